@@ -1,0 +1,13 @@
+# Every target links this one for the language level and the warnings.
+add_library(taliro_settings INTERFACE)
+target_compile_features(taliro_settings INTERFACE cxx_std_20)
+set_target_properties(taliro_settings PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
+target_compile_options(taliro_settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+if(TALIRO_WERROR)
+  target_compile_options(taliro_settings INTERFACE -Werror)
+endif()
+if(TALIRO_SANITIZE)
+  target_compile_options(taliro_settings INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(taliro_settings INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(taliro_settings INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)

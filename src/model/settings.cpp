@@ -1,0 +1,164 @@
+#include "model/settings.h"
+
+#include "model/cp1251.h"
+#include "model/text_forms.h"
+
+namespace taliro {
+namespace {
+
+std::string_view PrintWidthKey(PrintWidth which) {
+  switch (which) {
+    case PrintWidth::Date: return "DateWidth";
+    case PrintWidth::Cat: return "CatWidth";
+    case PrintWidth::Type: return "TypeWidth";
+    case PrintWidth::Descr: return "DescrWidth";
+    case PrintWidth::Sum: return "SumWidth";
+    case PrintWidth::Curr: return "CurrWidth";
+    case PrintWidth::SumBGL: return "SumBGLWidth";
+  }
+  return "DateWidth";
+}
+
+int PrintWidthDefault(PrintWidth which) {
+  switch (which) {
+    case PrintWidth::Date: return 170;
+    case PrintWidth::Cat: return 400;
+    case PrintWidth::Type: return 85;
+    case PrintWidth::Descr: return 800;
+    case PrintWidth::Sum: return 175;
+    case PrintWidth::Curr: return 100;
+    case PrintWidth::SumBGL: return 175;
+  }
+  return 0;
+}
+
+std::string FixingKey(std::string_view currencyName) {
+  return "LastFixing" + Cp1251ToUtf8(currencyName);
+}
+
+}  // namespace
+
+int Settings::OpType() const { return Int("OpType", 2); }
+void Settings::SetOpType(int value) { SetInt("OpType", value); }
+
+int Settings::LastOpType() const {
+  const int value = Int("LastOpType", 0);
+  return value >= 2 ? 0 : value;
+}
+void Settings::SetLastOpType(int value) { SetInt("LastOpType", value); }
+
+int Settings::AutoSave() const { return Int("AutoSave", 0); }
+void Settings::SetAutoSave(int value) { SetInt("AutoSave", value); }
+
+int Settings::ShowForTodayOnOpen() const { return Int("ShowForTodayOnOpen", 0); }
+void Settings::SetShowForTodayOnOpen(int value) { SetInt("ShowForTodayOnOpen", value); }
+
+int Settings::ShowDataForSubCategories() const { return Int("ShowDataForSubCategories", 0); }
+void Settings::SetShowDataForSubCategories(int value) { SetInt("ShowDataForSubCategories", value); }
+
+int Settings::FixingSuggestMode() const {
+  const int value = Int("FixingSuggestMode", 0);
+  return value < 0 || value > 2 ? 0 : value;
+}
+void Settings::SetFixingSuggestMode(int value) { SetInt("FixingSuggestMode", value); }
+
+int Settings::AskForFixingSuggestion() const { return Int("AskForFixingSuggestion", 1); }
+void Settings::SetAskForFixingSuggestion(int value) { SetInt("AskForFixingSuggestion", value); }
+
+int Settings::AutoOpen() const { return Int("AutoOpen", 0); }
+void Settings::SetAutoOpen(int value) { SetInt("AutoOpen", value); }
+
+int Settings::AddOnDblClick() const { return Int("AddOnDblClick", 0); }
+int Settings::FilterOnDblClick() const { return Int("FilterOnDblClick", 1); }
+
+void Settings::ToggleAddOnDblClick() {
+  const int old = AddOnDblClick();
+  SetInt("AddOnDblClick", old == 0 ? 1 : 0);
+  SetInt("FilterOnDblClick", old);
+}
+
+void Settings::ToggleFilterOnDblClick() {
+  const int old = FilterOnDblClick();
+  SetInt("FilterOnDblClick", old == 0 ? 1 : 0);
+  SetInt("AddOnDblClick", old);
+}
+
+std::string Settings::LastFixing(std::string_view currencyName) const {
+  return store_.GetString(kSettingsSection, FixingKey(currencyName), "1");
+}
+
+void Settings::SetLastFixing(std::string_view currencyName, double rate) {
+  store_.SetString(kSettingsSection, FixingKey(currencyName), FormatRate(rate));
+}
+
+std::string Settings::LastFileUsed() const {
+  return store_.GetString(kSettingsSection, "LastFileUsed", "");
+}
+void Settings::SetLastFileUsed(std::string_view path) {
+  store_.SetString(kSettingsSection, "LastFileUsed", path);
+}
+
+std::string Settings::BackupDir() const {
+  return store_.GetString(kSettingsSection, "BackupDir", "");
+}
+void Settings::SetBackupDir(std::string_view dir) {
+  store_.SetString(kSettingsSection, "BackupDir", dir);
+}
+
+int Settings::PrintColumnWidth(PrintWidth which) const {
+  return Int(PrintWidthKey(which), PrintWidthDefault(which));
+}
+void Settings::SetPrintColumnWidth(PrintWidth which, int width) {
+  SetInt(PrintWidthKey(which), width);
+}
+
+std::array<int, kColumnCount> Settings::ColumnVisibility() const {
+  std::array<int, kColumnCount> values{};
+  for (int i = 0; i < kColumnCount; ++i)
+    values[i] = store_.GetInt(kColStatusSection, kColumnKeys[i], 1);
+  return values;
+}
+
+int Settings::ColumnVisible(Column column) const {
+  return store_.GetInt(kColStatusSection, kColumnKeys[static_cast<int>(column)], 1);
+}
+
+void Settings::SetColumnVisible(Column column, int value) {
+  store_.SetInt(kColStatusSection, kColumnKeys[static_cast<int>(column)], value);
+}
+
+void Settings::ShowAllColumns() {
+  for (const auto key : kColumnKeys) store_.SetInt(kColStatusSection, key, 1);
+}
+
+int Settings::TipStartUp() const { return store_.GetInt(kTipSection, "StartUp", 0); }
+void Settings::SetTipStartUp(int value) { store_.SetInt(kTipSection, "StartUp", value); }
+int Settings::TipFilePos() const { return store_.GetInt(kTipSection, "FilePos", 0); }
+void Settings::SetTipFilePos(int value) { store_.SetInt(kTipSection, "FilePos", value); }
+std::string Settings::TipTimeStamp() const {
+  return store_.GetString(kTipSection, "TimeStamp", "");
+}
+void Settings::SetTipTimeStamp(std::string_view value) {
+  store_.SetString(kTipSection, "TimeStamp", value);
+}
+
+std::vector<std::string> Settings::RecentFiles() const {
+  std::vector<std::string> files;
+  for (int i = 1; i <= kRecentFileCount; ++i) {
+    std::string path = store_.GetString(kRecentFileSection, "File" + std::to_string(i), "");
+    if (!path.empty()) files.push_back(std::move(path));
+  }
+  return files;
+}
+
+void Settings::SetRecentFiles(const std::vector<std::string>& files) {
+  for (int i = 1; i <= kRecentFileCount; ++i) {
+    const std::string key = "File" + std::to_string(i);
+    if (static_cast<size_t>(i) <= files.size())
+      store_.SetString(kRecentFileSection, key, files[i - 1]);
+    else
+      store_.Remove(kRecentFileSection, key);
+  }
+}
+
+}  // namespace taliro

@@ -1,0 +1,105 @@
+#pragma once
+// One getter and setter per setting, with its default and clamping. Every call reads or
+// writes the store at once: nothing is cached, so a change takes effect at its next use.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/settings_store.h"
+
+namespace taliro {
+
+inline constexpr std::string_view kSettingsSection = "Settings";
+inline constexpr std::string_view kColStatusSection = "ColStatus";
+inline constexpr std::string_view kTipSection = "Tip";
+inline constexpr std::string_view kRecentFileSection = "Recent File List";
+inline constexpr int kRecentFileCount = 4;
+
+// The ten optional columns of the main list, in the order of their keys.
+enum class Column {
+  Date,
+  Descr,
+  Type,
+  Category,
+  Sum,
+  Currency,
+  SumBGL,
+  Notes,
+  LastModified,
+  Payed
+};
+inline constexpr int kColumnCount = 10;
+inline constexpr std::array<std::string_view, kColumnCount> kColumnKeys = {
+    "Date",     "Descr",  "Type",  "Category",     "Sum",
+    "Currency", "SumBGL", "Notes", "LastModified", "Payed"};
+
+// The widths of the printed report's columns.
+enum class PrintWidth { Date, Cat, Type, Descr, Sum, Curr, SumBGL };
+
+class Settings {
+ public:
+  explicit Settings(SettingsStore& store) : store_(store) {}
+  SettingsStore& Store() const { return store_; }
+
+  int OpType() const;  // 0 income, 1 expense, 2+ the last type used
+  void SetOpType(int value);
+  int LastOpType() const;  // 0 income, 1 expense; 2 or more reads as 0
+  void SetLastOpType(int value);
+  int AutoSave() const;
+  void SetAutoSave(int value);
+  int ShowForTodayOnOpen() const;
+  void SetShowForTodayOnOpen(int value);
+  int ShowDataForSubCategories() const;
+  void SetShowDataForSubCategories(int value);
+  int FixingSuggestMode() const;  // 0..2; anything else reads as 0
+  void SetFixingSuggestMode(int value);
+  int AskForFixingSuggestion() const;
+  void SetAskForFixingSuggestion(int value);
+  int AutoOpen() const;
+  void SetAutoOpen(int value);
+  int AddOnDblClick() const;
+  int FilterOnDblClick() const;
+  // The two double-click settings are a pair: each toggle flips its own value and hands the
+  // old one to the other.
+  void ToggleAddOnDblClick();
+  void ToggleFilterOnDblClick();
+
+  // currencyName is the document's Windows-1251 code; the key is "LastFixing" + that code.
+  std::string LastFixing(std::string_view currencyName) const;
+  void SetLastFixing(std::string_view currencyName, double rate);
+
+  std::string LastFileUsed() const;
+  void SetLastFileUsed(std::string_view path);
+  // A directory ending with the path separator; empty = beside the document.
+  std::string BackupDir() const;
+  void SetBackupDir(std::string_view dir);
+
+  int PrintColumnWidth(PrintWidth which) const;
+  void SetPrintColumnWidth(PrintWidth which, int width);
+
+  std::array<int, kColumnCount> ColumnVisibility() const;
+  int ColumnVisible(Column column) const;
+  void SetColumnVisible(Column column, int value);
+  void ShowAllColumns();
+
+  int TipStartUp() const;
+  void SetTipStartUp(int value);
+  int TipFilePos() const;
+  void SetTipFilePos(int value);
+  std::string TipTimeStamp() const;
+  void SetTipTimeStamp(std::string_view value);
+
+  // Most recent first, at most four, empty entries dropped.
+  std::vector<std::string> RecentFiles() const;
+  void SetRecentFiles(const std::vector<std::string>& files);
+
+ private:
+  int Int(std::string_view key, int def) const { return store_.GetInt(kSettingsSection, key, def); }
+  void SetInt(std::string_view key, int value) { store_.SetInt(kSettingsSection, key, value); }
+
+  SettingsStore& store_;
+};
+
+}  // namespace taliro

@@ -1,0 +1,29 @@
+#pragma once
+// The text forms in which dates, types and money are shown. Always a decimal point.
+
+#include <string>
+
+#include "model/records.h"
+
+namespace taliro {
+
+// DD-MM-YYYY, day and month always two digits.
+std::string FormatDate(const DateTime& date);
+// D-M-YYYY H:M:S without leading zeros.
+std::string LastModifiedText(const Operation& op);
+// "П" for income, "Р" for everything else (Windows-1251).
+std::string TypeLetter(const Operation& op);
+
+const std::string& IncomeLetter();
+const std::string& ExpenseLetter();
+
+// printf's "%.2f" and "%.6f", whatever LC_NUMERIC says.
+std::string FormatMoney(double value);
+std::string FormatRate(double value);
+std::string FormatFixed(double value, int decimals);
+
+// strtod with a decimal point whatever the locale; nothing when no number starts the text.
+// Like strtod, leading blanks are skipped and trailing text is ignored.
+bool ParseDecimal(const std::string& text, double& value);
+
+}  // namespace taliro

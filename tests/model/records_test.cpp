@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "model/cp1251.h"
+#include "model/records.h"
+#include "model/text_forms.h"
+#include "model/tokenizer.h"
+
+namespace taliro {
+namespace {
+
+TEST(TextForms, DatesAndTypes) {
+  Operation op;
+  op.lastModified = DateTime::FromCivil(2005, 1, 1, 9, 5, 7);
+  EXPECT_EQ(FormatDate(DateTime::FromCivil(2005, 1, 1)), "01-01-2005");
+  EXPECT_EQ(FormatDate(DateTime::FromCivil(2004, 3, 5)), "05-03-2004");
+  EXPECT_EQ(FormatDate(DateTime::FromCivil(2004, 12, 25)), "25-12-2004");
+  EXPECT_EQ(LastModifiedText(op), "1-1-2005 9:5:7");
+  for (const auto& [type, letter] : {std::pair{1, "П"}, {2, "Р"}, {0, "Р"}, {3, "Р"}, {-1, "Р"}}) {
+    op.type = type;
+    EXPECT_EQ(TypeLetter(op), Cp(letter)) << type;
+  }
+}
+
+TEST(TextForms, NumbersIgnoreTheLocale) {
+  // Whatever locale the desktop hands us, the file and the totals keep a decimal point.
+  const char* bg = std::setlocale(LC_NUMERIC, "bg_BG.UTF-8");
+  if (bg == nullptr) bg = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  EXPECT_EQ(FormatMoney(1234.5), "1234.50");
+  EXPECT_EQ(FormatMoney(-0.125), "-0.12");  // printf's rounding of an exact tie
+  EXPECT_EQ(FormatMoney(2.675), "2.67");
+  EXPECT_EQ(FormatRate(1.95583), "1.955830");
+  double v = 0;
+  EXPECT_TRUE(ParseDecimal("1.5", v));
+  EXPECT_EQ(v, 1.5);
+  EXPECT_TRUE(ParseDecimal("  2.25abc", v));
+  EXPECT_EQ(v, 2.25);
+  EXPECT_FALSE(ParseDecimal("abc", v));
+  EXPECT_EQ(v, 0.0);
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(Records, ConstructorsSetterAndEquality) {
+  Operation op(7, DateTime(38353.0, 0), "d", 1, 3, 1.5, 2, 2.5, "n", 1, 4);
+  EXPECT_EQ(op.lastModified, DateTime());
+  op.lastModified = DateTime(5.0, 0);
+  op.Set(DateTime(1.0, 0), "x", 2, 9, 3.0, 0, 3.0, "y", 0, 0);
+  EXPECT_EQ(op.id, 7);
+  EXPECT_EQ(op.lastModified, DateTime(5.0, 0));
+  EXPECT_EQ(op.descr, "x");
+  EXPECT_EQ(op.categoryId, 9);
+
+  EXPECT_EQ(Category(1, "A", 0), Category(1, "A", 0));
+  EXPECT_NE(Category(1, "A", 0), Category(2, "A", 0));
+  EXPECT_NE(Category(1, "A", 0), Category(1, "a", 0));
+}
+
+TEST(Tokenizer, SkipsRunsOfDelimiters) {
+  struct Case {
+    const char* text;
+    const char* delimiters;
+    std::vector<std::string> tokens;
+  };
+  const Case cases[] = {
+      {";;abc;;de", ";", {"abc", "de"}}, {"", ";", {}},        {";;;", ";", {}},
+      {"a b,c", " ,", {"a", "b", "c"}},  {"abc", "", {"abc"}},
+  };
+  for (const auto& c : cases) {
+    Tokenizer t(c.text, c.delimiters);
+    std::vector<std::string> got;
+    std::string token = "junk";
+    while (t.NextToken(token)) got.push_back(token);
+    EXPECT_EQ(token, "");
+    EXPECT_EQ(got, c.tokens) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace taliro
