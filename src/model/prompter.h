@@ -1,0 +1,36 @@
+#pragma once
+// How every part of the program shows a message box or asks for a file. The desktop program
+// answers with real dialogs; tests answer from a script and fail on any message they did not
+// expect. Texts are UTF-8.
+
+#include <optional>
+#include <string>
+
+namespace taliro {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Stop, Exclamation, Question, Information };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+// The document filter of the file dialogs, in the "name|pattern|...||" form.
+inline constexpr const char* kDocumentFilter =
+    "Файлове на Taliro (*.tlr)|*.tlr|Всички файлове (*.*)|*.*||";
+// The caption of a message box given none.
+inline constexpr const char* kAppTitle = "Taliro";
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  // An empty caption shows "Taliro".
+  virtual MsgResult MessageBox(const std::string& text, const std::string& caption,
+                               MsgButtons buttons, MsgIcon icon) = 0;
+  // Nothing when the user cancels. defaultExt has no dot ("tlr") or is empty.
+  virtual std::optional<std::string> AskOpenFile(const std::string& filter,
+                                                 const std::string& defaultExt) = 0;
+  // Asks before overwriting an existing file.
+  virtual std::optional<std::string> AskSaveFile(const std::string& filter,
+                                                 const std::string& defaultExt,
+                                                 const std::string& suggestedName) = 0;
+};
+
+}  // namespace taliro

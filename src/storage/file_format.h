@@ -1,0 +1,54 @@
+#pragma once
+// The .tlr document file: the reader (with the older layouts) and the writer of version 1.4.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/document_data.h"
+
+namespace taliro {
+
+inline constexpr double kCurrentVersion = 1.4;
+
+// The reader asks its caller before converting an older file.
+class ReadQuestions {
+ public:
+  virtual ~ReadQuestions() = default;
+  // The conversion question; true = Yes, read it in the older layout.
+  virtual bool ConvertOlderVersion(double version) = 0;
+};
+
+// Answers every conversion question the same way (taliro-cli reads older files without asking).
+class FixedAnswer final : public ReadQuestions {
+ public:
+  explicit FixedAnswer(bool convert) : convert_(convert) {}
+  bool ConvertOlderVersion(double) override { return convert_; }
+
+ private:
+  bool convert_;
+};
+
+enum class ReadStatus {
+  Ok,
+  CannotOpen,          // the file could not be opened or read at all
+  Damaged,             // ends early: error names what is missing and at which offset
+  NewerVersion,        // 1.4 < v < 10.4: the caller shows the newer-version message
+  ConversionRefused,   // an older file and the question was answered No
+};
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::Ok;
+  double version = 0.0;  // as read (NaN when not a number)
+  bool converted = false;  // read in an older layout
+  std::string error;       // for CannotOpen and Damaged: Bulgarian UTF-8 text for the user
+  DocumentData data;       // complete only when status is Ok; otherwise empty
+};
+
+ReadResult ReadDocument(std::string_view bytes, ReadQuestions& questions);
+ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions);
+
+// The bytes of version 1.4.
+std::string SerializeDocument(const DocumentData& data);
+
+}  // namespace taliro

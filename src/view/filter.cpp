@@ -1,0 +1,4 @@
+#include "view/filter.h"
+
+// Placeholder until the filter lands.
+namespace taliro {}

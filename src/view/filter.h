@@ -1,0 +1,73 @@
+#pragma once
+// The main view's filter: which records pass, in which order, and the three totals.
+// Pure logic over the document, so it runs and is tested without any window.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/clock.h"
+#include "model/records.h"
+
+namespace taliro {
+
+class CTaliroDoc;
+
+// ":: ВСИЧКИ ВАЛУТИ В BGL ::" (Windows-1251).
+const std::string& AllCurrenciesEntry();
+
+struct FilterState {
+  DateTime dateFrom;
+  DateTime dateTo;
+  int typeChoice = 0;  // 0 both, 1 income, 2 expense
+  std::vector<int32_t> chosenCategories;  // newest first, each id once
+  std::string currencyChoice;             // Windows-1251: the all-currencies entry, "BGL", a code, or ""
+  int paidChoice = 0;                     // 0 all, 1 paid only, 2 unpaid only
+};
+
+struct FilterResult {
+  std::vector<Operation> rows;  // display order: by calendar day, document order within a day
+  double income = 0.0;
+  double expense = 0.0;
+  std::string label;
+  std::string incomeText;
+  std::string expenseText;
+  std::string balanceText;
+};
+
+struct CurrencyMode {
+  bool allCurrencies = true;
+  int32_t currencyId = 0;  // one-currency mode: GetCurrencyId of the choice (-1 unknown)
+  std::string label;
+};
+CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice);
+
+FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories);
+
+// "%.2f %s", a decimal point whatever the locale.
+std::string FormatTotal(double value, const std::string& label);
+
+struct TotalsTexts {
+  std::string incomeText;
+  std::string expenseText;
+  std::string balanceText;
+};
+// The totals of the rows left on display after a search, from their cell texts as shown.
+struct ShownRowAmounts {
+  std::string typeText;   // column 4
+  std::string sumText;    // column 6
+  std::string sumBGLText; // column 8
+};
+TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows, const std::string& currencyChoice);
+
+void SetToday(FilterState& state, const Clock& clock);
+void ResetFilter(FilterState& state, const CTaliroDoc& doc);
+// At every initial update of the view (start-up, New, Open).
+void InitialFilterState(FilterState& state, const CTaliroDoc& doc);
+// False (nothing changes) when the id is already chosen; otherwise it goes to the front.
+bool ChooseCategory(FilterState& state, int32_t categoryId);
+void RemoveChosenCategoryAt(FilterState& state, size_t index);
+// The setting "ShowDataForSubCategories" counts as on only when exactly 1.
+bool IncludeSubcategories(const CTaliroDoc& doc);
+
+}  // namespace taliro

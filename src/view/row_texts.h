@@ -1,0 +1,34 @@
+#pragma once
+// The twelve cell texts of one row of the operation list, as the list, the search, the amount
+// filter and the report read them (Windows-1251).
+
+#include <array>
+#include <string>
+
+#include "model/records.h"
+
+namespace taliro {
+
+class CTaliroDoc;
+
+enum OpColumn {
+  kColId = 0,
+  kColMasterId,
+  kColDate,
+  kColDescr,
+  kColType,
+  kColCategory,
+  kColSum,
+  kColCurrency,
+  kColSumBGL,
+  kColNotes,
+  kColLastModified,
+  kColPaid,
+  kOpColumnCount
+};
+
+using RowTexts = std::array<std::string, kOpColumnCount>;
+
+RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op);
+
+}  // namespace taliro
