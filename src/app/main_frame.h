@@ -1,0 +1,94 @@
+#pragma once
+// The one top-level window: the menu bar, the toolbar band, the view and the status bar.
+// The frame builds menus and bars from their tables and hands every command to the router;
+// it handles only the two bar toggles itself.
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/lock_keys.h"
+
+class QLabel;
+class QMenu;
+class QVBoxLayout;
+
+namespace taliro {
+
+class CommandRouter;
+class ToolbarBand;
+
+class CMainFrame final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit CMainFrame(CommandRouter& router, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // The view fills the client area under the toolbar.
+  void SetView(QWidget* view);
+  QWidget* View() const { return view_; }
+
+  // The menu item of a command (nullptr for an id the menus do not hold).
+  QAction* Action(int id) const;
+  // The "&Редакция" menu, which the view also opens as its context menu.
+  QMenu* EditMenu() const { return editMenu_; }
+  ToolbarBand* Toolbar() const { return toolbar_; }
+  QLabel* MessagePane() const { return message_; }
+  QLabel* Indicator(int index) const { return indicators_[index]; }
+  QWidget* WebSiteButton() const { return webSite_; }
+
+  // "Taliro - name".
+  void SetDocumentName(const QString& name);
+  // Paths in UTF-8, most recent first.
+  void SetRecentFiles(const std::vector<std::string>& paths);
+  // Asked before the window closes; false keeps it open.
+  void SetCloseQuestion(std::function<bool()> question) { closeQuestion_ = std::move(question); }
+  // A document file dropped on the window.
+  void SetDropHandler(std::function<void(const QString&)> handler) {
+    dropHandler_ = std::move(handler);
+  }
+
+  // Runs every update function and sets the items and buttons from them.
+  void UpdateCommands();
+  // Runs a command as a menu item would, then updates.
+  void RunCommand(int id);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildAccelerators();
+  void BuildToolbar();
+  void BuildStatusBar();
+  void RegisterFrameCommands();
+  QAction* NewCommandAction(int id, const QString& text);
+  void WatchMenu(QMenu* menu);
+  void ShowPrompt(const QString& text);
+  void ShowLockKeys(LockKeyState state);
+
+  CommandRouter& router_;
+  std::map<int, QAction*> actions_;              // the menu items
+  std::map<int, QString> menuTexts_;             // their texts as the table gives them
+  std::multimap<int, QAction*> mirrors_;         // toolbar and web-site actions of a command
+  QAction* recentPlaceholder_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  ToolbarBand* toolbar_ = nullptr;
+  QWidget* webSite_ = nullptr;
+  QWidget* client_ = nullptr;
+  QVBoxLayout* clientLayout_ = nullptr;
+  QWidget* view_ = nullptr;
+  QLabel* message_ = nullptr;
+  QLabel* indicators_[3] = {};
+  LockKeyWatcher* lockKeys_ = nullptr;
+  int openMenus_ = 0;
+  std::function<bool()> closeQuestion_;
+  std::function<void(const QString&)> dropHandler_;
+};
+
+}  // namespace taliro
