@@ -21,8 +21,7 @@ QFont ArialPixels(int pixels, int weight) {
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("100"));
   setModal(true);
   QPalette black = palette();
@@ -33,8 +32,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("IDOK"));
   ok_->setDefault(true);
-  ok_->setGeometry(QRect(DialogUnits(93, 164), QSize(DialogUnits(50, 14).x(),
-                                                      DialogUnits(50, 14).y())));
+  ok_->setGeometry(
+      QRect(DialogUnits(93, 164), QSize(DialogUnits(50, 14).x(), DialogUnits(50, 14).y())));
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   const QPoint size = DialogUnits(240, 185);
   setFixedSize(size.x(), size.y());

@@ -2,8 +2,7 @@
 
 namespace taliro {
 
-void CommandRouter::Register(int id, CommandOwner owner, CommandHandler run,
-                             UpdateHandler update) {
+void CommandRouter::Register(int id, CommandOwner owner, CommandHandler run, UpdateHandler update) {
   handlers_[id][static_cast<size_t>(owner)] = Entry{std::move(run), std::move(update)};
 }
 

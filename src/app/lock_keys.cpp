@@ -33,8 +33,7 @@ bool LockKeyWatcher::eventFilter(QObject* watched, QEvent* event) {
       if (!watched->isWindowType()) break;
       const auto* key = static_cast<QKeyEvent*>(event);
       const int code = key->key();
-      if (code != Qt::Key_CapsLock && code != Qt::Key_NumLock && code != Qt::Key_ScrollLock)
-        break;
+      if (code != Qt::Key_CapsLock && code != Qt::Key_NumLock && code != Qt::Key_ScrollLock) break;
       if (fromWindowSystem_) {
         Reread();
       } else if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
@@ -51,8 +50,7 @@ bool LockKeyWatcher::eventFilter(QObject* watched, QEvent* event) {
       // The keys may have been pressed in another program meanwhile.
       Reread();
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

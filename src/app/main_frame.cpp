@@ -66,6 +66,8 @@ CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent)
   BuildToolbar();
   BuildStatusBar();
   RegisterFrameCommands();
+  // Until the view arrives, an empty client area takes the room under the toolbar.
+  SetView(new QWidget(client_));
   UpdateCommands();
 }
 
@@ -101,15 +103,9 @@ void CMainFrame::BuildMenus() {
         open.push_back(menu);
         break;
       }
-      case MenuRow::End:
-        open.pop_back();
-        break;
-      case MenuRow::Separator:
-        open.back()->addSeparator();
-        break;
-      case MenuRow::Item:
-        open.back()->addAction(NewCommandAction(entry.id, text));
-        break;
+      case MenuRow::End: open.pop_back(); break;
+      case MenuRow::Separator: open.back()->addSeparator(); break;
+      case MenuRow::Item: open.back()->addAction(NewCommandAction(entry.id, text)); break;
       case MenuRow::RecentFiles:
         recentPlaceholder_ = open.back()->addAction(text);
         recentPlaceholder_->setObjectName(QStringLiteral("RecentFilePlaceholder"));
@@ -210,9 +206,8 @@ void CMainFrame::WatchMenu(QMenu* menu) {
     if (openMenus_ == 0) ShowPrompt(QString());
   });
   // Items without a prompt leave the pane empty while they are highlighted.
-  connect(menu, &QMenu::hovered, this, [this](QAction* action) {
-    message_->setText(action->statusTip());
-  });
+  connect(menu, &QMenu::hovered, this,
+          [this](QAction* action) { message_->setText(action->statusTip()); });
 }
 
 void CMainFrame::ShowPrompt(const QString& text) {
@@ -304,8 +299,7 @@ QString FirstLocalFile(const QMimeData* mime) {
 }  // namespace
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  if (dropHandler_ && !FirstLocalFile(event->mimeData()).isEmpty())
-    event->acceptProposedAction();
+  if (dropHandler_ && !FirstLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {

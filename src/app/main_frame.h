@@ -73,9 +73,9 @@ class CMainFrame final : public QMainWindow {
   void ShowLockKeys(LockKeyState state);
 
   CommandRouter& router_;
-  std::map<int, QAction*> actions_;              // the menu items
-  std::map<int, QString> menuTexts_;             // their texts as the table gives them
-  std::multimap<int, QAction*> mirrors_;         // toolbar and web-site actions of a command
+  std::map<int, QAction*> actions_;       // the menu items
+  std::map<int, QString> menuTexts_;      // their texts as the table gives them
+  std::multimap<int, QAction*> mirrors_;  // toolbar and web-site actions of a command
   QAction* recentPlaceholder_ = nullptr;
   QMenu* editMenu_ = nullptr;
   ToolbarBand* toolbar_ = nullptr;

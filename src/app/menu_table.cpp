@@ -91,8 +91,7 @@ constexpr MenuEntry kMenu[] = {
     {Item, kAskRateConfirmation, "Питай ме за потвърждение при всяка нова операция", "options"},
     {End, 0, "", ""},
     {Item, kShowTodayOnOpen, "Показвай само днешните операции при отваряне на файл", "options"},
-    {Item, kIncludeSubcategories, "Вкл&ючвай и подкатегориите при избор на категория",
-     "options"},
+    {Item, kIncludeSubcategories, "Вкл&ючвай и подкатегориите при избор на категория", "options"},
     {Popup, 0, "При двойно кликване на категория ...", ""},
     {Item, kDblClickFilters, "Добавяй категорията в списъка на избраните категории", "options"},
     {Item, kDblClickAdds, "Създавай нова операция в тази категория", "options"},
@@ -129,12 +128,15 @@ constexpr MenuEntry kMenu[] = {
 };
 
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+A", kSelectAll},      {"Ctrl+D", kShowToday},       {"Ctrl+N", kFileNew},
-    {"Ctrl+O", kFileOpen},       {"Ctrl+P", kFilePrint},       {"Ctrl+S", kFileSave},
-    {"F1", kHelp},               {"Ctrl+F1", kCurrencyDesk},   {"F2", kChooseCategory},
-    {"Ctrl+F2", kCategoryEditor}, {"F3", kSearch},             {"Shift+F3", kAmountFilter},
-    {"F5", kRefresh},            {"F7", kAddInCategory},       {"F8", kAddOperation},
-    {"F9", kCalculator},         {"F12", kLock},
+    {"Ctrl+A", kSelectAll},  {"Ctrl+D", kShowToday},
+    {"Ctrl+N", kFileNew},    {"Ctrl+O", kFileOpen},
+    {"Ctrl+P", kFilePrint},  {"Ctrl+S", kFileSave},
+    {"F1", kHelp},           {"Ctrl+F1", kCurrencyDesk},
+    {"F2", kChooseCategory}, {"Ctrl+F2", kCategoryEditor},
+    {"F3", kSearch},         {"Shift+F3", kAmountFilter},
+    {"F5", kRefresh},        {"F7", kAddInCategory},
+    {"F8", kAddOperation},   {"F9", kCalculator},
+    {"F12", kLock},
 };
 
 }  // namespace

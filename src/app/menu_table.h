@@ -8,7 +8,7 @@
 namespace taliro {
 
 enum class MenuRow {
-  Popup,        // opens a menu or sub-menu; its rows follow until the matching End
+  Popup,  // opens a menu or sub-menu; its rows follow until the matching End
   End,
   Item,
   Separator,

@@ -8,24 +8,23 @@ namespace {
 
 // The normal pictures keep to plain, muted colours; the hot ones are brighter.
 struct Palette {
-  QColor paper, paperEdge, folder, folderDark, disk, diskLabel, metal, ink, gold, goldDark,
-      green, greenDark, red, blue, glass, pencil, pencilTip;
+  QColor paper, paperEdge, folder, folderDark, disk, diskLabel, metal, ink, gold, goldDark, green,
+      greenDark, red, blue, glass, pencil, pencilTip;
 };
 
 Palette MakePalette(bool hot) {
   if (hot)
-    return {QColor(255, 255, 255), QColor(70, 90, 120), QColor(255, 206, 60),
+    return {QColor(255, 255, 255), QColor(70, 90, 120),  QColor(255, 206, 60),
             QColor(205, 145, 20),  QColor(40, 100, 220), QColor(235, 240, 255),
             QColor(200, 205, 215), QColor(40, 45, 60),   QColor(255, 210, 40),
             QColor(200, 140, 0),   QColor(40, 190, 70),  QColor(10, 130, 40),
             QColor(235, 40, 40),   QColor(30, 110, 240), QColor(170, 225, 255),
             QColor(255, 170, 30),  QColor(60, 60, 60)};
-  return {QColor(250, 250, 250), QColor(96, 96, 96),  QColor(220, 190, 90),
-          QColor(160, 130, 40),  QColor(40, 70, 150), QColor(220, 220, 220),
-          QColor(190, 190, 190), QColor(50, 50, 50),  QColor(215, 185, 60),
-          QColor(150, 115, 20),  QColor(50, 150, 70), QColor(20, 100, 40),
-          QColor(190, 40, 40),   QColor(40, 80, 170), QColor(190, 220, 235),
-          QColor(220, 160, 60),  QColor(70, 70, 70)};
+  return {QColor(250, 250, 250), QColor(96, 96, 96),    QColor(220, 190, 90),  QColor(160, 130, 40),
+          QColor(40, 70, 150),   QColor(220, 220, 220), QColor(190, 190, 190), QColor(50, 50, 50),
+          QColor(215, 185, 60),  QColor(150, 115, 20),  QColor(50, 150, 70),   QColor(20, 100, 40),
+          QColor(190, 40, 40),   QColor(40, 80, 170),   QColor(190, 220, 235), QColor(220, 160, 60),
+          QColor(70, 70, 70)};
 }
 
 void Page(QPainter& p, const Palette& c, QRectF r) {
@@ -185,9 +184,9 @@ void DrawDelete(QPainter& p, const Palette& c) {
 
 using Drawer = void (*)(QPainter&, const Palette&);
 // Images 11 and 12 stay empty.
-constexpr Drawer kDrawers[] = {DrawNew,        DrawOpen,   DrawSave,    DrawPrint,
+constexpr Drawer kDrawers[] = {DrawNew,        DrawOpen,       DrawSave,   DrawPrint,
                                DrawCurrencies, DrawCategories, DrawSearch, DrawRefresh,
-                               DrawAdd,        DrawChange, DrawDelete};
+                               DrawAdd,        DrawChange,     DrawDelete};
 
 }  // namespace
 

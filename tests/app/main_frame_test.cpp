@@ -1,0 +1,316 @@
+#include "app/main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/about_dlg.h"
+#include "app/command_ids.h"
+#include "app/command_router.h"
+#include "app/command_strings.h"
+#include "app/toolbar_band.h"
+#include "app/toolbar_table.h"
+
+namespace taliro {
+namespace {
+
+QString Ready() { return QString::fromUtf8(kReadyText); }
+
+TEST(MainFrame, CommandsWithoutAHandlerAreDisabledEverywhere) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  // Only the frame's own toggles are handled by nobody else yet.
+  for (int id : {cmd::kFileNew, cmd::kFilePrint, cmd::kCurrencyDesk, cmd::kRefresh,
+                 cmd::kColumnFirst, cmd::kTipOfTheDay, cmd::kAppAbout, cmd::kLock}) {
+    ASSERT_NE(frame.Action(id), nullptr) << id;
+    EXPECT_FALSE(frame.Action(id)->isEnabled()) << id;
+  }
+  EXPECT_TRUE(frame.Action(cmd::kViewToolbar)->isEnabled());
+  EXPECT_TRUE(frame.Action(cmd::kViewStatusBar)->isEnabled());
+  EXPECT_FALSE(frame.WebSiteButton()->isEnabled());
+  for (QToolButton* button : frame.Toolbar()->Buttons()) EXPECT_FALSE(button->isEnabled());
+
+  // Registering a handler enables the item, its toolbar button and (for 32778) the corner.
+  int runs = 0;
+  router.Register(cmd::kRefresh, CommandOwner::View, [&] { ++runs; });
+  router.Register(cmd::kWebSite, CommandOwner::App, [&] { ++runs; });
+  frame.UpdateCommands();
+  EXPECT_TRUE(frame.Action(cmd::kRefresh)->isEnabled());
+  EXPECT_TRUE(frame.Toolbar()->Buttons()[7]->isEnabled());
+  EXPECT_TRUE(frame.WebSiteButton()->isEnabled());
+  frame.Toolbar()->Buttons()[7]->click();
+  qobject_cast<QToolButton*>(frame.WebSiteButton())->click();
+  EXPECT_EQ(runs, 2);
+}
+
+TEST(MainFrame, BarTogglesShowAndHideWithCheckMarks) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  frame.show();
+  QAction* toolbar = frame.Action(cmd::kViewToolbar);
+  QAction* status = frame.Action(cmd::kViewStatusBar);
+  EXPECT_TRUE(toolbar->isChecked());
+  EXPECT_TRUE(status->isChecked());
+
+  toolbar->trigger();
+  EXPECT_FALSE(frame.Toolbar()->isVisible());
+  EXPECT_FALSE(toolbar->isChecked());
+  EXPECT_TRUE(status->isChecked());
+
+  status->trigger();
+  EXPECT_FALSE(frame.statusBar()->isVisible());
+  EXPECT_FALSE(status->isChecked());
+
+  toolbar->trigger();
+  status->trigger();
+  EXPECT_TRUE(frame.Toolbar()->isVisible());
+  EXPECT_TRUE(frame.statusBar()->isVisible());
+  EXPECT_TRUE(toolbar->isChecked());
+  EXPECT_TRUE(status->isChecked());
+}
+
+TEST(MainFrame, UpdateFunctionsSetCheckAndTextAfterEachCommand) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  bool shown = true;
+  router.Register(
+      cmd::kColumnFirst, CommandOwner::View, [&] { shown = !shown; },
+      [&](CommandState& s) { s.SetCheck(shown); });
+  frame.UpdateCommands();
+  QAction* column = frame.Action(cmd::kColumnFirst);
+  EXPECT_TRUE(column->isChecked());
+  column->trigger();
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(column->isChecked());
+  column->trigger();
+  EXPECT_TRUE(column->isChecked());
+
+  std::string text = "&Заключи\tF12";
+  router.Register(
+      cmd::kLock, CommandOwner::View, [&] { text = "&Отключи\tF12"; },
+      [&](CommandState& s) { s.SetText(text); });
+  frame.UpdateCommands();
+  frame.Action(cmd::kLock)->trigger();
+  EXPECT_EQ(frame.Action(cmd::kLock)->text(), QString::fromUtf8("&Отключи\tF12"));
+}
+
+TEST(MainFrame, MenuUpdatesRunWhenAMenuIsAboutToShow) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  bool rows = false;
+  router.Register(
+      cmd::kSelectAll, CommandOwner::View, [] {}, [&](CommandState& s) { s.Enable(rows); });
+  frame.UpdateCommands();
+  EXPECT_FALSE(frame.Action(cmd::kSelectAll)->isEnabled());
+  rows = true;  // changed behind the frame's back: no signal, no polling
+  EXPECT_FALSE(frame.Action(cmd::kSelectAll)->isEnabled());
+  emit frame.EditMenu()->aboutToShow();
+  EXPECT_TRUE(frame.Action(cmd::kSelectAll)->isEnabled());
+  emit frame.EditMenu()->aboutToHide();
+}
+
+TEST(MainFrame, ShortcutsRunCommandsWhileTheMenusAreClosed) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  int refreshes = 0;
+  int news = 0;
+  router.Register(cmd::kRefresh, CommandOwner::View, [&] { ++refreshes; });
+  router.Register(cmd::kFileNew, CommandOwner::App, [&] { ++news; });
+  frame.UpdateCommands();
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QTest::keyClick(&frame, Qt::Key_F5);
+  QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(news, 1);
+}
+
+TEST(MainFrame, MessagePaneShowsPromptsAndOtherwiseReady) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  QLabel* pane = frame.MessagePane();
+  EXPECT_EQ(pane->text(), Ready());
+
+  // A menu item with a prompt, then one without (the pane goes empty), then the menu closes.
+  QMenu* edit = frame.EditMenu();
+  emit edit->aboutToShow();
+  emit edit->hovered(frame.Action(cmd::kRefresh));
+  EXPECT_EQ(pane->text(), QString::fromUtf8("Опреснява данните и резултатите на екрана ..."));
+  emit edit->hovered(frame.Action(cmd::kColumnFirst));
+  QStatusTipEvent empty{QString()};
+  QApplication::sendEvent(&frame, &empty);
+  EXPECT_EQ(pane->text(), QString());
+  emit edit->aboutToHide();
+  EXPECT_EQ(pane->text(), Ready());
+
+  // A toolbar button's prompt while the pointer is over it.
+  QStatusTipEvent tip(frame.Toolbar()->Buttons()[0]->statusTip());
+  QApplication::sendEvent(frame.Toolbar()->Buttons()[0], &tip);
+  EXPECT_EQ(pane->text(), QString::fromUtf8("Създава нов празен документ"));
+  QApplication::sendEvent(frame.Toolbar()->Buttons()[0], &empty);
+  EXPECT_EQ(pane->text(), Ready());
+}
+
+TEST(MainFrame, ToolbarHasElevenCaptionedFlatButtonsWithTheirTooltips) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  const auto& buttons = frame.Toolbar()->Buttons();
+  ASSERT_EQ(buttons.size(), 11u);
+  const char* captions[] = {"Нов",   "Отвори",  "Запиши", "Печат",   "Валути", "Категории",
+                            "Търси", "Опресни", "Добави", "Промени", "Изтрий"};
+  const int ids[] = {57600, 57601, 57603, 57609, 32782, 32783, 32788, 32787, 32784, 32785, 32781};
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    QToolButton* b = buttons[i];
+    EXPECT_EQ(b->text(), QString::fromUtf8(captions[i]));
+    EXPECT_EQ(b->defaultAction()->objectName(),
+              QStringLiteral("Toolbar") + QString::number(ids[i]));
+    EXPECT_TRUE(b->autoRaise());
+    EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(b->iconSize(), QSize(20, 20));
+    EXPECT_EQ(b->size(), buttons[0]->size());
+    const QIcon icon = b->icon();
+    EXPECT_NE(icon.pixmap(20, 20, QIcon::Normal).toImage(),
+              icon.pixmap(20, 20, QIcon::Active).toImage())
+        << "no hot picture for " << captions[i];
+  }
+  EXPECT_EQ(buttons[0]->toolTip(), QString::fromUtf8("Нов"));
+  EXPECT_EQ(buttons[3]->toolTip(), QStringLiteral("Print Preview"));
+  EXPECT_EQ(buttons[7]->toolTip(),
+            QString::fromUtf8("Опреснява данните и резултатите на екрана ..."));
+  // "Изтрий" has no tooltip part: the tooltip event is swallowed instead of showing the caption.
+  QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), buttons[10]->mapToGlobal(QPoint(2, 2)));
+  QObject* band = frame.Toolbar();
+  EXPECT_TRUE(band->eventFilter(buttons[10], &help));
+  EXPECT_FALSE(band->eventFilter(buttons[0], &help));
+}
+
+TEST(MainFrame, ToolbarWrapsOntoFurtherRowsWhenTheWindowIsNarrow) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  frame.resize(1366, 700);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  ToolbarBand* band = frame.Toolbar();
+  EXPECT_EQ(band->RowCount(), 1);
+  const int oneRow = band->height();
+
+  const int buttonWidth = band->Buttons()[0]->width();
+  frame.resize(buttonWidth * 4 + ToolbarBand::kGripperWidth + 20, 700);
+  QApplication::processEvents();
+  EXPECT_GE(band->RowCount(), 3);
+  EXPECT_GT(band->height(), oneRow * 2);
+  // Every button stays inside the band and none overlaps another.
+  const auto& buttons = band->Buttons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_TRUE(band->rect().contains(buttons[i]->geometry())) << i;
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry())) << i << "," << j;
+  }
+  // The view below starts under the last row.
+  EXPECT_GE(buttons.back()->geometry().bottom(), oneRow);
+}
+
+TEST(MainFrame, LockIndicatorsFollowTheLockKeys) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  // Offscreen there is no window system to ask; the presses are counted.
+  const QString before = frame.Indicator(0)->text();
+  QTest::keyClick(frame.windowHandle(), Qt::Key_CapsLock);
+  EXPECT_NE(frame.Indicator(0)->text(), before);
+  EXPECT_TRUE(frame.Indicator(0)->text() == QStringLiteral("CAP") ||
+              frame.Indicator(0)->text().isEmpty());
+  QTest::keyClick(frame.windowHandle(), Qt::Key_ScrollLock);
+  EXPECT_EQ(frame.Indicator(2)->text(), QStringLiteral("SCRL"));
+  QTest::keyClick(frame.windowHandle(), Qt::Key_ScrollLock);
+  EXPECT_EQ(frame.Indicator(2)->text(), QString());
+}
+
+TEST(MainFrame, RecentFilesReplaceThePlaceholder) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  QAction* placeholder = frame.findChild<QAction*>(QStringLiteral("RecentFilePlaceholder"));
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_TRUE(placeholder->isVisible());
+  EXPECT_FALSE(placeholder->isEnabled());
+
+  frame.SetRecentFiles({"/home/u/дом.tlr", "/tmp/a&b.tlr"});
+  EXPECT_FALSE(placeholder->isVisible());
+  EXPECT_TRUE(frame.Action(cmd::kFileMru1)->isVisible());
+  EXPECT_EQ(frame.Action(cmd::kFileMru1)->text(), QString::fromUtf8("&1 /home/u/дом.tlr"));
+  EXPECT_EQ(frame.Action(cmd::kFileMru1 + 1)->text(), QStringLiteral("&2 /tmp/a&&b.tlr"));
+  EXPECT_FALSE(frame.Action(cmd::kFileMru1 + 2)->isVisible());
+  EXPECT_EQ(frame.Action(cmd::kFileMru1)->statusTip(),
+            QString::fromUtf8("Отвори този документ ..."));
+
+  const std::string longPath = "/home/user/" + std::string(80, 'x') + "/budget.tlr";
+  frame.SetRecentFiles({longPath});
+  EXPECT_EQ(frame.Action(cmd::kFileMru1)->text(), QStringLiteral("&1 /home/.../budget.tlr"));
+  frame.UpdateCommands();  // the update pass keeps the recent-file texts
+  EXPECT_EQ(frame.Action(cmd::kFileMru1)->text(), QStringLiteral("&1 /home/.../budget.tlr"));
+
+  frame.SetRecentFiles({});
+  EXPECT_TRUE(placeholder->isVisible());
+}
+
+TEST(MainFrame, CaptionNamesTheDocument) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  frame.SetDocumentName(QString::fromUtf8("семейство.tlr"));
+  EXPECT_EQ(frame.windowTitle(), QString::fromUtf8("Taliro - семейство.tlr"));
+}
+
+TEST(MainFrame, CloseAsksTheQuestionAndCancelKeepsTheWindow) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  frame.show();
+  bool answer = false;
+  int asked = 0;
+  frame.SetCloseQuestion([&] {
+    ++asked;
+    return answer;
+  });
+  EXPECT_FALSE(frame.close());
+  EXPECT_TRUE(frame.isVisible());
+  answer = true;
+  EXPECT_TRUE(frame.close());
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_EQ(asked, 2);
+}
+
+TEST(AboutDlg, PaintsTheNameInYellowOnBlack) {
+  CAboutDlg dlg;
+  const QImage image = dlg.grab().toImage();
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::black));
+  bool yellow = false;
+  bool white = false;
+  for (int y = 15; y < 70 && !yellow; ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(255, 255, 0)) yellow = true;
+  for (int y = 170; y < image.height() && !white; ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(Qt::white)) white = true;
+  EXPECT_TRUE(yellow);
+  EXPECT_TRUE(white) << "the maker's notice";
+  EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
+  auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("IDOK"));
+  ASSERT_NE(ok, nullptr);
+  dlg.show();
+  ok->click();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_FALSE(dlg.isVisible());
+}
+
+}  // namespace
+}  // namespace taliro
