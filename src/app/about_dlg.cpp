@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace taliro {
 
@@ -12,10 +13,14 @@ const char* const kMakerNotice =
 
 namespace {
 
-QFont ArialPixels(int pixels, int weight) {
+// A font height counts the whole line (the cell), as the box was drawn with; Qt's pixel size
+// is the smaller em, so it is scaled down until the line is the height asked for.
+QFont ArialCell(int cellHeight, int weight) {
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(pixels);
   font.setWeight(static_cast<QFont::Weight>(weight));
+  font.setPixelSize(cellHeight);
+  const int line = QFontMetrics(font).height();
+  if (line > cellHeight) font.setPixelSize(std::max(1, cellHeight * cellHeight / line));
   return font;
 }
 
@@ -52,7 +57,7 @@ void CAboutDlg::paintEvent(QPaintEvent*) {
   const QRect client = rect();
   p.fillRect(client, Qt::black);
 
-  p.setFont(ArialPixels(48, 700));
+  p.setFont(ArialCell(48, 700));
   p.setPen(QColor(255, 255, 0));
   p.drawText(client.adjusted(0, 15, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
              QStringLiteral("Taliro"));
@@ -62,8 +67,8 @@ void CAboutDlg::paintEvent(QPaintEvent*) {
   p.drawText(client.adjusted(0, 60, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
              QString::fromUtf8(kVersionLines));
 
-  p.setFont(ArialPixels(14, 400));
-  const QRect notice(5, 170, client.width() - 10, ok_->geometry().top() - 4 - 170);
+  p.setFont(ArialCell(14, 400));
+  const QRect notice(5, 170, client.width() - 10, std::max(0, ok_->geometry().top() - 4 - 170));
   p.drawText(notice, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
              QString::fromUtf8(kMakerNotice));
 }

@@ -275,8 +275,11 @@ void CMainFrame::UpdateCommands() {
 }
 
 void CMainFrame::RunCommand(int id) {
+  ++running_;
   router_.Dispatch(id);
+  --running_;
   UpdateCommands();
+  emit CommandFinished();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

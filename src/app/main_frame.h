@@ -54,6 +54,11 @@ class CMainFrame final : public QMainWindow {
   void UpdateCommands();
   // Runs a command as a menu item would, then updates.
   void RunCommand(int id);
+  // True while a command runs (its dialogs may run an event loop of their own).
+  bool IsRunningCommand() const { return running_ > 0; }
+
+ signals:
+  void CommandFinished();
 
  protected:
   bool event(QEvent* event) override;
@@ -87,6 +92,7 @@ class CMainFrame final : public QMainWindow {
   QLabel* indicators_[3] = {};
   LockKeyWatcher* lockKeys_ = nullptr;
   int openMenus_ = 0;
+  int running_ = 0;
   std::function<bool()> closeQuestion_;
   std::function<void(const QString&)> dropHandler_;
 };
