@@ -20,7 +20,8 @@ struct DocumentFiles {
 
   ReadFn read = ReadDocumentFile;
   SerializeFn serialize = SerializeDocument;
-  WriteFn write = WriteFileSafely;
+  WriteFn write =
+      static_cast<bool (*)(const std::string&, std::string_view, std::string&)>(WriteFileSafely);
 };
 
 }  // namespace taliro

@@ -3,7 +3,12 @@
 namespace taliro {
 namespace {
 
-std::string WithReason(std::string text, const std::string& reason) {
+// The reader and the safe writer name the file in their reasons already; a reason that does
+// not gets the file named in front of it.
+std::string NamingFile(const std::string& path, const std::string& lead,
+                       const std::string& reason) {
+  if (!reason.empty() && reason.find(path) != std::string::npos) return reason;
+  std::string text = "Файлът „" + path + "“ " + lead + ".";
   if (!reason.empty()) text += "\n" + reason;
   return text;
 }
@@ -11,21 +16,23 @@ std::string WithReason(std::string text, const std::string& reason) {
 }  // namespace
 
 std::string CannotOpenMessage(const std::string& path, const std::string& reason) {
-  return WithReason("Файлът „" + path + "“ не може да бъде отворен.", reason);
+  return NamingFile(path, "не може да бъде отворен", reason);
 }
 
 std::string DamagedFileMessage(const std::string& path, const std::string& reason) {
-  return WithReason("Файлът „" + path + "“ е повреден и не може да бъде прочетен.", reason);
+  std::string text = "Файлът „" + path + "“ не може да бъде отворен.";
+  text += "\n" + (reason.empty() ? std::string("Файлът е повреден.") : reason);
+  return text;
 }
 
 std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
-  return WithReason("Документът не може да бъде записан във файла „" + path +
-                        "“.\nПромените не са записани; предишното съдържание на файла е запазено.",
-                    reason);
+  return NamingFile(path, "не може да бъде записан", reason) +
+         "\nДокументът не е записан; предишното съдържание на файла е непокътнато.";
 }
 
 std::string CannotWriteBackupMessage(const std::string& backupPath, const std::string& reason) {
-  return WithReason("Резервното копие „" + backupPath + "“ не може да бъде записано.", reason);
+  return "Резервното копие не е записано.\n" +
+         NamingFile(backupPath, "не може да бъде записан", reason);
 }
 
 }  // namespace taliro

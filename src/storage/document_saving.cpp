@@ -1,6 +1,7 @@
 // The saving half of the document sequences: the main file, its backup copy, the save
 // question and auto-save.
 #include <new>
+#include <stdexcept>
 
 #include "storage/document_manager.h"
 #include "storage/document_messages.h"
@@ -33,6 +34,8 @@ bool DocumentManager::OnSaveDocument(const std::string& path) {
     written = files_.write(path, *bytes, error);
   } catch (const std::bad_alloc&) {
     error = "Няма достатъчно памет.";
+  } catch (const std::length_error&) {
+    error = "Документът е по-голям, отколкото файлът може да побере.";
   }
   if (!written) {
     prompter_.MessageBox(CannotSaveMessage(path, error), "", MsgButtons::Ok, MsgIcon::Exclamation);
