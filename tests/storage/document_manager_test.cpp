@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -111,7 +112,7 @@ TEST_F(DocumentManagerTest, EveryAnswerOfTheSaveQuestion) {
     SCOPED_TRACE(c.name);
     TempDir caseDir;
     const std::string path = caseDir.File("home.tlr");
-    bool failWrites = false;
+    std::atomic<bool> failWrites = false;  // read by the backup thread too
     DocumentFiles files;
     files.write = [&](const std::string& p, std::string_view bytes, std::string& error) {
       if (failWrites && p == path) {
