@@ -38,11 +38,11 @@ shoot() {
   echo "screenshots/$1"
 }
 
-run_taliro ${doc:+"$doc"}
+# Without a window manager nothing maximizes: -geometry sets the first window's size.
+run_taliro -geometry 1366x768+0+0 ${doc:+"$doc"}
 shoot frame-1366x768.png
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 
-# Without a window manager nothing maximizes: -geometry sets the first window's size.
 run_taliro -geometry 560x600+0+0 ${doc:+"$doc"}
 shoot frame-narrow.png
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true

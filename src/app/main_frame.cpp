@@ -69,6 +69,9 @@ CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent)
   // Until the view arrives, an empty client area takes the room under the toolbar.
   SetView(new QWidget(client_));
   UpdateCommands();
+  // Before a key is matched against the shortcuts, so that a shortcut never runs or fails
+  // on a state older than the one its menu item would show now.
+  qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame() {
@@ -227,6 +230,13 @@ bool CMainFrame::event(QEvent* event) {
     return true;
   }
   return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this)
+    UpdateCommands();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* CMainFrame::Action(int id) const {

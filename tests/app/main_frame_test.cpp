@@ -132,6 +132,22 @@ TEST(MainFrame, ShortcutsRunCommandsWhileTheMenusAreClosed) {
   QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(news, 1);
+
+  // A state that changed without a signal is asked again before the key is matched.
+  bool rows = false;
+  int selects = 0;
+  router.Register(
+      cmd::kSelectAll, CommandOwner::View, [&] { ++selects; },
+      [&](CommandState& s) { s.Enable(rows); });
+  frame.UpdateCommands();
+  QTest::keyClick(&frame, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(selects, 0);
+  rows = true;
+  QTest::keyClick(&frame, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(selects, 1);
+  rows = false;
+  QTest::keyClick(&frame, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(selects, 1);
 }
 
 TEST(MainFrame, MessagePaneShowsPromptsAndOtherwiseReady) {
@@ -291,21 +307,20 @@ TEST(MainFrame, CloseAsksTheQuestionAndCancelKeepsTheWindow) {
 
 TEST(AboutDlg, PaintsTheNameInYellowOnBlack) {
   CAboutDlg dlg;
-  const QImage image = dlg.grab().toImage();
-  EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::black));
-  bool yellow = false;
-  bool white = false;
-  for (int y = 15; y < 70 && !yellow; ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y) == QColor(255, 255, 0)) yellow = true;
-  for (int y = 170; y < image.height() && !white; ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y) == QColor(Qt::white)) white = true;
-  EXPECT_TRUE(yellow);
-  EXPECT_TRUE(white) << "the maker's notice";
-  EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
   auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("IDOK"));
   ASSERT_NE(ok, nullptr);
+  const QImage image = dlg.grab().toImage();
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::black));
+  const auto anyPixel = [&](int top, int bottom, auto test) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (test(image.pixelColor(x, y))) return true;
+    return false;
+  };
+  EXPECT_TRUE(anyPixel(15, 70, [](QColor c) { return c == QColor(255, 255, 0); }));
+  EXPECT_TRUE(anyPixel(170, ok->geometry().top(), [](QColor c) { return c.lightness() > 160; }))
+      << "the maker's notice";
+  EXPECT_TRUE(dlg.windowFlags() & Qt::FramelessWindowHint);
   dlg.show();
   ok->click();
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
