@@ -1,22 +1,605 @@
 #include "storage/file_format.h"
 
-// Placeholder until the reader and writer land.
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "model/cp1251.h"
+
 namespace taliro {
+namespace {
 
-ReadResult ReadDocument(std::string_view, ReadQuestions&) {
-  ReadResult r;
-  r.status = ReadStatus::CannotOpen;
-  r.error = "not implemented";
-  return r;
+// Below 1.4 and from 10.4 on the file has no lastMasterOpId and no masterOpId; between 1.0 and
+// 1.33 the operations have no paid field either.
+constexpr double kFirstUnknownOlder = 10.4;
+constexpr double kPaidMissingAbove = 1.0;
+constexpr double kPaidMissingUpTo = 1.33;
+
+constexpr size_t kHeaderIntsSize = 6 * 4;
+constexpr size_t kDateSize = 12;
+constexpr size_t kCurrencyMinSize = 4 + 1;
+constexpr size_t kCategoryMinSize = 4 + 1 + 4;
+// id, date, empty descr, type, categoryId, sum, currencyId, sumBGL, empty notes, lastModified.
+constexpr size_t kOperationBaseSize = 4 + kDateSize + 1 + 4 + 4 + 8 + 4 + 8 + 1 + kDateSize;
+constexpr size_t kFileBufferSize = size_t{1} << 20;
+
+uint16_t Load16(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
 
-ReadResult ReadDocumentFile(const std::string&, ReadQuestions&) {
-  ReadResult r;
-  r.status = ReadStatus::CannotOpen;
-  r.error = "not implemented";
-  return r;
+uint32_t Load32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  if constexpr (std::endian::native == std::endian::big)
+    v = (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
+  return v;
 }
 
-std::string SerializeDocument(const DocumentData&) { return {}; }
+int32_t LoadInt(const char* p) { return static_cast<int32_t>(Load32(p)); }
+
+double LoadDouble(const char* p) {
+  uint64_t v = Load32(p) | (uint64_t{Load32(p + 4)} << 32);
+  return std::bit_cast<double>(v);
+}
+
+DateTime LoadDate(const char* p) { return DateTime(LoadDouble(p + 4), LoadInt(p)); }
+
+// What the reader was reading when the bytes ran out; the message is built only on failure.
+enum class Item {
+  Version,
+  Password,
+  CurrencyCount,
+  CategoryCount,
+  OperationCount,
+  LastCurrencyId,
+  LastCategoryId,
+  LastOperationId,
+  LastMasterOpId,
+  Id,
+  Name,
+  ParentId,
+  Date,
+  Descr,
+  Type,
+  CategoryId,
+  Sum,
+  CurrencyId,
+  SumBGL,
+  Notes,
+  LastModified,
+  Paid,
+  MasterOpId,
+};
+
+enum class Record { None, Currency, Category, Operation };
+
+struct Where {
+  Item item;
+  Record record = Record::None;
+  int64_t index = 0;  // 0-based
+  int64_t count = 0;
+};
+
+// Fixed-size fields read together; a failure names the first one not all there.
+struct Field {
+  Item item;
+  size_t size;
+};
+
+const char* FieldName(Item item) {
+  switch (item) {
+    case Item::Id: return "номер";
+    case Item::Name: return "име";
+    case Item::ParentId: return "горна категория";
+    case Item::Date: return "дата";
+    case Item::Descr: return "описание";
+    case Item::Type: return "вид";
+    case Item::CategoryId: return "категория";
+    case Item::Sum: return "сума";
+    case Item::CurrencyId: return "валута";
+    case Item::SumBGL: return "сума в BGL";
+    case Item::Notes: return "бележки";
+    case Item::LastModified: return "последна промяна";
+    case Item::Paid: return "платено";
+    case Item::MasterOpId: return "група плащания";
+    default: return "";
+  }
+}
+
+std::string Describe(const Where& w) {
+  switch (w.item) {
+    case Item::Version: return "номерът на версията";
+    case Item::Password: return "паролата";
+    case Item::CurrencyCount: return "броят на валутите";
+    case Item::CategoryCount: return "броят на категориите";
+    case Item::OperationCount: return "броят на операциите";
+    case Item::LastCurrencyId: return "последният номер на валута";
+    case Item::LastCategoryId: return "последният номер на категория";
+    case Item::LastOperationId: return "последният номер на операция";
+    case Item::LastMasterOpId: return "последният номер на група плащания";
+    default: break;
+  }
+  const char* kind = w.record == Record::Currency   ? "валута"
+                     : w.record == Record::Category ? "категория"
+                                                    : "операция";
+  return std::string("полето „") + FieldName(w.item) + "“ на " + kind + " " +
+         std::to_string(w.index + 1) + " от " + std::to_string(w.count);
+}
+
+std::string Reason(int error) {
+  switch (error) {
+    case ENOENT: return "няма такъв файл";
+    case EACCES:
+    case EPERM: return "няма права за четене";
+    case EISDIR: return "това е папка, а не файл";
+    case EIO: return "грешка на диска";
+    default: return std::strerror(error);
+  }
+}
+
+// The bytes to parse: the whole input in memory, or a file read through one reused buffer so
+// that a big document never needs a second copy of itself in memory.
+class Input {
+ public:
+  explicit Input(std::string_view bytes)
+      : begin_(bytes.data()),
+        cur_(bytes.data()),
+        end_(bytes.data() + bytes.size()),
+        total_(bytes.size()) {}
+
+  Input(std::FILE* file, uint64_t size)
+      : file_(file), buffer_(std::make_unique<char[]>(kFileBufferSize)), total_(size) {
+    begin_ = cur_ = end_ = buffer_.get();
+  }
+
+  // At least n bytes readable at Data(); false at the end of the input.
+  bool Need(size_t n) {
+    if (static_cast<size_t>(end_ - cur_) >= n) return true;
+    return Refill(n);
+  }
+  const char* Data() const { return cur_; }
+  // After a failed Need: every byte that is left.
+  size_t Buffered() const { return static_cast<size_t>(end_ - cur_); }
+  void Skip(size_t n) { cur_ += n; }
+  uint64_t Offset() const { return consumed_ + static_cast<uint64_t>(cur_ - begin_); }
+  // What the input's size says is left to read.
+  uint64_t Left() const { return total_ > Offset() ? total_ - Offset() : 0; }
+  // The errno of a failed read; 0 when the input simply ended.
+  int ReadError() const { return readError_; }
+
+  // Copies n bytes out, also when they are more than the buffer holds.
+  bool Take(char* out, size_t n) {
+    const size_t here = std::min(n, static_cast<size_t>(end_ - cur_));
+    if (here) std::memcpy(out, cur_, here);
+    cur_ += here;
+    n -= here;
+    if (n == 0) return true;
+    if (!file_) return false;
+    const size_t got = std::fread(out + here, 1, n, file_);
+    consumed_ += got;
+    if (got != n) NoteError();
+    return got == n;
+  }
+
+ private:
+  bool Refill(size_t n) {
+    if (!file_ || n > kFileBufferSize) return false;
+    const size_t keep = static_cast<size_t>(end_ - cur_);
+    consumed_ += static_cast<uint64_t>(cur_ - begin_);
+    std::memmove(buffer_.get(), cur_, keep);
+    cur_ = buffer_.get();
+    end_ = cur_ + keep;
+    while (static_cast<size_t>(end_ - cur_) < n) {
+      const size_t room = kFileBufferSize - static_cast<size_t>(end_ - cur_);
+      const size_t got = std::fread(buffer_.get() + (end_ - cur_), 1, room, file_);
+      if (got == 0) {
+        NoteError();
+        return false;
+      }
+      end_ += got;
+    }
+    return true;
+  }
+
+  void NoteError() {
+    if (std::ferror(file_)) readError_ = errno ? errno : EIO;
+  }
+
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> buffer_;
+  const char* begin_;
+  const char* cur_;
+  const char* end_;
+  uint64_t total_;
+  uint64_t consumed_ = 0;  // bytes before begin_
+  int readError_ = 0;
+};
+
+class Parser {
+ public:
+  Parser(Input& in, ReadResult& result) : in_(in), result_(result) {}
+
+  bool Run(ReadQuestions& questions) {
+    if (!in_.Need(8)) return Missing({Item::Version});
+    const double v = LoadDouble(in_.Data());
+    in_.Skip(8);
+    result_.version = v;
+    if (v > kCurrentVersion && v < kFirstUnknownOlder) {
+      result_.status = ReadStatus::NewerVersion;
+      return false;
+    }
+    const bool current = v == kCurrentVersion;
+    if (!current) {
+      if (!questions.ConvertOlderVersion(v)) {
+        result_.status = ReadStatus::ConversionRefused;
+        return false;
+      }
+      result_.converted = true;
+    }
+    const bool hasPaid = !(v > kPaidMissingAbove && v <= kPaidMissingUpTo);
+    const bool hasMaster = current;
+    return ReadBody(hasPaid, hasMaster);
+  }
+
+ private:
+  bool ReadBody(bool hasPaid, bool hasMaster) {
+    DocumentData& d = result_.data;
+    if (!ReadString(d.password, {Item::Password})) return false;
+    static constexpr Field kHeader[] = {{Item::CurrencyCount, 4},  {Item::CategoryCount, 4},
+                                        {Item::OperationCount, 4}, {Item::LastCurrencyId, 4},
+                                        {Item::LastCategoryId, 4}, {Item::LastOperationId, 4}};
+    if (!in_.Need(kHeaderIntsSize)) return MissingIn(kHeader, {Item::Version});
+    const char* p = in_.Data();
+    const int32_t currencyCount = LoadInt(p);
+    const int32_t categoryCount = LoadInt(p + 4);
+    const int32_t operationCount = LoadInt(p + 8);
+    d.lastCurrencyId = LoadInt(p + 12);
+    d.lastCategoryId = LoadInt(p + 16);
+    d.lastOperationId = LoadInt(p + 20);
+    in_.Skip(kHeaderIntsSize);
+    if (hasMaster) {
+      if (!in_.Need(4)) return Missing({Item::LastMasterOpId});
+      d.lastMasterOpId = LoadInt(in_.Data());
+      in_.Skip(4);
+    }
+
+    Reserve(d.currencies, currencyCount, kCurrencyMinSize);
+    for (int32_t i = 0; i < currencyCount; ++i) {
+      Where w{Item::Id, Record::Currency, i, currencyCount};
+      if (!in_.Need(4)) return Missing(w);
+      Currency& c = d.currencies.emplace_back();
+      c.id = LoadInt(in_.Data());
+      in_.Skip(4);
+      w.item = Item::Name;
+      if (!ReadString(c.name, w)) return false;
+    }
+
+    Reserve(d.categories, categoryCount, kCategoryMinSize);
+    for (int32_t i = 0; i < categoryCount; ++i) {
+      Where w{Item::Id, Record::Category, i, categoryCount};
+      if (!in_.Need(4)) return Missing(w);
+      Category& c = d.categories.emplace_back();
+      c.id = LoadInt(in_.Data());
+      in_.Skip(4);
+      w.item = Item::Name;
+      if (!ReadString(c.name, w)) return false;
+      w.item = Item::ParentId;
+      if (!in_.Need(4)) return Missing(w);
+      c.parentId = LoadInt(in_.Data());
+      in_.Skip(4);
+    }
+
+    static constexpr Field kStart[] = {{Item::Id, 4}, {Item::Date, kDateSize}};
+    static constexpr Field kAmounts[] = {{Item::Type, 4},
+                                         {Item::CategoryId, 4},
+                                         {Item::Sum, 8},
+                                         {Item::CurrencyId, 4},
+                                         {Item::SumBGL, 8}};
+    const Field tail[] = {{Item::LastModified, kDateSize},
+                          {hasPaid ? Item::Paid : Item::MasterOpId, 4},
+                          {Item::MasterOpId, 4}};
+    const size_t tailFields = 1 + (hasPaid ? 1 : 0) + (hasMaster ? 1 : 0);
+    const size_t tailSize = kDateSize + 4 * (tailFields - 1);
+    Reserve(d.operations, operationCount, kOperationBaseSize + tailSize - kDateSize);
+    for (int32_t i = 0; i < operationCount; ++i) {
+      const Where w{Item::Id, Record::Operation, i, operationCount};
+      if (!in_.Need(4 + kDateSize)) return MissingIn(kStart, w);
+      Operation& op = d.operations.emplace_back();
+      p = in_.Data();
+      op.id = LoadInt(p);
+      op.date = LoadDate(p + 4);
+      in_.Skip(4 + kDateSize);
+      if (!ReadString(op.descr, At(w, Item::Descr))) return false;
+      if (!in_.Need(28)) return MissingIn(kAmounts, w);
+      p = in_.Data();
+      op.type = LoadInt(p);
+      op.categoryId = LoadInt(p + 4);
+      op.sum = LoadDouble(p + 8);
+      op.currencyId = LoadInt(p + 16);
+      op.sumBGL = LoadDouble(p + 20);
+      in_.Skip(28);
+      if (!ReadString(op.notes, At(w, Item::Notes))) return false;
+      if (!in_.Need(tailSize)) return MissingIn(std::span(tail, tailFields), w);
+      p = in_.Data();
+      op.lastModified = LoadDate(p);
+      op.paid = hasPaid ? LoadInt(p + kDateSize) : 1;
+      op.masterOpId = hasMaster ? LoadInt(p + kDateSize + (hasPaid ? 4 : 0)) : 0;
+      in_.Skip(tailSize);
+    }
+    return true;
+  }
+
+  static Where At(Where w, Item item) {
+    w.item = item;
+    return w;
+  }
+
+  // Never more than the bytes left can hold: a damaged count must not cost memory.
+  template <typename T>
+  void Reserve(std::vector<T>& list, int32_t count, size_t minRecordSize) {
+    if (count <= 0) return;
+    const uint64_t fit = in_.Left() / minRecordSize;
+    list.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(count), fit)));
+  }
+
+  bool ReadString(std::string& out, const Where& w) {
+    const uint64_t start = in_.Offset();
+    uint64_t length = 0;
+    bool wide = false;
+    if (!ReadLength(length, wide)) return Missing(w, start);
+    const uint64_t bytes = wide ? length * 2 : length;
+    if (bytes > in_.Left()) return TooLong(w, bytes, in_.Offset());
+    if (!wide) {
+      const size_t n = static_cast<size_t>(bytes);
+      if (in_.Need(n)) {
+        out.assign(in_.Data(), n);
+        in_.Skip(n);
+        return true;
+      }
+      out.resize(n);
+      if (!in_.Take(out.data(), n)) return Missing(w, start);
+      return true;
+    }
+    std::string units(static_cast<size_t>(bytes), '\0');
+    if (!in_.Take(units.data(), units.size())) return Missing(w, start);
+    out.resize(static_cast<size_t>(length));
+    for (size_t i = 0; i < out.size(); ++i) {
+      const char16_t unit = Load16(units.data() + 2 * i);
+      const auto byte = CodePointToCp1251(unit);
+      if (!byte || (unit >= 0xD800 && unit <= 0xDFFF)) return Unmappable(w, start);
+      out[i] = static_cast<char>(*byte);
+    }
+    return true;
+  }
+
+  // 0xFF 0xFFFE announces UTF-16 text whose length follows in the usual forms; the program
+  // never writes it but reads it, as long as every character fits the code page.
+  bool ReadLength(uint64_t& length, bool& wide) {
+    for (int form = 0; form < 2; ++form) {
+      if (!in_.Need(1)) return false;
+      const auto b = static_cast<unsigned char>(*in_.Data());
+      in_.Skip(1);
+      if (b < 0xFF) {
+        length = b;
+        return true;
+      }
+      if (!in_.Need(2)) return false;
+      const uint16_t w = Load16(in_.Data());
+      in_.Skip(2);
+      if (w == 0xFFFE) {
+        if (wide) return false;
+        wide = true;
+        continue;
+      }
+      if (w < 0xFFFF) {
+        length = w;
+        return true;
+      }
+      if (!in_.Need(4)) return false;
+      length = Load32(in_.Data());
+      in_.Skip(4);
+      return true;
+    }
+    return false;
+  }
+
+  bool MissingIn(std::span<const Field> fields, Where w) {
+    size_t left = in_.Buffered();
+    uint64_t offset = in_.Offset();
+    for (const Field& f : fields) {
+      w.item = f.item;
+      if (left < f.size) break;
+      left -= f.size;
+      offset += f.size;
+    }
+    return Missing(w, offset);
+  }
+
+  bool Missing(const Where& w) { return Missing(w, in_.Offset()); }
+  bool Missing(const Where& w, uint64_t offset) {
+    if (in_.ReadError()) return Fail(ReadStatus::CannotOpen, Reason(in_.ReadError()));
+    return Fail(ReadStatus::Damaged, "Файлът е непълен или повреден: липсва " + Describe(w) +
+                                         " (байт " + std::to_string(offset) + ").");
+  }
+  bool TooLong(const Where& w, uint64_t bytes, uint64_t offset) {
+    return Fail(ReadStatus::Damaged,
+                "Файлът е непълен или повреден: текстът в " + Describe(w) + " е обявен за " +
+                    std::to_string(bytes) + " байта, а до края на файла остават " +
+                    std::to_string(in_.Left()) + " (байт " + std::to_string(offset) + ").");
+  }
+  bool Unmappable(const Where& w, uint64_t offset) {
+    return Fail(ReadStatus::Damaged,
+                "Файлът съдържа текст в UTF-16 със знак, който кодовата таблица Windows-1251 "
+                "не съдържа: " +
+                    Describe(w) + " (байт " + std::to_string(offset) + ").");
+  }
+  bool Fail(ReadStatus status, std::string message) {
+    result_.status = status;
+    result_.error = std::move(message);
+    return false;
+  }
+
+  Input& in_;
+  ReadResult& result_;
+};
+
+ReadResult Finish(Input& in, ReadQuestions& questions) {
+  ReadResult result;
+  if (!Parser(in, result).Run(questions)) result.data = DocumentData();
+  return result;
+}
+
+size_t StringSize(const std::string& s) {
+  const size_t n = s.size();
+  if (n > std::numeric_limits<uint32_t>::max())
+    throw std::length_error("text too long for the document file");
+  return (n < 0xFF ? 1 : n < 0xFFFE ? 3 : 7) + n;
+}
+
+int32_t CountOf(size_t n) {
+  if (n > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    throw std::length_error("too many records for the document file");
+  return static_cast<int32_t>(n);
+}
+
+class Writer {
+ public:
+  explicit Writer(char* p) : p_(p) {}
+  void Int(int32_t v) {
+    auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i, u >>= 8) *p_++ = static_cast<char>(u & 0xFF);
+  }
+  void Double(double v) {
+    auto u = std::bit_cast<uint64_t>(v);
+    for (int i = 0; i < 8; ++i, u >>= 8) *p_++ = static_cast<char>(u & 0xFF);
+  }
+  void Date(const DateTime& d) {
+    Int(d.Status());
+    Double(d.Value());
+  }
+  void String(const std::string& s) {
+    const size_t n = s.size();
+    if (n < 0xFF) {
+      *p_++ = static_cast<char>(n);
+    } else {
+      *p_++ = '\xFF';
+      if (n < 0xFFFE) {
+        U16(static_cast<uint16_t>(n));
+      } else {
+        U16(0xFFFF);
+        Int(static_cast<int32_t>(static_cast<uint32_t>(n)));
+      }
+    }
+    if (n) std::memcpy(p_, s.data(), n);
+    p_ += n;
+  }
+  char* End() const { return p_; }
+
+ private:
+  void U16(uint16_t v) {
+    *p_++ = static_cast<char>(v & 0xFF);
+    *p_++ = static_cast<char>(v >> 8);
+  }
+  char* p_;
+};
+
+std::string OpenError(const std::string& path, int error) {
+  return "Файлът „" + path + "“ не може да бъде отворен: " + Reason(error) + ".";
+}
+
+}  // namespace
+
+ReadResult ReadDocument(std::string_view bytes, ReadQuestions& questions) {
+  Input in(bytes);
+  return Finish(in, questions);
+}
+
+ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                       &std::fclose);
+  if (!file) {
+    ReadResult r;
+    r.status = ReadStatus::CannotOpen;
+    r.error = OpenError(path, errno);
+    return r;
+  }
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  long size = -1;
+  if (std::fseek(file.get(), 0, SEEK_END) == 0) size = std::ftell(file.get());
+  if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+    // Not seekable (a pipe): take it whole, its size is then known.
+    std::clearerr(file.get());
+    std::string bytes;
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, got);
+    if (std::ferror(file.get())) {
+      ReadResult r;
+      r.status = ReadStatus::CannotOpen;
+      r.error = OpenError(path, errno);
+      return r;
+    }
+    return ReadDocument(bytes, questions);
+  }
+  Input in(file.get(), static_cast<uint64_t>(size));
+  ReadResult result = Finish(in, questions);
+  if (result.status == ReadStatus::CannotOpen)
+    result.error = "Файлът „" + path + "“ не може да бъде прочетен: " + result.error + ".";
+  return result;
+}
+
+std::string SerializeDocument(const DocumentData& data) {
+  size_t size = 8 + StringSize(data.password) + kHeaderIntsSize + 4;
+  for (const Currency& c : data.currencies) size += 4 + StringSize(c.name);
+  for (const Category& c : data.categories) size += 8 + StringSize(c.name);
+  for (const Operation& op : data.operations)
+    size += kOperationBaseSize - 2 + 8 + StringSize(op.descr) + StringSize(op.notes);
+
+  std::string out(size, '\0');
+  Writer w(out.data());
+  w.Double(kCurrentVersion);
+  w.String(data.password);
+  w.Int(CountOf(data.currencies.size()));
+  w.Int(CountOf(data.categories.size()));
+  w.Int(CountOf(data.operations.size()));
+  w.Int(data.lastCurrencyId);
+  w.Int(data.lastCategoryId);
+  w.Int(data.lastOperationId);
+  w.Int(data.lastMasterOpId);
+  for (const Currency& c : data.currencies) {
+    w.Int(c.id);
+    w.String(c.name);
+  }
+  for (const Category& c : data.categories) {
+    w.Int(c.id);
+    w.String(c.name);
+    w.Int(c.parentId);
+  }
+  for (const Operation& op : data.operations) {
+    w.Int(op.id);
+    w.Date(op.date);
+    w.String(op.descr);
+    w.Int(op.type);
+    w.Int(op.categoryId);
+    w.Double(op.sum);
+    w.Int(op.currencyId);
+    w.Double(op.sumBGL);
+    w.String(op.notes);
+    w.Date(op.lastModified);
+    w.Int(op.paid);
+    w.Int(op.masterOpId);
+  }
+  if (w.End() != out.data() + out.size()) throw std::logic_error("document size miscounted");
+  return out;
+}
 
 }  // namespace taliro

@@ -31,15 +31,15 @@ class FixedAnswer final : public ReadQuestions {
 
 enum class ReadStatus {
   Ok,
-  CannotOpen,          // the file could not be opened or read at all
-  Damaged,             // ends early: error names what is missing and at which offset
-  NewerVersion,        // 1.4 < v < 10.4: the caller shows the newer-version message
-  ConversionRefused,   // an older file and the question was answered No
+  CannotOpen,         // the file could not be opened or read at all
+  Damaged,            // ends early: error names what is missing and at which offset
+  NewerVersion,       // 1.4 < v < 10.4: the caller shows the newer-version message
+  ConversionRefused,  // an older file and the question was answered No
 };
 
 struct ReadResult {
   ReadStatus status = ReadStatus::Ok;
-  double version = 0.0;  // as read (NaN when not a number)
+  double version = 0.0;    // as read (NaN when not a number)
   bool converted = false;  // read in an older layout
   std::string error;       // for CannotOpen and Damaged: Bulgarian UTF-8 text for the user
   DocumentData data;       // complete only when status is Ok; otherwise empty

@@ -2,14 +2,29 @@
 // Replacing a file so that a failure never leaves it damaged: a temporary file in the same
 // folder, flushed to disk, renamed over the old one, the folder flushed too.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace taliro {
 
+// The system calls the writer makes that can fail on a full disk or a vanished medium;
+// tests replace them to make those failures happen. Each follows the system call's
+// convention: -1 and errno on failure.
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  virtual int Open(const char* path, int flags, unsigned mode);
+  virtual long Write(int fd, const char* data, size_t size);
+  virtual int Fsync(int fd);
+  virtual int Rename(const char* from, const char* to);
+};
+
 // On failure the old file is untouched, the temporary file is gone and error says why (UTF-8).
 // The new file keeps the old one's permissions; a symbolic link keeps pointing where it did
 // (its target is replaced).
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error);
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
+                     FileCalls& calls);
 
 }  // namespace taliro

@@ -1,0 +1,190 @@
+#include "storage/safe_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace taliro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Fails one kind of call the way a full or broken disk does.
+class FailingCalls : public FileCalls {
+ public:
+  enum What { kOpen, kWrite, kFsync, kRename };
+  FailingCalls(What what, int error, size_t writeAllowed = 0)
+      : what_(what), error_(error), writeAllowed_(writeAllowed) {}
+
+  int Open(const char* path, int flags, unsigned mode) override {
+    if (what_ != kOpen) return FileCalls::Open(path, flags, mode);
+    errno = error_;
+    return -1;
+  }
+  long Write(int fd, const char* data, size_t size) override {
+    if (what_ != kWrite) return FileCalls::Write(fd, data, size);
+    if (writeAllowed_ == 0) {
+      errno = error_;
+      return -1;
+    }
+    const size_t n = std::min(size, writeAllowed_);
+    writeAllowed_ -= n;
+    return FileCalls::Write(fd, data, n);
+  }
+  int Fsync(int fd) override {
+    if (what_ != kFsync) return FileCalls::Fsync(fd);
+    errno = error_;
+    return -1;
+  }
+  int Rename(const char* from, const char* to) override {
+    if (what_ != kRename) return FileCalls::Rename(from, to);
+    errno = error_;
+    return -1;
+  }
+
+ private:
+  What what_;
+  int error_;
+  size_t writeAllowed_;
+};
+
+class SafeFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() / ("taliro_safe_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir);
+  }
+  static std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void Put(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+  }
+  static mode_t Mode(const fs::path& path) {
+    struct stat st;
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_mode & 07777;
+  }
+  fs::path dir;
+};
+
+TEST_F(SafeFile, ReplacesTheFileAndKeepsItsPermissions) {
+  const fs::path path = dir / "doc.tlr";
+  Put(path, "old contents");
+  ::chmod(path.c_str(), 0640);
+  std::string error = "stale";
+  ASSERT_TRUE(WriteFileSafely(path.string(), "new", error)) << error;
+  EXPECT_TRUE(error.empty());
+  EXPECT_EQ(Contents(path), "new");
+  EXPECT_EQ(Mode(path), 0640u);
+  EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
+}
+
+TEST_F(SafeFile, NewFileFollowsTheUmask) {
+  const mode_t mask = ::umask(022);
+  std::string error;
+  const fs::path path = dir / "new.tlr";
+  const bool ok = WriteFileSafely(path.string(), std::string(100000, 'x'), error);
+  ::umask(mask);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(Contents(path), std::string(100000, 'x'));
+  EXPECT_EQ(Mode(path), 0644u);
+}
+
+TEST_F(SafeFile, SymbolicLinkKeepsPointingAtItsTarget) {
+  fs::create_directories(dir / "real");
+  Put(dir / "real" / "doc.tlr", "old");
+  fs::create_symlink("real/doc.tlr", dir / "link.tlr");
+  fs::create_symlink("link.tlr", dir / "chain.tlr");
+  fs::create_symlink("real/later.tlr", dir / "dangling.tlr");
+  std::string error;
+  ASSERT_TRUE(WriteFileSafely((dir / "chain.tlr").string(), "new", error)) << error;
+  ASSERT_TRUE(WriteFileSafely((dir / "dangling.tlr").string(), "born", error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "link.tlr"));
+  EXPECT_EQ(fs::read_symlink(dir / "link.tlr"), "real/doc.tlr");
+  EXPECT_EQ(fs::read_symlink(dir / "chain.tlr"), "link.tlr");
+  EXPECT_EQ(Contents(dir / "real" / "doc.tlr"), "new");
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling.tlr"));
+  EXPECT_EQ(Contents(dir / "real" / "later.tlr"), "born");
+}
+
+TEST_F(SafeFile, FailureLeavesTheOldFileWholeAndNoTemporary) {
+  struct Case {
+    const char* name;
+    FailingCalls calls;
+    const char* reason;
+  } cases[] = {
+      {"read-only folder", FailingCalls(FailingCalls::kOpen, EACCES), "няма права за запис"},
+      {"read-only medium", FailingCalls(FailingCalls::kOpen, EROFS), "само за четене"},
+      {"disk full at once", FailingCalls(FailingCalls::kWrite, ENOSPC), "няма място на диска"},
+      {"disk full midway", FailingCalls(FailingCalls::kWrite, ENOSPC, 5000), "няма място на диска"},
+      {"quota", FailingCalls(FailingCalls::kWrite, EDQUOT, 1), "квотата"},
+      {"flush fails", FailingCalls(FailingCalls::kFsync, EIO), "грешка на диска"},
+      {"rename fails", FailingCalls(FailingCalls::kRename, EACCES), "няма права за запис"},
+  };
+  const fs::path path = dir / "doc.tlr";
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(path, "the old document");
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(path.string(), std::string(20000, 'n'), error, c.calls));
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(Contents(path), "the old document");
+    EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
+  }
+}
+
+TEST_F(SafeFile, UnwritablePlacesAreRefused) {
+  Put(dir / "file", "x");
+  fs::create_directories(dir / "folder");
+  struct Case {
+    fs::path path;
+    const char* reason;
+  } cases[] = {
+      {dir / "missing" / "doc.tlr", "папката не съществува"},
+      {dir / "file" / "doc.tlr", "част от пътя не е папка"},
+      {dir / "folder", "това е папка"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(c.path.string(), "new", error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  EXPECT_EQ(Contents(dir / "file"), "x");
+}
+
+TEST_F(SafeFile, ReadOnlyFolderIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const fs::path path = dir / "doc.tlr";
+  Put(path, "old");
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  std::string error;
+  EXPECT_FALSE(WriteFileSafely(path.string(), "new", error));
+  EXPECT_NE(error.find("няма права за запис"), std::string::npos) << error;
+  EXPECT_EQ(Contents(path), "old");
+}
+
+}  // namespace
+}  // namespace taliro
