@@ -4,6 +4,7 @@
 
 #include "app/qt_text.h"
 #include "model/taliro_doc.h"
+#include "view/column_texts.h"
 
 namespace taliro {
 namespace {
@@ -89,11 +90,7 @@ std::string OperationListModel::CellText(int row, int column) const {
 }
 
 std::vector<std::string> OperationListModel::ColumnTexts(int column) const {
-  std::vector<std::string> texts;
-  texts.reserve(rows_.size());
-  for (const Operation& op : rows_)
-    texts.push_back(std::move(MakeRowTexts(doc_, op)[static_cast<size_t>(column)]));
-  return texts;
+  return OperationColumnTexts(doc_, rows_, column);
 }
 
 void OperationListModel::PermuteRows(const std::vector<size_t>& order) {

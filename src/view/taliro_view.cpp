@@ -347,9 +347,9 @@ void CTaliroView::OnInitialUpdate() {
 }
 
 void CTaliroView::RefreshList() {
-  const FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_));
+  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_));
   list_->setUpdatesEnabled(false);
-  model_->SetRows(result.rows);
+  model_->SetRows(std::move(result.rows));
   ShowTotals(result);
   list_->setUpdatesEnabled(true);
   list_->horizontalHeader()->setSortIndicatorShown(false);
