@@ -1,6 +1,7 @@
 #include "view/taliro_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -15,9 +16,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "app/qt_text.h"
 #include "model/prompter.h"
@@ -88,6 +91,20 @@ QLabel* MakeTotal(const char* id) {
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
   return label;
+}
+
+// Edit fields and lists keep the platform's colours: the form's white text would otherwise
+// reach their branch marks and arrows. Every role is set, so nothing is inherited.
+void KeepPlatformColours(QWidget* widget) {
+  const QPalette platform = QApplication::palette(widget);
+  QPalette palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setBrush(g, r, platform.brush(g, r));
+    }
+  widget->setPalette(palette);
 }
 
 void SetTotalBackground(QLabel* label, const QColor& colour) {
@@ -258,6 +275,10 @@ void CTaliroView::BuildControls() {
       {loadFilterButton_, "Зарежда филтри от външен файл ..."},
   };
   for (const auto& [widget, text] : tips) widget->setToolTip(U(text));
+
+  for (QWidget* field : std::initializer_list<QWidget*>{dateFrom_, dateTo_, typeCombo_, tree_,
+                                                        chosenList_, currencyCombo_, list_})
+    KeepPlatformColours(field);
 }
 
 void CTaliroView::BuildActions() {
@@ -526,8 +547,18 @@ void CTaliroView::ApplyColumnWidths() {
     const int column = kColDate + i;
     const bool shown = visible[static_cast<size_t>(i)] != 0;
     list_->setColumnHidden(column, !shown);
-    if (shown) list_->setColumnWidth(column, OperationColumn(column).width);
+    if (shown) list_->setColumnWidth(column, DefaultColumnWidth(column));
   }
+}
+
+int CTaliroView::DefaultColumnWidth(int column) const {
+  // The widths were chosen for a narrower font than most desktops have: they grow with the
+  // list's font so that the tightest of them, the date, still shows its whole text.
+  const int margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+  const int dateText = list_->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000"));
+  const double dateWidth = OperationColumn(kColDate).width;
+  const double scale = std::max(1.0, (dateText + margins) / dateWidth);
+  return static_cast<int>(std::lround(OperationColumn(column).width * scale));
 }
 
 std::optional<int32_t> CTaliroView::MarkedCategoryId() const {

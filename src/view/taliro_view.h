@@ -63,6 +63,9 @@ class CTaliroView final : public QWidget {
   void OnToggleColumn(int column);
   void OnShowAllColumns();  // 32844
   bool IsColumnShown(int column) const;
+  // The width of a list column (OpColumn) while shown: its width in the column table, grown
+  // in proportion when the list's font needs more room than that table was made for.
+  int DefaultColumnWidth(int column) const;
 
   // --- what later commands work on
   std::optional<int32_t> MarkedCategoryId() const;

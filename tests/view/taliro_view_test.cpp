@@ -213,17 +213,20 @@ TEST_F(TaliroViewTest, ColumnCommandsHideAndRestoreDefaultWidths) {
   EXPECT_TRUE(list.isColumnHidden(kColMasterId));
   EXPECT_TRUE(list.isColumnHidden(kColSum));
   EXPECT_FALSE(view.IsColumnShown(static_cast<int>(Column::Sum)));
-  EXPECT_EQ(list.columnWidth(kColDescr), 250);
 
   view.OnToggleColumn(static_cast<int>(Column::Sum));
   EXPECT_EQ(store.GetInt("ColStatus", "Sum", -1), 1);
   EXPECT_FALSE(list.isColumnHidden(kColSum));
-  EXPECT_EQ(list.columnWidth(kColSum), 80);
+  EXPECT_EQ(list.columnWidth(kColSum), view.DefaultColumnWidth(kColSum));
 
   view.OnToggleColumn(static_cast<int>(Column::Notes));
   view.OnToggleColumn(static_cast<int>(Column::Payed));
-  list.setColumnWidth(kColDate, 200);  // a dragged border lasts until the widths are applied
   EXPECT_TRUE(list.isColumnHidden(kColNotes));
+  list.setColumnWidth(kColDate, 200);  // a dragged border lasts until the widths are applied
+  // With a font as narrow as the one the widths were made for, they are the table's own.
+  QFont narrow = list.font();
+  narrow.setPixelSize(8);
+  list.setFont(narrow);
   view.OnShowAllColumns();
   const int widths[] = {75, 250, 40, 150, 80, 50, 80, 250, 150, 80};
   for (int i = 0; i < kColumnCount; ++i) {
@@ -231,6 +234,20 @@ TEST_F(TaliroViewTest, ColumnCommandsHideAndRestoreDefaultWidths) {
     EXPECT_EQ(list.columnWidth(kColDate + i), widths[i]) << i;
   }
   EXPECT_TRUE(list.isColumnHidden(kColId));
+}
+
+TEST_F(TaliroViewTest, ColumnsGrowWithAWiderFontSoTheDateStillFits) {
+  QFont wide = view.List().font();
+  wide.setPixelSize(20);
+  view.List().setFont(wide);
+  Open(SmallDocument());
+  CSortableList& list = view.List();
+  EXPECT_GT(list.columnWidth(kColDate), 75);
+  EXPECT_LT(list.fontMetrics().horizontalAdvance(QStringLiteral("28-12-2026")),
+            list.columnWidth(kColDate));
+  // In proportion: "сума" stays as wide as "сума в BGL", a third of "описание".
+  EXPECT_EQ(list.columnWidth(kColSum), list.columnWidth(kColSumBGL));
+  EXPECT_NEAR(list.columnWidth(kColDescr), list.columnWidth(kColSum) * 250.0 / 80.0, 2.0);
 }
 
 DocumentData SortDocument() {
@@ -502,6 +519,15 @@ TEST_F(TaliroViewTest, DoubleClicksOnTheTreeAndTheChosenList) {
   DoubleClick(chosen->viewport(), entry);
   EXPECT_TRUE(view.State().chosenCategories.empty());
   EXPECT_EQ(chosen->topLevelItemCount(), 0);
+
+  // A double-click in the operation list asks for the edit command on that row.
+  int editRequests = 0;
+  QObject::connect(&view, &CTaliroView::EditRequested, [&] { ++editRequests; });
+  CSortableList& list = view.List();
+  DoubleClick(list.viewport(), list.visualRect(view.ListModel().index(0, kColDescr)).center());
+  EXPECT_EQ(editRequests, 1);
+  ASSERT_EQ(view.MarkedRows().size(), 1u);
+  EXPECT_EQ(view.MarkedRows()[0].row, 0);
 }
 
 }  // namespace
