@@ -3,7 +3,8 @@
 //
 //   taliro-view-demo [--showcase] [--generate N] [--timing] [file.tlr]
 //
-// --showcase marks and chooses a category and opens the tree, so every control has content.
+// --showcase chooses two categories, opens the tree and sorts by the sum, so every control
+// has content.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
       view->OnChooseCategory();
     }
     view->OnToggleIncludeSubcategories();
+    view->List().OnHeaderClicked(kColSum);
   }
 
   // No window manager under Xvfb: take the whole screen by hand.

@@ -331,12 +331,8 @@ void CTaliroView::ConnectControls() {
   connect(removeButton_, &QPushButton::clicked, this, &CTaliroView::RemoveFirstMarkedChosen);
   connect(clearButton_, &QPushButton::clicked, this, &CTaliroView::OnClearChosen);
   connect(resetButton_, &QPushButton::clicked, this, &CTaliroView::OnResetFilter);
-  connect(saveFilterButton_, &QPushButton::clicked, this, [this] {
-    if (saveFilter_) saveFilter_();
-  });
-  connect(loadFilterButton_, &QPushButton::clicked, this, [this] {
-    if (loadFilter_) loadFilter_();
-  });
+  connect(saveFilterButton_, &QPushButton::clicked, this, &CTaliroView::OnSaveFilterClicked);
+  connect(loadFilterButton_, &QPushButton::clicked, this, &CTaliroView::OnLoadFilterClicked);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CTaliroView::SelectionChanged);
   connect(list_, &QAbstractItemView::doubleClicked, this, &CTaliroView::EditRequested);
@@ -669,6 +665,14 @@ void CTaliroView::RemoveFirstMarkedChosen() {
   if (item == nullptr) return;
   RemoveChosenCategoryAt(state_, static_cast<size_t>(chosenList_->indexOfTopLevelItem(item)));
   RefreshList();
+}
+
+void CTaliroView::OnSaveFilterClicked() {
+  if (saveFilter_) saveFilter_();
+}
+
+void CTaliroView::OnLoadFilterClicked() {
+  if (loadFilter_) loadFilter_();
 }
 
 void CTaliroView::OnClearChosen() {

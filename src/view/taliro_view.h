@@ -119,6 +119,8 @@ class CTaliroView final : public QWidget {
   void OnIncludeSubcategoriesClicked(bool checked);
   void OnTreeDoubleClicked();
   void OnClearChosen();
+  void OnSaveFilterClicked();
+  void OnLoadFilterClicked();
 
   CTaliroDoc& doc_;
   Prompter& prompter_;
