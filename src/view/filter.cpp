@@ -17,20 +17,22 @@ namespace {
 class DayRange {
  public:
   DayRange(const DateTime& from, const DateTime& to)
-      : lo_(from.StartOfDay()),
-        hi_(to.EndOfDay()),
+      : lo_(from.StartOfDay().Chronological()),
+        hi_(to.EndOfDay().Chronological()),
         loDay_(from.DayNumber()),
         hiDay_(to.DayNumber()),
         byDay_(loDay_ != INT64_MIN && hiDay_ != INT64_MIN) {}
 
   bool Passes(const DateTime& date, int64_t day) const {
     if (byDay_ && day != INT64_MIN) return loDay_ <= day && day <= hiDay_;
-    return lo_ <= date && date <= hi_;
+    // Spelled out so that a date that is not a number passes no range.
+    const double t = date.Chronological();
+    return lo_ <= t && t <= hi_;
   }
 
  private:
-  DateTime lo_;
-  DateTime hi_;
+  double lo_;
+  double hi_;
   int64_t loDay_;
   int64_t hiDay_;
   bool byDay_;
@@ -46,6 +48,30 @@ struct Hit {
   int64_t day;
   uint32_t index;
 };
+
+// Stable by day. A register spans a few thousand days, so counting the days is linear; a file
+// with dates scattered over the centuries falls back to a comparison sort.
+void SortByDay(std::vector<Hit>& hits) {
+  const auto [first, last] = std::minmax_element(
+      hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.day < b.day; });
+  const int64_t low = first->day;
+  const uint64_t span = static_cast<uint64_t>(last->day) - static_cast<uint64_t>(low);
+  if (span > 4 * uint64_t{hits.size()} + 4096) {
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+      return a.day != b.day ? a.day < b.day : a.index < b.index;
+    });
+    return;
+  }
+  const auto slot = [low](const Hit& h) {
+    return static_cast<size_t>(static_cast<uint64_t>(h.day) - static_cast<uint64_t>(low));
+  };
+  std::vector<uint32_t> start(static_cast<size_t>(span) + 2, 0);
+  for (const Hit& h : hits) ++start[slot(h) + 1];
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<Hit> sorted(hits.size());
+  for (const Hit& h : hits) sorted[start[slot(h)]++] = h;
+  hits.swap(sorted);
+}
 
 }  // namespace
 
@@ -98,10 +124,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state,
     hits.push_back({sortDay, static_cast<uint32_t>(i)});
   }
   // Within a day the rows keep the order in which they were entered.
-  if (!inDayOrder)
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-      return a.day != b.day ? a.day < b.day : a.index < b.index;
-    });
+  if (!inDayOrder) SortByDay(hits);
   result.rows.reserve(hits.size());
   for (const Hit& hit : hits) result.rows.push_back(ops[hit.index]);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <functional>
 
 #include "model/cp1251.h"
@@ -48,9 +49,7 @@ struct FilterCase {
   std::function<void(FilterState&)> edit;
   bool includeSubcategories;
   std::vector<int32_t> ids;
-  const char* income;
-  const char* expense;
-  const char* balance;
+  std::string totals;  // income | expense | balance
 };
 
 class FilterTest : public testing::Test {
@@ -76,6 +75,7 @@ TEST_F(FilterTest, EdgeCases) {
     return [ids](FilterState& s) { s.chosenCategories = ids; };
   };
   const auto paid = [](int choice) { return [choice](FilterState& s) { s.paidChoice = choice; }; };
+  const auto type = [](int choice) { return [choice](FilterState& s) { s.typeChoice = choice; }; };
   const auto oneUsd = Doc({Op(1, At(2024, 3, 1), 1, 4, 100.0, 1, 195.5)});
   const auto mixed =
       Doc({Op(1, At(2024, 3, 1), 1, 4, 10.0, 0, 11.0), Op(2, At(2024, 3, 2), 2, 4, 3.0, 0, 3.0),
@@ -85,10 +85,15 @@ TEST_F(FilterTest, EdgeCases) {
   const auto aroundOneDay = Doc({Op(1, At(2024, 5, 9, 23, 59, 59), 1, 4, 1.0, 0, 1.0),
                                  Op(2, At(2024, 5, 10, 0, 0, 0), 1, 4, 2.0, 0, 2.0),
                                  Op(3, At(2024, 5, 10, 23, 59, 59), 1, 4, 4.0, 0, 4.0),
-                                 Op(4, At(2024, 5, 11, 0, 0, 0), 1, 4, 8.0, 0, 8.0)});
+                                 Op(4, At(2024, 5, 11, 0, 0, 0), 1, 4, 8.0, 0, 8.0),
+                                 Op(5, DateTime(std::nan(""), 0), 1, 4, 16.0, 0, 16.0)});
   const auto oneDay = [](FilterState& s) {
     s.dateFrom = At(2024, 5, 10, 17);
     s.dateTo = At(2024, 5, 10, 9);
+  };
+  const auto wrongWay = [](FilterState& s) {
+    s.dateFrom = At(2024, 5, 11);
+    s.dateTo = At(2024, 5, 10);
   };
   const auto paidMix =
       Doc({Op(1, At(2024, 2, 1), 1, 4, 5.0, 0, 5.0, 1), Op(2, At(2024, 2, 2), 1, 4, 7.0, 0, 7.0, 0),
@@ -96,190 +101,76 @@ TEST_F(FilterTest, EdgeCases) {
   const auto inTree =
       Doc({Op(1, At(2024, 7, 1), 2, 2, 1.0, 0, 1.0), Op(2, At(2024, 7, 2), 2, 3, 2.0, 0, 2.0),
            Op(3, At(2024, 7, 3), 2, 4, 4.0, 0, 4.0), Op(4, At(2024, 7, 4), 2, 1, 8.0, 0, 8.0)});
+  const auto negative =
+      Doc({Op(1, At(2024, 1, 5), 1, 4, 10.0, 0, 10.0), Op(2, At(2024, 1, 6), 2, 4, 22.5, 0, 22.5)});
   // Entered out of date order; the two of 3 March keep the order they were entered in.
   const auto unordered =
       Doc({Op(1, At(2024, 3, 3, 18), 1, 4, 1.0, 0, 1.0), Op(2, At(2024, 3, 1), 1, 4, 1.0, 0, 1.0),
            Op(3, At(2024, 3, 3, 8), 1, 4, 1.0, 0, 1.0), Op(4, At(2023, 3, 3), 1, 4, 1.0, 0, 1.0),
            Op(5, At(2024, 2, 28), 1, 4, 1.0, 0, 1.0)});
-
-  const FilterCase cases[] = {
-      {"empty document", Doc({}), none, false, {}, "0.00 BGL", "0.00 BGL", "0.00 BGL"},
-      {"all currencies count sumBGL",
-       oneUsd,
-       none,
-       false,
-       {1},
-       "195.50 BGL",
-       "0.00 BGL",
-       "195.50 BGL"},
-      {"one currency counts sum",
-       oneUsd,
-       choose("USD"),
-       false,
-       {1},
-       "100.00 USD",
-       "0.00 USD",
-       "100.00 USD"},
-      {"BGL chosen drops other currencies",
-       mixed,
-       choose("BGL"),
-       false,
-       {1, 2},
-       "10.00 BGL",
-       "3.00 BGL",
-       "7.00 BGL"},
-      {"a currency the document lacks",
-       mixed,
-       choose("GBP"),
-       false,
-       {},
-       "0.00 GBP",
-       "0.00 GBP",
-       "0.00 GBP"},
-      {"empty choice is all currencies",
-       mixed,
-       choose(""),
-       false,
-       {1, 2, 3},
-       "101.00 BGL",
-       "3.00 BGL",
-       "98.00 BGL"},
-      {"one payment of two in the chosen currency",
-       twoPayments,
-       choose("EUR"),
-       false,
-       {2},
-       "0.00 EUR",
-       "7.00 EUR",
-       "-7.00 EUR"},
-      {"both payments in all currencies",
-       twoPayments,
-       none,
-       false,
-       {1, 2},
-       "0.00 BGL",
-       "33.70 BGL",
-       "-33.70 BGL"},
-      {"one-day range, any time of day",
-       aroundOneDay,
-       oneDay,
-       false,
-       {2, 3},
-       "6.00 BGL",
-       "0.00 BGL",
-       "6.00 BGL"},
-      {"range the wrong way round",
-       aroundOneDay,
-       [](FilterState& s) {
-         s.dateFrom = At(2024, 5, 11);
-         s.dateTo = At(2024, 5, 10);
-       },
-       false,
-       {},
-       "0.00 BGL",
-       "0.00 BGL",
-       "0.00 BGL"},
-      {"paid and unpaid counted alike",
-       paidMix,
-       paid(0),
-       false,
-       {1, 2, 3},
-       "12.00 BGL",
-       "1.00 BGL",
-       "11.00 BGL"},
-      {"paid only", paidMix, paid(1), false, {1}, "5.00 BGL", "0.00 BGL", "5.00 BGL"},
-      {"unpaid only", paidMix, paid(2), false, {2, 3}, "7.00 BGL", "1.00 BGL", "6.00 BGL"},
-      {"income only",
-       paidMix,
-       [](FilterState& s) { s.typeChoice = 1; },
-       false,
-       {1, 2},
-       "12.00 BGL",
-       "0.00 BGL",
-       "12.00 BGL"},
-      {"expense only",
-       paidMix,
-       [](FilterState& s) { s.typeChoice = 2; },
-       false,
-       {3},
-       "0.00 BGL",
-       "1.00 BGL",
-       "-1.00 BGL"},
-      {"parent without subcategories",
-       inTree,
-       categories({1}),
-       false,
-       {4},
-       "0.00 BGL",
-       "8.00 BGL",
-       "-8.00 BGL"},
-      {"parent with subcategories, grandchild too",
-       inTree,
-       categories({1}),
-       true,
-       {1, 2, 4},
-       "0.00 BGL",
-       "11.00 BGL",
-       "-11.00 BGL"},
-      {"child without subcategories",
-       inTree,
-       categories({2}),
-       false,
-       {1},
-       "0.00 BGL",
-       "1.00 BGL",
-       "-1.00 BGL"},
-      {"child with subcategories",
-       inTree,
-       categories({2}),
-       true,
-       {1, 2},
-       "0.00 BGL",
-       "3.00 BGL",
-       "-3.00 BGL"},
-      {"two chosen",
-       inTree,
-       categories({4, 3}),
-       false,
-       {2, 3},
-       "0.00 BGL",
-       "6.00 BGL",
-       "-6.00 BGL"},
-      {"a chosen id no category has",
-       Doc({Op(1, At(2024, 1, 5), 1, 9, 1.0, 0, 1.0)}),
-       categories({9}),
-       true,
-       {1},
-       "1.00 BGL",
-       "0.00 BGL",
-       "1.00 BGL"},
-      {"negative balance",
-       Doc({Op(1, At(2024, 1, 5), 1, 4, 10.0, 0, 10.0),
-            Op(2, At(2024, 1, 6), 2, 4, 22.5, 0, 22.5)}),
-       none,
-       false,
-       {1, 2},
-       "10.00 BGL",
-       "22.50 BGL",
-       "-12.50 BGL"},
-      {"day order, entry order within a day",
-       unordered,
-       none,
-       false,
-       {5, 2, 1, 3},
-       "4.00 BGL",
-       "0.00 BGL",
-       "4.00 BGL"},
+  // Dates centuries apart and beyond the calendar: the order still holds.
+  const auto farApart =
+      Doc({Op(1, At(9999, 1, 1), 1, 4, 1.0, 0, 1.0), Op(2, DateTime(3e6, 0), 1, 4, 1.0, 0, 1.0),
+           Op(3, At(100, 1, 1), 1, 4, 1.0, 0, 1.0), Op(4, At(9999, 1, 1, 6), 1, 4, 1.0, 0, 1.0),
+           Op(5, DateTime(std::nan(""), 0), 1, 4, 1.0, 0, 1.0)});
+  const auto wholeCalendar = [](FilterState& s) {
+    s.dateFrom = At(100, 1, 1);
+    s.dateTo = DateTime(3e6, 0);
   };
+
+  // clang-format off
+  const FilterCase cases[] = {
+      {"empty document", Doc({}), none, false, {}, "0.00 BGL | 0.00 BGL | 0.00 BGL"},
+      {"all currencies count sumBGL", oneUsd, none, false, {1},
+       "195.50 BGL | 0.00 BGL | 195.50 BGL"},
+      {"one currency counts sum", oneUsd, choose("USD"), false, {1},
+       "100.00 USD | 0.00 USD | 100.00 USD"},
+      {"BGL chosen drops other currencies", mixed, choose("BGL"), false, {1, 2},
+       "10.00 BGL | 3.00 BGL | 7.00 BGL"},
+      {"a currency the document lacks", mixed, choose("GBP"), false, {},
+       "0.00 GBP | 0.00 GBP | 0.00 GBP"},
+      {"empty choice is all currencies", mixed, choose(""), false, {1, 2, 3},
+       "101.00 BGL | 3.00 BGL | 98.00 BGL"},
+      {"one payment of two in the chosen currency", twoPayments, choose("EUR"), false, {2},
+       "0.00 EUR | 7.00 EUR | -7.00 EUR"},
+      {"both payments in all currencies", twoPayments, none, false, {1, 2},
+       "0.00 BGL | 33.70 BGL | -33.70 BGL"},
+      {"one-day range, any time of day", aroundOneDay, oneDay, false, {2, 3},
+       "6.00 BGL | 0.00 BGL | 6.00 BGL"},
+      {"range the wrong way round", aroundOneDay, wrongWay, false, {},
+       "0.00 BGL | 0.00 BGL | 0.00 BGL"},
+      {"paid and unpaid counted alike", paidMix, paid(0), false, {1, 2, 3},
+       "12.00 BGL | 1.00 BGL | 11.00 BGL"},
+      {"paid only", paidMix, paid(1), false, {1}, "5.00 BGL | 0.00 BGL | 5.00 BGL"},
+      {"unpaid only", paidMix, paid(2), false, {2, 3}, "7.00 BGL | 1.00 BGL | 6.00 BGL"},
+      {"income only", paidMix, type(1), false, {1, 2}, "12.00 BGL | 0.00 BGL | 12.00 BGL"},
+      {"expense only", paidMix, type(2), false, {3}, "0.00 BGL | 1.00 BGL | -1.00 BGL"},
+      {"parent without subcategories", inTree, categories({1}), false, {4},
+       "0.00 BGL | 8.00 BGL | -8.00 BGL"},
+      {"parent with subcategories, grandchild too", inTree, categories({1}), true, {1, 2, 4},
+       "0.00 BGL | 11.00 BGL | -11.00 BGL"},
+      {"child without subcategories", inTree, categories({2}), false, {1},
+       "0.00 BGL | 1.00 BGL | -1.00 BGL"},
+      {"child with subcategories", inTree, categories({2}), true, {1, 2},
+       "0.00 BGL | 3.00 BGL | -3.00 BGL"},
+      {"two chosen", inTree, categories({4, 3}), false, {2, 3},
+       "0.00 BGL | 6.00 BGL | -6.00 BGL"},
+      {"a chosen id no category has", Doc({Op(1, At(2024, 1, 5), 1, 9, 1.0, 0, 1.0)}),
+       categories({9}), true, {1}, "1.00 BGL | 0.00 BGL | 1.00 BGL"},
+      {"negative balance", negative, none, false, {1, 2}, "10.00 BGL | 22.50 BGL | -12.50 BGL"},
+      {"day order, entry order within a day", unordered, none, false, {5, 2, 1, 3},
+       "4.00 BGL | 0.00 BGL | 4.00 BGL"},
+      {"far apart, beyond the calendar", farApart, wholeCalendar, false, {3, 1, 4, 2},
+       "4.00 BGL | 0.00 BGL | 4.00 BGL"},
+  };
+  // clang-format on
   for (const FilterCase& c : cases) {
     doc.Load(c.data);
     FilterState state = Year2024();
     c.edit(state);
     const FilterResult r = ApplyFilter(doc, state, c.includeSubcategories);
     EXPECT_EQ(Ids(r), c.ids) << c.name;
-    EXPECT_EQ(r.incomeText, c.income) << c.name;
-    EXPECT_EQ(r.expenseText, c.expense) << c.name;
-    EXPECT_EQ(r.balanceText, c.balance) << c.name;
+    EXPECT_EQ(r.incomeText + " | " + r.expenseText + " | " + r.balanceText, c.totals) << c.name;
   }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// Opening a document for a command, with the rules every command shares: older versions are
+// read without asking, newer ones are refused, and a protected document is opened for a
+// command that shows its records only with the right password.
+
+#include <memory>
+#include <string>
+
+#include "cli/command.h"
+#include "model/clock.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+
+namespace taliro::cli {
+
+enum class Access {
+  Summary,  // counts and copies: the lock does not apply
+  Records,  // shows what the lock hides
+};
+
+struct OpenedDocument {
+  double version = 0.0;
+  bool converted = false;
+  MemorySettingsStore store;
+  SystemClock clock;
+  std::unique_ptr<CTaliroDoc> doc;
+};
+
+// kExitOk with the document in opened, or the exit code after one line on stderr.
+int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, Access access,
+                   OpenedDocument& opened);
+
+// "%g", with "nan" for what is not a number.
+std::string FormatVersion(double version);
+
+}  // namespace taliro::cli

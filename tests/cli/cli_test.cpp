@@ -1,0 +1,300 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "storage/file_format.h"
+
+namespace taliro::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  CliIo io{in, out, err};
+  const int code = RunCli(args, io);
+  return {code, out.str(), err.str()};
+}
+
+DocumentData Example() {
+  DocumentData d;
+  d.lastCurrencyId = 1;
+  d.lastCategoryId = 1;
+  d.lastOperationId = 2;
+  d.lastMasterOpId = 5;
+  d.currencies.emplace_back(1, "USD");
+  d.categories.emplace_back(1, Cp("Храна \"и\" др."), 0);
+  Operation op(1, DateTime(38353.0, 0), Cp("Хляб"), 2, 1, 0.1, 0, 1.5, "", 1, 5);
+  op.lastModified = DateTime(38353.5, 2);
+  d.operations.push_back(op);
+  Operation odd(2, DateTime(-1.25, 1), "x", 3, 1, std::numeric_limits<double>::quiet_NaN(), 1,
+                -std::numeric_limits<double>::infinity(), std::string("\x98\n", 2), 0, 5);
+  odd.lastModified = DateTime(std::numeric_limits<double>::infinity(), 0);
+  d.operations.push_back(odd);
+  return d;
+}
+
+std::string Hex(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i + 1 < text.size();) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    out += static_cast<char>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16));
+    i += 2;
+  }
+  return out;
+}
+
+std::string WithVersion(std::string bytes, double version) {
+  const auto u = std::bit_cast<uint64_t>(version);
+  for (int i = 0; i < 8; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>(u >> (8 * i));
+  return bytes;
+}
+
+class CliTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() / ("taliro_cli_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Put(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
+};
+
+TEST_F(CliTest, ExitCodes) {
+  DocumentData locked = Example();
+  locked.password = ScramblePassword(Cp("тайна"));
+  const std::string example = Put("example.tlr", SerializeDocument(Example()));
+  const std::string lockedPath = Put("locked.tlr", SerializeDocument(locked));
+  const std::string damaged = Put("damaged.tlr", SerializeDocument(Example()).substr(0, 50));
+  const std::string newer = Put("newer.tlr", WithVersion(SerializeDocument(DocumentData()), 2.0));
+  const std::string missing = (dir / "missing.tlr").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    int code;
+  } cases[] = {
+      {{"--help"}, "", kExitOk},
+      {{"check", example}, "", kExitOk},
+      {{}, "", kExitUsage},
+      {{"frobnicate", example}, "", kExitUsage},
+      {{"check"}, "", kExitUsage},
+      {{"check", example, example}, "", kExitUsage},
+      {{"convert", example}, "", kExitUsage},
+      {{"--verbose", "check", example}, "", kExitUsage},
+      {{"check", missing}, "", kExitUnreadable},
+      {{"check", damaged}, "", kExitUnreadable},
+      {{"dump", damaged}, "", kExitUnreadable},
+      {{"check", newer}, "", kExitNewerVersion},
+      {{"convert", newer, missing}, "", kExitNewerVersion},
+      {{"check", lockedPath}, "", kExitOk},
+      {{"dump", lockedPath}, "", kExitLocked},
+      {{"dump", "--password-stdin", lockedPath}, "", kExitLocked},
+      {{"dump", "--password-stdin", lockedPath}, "тайн\n", kExitLocked},
+      {{"dump", "--password-stdin", lockedPath}, "тайна\n", kExitOk},
+      {{"--password-stdin", "dump", lockedPath}, "тайна\r\n", kExitOk},
+      {{"dump", lockedPath, "--password-stdin"}, "тайна", kExitOk},
+      {{"dump", "--password-stdin", lockedPath}, "\xFF\n", kExitLocked},
+      {{"convert", example, (dir / "no" / "out.tlr").string()}, "", kExitUnreadable},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const std::string& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    const Outcome r = Cli(c.args, c.input);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    if (c.code == kExitUsage) {
+      EXPECT_NE(r.err.find("Употреба"), std::string::npos);
+    }
+    if (c.code != kExitOk && c.code != kExitUsage) {
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_TRUE(r.out.empty());
+    }
+  }
+}
+
+TEST_F(CliTest, CheckPrintsVersionAndCounts) {
+  DocumentData d = Example();
+  d.operations.clear();
+  const std::string current = SerializeDocument(d);
+  // Older layouts lack lastMasterOpId; without operations nothing else differs.
+  const std::string older = std::string(current).erase(33, 4);
+  struct Case {
+    double version;
+    const char* line;
+  } cases[] = {
+      {1.4, "version=1.4 currencies=1 categories=1 operations=0\n"},
+      {std::nan(""), "version=nan currencies=1 categories=1 operations=0\n"},
+      {12.0, "version=12 currencies=1 categories=1 operations=0\n"},
+      {0.0000123456789, "version=1.23457e-05 currencies=1 categories=1 operations=0\n"},
+      {-std::numeric_limits<double>::infinity(),
+       "version=-inf currencies=1 categories=1 "
+       "operations=0\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = WithVersion(c.version == 1.4 ? current : older, c.version);
+    const Outcome r = Cli({"check", Put("c.tlr", bytes)});
+    EXPECT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.out, c.line);
+  }
+}
+
+TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
+  const Outcome r = Cli({"dump", Put("d.tlr", SerializeDocument(Example()))});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out, R"({
+  "version": 1.4,
+  "password": "",
+  "lastCurrencyId": 1,
+  "lastCategoryId": 1,
+  "lastOperationId": 2,
+  "lastMasterOpId": 5,
+  "currencies": [
+    {
+      "id": 1,
+      "name": "USD"
+    }
+  ],
+  "categories": [
+    {
+      "id": 1,
+      "name": "Храна \"и\" др.",
+      "parentId": 0
+    }
+  ],
+  "operations": [
+    {
+      "id": 1,
+      "date": {
+        "status": 0,
+        "value": 38353.0
+      },
+      "descr": "Хляб",
+      "type": 2,
+      "categoryId": 1,
+      "sum": 0.1,
+      "currencyId": 0,
+      "sumBGL": 1.5,
+      "notes": "",
+      "lastModified": {
+        "status": 2,
+        "value": 38353.5
+      },
+      "paid": 1,
+      "masterOpId": 5
+    },
+    {
+      "id": 2,
+      "date": {
+        "status": 1,
+        "value": -1.25
+      },
+      "descr": "x",
+      "type": 3,
+      "categoryId": 1,
+      "sum": "nan",
+      "currencyId": 1,
+      "sumBGL": "-inf",
+      "notes": ")"
+                   "\u0098"
+                   R"(\n",
+      "lastModified": {
+        "status": 0,
+        "value": "inf"
+      },
+      "paid": 0,
+      "masterOpId": 5
+    }
+  ]
+}
+)");
+
+  // An older file: version as read, or null when it is not a number.
+  const std::string older =
+      WithVersion(std::string(SerializeDocument(DocumentData())).erase(33, 4), std::nan(""));
+  const Outcome nan = Cli({"dump", Put("nan.tlr", older)});
+  EXPECT_EQ(nan.out.substr(0, 20), "{\n  \"version\": null,") << nan.err;
+}
+
+TEST_F(CliTest, ConvertWritesVersion14AndKeepsThePassword) {
+  // A version 1.0 file: no lastMasterOpId, no masterOpId, paid present.
+  const std::string old =
+      Hex("00 00 00 00 00 00 F0 3F  02 34 32  01 00 00 00 00 00 00 00 01 00 00 00"
+          "03 00 00 00 00 00 00 00 09 00 00 00  03 00 00 00 03 45 55 52"
+          "09 00 00 00 00 00 00 00 00 00 00 00 20 BA E2 40 01 42 01 00 00 00 00 00 00 00"
+          "00 00 00 00 00 00 F8 3F 03 00 00 00 00 00 00 00 00 00 04 40 01 4E"
+          "00 00 00 00 00 00 00 00 30 BA E2 40 00 00 00 00");
+  DocumentData d;
+  d.password = "42";
+  d.lastCurrencyId = 3;
+  d.lastOperationId = 9;
+  d.currencies.emplace_back(3, "EUR");
+  Operation op(9, DateTime(38353.0, 0), "B", 1, 0, 1.5, 3, 2.5, "N", 0, 0);
+  op.lastModified = DateTime(38353.5, 0);
+  d.operations.push_back(op);
+
+  const std::string in = Put("old.tlr", old);
+  const std::string out = (dir / "new.tlr").string();
+  const Outcome r = Cli({"convert", in, out});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(Contents(out), SerializeDocument(d));
+  // Converting in place is safe too.
+  EXPECT_EQ(Cli({"convert", in, in}).code, kExitOk);
+  EXPECT_EQ(Contents(in), SerializeDocument(d));
+}
+
+// The program itself: its exit code and its standard input.
+TEST_F(CliTest, ProgramPassesExitCodeAndStandardInput) {
+  DocumentData locked = Example();
+  locked.password = ScramblePassword(Cp("тайна"));
+  const std::string path = Put("locked.tlr", SerializeDocument(locked));
+  const auto run = [&](const std::string& input, const std::string& args) {
+    const std::string command =
+        "printf '" + input + "' | " + TALIRO_CLI_PATH + " " + args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run("", "dump " + path), kExitLocked);
+  EXPECT_EQ(run("тайна\\n", "dump --password-stdin " + path), kExitOk);
+  EXPECT_EQ(run("", "check " + (dir / "missing").string()), kExitUnreadable);
+  EXPECT_EQ(run("", ""), kExitUsage);
+}
+
+}  // namespace
+}  // namespace taliro::cli
