@@ -7,18 +7,16 @@
 // has content.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <clocale>
-#include <cstdio>
 #include <iostream>
 #include <random>
 
+#include "app/qt_prompter.h"
 #include "app/qt_text.h"
 #include "model/cp1251.h"
 #include "model/prompter.h"
@@ -31,27 +29,6 @@
 
 namespace taliro {
 namespace {
-
-class BoxPrompter final : public Prompter {
- public:
-  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
-                       MsgIcon) override {
-    const QString title = FromUtf8(caption.empty() ? std::string(kAppTitle) : caption);
-    if (buttons == MsgButtons::YesNo)
-      return QMessageBox::question(nullptr, title, FromUtf8(text)) == QMessageBox::Yes
-                 ? MsgResult::Yes
-                 : MsgResult::No;
-    QMessageBox::information(nullptr, title, FromUtf8(text));
-    return MsgResult::Ok;
-  }
-  std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
-                                         const std::string&) override {
-    return std::nullopt;
-  }
-};
 
 DocumentData SampleRegister(DateTime today) {
   DocumentData data;
@@ -176,7 +153,7 @@ int main(int argc, char** argv) {
   MemorySettingsStore store;
   SystemClock clock;
   CTaliroDoc doc(store, clock);
-  BoxPrompter prompter;
+  QtPrompter prompter;
   if (!path.isEmpty()) {
     FixedAnswer convert(true);
     ReadResult read = ReadDocumentFile(path.toStdString(), convert);
@@ -230,6 +207,7 @@ int main(int argc, char** argv) {
   }
 
   // No window manager under Xvfb: take the whole screen by hand.
+  prompter.SetParent(&window);
   window.setGeometry(window.screen()->availableGeometry());
   window.show();
   return app.exec();

@@ -11,60 +11,18 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <deque>
 
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "support/scripted_prompter.h"
 #include "view/operation_list_model.h"
 #include "view/sort_click_state.h"
 #include "view/sortable_list.h"
 
 namespace taliro {
 namespace {
-
-// Answers message boxes from a script; any message it was not told about fails the test.
-class ScriptedPrompter final : public Prompter {
- public:
-  struct Step {
-    std::string text;
-    std::string caption;
-    MsgButtons buttons;
-    MsgIcon icon;
-    MsgResult answer;
-  };
-  ~ScriptedPrompter() override {
-    for (const Step& s : script_) ADD_FAILURE() << "message never shown: " << s.text;
-  }
-  void Expect(Step step) { script_.push_back(std::move(step)); }
-  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
-                       MsgIcon icon) override {
-    if (script_.empty()) {
-      ADD_FAILURE() << "unexpected message: " << text;
-      return MsgResult::Cancel;
-    }
-    const Step step = script_.front();
-    script_.pop_front();
-    EXPECT_EQ(text, step.text);
-    EXPECT_EQ(caption, step.caption);
-    EXPECT_EQ(buttons, step.buttons);
-    EXPECT_EQ(icon, step.icon);
-    return step.answer;
-  }
-  std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
-    ADD_FAILURE() << "unexpected open dialog";
-    return std::nullopt;
-  }
-  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
-                                         const std::string&) override {
-    ADD_FAILURE() << "unexpected save dialog";
-    return std::nullopt;
-  }
-
- private:
-  std::deque<Step> script_;
-};
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -347,10 +305,10 @@ TEST_F(TaliroViewTest, InitialUpdateAfterNewAndOpen) {
   // and the totals reveal nothing.
   DocumentData locked = SmallDocument();
   locked.password = ScramblePassword("secret");
-  prompter.Expect(
-      {"Този документ е защитен с парола. Изберете \"Отключване\" от менюто "
-       "\"Настройки\", за да го отключите.",
-       "Защита", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok});
+  prompter.ExpectMessage(
+      "Този документ е защитен с парола. Изберете \"Отключване\" от менюто "
+      "\"Настройки\", за да го отключите.",
+      "Защита", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
   Open(locked);
   EXPECT_EQ(view.ListModel().rowCount(), 0);
   EXPECT_EQ(Find<QTreeWidget>("1019")->topLevelItemCount(), 2);
@@ -447,8 +405,8 @@ TEST_F(TaliroViewTest, ChoosingACategoryTwiceKeepsOneEntry) {
   EXPECT_FALSE(remove->isEnabled());
   EXPECT_FALSE(clear->isEnabled());
 
-  prompter.Expect({"Не сте избрали категория от списъка на категориите!", "Липсва селекция",
-                   MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok});
+  prompter.ExpectMessage("Не сте избрали категория от списъка на категориите!", "Липсва селекция",
+                         MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
   view.OnChooseCategory();
   EXPECT_TRUE(view.State().chosenCategories.empty());
 
@@ -507,15 +465,13 @@ TEST_F(TaliroViewTest, DoubleClicksOnTheTreeAndTheChosenList) {
 
   auto* chosen = Find<QTreeWidget>("1027");
   const QPoint entry = chosen->visualItemRect(chosen->topLevelItem(0)).center();
-  const ScriptedPrompter::Step question = {
-      "Сигурни сте, че желаете да премахнете избраната категория?", "Потвърдете", MsgButtons::YesNo,
-      MsgIcon::Question, MsgResult::No};
-  prompter.Expect(question);
+  const char* question = "Сигурни сте, че желаете да премахнете избраната категория?";
+  prompter.ExpectMessage(question, "Потвърдете", MsgButtons::YesNo, MsgIcon::Question,
+                         MsgResult::No);
   DoubleClick(chosen->viewport(), entry);
   EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{1}));
-  ScriptedPrompter::Step yes = question;
-  yes.answer = MsgResult::Yes;
-  prompter.Expect(yes);
+  prompter.ExpectMessage(question, "Потвърдете", MsgButtons::YesNo, MsgIcon::Question,
+                         MsgResult::Yes);
   DoubleClick(chosen->viewport(), entry);
   EXPECT_TRUE(view.State().chosenCategories.empty());
   EXPECT_EQ(chosen->topLevelItemCount(), 0);
