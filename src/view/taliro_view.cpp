@@ -581,7 +581,12 @@ std::vector<MarkedRow> CTaliroView::MarkedRows() const {
 void CTaliroView::SetContextMenu(QMenu* menu) {
   contextMenu_ = menu;
   // The frame's menu carries the same shortcuts; two live copies would make them ambiguous.
-  for (QAction* action : ownActions_) removeAction(action);
+  for (QAction* action : ownActions_) {
+    if (menu != nullptr)
+      removeAction(action);
+    else
+      addAction(action);
+  }
 }
 
 void CTaliroView::SetFilterFileCommands(std::function<void()> save, std::function<void()> load) {

@@ -78,7 +78,8 @@ class CTaliroView final : public QWidget {
 
   // Runs once, at the first initial update (opening the last file used).
   void SetAutoOpenHook(std::function<void()> hook) { autoOpenHook_ = std::move(hook); }
-  // The menu a right click opens; until one is set, the view's own actions.
+  // The menu a right click opens; until one is set (or after nullptr), the view's own actions,
+  // whose shortcuts work only while no other menu is set.
   void SetContextMenu(QMenu* menu);
   QMenu* DefaultContextMenu() const { return ownMenu_; }
   // The two filter-file buttons stay disabled until they have something to run.
