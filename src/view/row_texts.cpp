@@ -30,23 +30,30 @@ std::string CategoryText(const CTaliroDoc& doc, int32_t categoryId) {
 
 }  // namespace
 
+std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column) {
+  switch (column) {
+    case kColId: return std::to_string(op.id);
+    case kColMasterId: return std::to_string(op.masterOpId);
+    case kColDate: return FormatDate(op.date);
+    case kColDescr: return op.descr;
+    case kColType:
+      if (op.type == kIncome) return IncomeLetter();
+      if (op.type == kExpense) return ExpenseLetter();
+      return {};
+    case kColCategory: return CategoryText(doc, op.categoryId);
+    case kColSum: return FormatMoney(op.sum);
+    case kColCurrency: return doc.GetCurrencyName(op.currencyId);
+    case kColSumBGL: return FormatMoney(op.sumBGL);
+    case kColNotes: return op.notes;
+    case kColLastModified: return LastModifiedText(op);
+    case kColPaid: return op.paid == 1 ? Yes() : No();
+    default: return {};
+  }
+}
+
 RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op) {
   RowTexts texts;
-  texts[kColId] = std::to_string(op.id);
-  texts[kColMasterId] = std::to_string(op.masterOpId);
-  texts[kColDate] = FormatDate(op.date);
-  texts[kColDescr] = op.descr;
-  if (op.type == kIncome)
-    texts[kColType] = IncomeLetter();
-  else if (op.type == kExpense)
-    texts[kColType] = ExpenseLetter();
-  texts[kColCategory] = CategoryText(doc, op.categoryId);
-  texts[kColSum] = FormatMoney(op.sum);
-  texts[kColCurrency] = doc.GetCurrencyName(op.currencyId);
-  texts[kColSumBGL] = FormatMoney(op.sumBGL);
-  texts[kColNotes] = op.notes;
-  texts[kColLastModified] = LastModifiedText(op);
-  texts[kColPaid] = op.paid == 1 ? Yes() : No();
+  for (int c = 0; c < kOpColumnCount; ++c) texts[static_cast<size_t>(c)] = MakeCellText(doc, op, c);
   return texts;
 }
 

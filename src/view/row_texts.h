@@ -30,5 +30,8 @@ enum OpColumn {
 using RowTexts = std::array<std::string, kOpColumnCount>;
 
 RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op);
+// One of the twelve (OpColumn); empty for any other column. A sort needs one column of every
+// row, and making all twelve texts to keep one would cost ten times as much.
+std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column);
 
 }  // namespace taliro

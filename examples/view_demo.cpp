@@ -1,0 +1,214 @@
+// The main view in a plain window, for looking at it: a small Cyrillic register made here,
+// a generated one of any size, or a .tlr file.
+//
+//   taliro-view-demo [--showcase] [--generate N] [--timing] [file.tlr]
+//
+// --showcase chooses two categories, opens the tree and sorts by the sum, so every control
+// has content.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <clocale>
+#include <iostream>
+#include <random>
+
+#include "app/qt_prompter.h"
+#include "app/qt_text.h"
+#include "model/cp1251.h"
+#include "model/prompter.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+#include "storage/file_format.h"
+#include "view/row_texts.h"
+#include "view/sortable_list.h"
+#include "view/taliro_view.h"
+
+namespace taliro {
+namespace {
+
+DocumentData SampleRegister(DateTime today) {
+  DocumentData data;
+  data.currencies = {{1, "EUR"}, {2, "USD"}};
+  const char* categories[][2] = {{"Храна", ""},
+                                 {"Месо", "Храна"},
+                                 {"Плодове и зеленчуци", "Храна"},
+                                 {"Хляб", "Храна"},
+                                 {"Транспорт", ""},
+                                 {"Гориво", "Транспорт"},
+                                 {"Градски транспорт", "Транспорт"},
+                                 {"Битови сметки", ""},
+                                 {"Ток", "Битови сметки"},
+                                 {"Вода", "Битови сметки"},
+                                 {"Интернет", "Битови сметки"},
+                                 {"Заплата", ""},
+                                 {"Наем", ""},
+                                 {"Развлечения", ""},
+                                 {"Кино", "Развлечения"}};
+  for (const auto& [name, parent] : categories) {
+    int32_t parentId = 0;
+    for (const Category& c : data.categories)
+      if (c.name == Cp(parent)) parentId = c.id;
+    data.categories.emplace_back(static_cast<int32_t>(data.categories.size() + 1), Cp(name),
+                                 parentId);
+  }
+  struct Entry {
+    int daysAgo;
+    const char* descr;
+    int type;
+    int category;
+    double sum;
+    int currency;
+    double rate;
+    const char* notes;
+    int paid;
+  };
+  const Entry entries[] = {
+      {40, "Заплата за миналия месец", 1, 12, 2450, 0, 1, "", 1},
+      {29, "Наем за апартамента", 2, 13, 800, 0, 1, "плащане по банков път", 1},
+      {27, "Пазар от кварталния магазин", 2, 3, 34.6, 0, 1, "", 1},
+      {26, "Свинско филе", 2, 2, 18.9, 0, 1, "", 1},
+      {25, "Бензин А95", 2, 6, 92.4, 0, 1, "бензиностанция на околовръстното", 1},
+      {23, "Месечна карта за градски транспорт", 2, 7, 50, 0, 1, "", 1},
+      {21, "Сметка за ток", 2, 9, 146.37, 0, 1, "за периода декември–януари", 0},
+      {20, "Хонорар за превод", 1, 12, 300, 1, 1.95583, "статия от немски", 1},
+      {18, "Хляб и кифлички", 2, 4, 6.2, 0, 1, "", 1},
+      {16, "Кино с децата", 2, 15, 44, 0, 1, "", 1},
+      {14, "Интернет и телевизия", 2, 11, 39.99, 0, 1, "", 0},
+      {12, "Зеленчуци от пазара", 2, 3, 21.35, 0, 1, "", 1},
+      {10, "Онлайн абонамент", 2, 14, 12.99, 2, 1.79, "", 1},
+      {8, "Сметка за вода", 2, 10, 28.14, 0, 1, "", 0},
+      {5, "Заплата", 1, 12, 2450, 0, 1, "", 1},
+      {3, "Гориво", 2, 6, 85, 0, 1, "", 1},
+      {1, "Пилешко месо", 2, 2, 15.8, 0, 1, "", 1},
+      {0, "Хляб", 2, 4, 2.1, 0, 1, "", 1},
+  };
+  for (const Entry& e : entries) {
+    const auto id = static_cast<int32_t>(data.operations.size() + 1);
+    Operation op(id, today.AddDays(-e.daysAgo), Cp(e.descr), e.type, e.category, e.sum, e.currency,
+                 e.sum * e.rate, Cp(e.notes), e.paid, 0);
+    op.lastModified = today.AddDays(-e.daysAgo);
+    data.operations.push_back(std::move(op));
+  }
+  // One operation paid in two currencies.
+  data.lastMasterOpId = 1;
+  for (const auto& [sum, currency, rate] :
+       {std::tuple{120.0, 0, 1.0}, std::tuple{50.0, 1, 1.95583}}) {
+    const auto id = static_cast<int32_t>(data.operations.size() + 1);
+    Operation op(id, today.AddDays(-7), Cp("Подарък за рожден ден"), 2, 14, sum, currency,
+                 sum * rate, Cp(""), 1, 1);
+    op.lastModified = today.AddDays(-7);
+    data.operations.push_back(std::move(op));
+  }
+  data.lastCurrencyId = 2;
+  data.lastCategoryId = static_cast<int32_t>(data.categories.size());
+  data.lastOperationId = static_cast<int32_t>(data.operations.size());
+  return data;
+}
+
+DocumentData GeneratedRegister(DateTime today, int count) {
+  DocumentData data = SampleRegister(today);
+  std::mt19937 random(7);
+  const int32_t categories = static_cast<int32_t>(data.categories.size());
+  for (int i = 0; i < count; ++i) {
+    const auto id = static_cast<int32_t>(data.operations.size() + 1);
+    const double sum = static_cast<double>(random() % 100000) / 100.0;
+    Operation op(id, today.AddDays(-static_cast<int>(random() % 7000)),
+                 Cp("Запис ") + std::to_string(i), 1 + static_cast<int>(random() % 2),
+                 1 + static_cast<int32_t>(random()) % categories, sum, 0, sum, "", 1, 0);
+    op.lastModified = today;
+    data.operations.push_back(std::move(op));
+  }
+  data.lastOperationId = static_cast<int32_t>(data.operations.size());
+  return data;
+}
+
+}  // namespace
+}  // namespace taliro
+
+int main(int argc, char** argv) {
+  using namespace taliro;
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+
+  bool showcase = false;
+  bool timing = false;
+  int generate = 0;
+  QString path;
+  const QStringList args = app.arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == QStringLiteral("--showcase"))
+      showcase = true;
+    else if (args[i] == QStringLiteral("--timing"))
+      timing = true;
+    else if (args[i] == QStringLiteral("--generate") && i + 1 < args.size())
+      generate = args[++i].toInt();
+    else
+      path = args[i];
+  }
+
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  QtPrompter prompter;
+  if (!path.isEmpty()) {
+    FixedAnswer convert(true);
+    ReadResult read = ReadDocumentFile(path.toStdString(), convert);
+    if (read.status != ReadStatus::Ok) {
+      std::cerr << "cannot read " << path.toStdString() << ": " << read.error << "\n";
+      return 1;
+    }
+    doc.Load(std::move(read.data));
+  } else {
+    const DateTime today = clock.Now();
+    doc.Load(generate > 0 ? GeneratedRegister(today, generate) : SampleRegister(today));
+  }
+
+  QMainWindow window;
+  window.setWindowTitle(QString::fromUtf8("Taliro - демонстрация на главния изглед"));
+  auto* view = new CTaliroView(doc, prompter, clock);
+  window.setCentralWidget(view);
+  window.menuBar()->addMenu(view->DefaultContextMenu())->setText(QString::fromUtf8("&Редакция"));
+  window.statusBar()->showMessage(QString::fromUtf8("Taliro е в състояние на готовност ..."));
+
+  QElapsedTimer timer;
+  timer.start();
+  view->OnInitialUpdate();
+  if (timing) std::cerr << "initial update: " << timer.elapsed() << " ms\n";
+  if (timing) {
+    timer.restart();
+    view->OnResetFilter();
+    std::cerr << "refresh of every record: " << timer.elapsed() << " ms\n";
+    timer.restart();
+    view->List().OnHeaderClicked(kColDescr);
+    std::cerr << "header click on the description: " << timer.elapsed() << " ms\n";
+    QItemSelection everySecond;
+    const QAbstractItemModel* model = view->List().model();
+    for (int r = 0; r < model->rowCount(); r += 2)
+      everySecond.select(model->index(r, 0), model->index(r, model->columnCount() - 1));
+    view->List().selectionModel()->select(everySecond, QItemSelectionModel::ClearAndSelect);
+    timer.restart();
+    view->List().OnHeaderClicked(kColSum);
+    std::cerr << "header click on the sum, every second row marked: " << timer.elapsed() << " ms\n";
+  }
+  if (showcase) {
+    auto* tree = view->findChild<QTreeWidget*>(QStringLiteral("1019"));
+    tree->expandAll();
+    for (const char* name : {"Храна", "Битови сметки"}) {
+      tree->setCurrentItem(
+          tree->findItems(QString::fromUtf8(name), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+      view->OnChooseCategory();
+    }
+    view->OnToggleIncludeSubcategories();
+    view->List().OnHeaderClicked(kColSum);
+  }
+
+  // No window manager under Xvfb: take the whole screen by hand.
+  prompter.SetParent(&window);
+  window.setGeometry(window.screen()->availableGeometry());
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,490 @@
+#include "view/taliro_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "model/cp1251.h"
+#include "model/prompter.h"
+#include "model/taliro_doc.h"
+#include "storage/file_format.h"
+#include "support/scripted_prompter.h"
+#include "view/operation_list_model.h"
+#include "view/sort_click_state.h"
+#include "view/sortable_list.h"
+
+namespace taliro {
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A widget's double-click as a user makes it: a click, then the double-click event.
+void DoubleClick(QWidget* widget, QPoint pos) {
+  QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
+  QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+using Texts = std::vector<std::string>;
+
+Operation Op(int32_t id, DateTime date, const char* descr, int32_t type, int32_t category,
+             double sum, int32_t currency, double sumBGL, const char* notes, int32_t paid) {
+  Operation op(id, date, Cp(descr), type, category, sum, currency, sumBGL, Cp(notes), paid, 0);
+  op.lastModified = DateTime::FromCivil(2024, 3, 1, 9, 5, 7);
+  return op;
+}
+
+DocumentData SmallDocument() {
+  DocumentData data;
+  data.currencies = {{1, "EUR"}, {2, "USD"}};
+  data.categories = {
+      {1, Cp("Храна"), 0}, {2, Cp("Месо"), 1}, {3, Cp("Говеждо"), 2}, {4, Cp("Заплата"), 0}};
+  data.operations = {
+      Op(1, DateTime::FromCivil(2024, 3, 1), "Хляб", kExpense, 1, 2.5, 0, 2.5, "", 1),
+      Op(2, DateTime::FromCivil(2024, 3, 10, 8), "Заплата март", kIncome, 4, 1500, 0, 1500, "", 1),
+      Op(3, DateTime::FromCivil(2024, 3, 5), "Пържоли", kExpense, 3, 20, 1, 39.12, "за неделя", 0),
+      Op(4, DateTime::FromCivil(2024, 1, 1), "Стар запис", kExpense, 1, 7, 0, 7, "", 1),
+  };
+  data.lastCurrencyId = 2;
+  data.lastCategoryId = 4;
+  data.lastOperationId = 4;
+  return data;
+}
+
+class TaliroViewTest : public testing::Test {
+ protected:
+  TaliroViewTest() : doc(store, clock), view(doc, prompter, clock) {
+    SharedTypedSortClickState() = SortClickState();
+    view.resize(1200, 700);
+  }
+
+  void Open(DocumentData data) {
+    doc.DeleteContents();
+    doc.Load(std::move(data));
+    view.OnInitialUpdate();
+  }
+
+  template <typename T>
+  T* Find(const char* id) {
+    T* widget = view.findChild<T*>(QString::fromLatin1(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+  }
+
+  // UTF-8, as the cell shows it.
+  std::string Cell(int row, int column) {
+    return view.ListModel().index(row, column).data().toString().toStdString();
+  }
+  std::vector<std::string> Column(int column) {
+    std::vector<std::string> texts;
+    for (int r = 0; r < view.ListModel().rowCount(); ++r) texts.push_back(Cell(r, column));
+    return texts;
+  }
+  std::string Text(const char* id) { return Find<QLabel>(id)->text().toStdString(); }
+
+  void ClickHeader(int column) {
+    QHeaderView* header = view.List().horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, 5));
+  }
+
+  QTreeWidgetItem* TreeItem(const char* name) {
+    const auto found =
+        Find<QTreeWidget>("1019")->findItems(Q(name), Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_EQ(found.size(), 1) << name;
+    return found.value(0);
+  }
+  // Marks a tree item as a click does.
+  void Mark(const char* name) { Find<QTreeWidget>("1019")->setCurrentItem(TreeItem(name)); }
+
+  MemorySettingsStore store;
+  FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
+  CTaliroDoc doc;
+  ScriptedPrompter prompter;
+  CTaliroView view;
+};
+
+TEST_F(TaliroViewTest, ShowsTheFilteredRowsWithTheirCellTextsAndTotals) {
+  Open(SmallDocument());
+  // The last 30 days: the January record stays out; the rows come by date.
+  ASSERT_EQ(view.ListModel().rowCount(), 3);
+  EXPECT_EQ(Column(kColId), (Texts{"1", "3", "2"}));
+  const Texts beef = {
+      "3",   "0",     "05-03-2024", "Пържоли",        "Р", "Месо :: Говеждо", "20.00",
+      "EUR", "39.12", "за неделя",  "1-3-2024 9:5:7", "не"};
+  for (int c = 0; c < kOpColumnCount; ++c) EXPECT_EQ(Cell(1, c), beef[c]) << c;
+  EXPECT_EQ(Cell(2, kColType), "П");
+  EXPECT_EQ(Cell(2, kColPaid), "да");
+
+  EXPECT_EQ(Text("1003"), "1500.00 BGL");
+  EXPECT_EQ(Text("1004"), "41.62 BGL");
+  EXPECT_EQ(Text("1006"), "1458.38 BGL");
+
+  const QAbstractItemModel& model = view.ListModel();
+  EXPECT_EQ(model.headerData(kColSumBGL, Qt::Horizontal).toString(), Q("сума в BGL"));
+  EXPECT_EQ(model.headerData(kColLastModified, Qt::Horizontal).toString(),
+            Q("последна модификация"));
+  EXPECT_EQ(model.index(0, kColSum).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  EXPECT_EQ(model.index(0, kColType).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
+
+  // The latest row alone is marked and current, and the marked rows name their records.
+  const auto marked = view.MarkedRows();
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked[0].row, 2);
+  EXPECT_EQ(marked[0].id, 2);
+  EXPECT_EQ(view.List().currentIndex().row(), 2);
+}
+
+TEST_F(TaliroViewTest, EveryFilterControlRefreshesAtOnce) {
+  Open(SmallDocument());
+  Find<QComboBox>("1010")->setCurrentIndex(1);  // "приходи"
+  EXPECT_EQ(Column(kColId), (Texts{"2"}));
+  Find<QComboBox>("1010")->setCurrentIndex(0);
+  Find<QRadioButton>("1069")->click();  // unpaid only
+  EXPECT_EQ(Column(kColId), (Texts{"3"}));
+  EXPECT_EQ(view.State().paidChoice, 2);
+  Find<QRadioButton>("1067")->click();
+  Find<QDateEdit>("1015")->setDate(QDate(2023, 12, 31));
+  EXPECT_EQ(Column(kColId), (Texts{"4", "1", "3", "2"}));
+  Find<QDateEdit>("1017")->setDate(QDate(2024, 3, 4));
+  EXPECT_EQ(Column(kColId), (Texts{"4", "1"}));
+  // The panel shows the state in the program's own date form.
+  EXPECT_EQ(Find<QDateEdit>("1015")->text(), Q("31-12-2023"));
+}
+
+TEST_F(TaliroViewTest, ColumnCommandsHideAndRestoreDefaultWidths) {
+  store.SetInt("ColStatus", "Sum", 0);
+  Open(SmallDocument());
+  CSortableList& list = view.List();
+  EXPECT_TRUE(list.isColumnHidden(kColId));
+  EXPECT_TRUE(list.isColumnHidden(kColMasterId));
+  EXPECT_TRUE(list.isColumnHidden(kColSum));
+  EXPECT_FALSE(view.IsColumnShown(static_cast<int>(Column::Sum)));
+
+  view.OnToggleColumn(static_cast<int>(Column::Sum));
+  EXPECT_EQ(store.GetInt("ColStatus", "Sum", -1), 1);
+  EXPECT_FALSE(list.isColumnHidden(kColSum));
+  EXPECT_EQ(list.columnWidth(kColSum), view.DefaultColumnWidth(kColSum));
+
+  view.OnToggleColumn(static_cast<int>(Column::Notes));
+  view.OnToggleColumn(static_cast<int>(Column::Payed));
+  EXPECT_TRUE(list.isColumnHidden(kColNotes));
+  list.setColumnWidth(kColDate, 200);  // a dragged border lasts until the widths are applied
+  // With a font as narrow as the one the widths were made for, they are the table's own.
+  QFont narrow = list.font();
+  narrow.setPixelSize(8);
+  list.setFont(narrow);
+  view.OnShowAllColumns();
+  const int widths[] = {75, 250, 40, 150, 80, 50, 80, 250, 150, 80};
+  for (int i = 0; i < kColumnCount; ++i) {
+    EXPECT_TRUE(view.IsColumnShown(i)) << i;
+    EXPECT_EQ(list.columnWidth(kColDate + i), widths[i]) << i;
+  }
+  EXPECT_TRUE(list.isColumnHidden(kColId));
+}
+
+TEST_F(TaliroViewTest, ColumnsGrowWithAWiderFontSoTheDateStillFits) {
+  QFont wide = view.List().font();
+  wide.setPixelSize(20);
+  view.List().setFont(wide);
+  Open(SmallDocument());
+  CSortableList& list = view.List();
+  EXPECT_GT(list.columnWidth(kColDate), 75);
+  EXPECT_LT(list.fontMetrics().horizontalAdvance(QStringLiteral("28-12-2026")),
+            list.columnWidth(kColDate));
+  // In proportion: "сума" stays as wide as "сума в BGL", a third of "описание".
+  EXPECT_EQ(list.columnWidth(kColSum), list.columnWidth(kColSumBGL));
+  EXPECT_NEAR(list.columnWidth(kColDescr), list.columnWidth(kColSum) * 250.0 / 80.0, 2.0);
+}
+
+DocumentData SortDocument() {
+  DocumentData data;
+  const DateTime day = DateTime::FromCivil(2024, 3, 10);
+  data.operations = {
+      Op(1, day, "banana", kExpense, 0, 10, 0, 10, "", 1),
+      Op(2, DateTime::FromCivil(2024, 2, 29), "Apple", kExpense, 0, 9, 0, 9, "", 1),
+      Op(3, DateTime::FromCivil(2024, 3, 2), "cherry", kExpense, 0, 100, 0, 100, "", 1),
+      Op(4, DateTime::FromCivil(2023, 12, 31), "apricot", kExpense, 0, 9.5, 0, 9.5, "", 1),
+  };
+  return data;
+}
+
+TEST_F(TaliroViewTest, HeaderClicksSortByTheColumnsTypeAndShareTheirState) {
+  Open(SortDocument());
+  view.OnResetFilter();
+  ASSERT_EQ(view.ListModel().rowCount(), 4);
+  struct Step {
+    int column;
+    Texts ids;
+  };
+  const Step steps[] = {
+      {kColSum, {"2", "4", "1", "3"}},    // 9.00 9.50 10.00 100.00
+      {kColSum, {"3", "1", "4", "2"}},    // the same column again flips
+      {kColDescr, {"2", "4", "1", "3"}},  // another column: ascending, case ignored
+      {kColDate, {"4", "2", "3", "1"}},   // 31-12-2023, 29-02-2024, 02-03, 10-03
+      {kColDate, {"1", "3", "2", "4"}},  {kColSum, {"2", "4", "1", "3"}},
+  };
+  for (const Step& step : steps) {
+    ClickHeader(step.column);
+    EXPECT_EQ(Column(kColId), step.ids) << "column " << step.column;
+  }
+  // The marks move with their rows.
+  view.List().selectRow(0);
+  ClickHeader(kColSum);
+  ASSERT_EQ(view.MarkedRows().size(), 1u);
+  EXPECT_EQ(view.MarkedRows()[0].id, 2);
+  EXPECT_EQ(view.MarkedRows()[0].row, 3);
+
+  // A refresh sorts by date ascending and leaves the click state alone: the next click on
+  // "сума" flips the descending order it had.
+  view.OnRefresh();
+  EXPECT_EQ(Column(kColId), (Texts{"4", "2", "3", "1"}));
+  EXPECT_EQ(SharedTypedSortClickState().lastColumn, kColSum);
+  ClickHeader(kColSum);
+  EXPECT_EQ(Column(kColId), (Texts{"2", "4", "1", "3"}));
+}
+
+TEST_F(TaliroViewTest, TotalsAreWhiteOnBlackAndTheBalanceRedOnlyWhenNegative) {
+  DocumentData data = SmallDocument();
+  Open(data);
+  const auto background = [this](const char* id) {
+    return Find<QLabel>(id)->palette().color(QPalette::Window);
+  };
+  EXPECT_EQ(background("1003"), QColor(Qt::black));
+  EXPECT_EQ(Find<QLabel>("1003")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(background("1004"), QColor(Qt::black));
+  EXPECT_EQ(background("1006"), QColor(0, 128, 0));
+  Find<QComboBox>("1010")->setCurrentIndex(2);  // expenses only
+  EXPECT_EQ(Text("1006"), "-41.62 BGL");
+  EXPECT_EQ(background("1006"), QColor(255, 0, 0));
+  Find<QComboBox>("1010")->setCurrentIndex(0);
+  EXPECT_EQ(background("1006"), QColor(0, 128, 0));
+  // The form itself: white texts on its own blue-grey.
+  EXPECT_EQ(view.palette().color(QPalette::Window), QColor(120, 156, 192));
+  EXPECT_EQ(Find<QCheckBox>("1071")->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+TEST_F(TaliroViewTest, InitialUpdateAfterNewAndOpen) {
+  Open(SmallDocument());
+  Mark("Храна");
+  view.OnChooseCategory();
+  Find<QComboBox>("1010")->setCurrentIndex(2);
+  Find<QRadioButton>("1068")->click();
+  auto* currency = Find<QComboBox>("1012");
+  currency->setCurrentIndex(currency->findText(Q("USD")));
+  EXPECT_EQ(view.State().currencyChoice, "USD");
+  Find<QDateEdit>("1015")->setDate(QDate(2020, 1, 1));
+
+  // New: the last 30 days, both types, no categories; the paid choice and the currency stay,
+  // even though the new document has no USD: an empty list with that label.
+  doc.DeleteContents();
+  view.OnInitialUpdate();
+  EXPECT_EQ(Find<QDateEdit>("1015")->date(), QDate(2024, 2, 14));
+  EXPECT_EQ(Find<QDateEdit>("1017")->date(), QDate(2024, 3, 15));
+  EXPECT_EQ(Find<QComboBox>("1010")->currentIndex(), 0);
+  EXPECT_TRUE(view.State().chosenCategories.empty());
+  EXPECT_EQ(Find<QTreeWidget>("1027")->topLevelItemCount(), 0);
+  EXPECT_EQ(Find<QTreeWidget>("1019")->topLevelItemCount(), 0);
+  EXPECT_TRUE(Find<QRadioButton>("1068")->isChecked());
+  EXPECT_EQ(currency->currentText(), Q("USD"));
+  EXPECT_EQ(Text("1003"), "0.00 USD");
+  EXPECT_EQ(Text("1006"), "0.00 USD");
+
+  // Open of a protected document: the message first; the list stays empty, the tree is filled
+  // and the totals reveal nothing.
+  DocumentData locked = SmallDocument();
+  locked.password = ScramblePassword("secret");
+  prompter.ExpectMessage(
+      "Този документ е защитен с парола. Изберете \"Отключване\" от менюто "
+      "\"Настройки\", за да го отключите.",
+      "Защита", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  Open(locked);
+  EXPECT_EQ(view.ListModel().rowCount(), 0);
+  EXPECT_EQ(Find<QTreeWidget>("1019")->topLevelItemCount(), 2);
+  EXPECT_EQ(Text("1003"), "");
+  EXPECT_TRUE(view.MarkedRows().empty());
+
+  store.SetInt("Settings", "ShowForTodayOnOpen", 1);
+  Open(SmallDocument());
+  EXPECT_EQ(Find<QDateEdit>("1015")->date(), QDate(2024, 3, 15));
+  EXPECT_EQ(Find<QDateEdit>("1017")->date(), QDate(2024, 3, 15));
+  EXPECT_EQ(view.ListModel().rowCount(), 0);
+}
+
+TEST_F(TaliroViewTest, TheFirstInitialUpdateRunsTheAutoOpenOnce) {
+  int runs = 0;
+  view.SetAutoOpenHook([&] {
+    ++runs;
+    // Opening a file runs the initial update again, inside this one.
+    Open(SmallDocument());
+  });
+  view.OnInitialUpdate();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(view.ListModel().rowCount(), 3);
+  Open(SmallDocument());
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TaliroViewTest, TheCurrencySelectorIsRebuiltSortedWhenItDropsDown) {
+  Open(SmallDocument());
+  auto* currency = Find<QComboBox>("1012");
+  const auto entries = [currency] {
+    std::vector<std::string> out;
+    for (int i = 0; i < currency->count(); ++i) out.push_back(currency->itemText(i).toStdString());
+    return out;
+  };
+  EXPECT_EQ(entries(), (Texts{":: ВСИЧКИ ВАЛУТИ В BGL ::", "BGL", "EUR", "USD"}));
+  ASSERT_TRUE(doc.AddCurrency("CHF"));
+  ASSERT_TRUE(doc.AddCurrency(Cp("лв")));
+  currency->showPopup();
+  EXPECT_EQ(entries(), (Texts{":: ВСИЧКИ ВАЛУТИ В BGL ::", "BGL", "CHF", "EUR", "USD", "лв"}));
+  currency->setCurrentIndex(currency->findText(Q("EUR")));
+  currency->hidePopup();
+  EXPECT_EQ(Column(kColId), (Texts{"3"}));
+  EXPECT_EQ(Text("1004"), "20.00 EUR");
+}
+
+TEST_F(TaliroViewTest, ATreeFromAFileWithACycleIsBuiltInDocumentOrder) {
+  DocumentData data = SmallDocument();
+  // "Цикъл" and "Кръг" are each other's parents; "Аз" is its own.
+  data.categories.push_back({5, Cp("Цикъл"), 6});
+  data.categories.push_back({6, Cp("Кръг"), 5});
+  data.categories.push_back({7, Cp("Аз"), 7});
+  data.categories.push_back({8, Cp("Сладкиши"), 1});
+  data.lastCategoryId = 8;
+  FixedAnswer yes(true);
+  ReadResult read = ReadDocument(SerializeDocument(data), yes);
+  ASSERT_EQ(read.status, ReadStatus::Ok);
+  Open(std::move(read.data));
+  auto* tree = Find<QTreeWidget>("1019");
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem* food = tree->topLevelItem(0);
+  EXPECT_EQ(food->text(0), Q("Храна"));
+  EXPECT_EQ(tree->topLevelItem(1)->text(0), Q("Заплата"));
+  ASSERT_EQ(food->childCount(), 2);
+  EXPECT_EQ(food->child(0)->text(0), Q("Месо"));
+  EXPECT_EQ(food->child(0)->child(0)->text(0), Q("Говеждо"));
+  EXPECT_EQ(food->child(1)->text(0), Q("Сладкиши"));
+  EXPECT_EQ(food->child(1)->data(0, Qt::UserRole).toInt(), 8);
+}
+
+TEST_F(TaliroViewTest, TheLatestRowIsMarkedAndVisibleInALongList) {
+  DocumentData data;
+  for (int i = 1; i <= 400; ++i)
+    data.operations.push_back(Op(i, DateTime::FromCivil(2024, 3, 15).AddDays(-(i % 30)), "ред",
+                                 kExpense, 0, i, 0, i, "", 1));
+  data.lastOperationId = 400;
+  Open(std::move(data));
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  CSortableList& list = view.List();
+  const int last = view.ListModel().rowCount() - 1;
+  EXPECT_EQ(Cell(last, kColDate), "15-03-2024");
+  EXPECT_EQ(list.currentIndex().row(), last);
+  EXPECT_TRUE(list.viewport()->rect().contains(
+      list.visualRect(view.ListModel().index(last, kColDate)).center()));
+  ASSERT_EQ(view.MarkedRows().size(), 1u);
+}
+
+TEST_F(TaliroViewTest, ChoosingACategoryTwiceKeepsOneEntry) {
+  Open(SmallDocument());
+  auto* chosen = Find<QTreeWidget>("1027");
+  auto* remove = Find<QPushButton>("1023");
+  auto* clear = Find<QPushButton>("1020");
+  EXPECT_FALSE(remove->isEnabled());
+  EXPECT_FALSE(clear->isEnabled());
+
+  prompter.ExpectMessage("Не сте избрали категория от списъка на категориите!", "Липсва селекция",
+                         MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  view.OnChooseCategory();
+  EXPECT_TRUE(view.State().chosenCategories.empty());
+
+  Mark("Месо");
+  view.OnChooseCategory();
+  view.OnChooseCategory();
+  EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{2}));
+  ASSERT_EQ(chosen->topLevelItemCount(), 1);
+  EXPECT_EQ(chosen->topLevelItem(0)->text(1), Q("Месо"));
+  EXPECT_TRUE(clear->isEnabled());
+  EXPECT_FALSE(remove->isEnabled());
+  // Without subcategories "Месо" has no record of its own; with them the beef shows.
+  EXPECT_EQ(view.ListModel().rowCount(), 0);
+  Find<QCheckBox>("1071")->click();
+  EXPECT_EQ(store.GetInt("Settings", "ShowDataForSubCategories", -1), 1);
+  EXPECT_EQ(Column(kColId), (Texts{"3"}));
+  view.OnToggleIncludeSubcategories();
+  EXPECT_FALSE(Find<QCheckBox>("1071")->isChecked());
+  EXPECT_FALSE(view.IsIncludeSubcategoriesChecked());
+  EXPECT_EQ(view.ListModel().rowCount(), 0);
+
+  // A newer choice goes to the front.
+  Mark("Заплата");
+  view.OnChooseCategory();
+  EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{4, 2}));
+  EXPECT_EQ(chosen->topLevelItem(0)->text(1), Q("Заплата"));
+  EXPECT_EQ(Column(kColId), (Texts{"2"}));
+
+  chosen->setCurrentItem(chosen->topLevelItem(1));
+  EXPECT_TRUE(remove->isEnabled());
+  remove->click();  // no question
+  EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{4}));
+  clear->click();
+  EXPECT_TRUE(view.State().chosenCategories.empty());
+  EXPECT_FALSE(clear->isEnabled());
+  EXPECT_EQ(view.ListModel().rowCount(), 3);
+}
+
+TEST_F(TaliroViewTest, DoubleClicksOnTheTreeAndTheChosenList) {
+  Open(SmallDocument());
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  auto* tree = Find<QTreeWidget>("1019");
+  QTreeWidgetItem* food = TreeItem("Храна");
+  DoubleClick(tree->viewport(), tree->visualItemRect(food).center());
+  EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{1}));
+
+  // With double-click set to add operations the tree asks for a new operation instead.
+  int addRequests = 0;
+  QObject::connect(&view, &CTaliroView::AddInCategoryRequested, [&] { ++addRequests; });
+  store.SetInt("Settings", "AddOnDblClick", 1);
+  QTreeWidgetItem* salary = TreeItem("Заплата");
+  DoubleClick(tree->viewport(), tree->visualItemRect(salary).center());
+  EXPECT_EQ(addRequests, 1);
+  EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{1}));
+
+  auto* chosen = Find<QTreeWidget>("1027");
+  const QPoint entry = chosen->visualItemRect(chosen->topLevelItem(0)).center();
+  const char* question = "Сигурни сте, че желаете да премахнете избраната категория?";
+  prompter.ExpectMessage(question, "Потвърдете", MsgButtons::YesNo, MsgIcon::Question,
+                         MsgResult::No);
+  DoubleClick(chosen->viewport(), entry);
+  EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{1}));
+  prompter.ExpectMessage(question, "Потвърдете", MsgButtons::YesNo, MsgIcon::Question,
+                         MsgResult::Yes);
+  DoubleClick(chosen->viewport(), entry);
+  EXPECT_TRUE(view.State().chosenCategories.empty());
+  EXPECT_EQ(chosen->topLevelItemCount(), 0);
+
+  // A double-click in the operation list asks for the edit command on that row.
+  int editRequests = 0;
+  QObject::connect(&view, &CTaliroView::EditRequested, [&] { ++editRequests; });
+  CSortableList& list = view.List();
+  DoubleClick(list.viewport(), list.visualRect(view.ListModel().index(0, kColDescr)).center());
+  EXPECT_EQ(editRequests, 1);
+  ASSERT_EQ(view.MarkedRows().size(), 1u);
+  EXPECT_EQ(view.MarkedRows()[0].row, 0);
+}
+
+}  // namespace
+}  // namespace taliro
