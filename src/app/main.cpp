@@ -1,0 +1,34 @@
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <clocale>
+
+#include "app/qt_settings_store.h"
+#include "app/taliro_app.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  // Qt took the user's locale for everything; numbers are read and written with a point.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setOrganizationName(QString::fromLatin1(taliro::kOrganizationName));
+  QApplication::setApplicationName(QString::fromLatin1(taliro::kApplicationName));
+  QApplication::setApplicationVersion(QStringLiteral("1.5"));
+  QApplication::setDesktopFileName(QStringLiteral("taliro"));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/taliro-48.png"));
+  icon.addFile(QStringLiteral(":/icons/taliro-256.png"));
+  QApplication::setWindowIcon(icon);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QString::fromUtf8("Регистър на приходите и разходите"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QString::fromUtf8("Документ на Taliro (.tlr) за отваряне"));
+  parser.process(qapp);
+  const QStringList files = parser.positionalArguments();
+
+  taliro::CTaliroApp app;
+  if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return app.ExitCode();
+  return QApplication::exec();
+}

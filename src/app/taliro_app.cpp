@@ -1,0 +1,231 @@
+#include "app/taliro_app.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/about_dlg.h"
+#include "app/command_ids.h"
+#include "app/command_router.h"
+#include "app/instance_channel.h"
+#include "app/main_frame.h"
+#include "app/qt_prompter.h"
+#include "app/qt_settings_store.h"
+#include "app/qt_ui_poster.h"
+#include "model/clock.h"
+#include "view/taliro_view.h"
+
+namespace taliro {
+
+CTaliroApp::CTaliroApp(AppServices services) : services_(std::move(services)) {
+  // 1. The settings store under the maker's name and the program's.
+  if (!services_.store) {
+    ownStore_ = std::make_unique<QtSettingsStore>();
+    services_.store = ownStore_.get();
+  }
+  if (!services_.prompter) {
+    ownPrompter_ = std::make_unique<QtPrompter>();
+    services_.prompter = ownPrompter_.get();
+  }
+  if (!services_.clock) {
+    ownClock_ = std::make_unique<SystemClock>();
+    services_.clock = ownClock_.get();
+  }
+  if (!services_.poster) {
+    ownPoster_ = std::make_unique<QtUiPoster>();
+    services_.poster = ownPoster_.get();
+  }
+  router_ = std::make_unique<CommandRouter>();
+}
+
+CTaliroApp::~CTaliroApp() {
+  if (manager_) manager_->RemoveListener(this);
+  if (frame_) frame_->removeEventFilter(this);
+}
+
+bool CTaliroApp::InitInstance(const QString& file) {
+  // 2 and 3. The recent-file list lives in the settings; the document and its sequences.
+  doc_ = std::make_unique<CTaliroDoc>(*services_.store, *services_.clock);
+  manager_ = std::make_unique<DocumentManager>(*doc_, *services_.prompter, *services_.poster);
+  manager_->AddListener(this);
+
+  // 4. The desktop's open requests: a running program takes this start's file.
+  const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+  if (services_.channelDirectory != QStringLiteral("-")) {
+    channel_ = std::make_unique<InstanceChannel>(services_.channelDirectory.isEmpty()
+                                                     ? InstanceChannel::DefaultDirectory()
+                                                     : services_.channelDirectory);
+    switch (channel_->Start(absolute)) {
+      case InstanceChannel::Role::HandedOver: exitCode_ = 0; return false;
+      case InstanceChannel::Role::Primary:
+        connect(channel_.get(), &InstanceChannel::FileReceived, this, &CTaliroApp::OpenFromShell);
+        break;
+      case InstanceChannel::Role::Alone: channel_.reset(); break;
+    }
+  }
+
+  // 6. The frame and the view come with the first document.
+  CreateFrame();
+
+  // 5. The command line. The view's first initial update waits until it has run, so that a
+  // file that cannot be opened ends the program before anything else is read.
+  startingUp_ = true;
+  const bool opened = absolute.isEmpty() ? manager_->New() : manager_->Open(absolute.toStdString());
+  startingUp_ = false;
+  if (!opened || manager_->QuitRequested()) {
+    exitCode_ = manager_->QuitRequested() ? 0 : 1;
+    return false;
+  }
+  // 7 and 8. The first initial update: the automatic opening, today only.
+  view_->OnInitialUpdate();
+  if (manager_->QuitRequested()) {
+    exitCode_ = 0;
+    return false;
+  }
+  OnTitleChanged();
+
+  // 9. Maximized, painted at once, taking dropped files. The normal size is for the user
+  // who un-maximizes it.
+  if (const QScreen* screen = frame_->screen()) {
+    const QRect area = screen->availableGeometry();
+    frame_->resize(area.width() * 4 / 5, area.height() * 4 / 5);
+  }
+  frame_->showMaximized();
+  frame_->UpdateCommands();
+  // A file handed over while the command line's file was being read.
+  if (!pendingFiles_.empty()) QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
+  return true;
+}
+
+void CTaliroApp::CreateFrame() {
+  frame_ = std::make_unique<CMainFrame>(*router_);
+  if (ownPrompter_) ownPrompter_->SetParent(frame_.get());
+  view_ = new CTaliroView(*doc_, *services_.prompter, *services_.clock);
+  frame_->SetView(view_);
+  view_->SetContextMenu(frame_->EditMenu());
+  view_->SetAutoOpenHook([this] { manager_->AutoOpenLastFile(); });
+  connect(view_, &CTaliroView::SelectionChanged, frame_.get(), &CMainFrame::UpdateCommands);
+  connect(view_, &CTaliroView::EditRequested, frame_.get(),
+          [this] { frame_->RunCommand(cmd::kEditOperation); });
+  connect(view_, &CTaliroView::AddInCategoryRequested, frame_.get(),
+          [this] { frame_->RunCommand(cmd::kAddInCategory); });
+
+  frame_->SetCloseQuestion([this] { return CloseQuestion(); });
+  frame_->SetDropHandler([this](const QString& path) { OpenFromShell(path); });
+  // A file handed over while a dialog is open waits until the frame is unblocked.
+  frame_->installEventFilter(this);
+  connect(frame_.get(), &CMainFrame::CommandFinished, this, [this] {
+    if (!pendingFiles_.empty()) QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
+  });
+  RegisterAppCommands();
+  RegisterViewCommands();
+  frame_->SetRecentFiles(manager_->RecentFiles());
+  frame_->UpdateCommands();
+}
+
+void CTaliroApp::RegisterAppCommands() {
+  CommandRouter& r = *router_;
+  const auto sequence = [this](auto run) {
+    return [this, run] {
+      run();
+      EndIfRequested();
+    };
+  };
+  r.Register(cmd::kFileNew, CommandOwner::App, sequence([this] { manager_->New(); }));
+  r.Register(cmd::kFileOpen, CommandOwner::App, sequence([this] { manager_->Open(); }));
+  r.Register(cmd::kFileSave, CommandOwner::Document, sequence([this] { manager_->Save(); }));
+  r.Register(cmd::kFileSaveAs, CommandOwner::Document, sequence([this] { manager_->SaveAs(); }));
+  for (int i = 0; i < cmd::kRecentFileSlots; ++i) {
+    r.Register(cmd::kFileMru1 + i, CommandOwner::App, sequence([this, i] {
+                 const auto files = manager_->RecentFiles();
+                 if (i < static_cast<int>(files.size()))
+                   manager_->Open(files[static_cast<size_t>(i)]);
+               }));
+  }
+  r.Register(cmd::kAppExit, CommandOwner::App, [this] { frame_->close(); });
+  r.Register(cmd::kAppAbout, CommandOwner::App, [this] {
+    CAboutDlg about(frame_.get());
+    about.exec();
+  });
+}
+
+void CTaliroApp::RegisterViewCommands() {
+  CommandRouter& r = *router_;
+  CTaliroView* v = view_;
+  r.Register(cmd::kRefresh, CommandOwner::View, [v] { v->OnRefresh(); });
+  r.Register(cmd::kResetFilter, CommandOwner::View, [v] { v->OnResetFilter(); });
+  r.Register(cmd::kShowToday, CommandOwner::View, [v] { v->OnShowToday(); });
+  r.Register(
+      cmd::kChooseCategory, CommandOwner::View, [v] { v->OnChooseCategory(); },
+      [v](CommandState& s) { s.Enable(v->MarkedCategoryId().has_value()); });
+  r.Register(
+      cmd::kIncludeSubcategories, CommandOwner::View, [v] { v->OnToggleIncludeSubcategories(); },
+      [v](CommandState& s) { s.SetCheck(v->IsIncludeSubcategoriesChecked()); });
+  for (int column = 0; column <= cmd::kColumnLast - cmd::kColumnFirst; ++column) {
+    r.Register(
+        cmd::kColumnFirst + column, CommandOwner::View, [v, column] { v->OnToggleColumn(column); },
+        [v, column](CommandState& s) { s.SetCheck(v->IsColumnShown(column)); });
+  }
+  r.Register(cmd::kShowAllColumns, CommandOwner::View, [v] { v->OnShowAllColumns(); });
+}
+
+bool CTaliroApp::CloseQuestion() {
+  if (ending_) return true;
+  return manager_->CanClose();
+}
+
+void CTaliroApp::EndIfRequested() {
+  if (!manager_->QuitRequested() || ending_) return;
+  // The file said the program cannot go on; its message has been shown already.
+  ending_ = true;
+  frame_->close();
+  QCoreApplication::exit(0);
+}
+
+void CTaliroApp::OpenFromShell(const QString& path) {
+  pendingFiles_.push_back(path);
+  // Later, from the event loop: the request may arrive inside a sequence.
+  QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
+}
+
+void CTaliroApp::OpenPendingFiles() {
+  if (ending_ || !frame_) return;
+  // Under a dialog the user would not see what happens, and inside another sequence the
+  // document is not ours to replace: the frame's unblocking or the sequence's end calls again.
+  if (startingUp_ || opening_ || QApplication::activeModalWidget() || frame_->IsRunningCommand())
+    return;
+  while (!pendingFiles_.empty() && !ending_) {
+    const QString path = pendingFiles_.front();
+    pendingFiles_.pop_front();
+    if (frame_->isMinimized()) frame_->showMaximized();
+    frame_->raise();
+    frame_->activateWindow();
+    opening_ = true;
+    manager_->Open(path.toStdString());
+    opening_ = false;
+    EndIfRequested();
+    frame_->UpdateCommands();
+  }
+}
+
+bool CTaliroApp::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frame_.get() && event->type() == QEvent::WindowUnblocked && !pendingFiles_.empty())
+    QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
+  return QObject::eventFilter(watched, event);
+}
+
+void CTaliroApp::OnDocumentReplaced() {
+  // During the command line the first initial update waits (see InitInstance).
+  if (!startingUp_ && view_) view_->OnInitialUpdate();
+  if (frame_) frame_->UpdateCommands();
+}
+
+void CTaliroApp::OnTitleChanged() {
+  if (!frame_) return;
+  frame_->SetDocumentName(QString::fromStdString(manager_->Title()));
+  frame_->SetRecentFiles(manager_->RecentFiles());
+}
+
+}  // namespace taliro

@@ -1,0 +1,94 @@
+#pragma once
+// The application: starts the program in its fixed order, owns the one document with its
+// sequences, the frame and the view, routes the application's commands and takes the files
+// the desktop hands over while it runs.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+#include "storage/document_manager.h"
+
+namespace taliro {
+
+class CMainFrame;
+class CTaliroView;
+class Clock;
+class CommandRouter;
+class InstanceChannel;
+class Prompter;
+class QtPrompter;
+class SettingsStore;
+class UiPoster;
+
+// What the program runs on. Left empty, the real one is made: the user's settings file, Qt's
+// message boxes, the system clock, the Qt event loop and the per-user socket directory.
+struct AppServices {
+  SettingsStore* store = nullptr;
+  Prompter* prompter = nullptr;
+  const Clock* clock = nullptr;
+  UiPoster* poster = nullptr;
+  // Empty: InstanceChannel's per-user directory. "-" : no hand-over at all.
+  QString channelDirectory;
+};
+
+class CTaliroApp final : public QObject, private DocumentListener {
+  Q_OBJECT
+ public:
+  explicit CTaliroApp(AppServices services = {});
+  ~CTaliroApp() override;
+
+  // The start-up. file is the document named on the command line, or empty. False when the
+  // program ends at once: ExitCode() says with what.
+  bool InitInstance(const QString& file);
+  int ExitCode() const { return exitCode_; }
+
+  CMainFrame& Frame() { return *frame_; }
+  CTaliroView& View() { return *view_; }
+  CTaliroDoc& Doc() { return *doc_; }
+  DocumentManager& Documents() { return *manager_; }
+  CommandRouter& Router() { return *router_; }
+  InstanceChannel* Channel() { return channel_.get(); }
+
+  // A file the desktop asked for, or one dropped on the window: opened as File > Open
+  // would, but never under a dialog that is still open.
+  void OpenFromShell(const QString& path);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateFrame();
+  void RegisterAppCommands();
+  void RegisterViewCommands();
+  void OpenPendingFiles();
+  // After every sequence: a file may have asked the program to end.
+  void EndIfRequested();
+  bool CloseQuestion();
+
+  void OnDocumentReplaced() override;
+  void OnTitleChanged() override;
+
+  std::unique_ptr<SettingsStore> ownStore_;
+  std::unique_ptr<QtPrompter> ownPrompter_;
+  std::unique_ptr<Clock> ownClock_;
+  std::unique_ptr<UiPoster> ownPoster_;
+  AppServices services_;
+
+  std::unique_ptr<CommandRouter> router_;
+  std::unique_ptr<CTaliroDoc> doc_;
+  std::unique_ptr<DocumentManager> manager_;
+  std::unique_ptr<CMainFrame> frame_;
+  CTaliroView* view_ = nullptr;  // owned by the frame
+  std::unique_ptr<InstanceChannel> channel_;
+
+  std::deque<QString> pendingFiles_;
+  bool startingUp_ = false;
+  bool opening_ = false;  // a handed-over file is being opened
+  bool ending_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace taliro

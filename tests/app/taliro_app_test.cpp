@@ -1,0 +1,447 @@
+// The program as a whole: start-up, the File commands through menus and shortcuts with every
+// answer to the save question, the recent files, drops and files handed over by a later start.
+#include "app/taliro_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cstring>
+
+#include "app/command_ids.h"
+#include "app/instance_channel.h"
+#include "app/main_frame.h"
+#include "model/clock.h"
+#include "model/cp1251.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "storage/document_messages.h"
+#include "storage/file_format.h"
+#include "storage/ui_poster.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+#include "view/filter.h"
+#include "view/taliro_view.h"
+
+namespace taliro {
+namespace {
+
+const std::string kQuestion = kSaveModifiedQuestion;
+
+// A document file holding one category of the given name.
+void WriteDocument(const std::string& path, const std::string& category) {
+  MemorySettingsStore store;
+  FixedClock clock(DateTime::FromCivil(2023, 3, 15));
+  CTaliroDoc doc(store, clock);
+  doc.AddCategory(Cp(category), 0);
+  WriteFileBytes(path, SerializeDocument(doc.Data()));
+}
+
+class TaliroAppTest : public ::testing::Test {
+ protected:
+  TaliroAppTest() : clock_(DateTime::FromCivil(2023, 3, 15, 12)) {}
+
+  // Starts the program; the channel stays off unless a test wants it.
+  std::unique_ptr<CTaliroApp> Start(const std::string& file = "",
+                                    QString channel = QStringLiteral("-")) {
+    auto app = std::make_unique<CTaliroApp>(
+        AppServices{&store_, &prompter_, &clock_, &poster_, std::move(channel)});
+    started_ = app->InitInstance(QString::fromStdString(file));
+    return app;
+  }
+  void ExpectQuestion(MsgResult answer) {
+    prompter_.ExpectMessage(kQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question, answer);
+  }
+  static void Activate(CMainFrame& frame) {
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  }
+  static std::string Caption(CTaliroApp& app) { return app.Frame().windowTitle().toStdString(); }
+  // Some openings run from the event loop.
+  static bool TitleBecomes(CTaliroApp& app, const std::string& caption) {
+    return QTest::qWaitFor([&] { return Caption(app) == caption; }, 5000);
+  }
+  ~TaliroAppTest() override {
+    poster_.RunPending();
+    prompter_.VerifyDone();
+  }
+
+  MemorySettingsStore store_;
+  Settings settings_{store_};
+  ScriptedPrompter prompter_;
+  FixedClock clock_;
+  PendingUiPoster poster_;
+  TempDir dir_;
+  bool started_ = false;
+};
+
+TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Caption(*app), "Taliro - Неозаглавен");
+  EXPECT_TRUE(app->Frame().isVisible());
+  EXPECT_TRUE(app->Frame().windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(app->Frame().acceptDrops());
+  EXPECT_TRUE(app->Frame().Action(cmd::kFileNew)->isEnabled());
+  EXPECT_TRUE(app->Frame().Action(cmd::kRefresh)->isEnabled());
+  // Not built yet: disabled, as a command nobody handles.
+  EXPECT_FALSE(app->Frame().Action(cmd::kAddOperation)->isEnabled());
+  EXPECT_FALSE(app->Frame().Action(cmd::kFilePrint)->isEnabled());
+}
+
+TEST_F(TaliroAppTest, FileOnTheCommandLineIsOpened) {
+  const std::string file = dir_.File("дом.tlr");
+  WriteDocument(file, "Храна");
+  auto app = Start(file);
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Caption(*app), "Taliro - дом.tlr");
+  ASSERT_EQ(app->Doc().Categories().size(), 1u);
+  EXPECT_EQ(settings_.RecentFiles(), std::vector<std::string>{file});
+}
+
+TEST_F(TaliroAppTest, CommandLineFileThatCannotBeOpenedEndsTheProgram) {
+  const std::string file = dir_.File("няма.tlr");
+  prompter_.ExpectMessageContaining(file, "", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  auto app = Start(file);
+  EXPECT_FALSE(started_);
+  EXPECT_EQ(app->ExitCode(), 1);
+  EXPECT_FALSE(app->Frame().isVisible());
+}
+
+TEST_F(TaliroAppTest, NewerFileOnTheCommandLineEndsTheProgramQuietly) {
+  const std::string file = dir_.File("new.tlr");
+  std::string bytes(8, '\0');
+  const double version = 2.0;
+  std::memcpy(bytes.data(), &version, 8);
+  WriteFileBytes(file, bytes);
+  prompter_.ExpectMessage(kNewerVersionMessage, "Taliro", MsgButtons::Ok, MsgIcon::Stop,
+                          MsgResult::Ok);
+  auto app = Start(file);
+  EXPECT_FALSE(started_);
+  EXPECT_EQ(app->ExitCode(), 0);
+}
+
+TEST_F(TaliroAppTest, AutoOpenOfAMissingLastFileLeavesAnUntitledDocument) {
+  settings_.SetAutoOpen(1);
+  settings_.SetLastFileUsed(dir_.File("изтрит.tlr"));
+  prompter_.ExpectMessageContaining(dir_.File("изтрит.tlr"), "", MsgButtons::Ok,
+                                    MsgIcon::Exclamation, MsgResult::Ok);
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Caption(*app), "Taliro - Неозаглавен");
+  EXPECT_TRUE(app->Documents().PathName().empty());
+}
+
+TEST_F(TaliroAppTest, AutoOpenShowsTheFileNamedOnTheCommandLine) {
+  const std::string last = dir_.File("last.tlr");
+  const std::string named = dir_.File("named.tlr");
+  WriteDocument(last, "Стар");
+  WriteDocument(named, "Нов");
+  settings_.SetAutoOpen(1);
+  settings_.SetLastFileUsed(last);
+  auto app = Start(named);
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Caption(*app), "Taliro - named.tlr");
+  ASSERT_EQ(app->Doc().Categories().size(), 1u);
+  EXPECT_EQ(app->Doc().Categories()[0].name, Cp("Нов"));
+}
+
+TEST_F(TaliroAppTest, AutoOpenOpensTheLastFile) {
+  const std::string last = dir_.File("last.tlr");
+  WriteDocument(last, "Стар");
+  settings_.SetAutoOpen(1);
+  settings_.SetLastFileUsed(last);
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Caption(*app), "Taliro - last.tlr");
+}
+
+// How the user starts New, Open and Exit: through the menu item or its shortcut.
+enum class Way { Menu, Shortcut };
+
+struct SequenceCase {
+  const char* name;
+  int command;
+  Way way;
+  MsgResult answer;
+};
+
+class SaveQuestionTest : public TaliroAppTest,
+                         public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(SaveQuestionTest, EachAnswerOfTheSaveQuestion) {
+  const SequenceCase& c = GetParam();
+  const std::string other = dir_.File("other.tlr");
+  WriteDocument(other, "Друг");
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  CMainFrame& frame = app->Frame();
+  app->Doc().AddCategory(Cp("Промяна"), 0);
+  ASSERT_TRUE(app->Doc().IsModified());
+
+  const std::string saved = dir_.File("saved.tlr");
+  ExpectQuestion(c.answer);
+  if (c.answer == MsgResult::Yes) prompter_.ExpectSaveFile(saved);
+  if (c.answer != MsgResult::Cancel && c.command == cmd::kFileOpen) prompter_.ExpectOpenFile(other);
+
+  if (c.way == Way::Menu) {
+    frame.Action(c.command)->trigger();
+  } else {
+    Activate(frame);
+    const Qt::Key key = c.command == cmd::kFileNew ? Qt::Key_N : Qt::Key_O;
+    QTest::keyClick(&frame, key, Qt::ControlModifier);
+  }
+  prompter_.VerifyDone();
+
+  if (c.answer == MsgResult::Cancel) {
+    // Nothing happened: same document, still modified, the window still there.
+    EXPECT_TRUE(app->Doc().IsModified());
+    EXPECT_EQ(app->Doc().Categories().size(), 1u);
+    EXPECT_TRUE(frame.isVisible());
+    return;
+  }
+  if (c.answer == MsgResult::Yes) {
+    EXPECT_FALSE(ReadFileBytes(saved).empty());
+    EXPECT_EQ(settings_.RecentFiles().front(), c.command == cmd::kFileOpen ? other : saved);
+  } else {
+    EXPECT_TRUE(ReadFileBytes(saved).empty());
+  }
+  if (c.command == cmd::kAppExit) {
+    EXPECT_FALSE(frame.isVisible());
+  } else if (c.command == cmd::kFileNew) {
+    EXPECT_FALSE(app->Doc().IsModified());
+    EXPECT_TRUE(app->Doc().Categories().empty());
+    EXPECT_EQ(Caption(*app), "Taliro - Неозаглавен");
+  } else {
+    EXPECT_EQ(Caption(*app), "Taliro - other.tlr");
+    ASSERT_EQ(app->Doc().Categories().size(), 1u);
+    EXPECT_EQ(app->Doc().Categories()[0].name, Cp("Друг"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileCommands, SaveQuestionTest,
+    ::testing::Values(SequenceCase{"NewMenuYes", cmd::kFileNew, Way::Menu, MsgResult::Yes},
+                      SequenceCase{"NewKeyNo", cmd::kFileNew, Way::Shortcut, MsgResult::No},
+                      SequenceCase{"NewKeyCancel", cmd::kFileNew, Way::Shortcut, MsgResult::Cancel},
+                      SequenceCase{"OpenKeyYes", cmd::kFileOpen, Way::Shortcut, MsgResult::Yes},
+                      SequenceCase{"OpenMenuNo", cmd::kFileOpen, Way::Menu, MsgResult::No},
+                      SequenceCase{"OpenMenuCancel", cmd::kFileOpen, Way::Menu, MsgResult::Cancel},
+                      SequenceCase{"ExitYes", cmd::kAppExit, Way::Menu, MsgResult::Yes},
+                      SequenceCase{"ExitNo", cmd::kAppExit, Way::Menu, MsgResult::No},
+                      SequenceCase{"ExitCancel", cmd::kAppExit, Way::Menu, MsgResult::Cancel}),
+    [](const ::testing::TestParamInfo<SequenceCase>& row) { return std::string(row.param.name); });
+
+TEST_F(TaliroAppTest, SaveAndSaveAsThroughShortcutAndMenu) {
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  CMainFrame& frame = app->Frame();
+  Activate(frame);
+  app->Doc().AddCategory(Cp("Заплата"), 0);
+
+  // Ctrl+S on an untitled document asks for a name.
+  const std::string first = dir_.File("first.tlr");
+  prompter_.ExpectSaveFile(first);
+  QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+  prompter_.VerifyDone();
+  EXPECT_FALSE(app->Doc().IsModified());
+  EXPECT_EQ(Caption(*app), "Taliro - first.tlr");
+  const std::string firstBytes = ReadFileBytes(first);
+  EXPECT_FALSE(firstBytes.empty());
+
+  // With a path it saves there without a dialog.
+  app->Doc().AddCategory(Cp("Наем"), 0);
+  QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(app->Doc().IsModified());
+  EXPECT_NE(ReadFileBytes(first), firstBytes);
+
+  // Save As asks again; a cancelled dialog changes nothing.
+  prompter_.ExpectSaveFile(std::nullopt);
+  frame.Action(cmd::kFileSaveAs)->trigger();
+  EXPECT_EQ(Caption(*app), "Taliro - first.tlr");
+  const std::string second = dir_.File("second.tlr");
+  prompter_.ExpectSaveFile(second);
+  frame.Action(cmd::kFileSaveAs)->trigger();
+  EXPECT_EQ(Caption(*app), "Taliro - second.tlr");
+  EXPECT_EQ(ReadFileBytes(second), ReadFileBytes(first));
+  EXPECT_EQ(settings_.RecentFiles(), (std::vector<std::string>{second, first}));
+  app->Documents().WaitForBackups();
+}
+
+TEST_F(TaliroAppTest, RecentFilesAfterOpeningFiveFiles) {
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  CMainFrame& frame = app->Frame();
+  std::vector<std::string> files;
+  for (int i = 1; i <= 5; ++i) {
+    files.push_back(dir_.File("f" + std::to_string(i) + ".tlr"));
+    WriteDocument(files.back(), "К" + std::to_string(i));
+    prompter_.ExpectOpenFile(files.back());
+    frame.Action(cmd::kFileOpen)->trigger();
+  }
+  prompter_.VerifyDone();
+  for (int i = 0; i < 4; ++i) {
+    QAction* item = frame.Action(cmd::kFileMru1 + i);
+    EXPECT_TRUE(item->isVisible()) << i;
+    EXPECT_EQ(item->text().toStdString(),
+              "&" + std::to_string(i + 1) + " " + files[static_cast<size_t>(4 - i)]);
+  }
+  // The oldest one dropped off; choosing the third entry opens f3.
+  frame.Action(cmd::kFileMru1 + 2)->trigger();
+  EXPECT_EQ(Caption(*app), "Taliro - f3.tlr");
+  EXPECT_EQ(frame.Action(cmd::kFileMru1)->text().toStdString(), "&1 " + files[2]);
+}
+
+TEST_F(TaliroAppTest, DroppedFileIsOpenedAsByFileOpen) {
+  const std::string file = dir_.File("dropped.tlr");
+  WriteDocument(file, "Пусната");
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  app->Doc().AddCategory(Cp("Промяна"), 0);
+  ExpectQuestion(MsgResult::No);
+
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&app->Frame(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&app->Frame(), &drop);
+  EXPECT_TRUE(TitleBecomes(*app, "Taliro - dropped.tlr"));
+}
+
+TEST_F(TaliroAppTest, HandedOverFileWaitsForAnOpenDialogToClose) {
+  const std::string file = dir_.File("handed.tlr");
+  WriteDocument(file, "Подадена");
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  QDialog dialog(&app->Frame());
+  dialog.setModal(true);
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+
+  app->OpenFromShell(QString::fromStdString(file));
+  QTest::qWait(50);
+  EXPECT_EQ(Caption(*app), "Taliro - Неозаглавен") << "opened under the dialog";
+  dialog.close();
+  EXPECT_TRUE(TitleBecomes(*app, "Taliro - handed.tlr"));
+}
+
+TEST_F(TaliroAppTest, SecondStartHandsItsFileToTheFirstAndEnds) {
+  QTemporaryDir runtime;
+  const QString channel = runtime.path() + QStringLiteral("/taliro");
+  const std::string file = dir_.File("втори.tlr");
+  WriteDocument(file, "Втори");
+  auto app = Start("", channel);
+  ASSERT_TRUE(started_);
+  ASSERT_NE(app->Channel(), nullptr);
+
+  QProcess second;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir_.Path()));
+  second.setProcessEnvironment(env);
+  second.start(QStringLiteral(TALIRO_PROGRAM), {QString::fromStdString(file)});
+  ASSERT_TRUE(second.waitForStarted(5000));
+  // The first program must keep answering while the second waits for it.
+  QElapsedTimer timer;
+  timer.start();
+  while (second.state() != QProcess::NotRunning && timer.elapsed() < 20000) QTest::qWait(10);
+  ASSERT_EQ(second.state(), QProcess::NotRunning) << "the second start did not end";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(TitleBecomes(*app, "Taliro - втори.tlr"));
+}
+
+TEST_F(TaliroAppTest, TodayOnlyAtEveryInitialUpdateWhenSet) {
+  settings_.SetShowForTodayOnOpen(1);
+  const std::string file = dir_.File("a.tlr");
+  WriteDocument(file, "А");
+  auto app = Start(file);
+  ASSERT_TRUE(started_);
+  const FilterState& state = app->View().State();
+  EXPECT_EQ(state.dateFrom.Value(), clock_.Now().Value());
+  EXPECT_EQ(state.dateTo.Value(), clock_.Now().Value());
+  // And again after File > New.
+  app->View().State().dateFrom = clock_.Now().AddDays(-100);
+  app->Frame().Action(cmd::kFileNew)->trigger();
+  EXPECT_EQ(app->View().State().dateFrom.Value(), clock_.Now().Value());
+}
+
+TEST_F(TaliroAppTest, ViewCommandsRunFromMenusAndShortcuts) {
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  CMainFrame& frame = app->Frame();
+  FilterState& state = app->View().State();
+
+  // Ctrl+D: today only.
+  Activate(frame);
+  state.dateFrom = clock_.Now().AddDays(-10);
+  QTest::keyClick(&frame, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(state.dateFrom.Value(), clock_.Now().Value());
+
+  // "&Без филтър" from the menu clears the chosen categories.
+  state.chosenCategories = {7};
+  frame.Action(cmd::kResetFilter)->trigger();
+  EXPECT_TRUE(state.chosenCategories.empty());
+
+  EXPECT_TRUE(frame.Action(cmd::kRefresh)->isEnabled());
+
+  // The column commands carry check marks and "Покажи всички колони" brings all back.
+  QAction* sum = frame.Action(cmd::kColumnFirst + static_cast<int>(Column::Sum));
+  EXPECT_TRUE(sum->isChecked());
+  sum->trigger();
+  EXPECT_EQ(settings_.ColumnVisible(Column::Sum), 0);
+  EXPECT_FALSE(sum->isChecked());
+  frame.Action(cmd::kColumnFirst + static_cast<int>(Column::Notes))->trigger();
+  frame.Action(cmd::kShowAllColumns)->trigger();
+  for (int i = 0; i < kColumnCount; ++i) {
+    EXPECT_EQ(settings_.ColumnVisible(static_cast<Column>(i)), 1) << i;
+    EXPECT_TRUE(frame.Action(cmd::kColumnFirst + i)->isChecked()) << i;
+  }
+}
+
+TEST_F(TaliroAppTest, F2ChoosesTheCategoryMarkedInTheTree) {
+  const std::string file = dir_.File("cats.tlr");
+  WriteDocument(file, "Храна");
+  auto app = Start(file);
+  ASSERT_TRUE(started_);
+  CMainFrame& frame = app->Frame();
+  auto* tree = app->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_FALSE(frame.Action(cmd::kChooseCategory)->isEnabled());
+
+  // Marking an item enables the command through the view's selection signal.
+  tree->setCurrentItem(tree->topLevelItem(0));
+  EXPECT_TRUE(frame.Action(cmd::kChooseCategory)->isEnabled());
+  Activate(frame);
+  QTest::keyClick(&frame, Qt::Key_F2);
+  EXPECT_EQ(app->View().State().chosenCategories,
+            std::vector<int32_t>{app->Doc().Categories()[0].id});
+}
+
+TEST_F(TaliroAppTest, AboutBoxOpensFromTheHelpMenu) {
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  QTimer::singleShot(0, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->objectName(), QStringLiteral("100"));
+    modal->close();
+  });
+  app->Frame().Action(cmd::kAppAbout)->trigger();
+}
+
+}  // namespace
+}  // namespace taliro
