@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyleOption>
 #include <QToolButton>
 #include <algorithm>
@@ -41,6 +42,14 @@ void ToolbarBand::EqualizeButtons() {
   size.setWidth(std::clamp(size.width(), kMinButtonWidth, kMaxButtonWidth));
   for (QToolButton* button : buttons_) button->setFixedSize(size);
   flow_->invalidate();
+}
+
+void ToolbarBand::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The window's own minimum knows nothing of wrapped rows: without this the rows would take
+  // their height from the view below when the window is made both narrow and low.
+  const int height = heightForWidth(width());
+  if (height > 0 && minimumHeight() != height) setMinimumHeight(height);
 }
 
 int ToolbarBand::RowCount() const { return flow_->RowCount(width()); }
