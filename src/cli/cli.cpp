@@ -12,6 +12,7 @@ struct Command {
   std::string_view summary;
   size_t operandCount;
   int (*run)(const CommandLine&, CliIo&);
+  std::span<const OptionSpec> (*options)() = nullptr;
 };
 
 // A new command is one line here and one file beside this one.
@@ -19,13 +20,31 @@ constexpr Command kCommands[] = {
     {"check", "ФАЙЛ", "проверява документа и казва версията и броя на записите", 1, RunCheck},
     {"dump", "ФАЙЛ", "извежда целия документ като JSON", 1, RunDump},
     {"convert", "ВХОД ИЗХОД", "записва документа във версия 1.4", 2, RunConvert},
+    {"totals", "[ОПЦИИ] ФАЙЛ", "извежда операциите, които филтърът пропуска, и сумите им", 1,
+     RunTotals, TotalsOptions},
 };
+
+std::span<const OptionSpec> OptionsOf(const Command& c) {
+  return c.options != nullptr ? c.options() : std::span<const OptionSpec>();
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& c : kCommands)
+    if (c.name == name) return &c;
+  return nullptr;
+}
 
 void Usage(std::ostream& out) {
   out << "Употреба: taliro-cli [--password-stdin] КОМАНДА ...\n"
          "          taliro-cli --help\n\nКоманди:\n";
-  for (const Command& c : kCommands)
+  for (const Command& c : kCommands) {
     out << "  " << c.name << ' ' << c.operands << "\n      " << c.summary << '\n';
+    for (const OptionSpec& o : OptionsOf(c)) {
+      std::string head = std::string(o.name);
+      if (!o.value.empty()) head += " " + std::string(o.value);
+      out << "      " << head << "\n          " << o.help << '\n';
+    }
+  }
   out << "\n  --password-stdin  паролата на защитен документ се чете от първия ред на\n"
          "                    стандартния вход\n\n"
          "Изход: 0 готово, 1 файлът не може да бъде прочетен или записан, 2 грешна употреба,\n"
@@ -33,13 +52,13 @@ void Usage(std::ostream& out) {
          "грешна.\n";
 }
 
+}  // namespace
+
 int UsageError(CliIo& io, const std::string& message) {
   Complain(io, message);
   Usage(io.err);
   return kExitUsage;
 }
-
-}  // namespace
 
 void Complain(CliIo& io, const std::string& message) {
   io.err << "taliro-cli: " << message << '\n';
@@ -48,8 +67,10 @@ void Complain(CliIo& io, const std::string& message) {
 int RunCli(const std::vector<std::string>& args, CliIo& io) {
   CommandLine line;
   std::vector<std::string> words;
+  const Command* command = nullptr;
   bool optionsEnd = false;
-  for (const std::string& arg : args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
       if (arg == "--") {
         optionsEnd = true;
@@ -59,21 +80,37 @@ int RunCli(const std::vector<std::string>& args, CliIo& io) {
       } else if (arg == "--password-stdin") {
         line.passwordStdin = true;
       } else {
-        return UsageError(io, "непозната опция " + arg);
+        // The command's own options follow its name, as "--name value" or "--name=value".
+        const size_t equals = arg.find('=');
+        GivenOption given{arg.substr(0, equals), ""};
+        const OptionSpec* spec = nullptr;
+        if (command != nullptr)
+          for (const OptionSpec& o : OptionsOf(*command))
+            if (o.name == given.name) spec = &o;
+        if (spec == nullptr) return UsageError(io, "непозната опция " + arg);
+        if (spec->value.empty()) {
+          if (equals != std::string::npos)
+            return UsageError(io, "опцията " + given.name + " не приема стойност");
+        } else if (equals != std::string::npos) {
+          given.value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+          given.value = args[++i];
+        } else {
+          return UsageError(io, "опцията " + given.name + " иска " + std::string(spec->value));
+        }
+        line.options.push_back(std::move(given));
       }
       continue;
     }
+    if (words.empty()) command = FindCommand(arg);
     words.push_back(arg);
   }
   if (words.empty()) return UsageError(io, "липсва команда");
-  for (const Command& c : kCommands) {
-    if (words[0] != c.name) continue;
-    line.operands.assign(words.begin() + 1, words.end());
-    if (line.operands.size() != c.operandCount)
-      return UsageError(io, std::string(c.name) + " иска " + std::string(c.operands));
-    return c.run(line, io);
-  }
-  return UsageError(io, "непозната команда " + words[0]);
+  if (command == nullptr) return UsageError(io, "непозната команда " + words[0]);
+  line.operands.assign(words.begin() + 1, words.end());
+  if (line.operands.size() != command->operandCount)
+    return UsageError(io, std::string(command->name) + " иска " + std::string(command->operands));
+  return command->run(line, io);
 }
 
 }  // namespace taliro::cli

@@ -2,7 +2,9 @@
 // What every taliro-cli command gets and returns.
 
 #include <iosfwd>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taliro::cli {
@@ -21,17 +23,34 @@ struct CliIo {
   std::ostream& err;
 };
 
+// An option of one command, for the usage text and for the reading of the command line.
+struct OptionSpec {
+  std::string_view name;   // with the leading "--"
+  std::string_view value;  // the value's placeholder; empty for a flag
+  std::string_view help;
+};
+
+struct GivenOption {
+  std::string name;
+  std::string value;  // empty for a flag
+};
+
 struct CommandLine {
   std::vector<std::string> operands;  // after the command's name
+  std::vector<GivenOption> options;   // the command's own options, in the order given
   bool passwordStdin = false;
 };
 
 // One line on stderr, "taliro-cli: " first.
 void Complain(CliIo& io, const std::string& message);
+// The complaint, then the usage text; returns kExitUsage.
+int UsageError(CliIo& io, const std::string& message);
 
 // The commands; each returns an exit code. Their operands are counted before they run.
 int RunCheck(const CommandLine& line, CliIo& io);
 int RunDump(const CommandLine& line, CliIo& io);
 int RunConvert(const CommandLine& line, CliIo& io);
+int RunTotals(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> TotalsOptions();
 
 }  // namespace taliro::cli

@@ -59,8 +59,13 @@ class DateTime {
     return a.Chronological() < b.Chronological();
   }
   friend bool operator>(const DateTime& a, const DateTime& b) { return b < a; }
-  friend bool operator<=(const DateTime& a, const DateTime& b) { return !(b < a); }
-  friend bool operator>=(const DateTime& a, const DateTime& b) { return !(a < b); }
+  // Written out so that a NaN day count compares false both ways, as < does.
+  friend bool operator<=(const DateTime& a, const DateTime& b) {
+    return a.Chronological() <= b.Chronological();
+  }
+  friend bool operator>=(const DateTime& a, const DateTime& b) {
+    return a.Chronological() >= b.Chronological();
+  }
   // Bit-exact equality of both fields: what a round trip through the file must preserve.
   friend bool operator==(const DateTime& a, const DateTime& b) {
     return a.status_ == b.status_ &&

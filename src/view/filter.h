@@ -19,10 +19,10 @@ const std::string& AllCurrenciesEntry();
 struct FilterState {
   DateTime dateFrom;
   DateTime dateTo;
-  int typeChoice = 0;  // 0 both, 1 income, 2 expense
+  int typeChoice = 0;                     // 0 both, 1 income, 2 expense
   std::vector<int32_t> chosenCategories;  // newest first, each id once
-  std::string currencyChoice;             // Windows-1251: the all-currencies entry, "BGL", a code, or ""
-  int paidChoice = 0;                     // 0 all, 1 paid only, 2 unpaid only
+  std::string currencyChoice;  // Windows-1251: the all-currencies entry, "BGL", a code, or ""
+  int paidChoice = 0;          // 0 all, 1 paid only, 2 unpaid only
 };
 
 struct FilterResult {
@@ -42,7 +42,8 @@ struct CurrencyMode {
 };
 CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice);
 
-FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories);
+FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state,
+                         bool includeSubcategories);
 
 // "%.2f %s", a decimal point whatever the locale.
 std::string FormatTotal(double value, const std::string& label);
@@ -54,11 +55,12 @@ struct TotalsTexts {
 };
 // The totals of the rows left on display after a search, from their cell texts as shown.
 struct ShownRowAmounts {
-  std::string typeText;   // column 4
-  std::string sumText;    // column 6
-  std::string sumBGLText; // column 8
+  std::string typeText;    // column 4
+  std::string sumText;     // column 6
+  std::string sumBGLText;  // column 8
 };
-TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows, const std::string& currencyChoice);
+TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
+                           const std::string& currencyChoice);
 
 void SetToday(FilterState& state, const Clock& clock);
 void ResetFilter(FilterState& state, const CTaliroDoc& doc);

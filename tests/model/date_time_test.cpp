@@ -53,6 +53,10 @@ TEST(DateTime, ComparesChronologicallyAcross1899) {
   EXPECT_LT(b, DateTime(0.0, 0));
   EXPECT_EQ(a.DayNumber(), b.DayNumber());
   EXPECT_EQ(b.StartOfDay().Value(), -1.0);
+  const DateTime nan(std::nan(""), 0);
+  EXPECT_FALSE(nan <= a);
+  EXPECT_FALSE(nan >= a);
+  EXPECT_FALSE(a <= nan);
 }
 
 TEST(DateTime, AddDaysAndDayBounds) {

@@ -1,0 +1,90 @@
+#include "storage/backup_writer.h"
+
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+namespace taliro {
+namespace {
+
+std::string FileNamePart(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A backup folder on a drive that is not there is no reason to bother the user on every
+// save; any other failure is.
+bool FolderExists(const std::string& backupPath) {
+  const size_t slash = backupPath.rfind('/');
+  if (slash == std::string::npos) return true;
+  std::error_code ec;
+  return std::filesystem::is_directory(backupPath.substr(0, slash == 0 ? 1 : slash), ec);
+}
+
+}  // namespace
+
+std::string BackupPath(const std::string& documentPath, const std::string& backupDir) {
+  if (backupDir.empty()) return documentPath + ".bak";
+  return backupDir + FileNamePart(documentPath) + ".bak";
+}
+
+BackupWriter::BackupWriter(DocumentFiles::WriteFn write, ErrorHandler onError)
+    : write_(std::move(write)), onError_(std::move(onError)) {}
+
+BackupWriter::~BackupWriter() {
+  {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackupWriter::Start(const std::string& backupPath, std::shared_ptr<const std::string> bytes) {
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_[backupPath] = std::move(bytes);
+    if (!thread_.joinable()) thread_ = std::thread(&BackupWriter::Run, this);
+  }
+  wake_.notify_one();
+}
+
+void BackupWriter::Wait() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+}
+
+void BackupWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;  // stopping
+    auto job = waiting_.begin();
+    const std::string path = job->first;
+    const std::shared_ptr<const std::string> bytes = std::move(job->second);
+    waiting_.erase(job);
+    busy_ = true;
+    lock.unlock();
+
+    std::string error;
+    bool written = true;
+    try {
+      written = !FolderExists(path) || write_(path, *bytes, error);
+    } catch (const std::bad_alloc&) {
+      written = false;
+      error = "Няма достатъчно памет.";
+    } catch (const std::exception& e) {
+      written = false;
+      error = e.what();
+    }
+    if (!written && onError_) onError_(path, error);
+
+    lock.lock();
+    busy_ = false;
+    if (waiting_.empty()) idle_.notify_all();
+  }
+}
+
+}  // namespace taliro

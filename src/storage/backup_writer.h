@@ -1,0 +1,55 @@
+#pragma once
+// Writes the .bak copy of every save on a thread of its own, so the user never waits for it.
+//
+// Each save hands over the very bytes written to the main file; they are never changed, so
+// the copy holds the document as it stood when the save began, whatever happens after.
+// Writes run one at a time: a save that arrives while a copy of the same file is still
+// waiting replaces it, so with auto-save a burst of changes ends in one whole copy of the
+// newest state, never two writers on one file.
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "storage/document_files.h"
+
+namespace taliro {
+
+// "BackupDir" empty: beside the document. Otherwise the directory text as the user gave it
+// (it ends with the separator) followed by the document's file name.
+std::string BackupPath(const std::string& documentPath, const std::string& backupDir);
+
+class BackupWriter {
+ public:
+  // Called on the backup thread when a copy could not be written.
+  using ErrorHandler = std::function<void(const std::string& backupPath, const std::string& error)>;
+
+  BackupWriter(DocumentFiles::WriteFn write, ErrorHandler onError);
+  // Waits for the copy being written and those still waiting.
+  ~BackupWriter();
+  BackupWriter(const BackupWriter&) = delete;
+  BackupWriter& operator=(const BackupWriter&) = delete;
+
+  void Start(const std::string& backupPath, std::shared_ptr<const std::string> bytes);
+  // Returns when no copy is being written or waiting.
+  void Wait();
+
+ private:
+  void Run();
+
+  DocumentFiles::WriteFn write_;
+  ErrorHandler onError_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::map<std::string, std::shared_ptr<const std::string>> waiting_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread thread_;  // started with the first copy
+};
+
+}  // namespace taliro

@@ -1,0 +1,27 @@
+#pragma once
+// The file operations the document sequences use. The defaults are the real reader, writer
+// and safe writer; tests put failures in between (a full disk, a write that takes long).
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "storage/file_format.h"
+#include "storage/safe_file.h"
+
+namespace taliro {
+
+struct DocumentFiles {
+  using ReadFn = std::function<ReadResult(const std::string& path, ReadQuestions& questions)>;
+  using SerializeFn = std::function<std::string(const DocumentData& data)>;
+  // Must be callable from the backup thread as well as the user-interface thread.
+  using WriteFn =
+      std::function<bool(const std::string& path, std::string_view bytes, std::string& error)>;
+
+  ReadFn read = ReadDocumentFile;
+  SerializeFn serialize = SerializeDocument;
+  WriteFn write =
+      static_cast<bool (*)(const std::string&, std::string_view, std::string&)>(WriteFileSafely);
+};
+
+}  // namespace taliro

@@ -1,0 +1,167 @@
+#include "storage/document_manager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "storage/document_messages.h"
+#include "storage/recent_files.h"
+
+namespace taliro {
+class DocumentManager::Questions final : public ReadQuestions {
+ public:
+  explicit Questions(Prompter& prompter) : prompter_(prompter) {}
+  bool ConvertOlderVersion(double) override {
+    return prompter_.MessageBox(kConvertQuestion, kConvertCaption, MsgButtons::YesNo,
+                                MsgIcon::Exclamation) == MsgResult::Yes;
+  }
+
+ private:
+  Prompter& prompter_;
+};
+
+DocumentManager::DocumentManager(CTaliroDoc& doc, Prompter& prompter, UiPoster& poster,
+                                 DocumentFiles files)
+    : doc_(doc),
+      prompter_(prompter),
+      poster_(poster),
+      files_(std::move(files)),
+      self_(std::make_shared<DocumentManager*>(this)),
+      backups_(files_.write, [this](const std::string& path, const std::string& error) {
+        ReportBackupFailure(path, error);
+      }) {
+  doc_.SetHost(this);
+}
+
+DocumentManager::~DocumentManager() {
+  backups_.Wait();
+  self_.reset();
+  doc_.SetHost(nullptr);
+}
+
+void DocumentManager::AddListener(DocumentListener* listener) { listeners_.push_back(listener); }
+
+void DocumentManager::RemoveListener(DocumentListener* listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+// ---------------------------------------------------------------- New and Open
+
+bool DocumentManager::New() {
+  if (!SaveModified()) return false;
+  EmptyUntitled();
+  return true;
+}
+
+bool DocumentManager::Open() {
+  if (!SaveModified()) return false;
+  const std::optional<std::string> path = prompter_.AskOpenFile(kDocumentFilter, "tlr");
+  if (!path) return false;
+  return OpenFile(*path);
+}
+
+bool DocumentManager::Open(const std::string& path) {
+  if (!SaveModified()) return false;
+  return OpenFile(path);
+}
+
+bool DocumentManager::AutoOpenLastFile() {
+  if (autoOpenDone_) return false;
+  autoOpenDone_ = true;
+  if (doc_.GetAutoOpen() == 0) return false;
+  const std::string last = doc_.GetLastFileUsed();
+  if (last.empty()) return false;
+  return OpenFile(last);
+}
+
+bool DocumentManager::OpenFile(const std::string& givenPath) {
+  const std::string path = AbsolutePath(givenPath);
+  if (!OnOpenDocument(path)) {
+    // The framework forgets a recent file that no longer opens; so do we.
+    const auto recent = doc_.GetSettings().RecentFiles();
+    const auto kept = WithoutRecentFile(recent, path);
+    if (kept != recent) doc_.GetSettings().SetRecentFiles(kept);
+    return false;
+  }
+  SetPathName(path);
+  NotifyReplaced();
+  return true;
+}
+
+bool DocumentManager::OnOpenDocument(const std::string& path) {
+  Questions questions(prompter_);
+  ReadResult result = files_.read(path, questions);
+  switch (result.status) {
+    case ReadStatus::Ok:
+      doc_.Load(std::move(result.data));
+      doc_.SetModifiedFlag(false);
+      doc_.SetCurrentPath(path);
+      return true;
+    case ReadStatus::CannotOpen:
+      prompter_.MessageBox(CannotOpenMessage(path, result.error), "", MsgButtons::Ok,
+                           MsgIcon::Exclamation);
+      return false;
+    case ReadStatus::Damaged:
+      prompter_.MessageBox(DamagedFileMessage(path, result.error), "", MsgButtons::Ok,
+                           MsgIcon::Exclamation);
+      EmptyUntitled();
+      return false;
+    case ReadStatus::NewerVersion:
+      prompter_.MessageBox(kNewerVersionMessage, kAppTitle, MsgButtons::Ok, MsgIcon::Stop);
+      break;
+    case ReadStatus::ConversionRefused:
+      prompter_.MessageBox(kCannotContinueMessage, kAppTitle, MsgButtons::Ok, MsgIcon::Stop);
+      break;
+  }
+  // The program ends; leave nothing that a close would offer to save.
+  quitRequested_ = true;
+  EmptyUntitled();
+  return false;
+}
+
+void DocumentManager::EmptyUntitled() {
+  doc_.DeleteContents();
+  doc_.SetModifiedFlag(false);
+  pathName_.clear();
+  NotifyReplaced();
+}
+
+// ---------------------------------------------------------------- path, title, recent files
+
+std::string DocumentManager::AbsolutePath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
+void DocumentManager::SetPathName(const std::string& path) {
+  pathName_ = path;
+  AddRecentFile(path);
+  NotifyTitle();
+}
+
+void DocumentManager::AddRecentFile(const std::string& path) {
+  doc_.GetSettings().SetRecentFiles(WithRecentFile(doc_.GetSettings().RecentFiles(), path));
+}
+
+std::string DocumentManager::Title() const {
+  if (pathName_.empty()) return kUntitledName;
+  return std::filesystem::path(pathName_).filename().string();
+}
+
+std::string DocumentManager::WindowCaption() const {
+  return std::string(kAppTitle) + " - " + Title();
+}
+
+void DocumentManager::NotifyReplaced() {
+  for (DocumentListener* listener : std::vector(listeners_)) {
+    listener->OnDocumentReplaced();
+    listener->OnTitleChanged();
+  }
+}
+
+void DocumentManager::NotifyTitle() {
+  for (DocumentListener* listener : std::vector(listeners_)) listener->OnTitleChanged();
+}
+
+}  // namespace taliro

@@ -1,0 +1,116 @@
+#pragma once
+// The New, Open, Save, Save As and close sequences of the one document, with its path,
+// title, modified flag, recent-file list and the automatic opening at start-up. It is the
+// document's host, so every change can be saved at once when auto-save is on.
+//
+// Everything here runs on the user-interface thread except the writing of backup copies.
+// The sequences never end the program: when a file asks for it (a newer version, a refused
+// conversion) QuitRequested() turns true and the caller quits with exit code 0, without
+// asking the save question again.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/prompter.h"
+#include "model/taliro_doc.h"
+#include "storage/backup_writer.h"
+#include "storage/document_files.h"
+#include "storage/ui_poster.h"
+
+namespace taliro {
+
+// Told after the sequences change the document as a whole or its title.
+class DocumentListener {
+ public:
+  virtual ~DocumentListener() = default;
+  // New, a successful Open, or an Open that left the document empty.
+  virtual void OnDocumentReplaced() {}
+  // The path (so the title) or the modified flag changed through a sequence here.
+  virtual void OnTitleChanged() {}
+};
+
+class DocumentManager final : public DocumentHost {
+ public:
+  // Becomes the document's host; the document, prompter and poster outlive the manager.
+  DocumentManager(CTaliroDoc& doc, Prompter& prompter, UiPoster& poster,
+                  DocumentFiles files = DocumentFiles());
+  // Waits for backup copies still being written.
+  ~DocumentManager() override;
+  DocumentManager(const DocumentManager&) = delete;
+  DocumentManager& operator=(const DocumentManager&) = delete;
+
+  void AddListener(DocumentListener* listener);
+  void RemoveListener(DocumentListener* listener);
+
+  // --- the File commands; false when abandoned or failed
+  bool New();
+  // The save question, then the open-file dialog.
+  bool Open();
+  // The save question, then this file (the recent-file list, the command line, a drop).
+  bool Open(const std::string& path);
+  bool Save();
+  bool SaveAs();
+  // Closing the main window and Exit: false keeps the program running.
+  bool CanClose() { return SaveModified(); }
+  // At the first initial update of the view; does something once per run at most.
+  bool AutoOpenLastFile();
+
+  // --- the hooks of the sequences
+  // Reads the file and takes it whole. A file that cannot be read leaves the document as it
+  // was; a damaged one leaves it empty. Either way the user is told.
+  bool OnOpenDocument(const std::string& path);
+  // Starts the backup copy, then writes the main file. A failure is told and leaves the
+  // document modified and the old file whole.
+  bool OnSaveDocument(const std::string& path);
+  bool SaveModified() override;
+  void SaveWithoutAsking() override;
+
+  // --- state
+  // Empty while the document has never been saved or opened.
+  const std::string& PathName() const { return pathName_; }
+  // The file name, or "Неозаглавен".
+  std::string Title() const;
+  // "Taliro - " and the title.
+  std::string WindowCaption() const;
+  bool IsModified() const { return doc_.IsModified(); }
+  std::vector<std::string> RecentFiles() const { return doc_.GetSettings().RecentFiles(); }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // The program calls this before it ends, so no copy is cut short.
+  void WaitForBackups() { backups_.Wait(); }
+
+ private:
+  class Questions;
+
+  // The recent-file list and "LastFileUsed" must still find a file named on the command line
+  // after the working directory has changed.
+  static std::string AbsolutePath(const std::string& path);
+
+  bool OpenFile(const std::string& path);
+  // SaveWithoutAsking's steps: to the path, or ask for one. False when cancelled or failed.
+  bool SaveOrAskPath();
+  bool SaveToChosenPath(const std::optional<std::string>& chosen);
+  void SetPathName(const std::string& path);
+  void AddRecentFile(const std::string& path);
+  void EmptyUntitled();
+  void ReportBackupFailure(const std::string& backupPath, const std::string& error);
+  void NotifyReplaced();
+  void NotifyTitle();
+
+  CTaliroDoc& doc_;
+  Prompter& prompter_;
+  UiPoster& poster_;
+  DocumentFiles files_;
+  std::string pathName_;
+  bool quitRequested_ = false;
+  bool autoOpenDone_ = false;
+  bool saving_ = false;
+  std::vector<DocumentListener*> listeners_;
+  // Calls posted from the backup thread check it, in case the manager is gone by then.
+  std::shared_ptr<DocumentManager*> self_;
+  BackupWriter backups_;  // last: it stops before the members it reports through
+};
+
+}  // namespace taliro

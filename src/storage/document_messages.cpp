@@ -1,0 +1,38 @@
+#include "storage/document_messages.h"
+
+namespace taliro {
+namespace {
+
+// The reader and the safe writer name the file in their reasons already; a reason that does
+// not gets the file named in front of it.
+std::string NamingFile(const std::string& path, const std::string& lead,
+                       const std::string& reason) {
+  if (!reason.empty() && reason.find(path) != std::string::npos) return reason;
+  std::string text = "Файлът „" + path + "“ " + lead + ".";
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
+
+}  // namespace
+
+std::string CannotOpenMessage(const std::string& path, const std::string& reason) {
+  return NamingFile(path, "не може да бъде отворен", reason);
+}
+
+std::string DamagedFileMessage(const std::string& path, const std::string& reason) {
+  std::string text = "Файлът „" + path + "“ не може да бъде отворен.";
+  text += "\n" + (reason.empty() ? std::string("Файлът е повреден.") : reason);
+  return text;
+}
+
+std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
+  return NamingFile(path, "не може да бъде записан", reason) +
+         "\nДокументът не е записан; предишното съдържание на файла е непокътнато.";
+}
+
+std::string CannotWriteBackupMessage(const std::string& backupPath, const std::string& reason) {
+  return "Резервното копие не е записано.\n" +
+         NamingFile(backupPath, "не може да бъде записан", reason);
+}
+
+}  // namespace taliro

@@ -1,0 +1,32 @@
+#pragma once
+// What the document sequences say to the user (UTF-8).
+
+#include <string>
+
+namespace taliro {
+
+inline constexpr const char* kSaveModifiedQuestion =
+    "Текущия документ е бил модифициран. Желаете ли да съхраните промените?";
+inline constexpr const char* kConvertQuestion =
+    "Текущият документ е бил създаден с по-стара версия на Taliro!\n"
+    "Желаете ли автоматично конвертиране?\n\n"
+    "ВАЖНО!!!\n"
+    "Няма да бъде възможно отварянето на същия файл с\n"
+    "по-стари версии на Taliro.\n"
+    "Направете си копие на данните!";
+inline constexpr const char* kConvertCaption = "конвертиране?";
+// "OK" in Latin letters here, "ОК" in Cyrillic in the next one: both as users know them.
+inline constexpr const char* kNewerVersionMessage =
+    "Този документ е създаден от по-нова версия на Taliro и не може да бъде отворен.\n"
+    "Натиснете OK за изход от програмата...";
+inline constexpr const char* kCannotContinueMessage =
+    "Програмата не може да продължи работа с текущия формат!\nНатиснете ОК за изход ...";
+// The name of a document that has never been saved.
+inline constexpr const char* kUntitledName = "Неозаглавен";
+
+std::string CannotOpenMessage(const std::string& path, const std::string& reason);
+std::string DamagedFileMessage(const std::string& path, const std::string& reason);
+std::string CannotSaveMessage(const std::string& path, const std::string& reason);
+std::string CannotWriteBackupMessage(const std::string& backupPath, const std::string& reason);
+
+}  // namespace taliro

@@ -1,0 +1,98 @@
+// The saving half of the document sequences: the main file, its backup copy, the save
+// question and auto-save.
+#include <new>
+#include <stdexcept>
+
+#include "storage/document_manager.h"
+#include "storage/document_messages.h"
+
+namespace taliro {
+namespace {
+
+// A change made while a save dialog is open must not open a second one.
+class SavingGuard {
+ public:
+  explicit SavingGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~SavingGuard() { flag_ = false; }
+  SavingGuard(const SavingGuard&) = delete;
+  SavingGuard& operator=(const SavingGuard&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+bool DocumentManager::OnSaveDocument(const std::string& path) {
+  doc_.SetCurrentPath(path);
+  std::string error;
+  bool written = false;
+  try {
+    // One immutable buffer for both files: the copy cannot see a change made after this.
+    const auto bytes = std::make_shared<const std::string>(files_.serialize(doc_.Data()));
+    backups_.Start(BackupPath(path, doc_.GetBackupDir()), bytes);
+    written = files_.write(path, *bytes, error);
+  } catch (const std::bad_alloc&) {
+    error = "Няма достатъчно памет.";
+  } catch (const std::length_error&) {
+    error = "Документът е по-голям, отколкото файлът може да побере.";
+  }
+  if (!written) {
+    prompter_.MessageBox(CannotSaveMessage(path, error), "", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
+  doc_.SetModifiedFlag(false);
+  NotifyTitle();
+  return true;
+}
+
+bool DocumentManager::Save() {
+  if (pathName_.empty()) return SaveAs();
+  const SavingGuard guard(saving_);
+  return OnSaveDocument(pathName_);
+}
+
+bool DocumentManager::SaveAs() {
+  const SavingGuard guard(saving_);
+  return SaveToChosenPath(
+      prompter_.AskSaveFile(kDocumentFilter, "tlr", pathName_.empty() ? kUntitledName : pathName_));
+}
+
+bool DocumentManager::SaveModified() {
+  if (!doc_.IsModified()) return true;
+  switch (
+      prompter_.MessageBox(kSaveModifiedQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question)) {
+    case MsgResult::Yes: return SaveOrAskPath();
+    case MsgResult::No: return true;
+    default: return false;
+  }
+}
+
+void DocumentManager::SaveWithoutAsking() {
+  if (!doc_.IsModified() || saving_) return;
+  SaveOrAskPath();
+}
+
+bool DocumentManager::SaveOrAskPath() {
+  const SavingGuard guard(saving_);
+  if (!pathName_.empty()) return OnSaveDocument(pathName_);
+  return SaveToChosenPath(prompter_.AskSaveFile(kDocumentFilter, "tlr", kUntitledName));
+}
+
+bool DocumentManager::SaveToChosenPath(const std::optional<std::string>& chosen) {
+  if (!chosen) return false;
+  const std::string path = AbsolutePath(*chosen);
+  if (!OnSaveDocument(path)) return false;
+  SetPathName(path);
+  return true;
+}
+
+void DocumentManager::ReportBackupFailure(const std::string& backupPath, const std::string& error) {
+  std::weak_ptr<DocumentManager*> self = self_;
+  poster_.Post([self, text = CannotWriteBackupMessage(backupPath, error)] {
+    if (const auto manager = self.lock())
+      (*manager)->prompter_.MessageBox(text, "", MsgButtons::Ok, MsgIcon::Stop);
+  });
+}
+
+}  // namespace taliro

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "storage/file_format.h"
+
+namespace taliro::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+// Храна > Месо > Свинско; USD. Entered out of date order; records lie in the past, so the
+// whole document is always inside the default period.
+DocumentData Register() {
+  DocumentData d;
+  d.currencies = {{1, "USD"}};
+  d.categories = {{1, Cp("Храна"), 0}, {2, Cp("Месо"), 1}, {3, Cp("Свинско"), 2}, {4, "Bus", 0}};
+  const auto add = [&d](DateTime date, const char* descr, int type, int category, double sum,
+                        int currency, double sumBGL, int paid) {
+    Operation op(static_cast<int32_t>(d.operations.size()) + 1, date, Cp(descr), type, category,
+                 sum, currency, sumBGL, "", paid, 0);
+    op.lastModified = DateTime::FromCivil(2024, 3, 9, 8, 5, 0);
+    d.operations.push_back(op);
+  };
+  add(DateTime::FromCivil(2024, 3, 5, 18), "вечеря", 2, 3, 12.5, 0, 12.5, 1);
+  add(DateTime::FromCivil(2024, 3, 1, 9), "заплата", 1, 4, 100.0, 1, 195.5, 1);
+  add(DateTime::FromCivil(2024, 3, 5, 7), "хляб", 2, 1, 1.2, 0, 1.2, 0);
+  add(DateTime::FromCivil(2024, 3, 20), "месо", 2, 2, 30.0, 0, 30.0, 1);
+  d.lastCurrencyId = 1;
+  d.lastCategoryId = 4;
+  d.lastOperationId = 4;
+  return d;
+}
+
+class TotalsCommandTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() / ("taliro_totals_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = Put("register.tlr", SerializeDocument(Register()));
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Put(const std::string& name, const std::string& bytes) {
+    const std::string p = (dir / name).string();
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+
+  static Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    CliIo io{in, out, err};
+    const int code = RunCli(args, io);
+    return {code, out.str(), err.str()};
+  }
+
+  // The descriptions of the listed rows, then the balance line.
+  Outcome Totals(std::vector<std::string> options) {
+    options.insert(options.begin(), "totals");
+    options.push_back(path);
+    Outcome r = Cli(options);
+    std::istringstream lines(r.out);
+    std::string summary, row;
+    while (std::getline(lines, row)) {
+      std::istringstream cells(row);
+      std::string date, descr;
+      std::getline(cells, date, '\t');
+      std::getline(cells, descr, '\t');
+      if (date == "баланс:")
+        summary += descr;
+      else if (date != "приходи:" && date != "разходи:")
+        summary += descr + ", ";
+    }
+    r.out = summary;
+    return r;
+  }
+
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(TotalsCommandTest, PrintsTheRowsInDisplayOrderAndTheTotals) {
+  const Outcome r = Cli({"totals", path});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out,
+            "01-03-2024\tзаплата\tП\tBus\t100.00\tUSD\t195.50\t\t9-3-2024 8:5:0\tда\n"
+            "05-03-2024\tвечеря\tР\tМесо :: Свинско\t12.50\tBGL\t12.50\t\t9-3-2024 8:5:0\tда\n"
+            "05-03-2024\tхляб\tР\tХрана\t1.20\tBGL\t1.20\t\t9-3-2024 8:5:0\tне\n"
+            "20-03-2024\tмесо\tР\tХрана :: Месо\t30.00\tBGL\t30.00\t\t9-3-2024 8:5:0\tда\n"
+            "приходи:\t195.50 BGL\n"
+            "разходи:\t43.70 BGL\n"
+            "баланс:\t151.80 BGL\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(TotalsCommandTest, OptionsSetTheFilter) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string listed;
+  };
+  const Case cases[] = {
+      {{"--from", "05-03-2024", "--to", "05-03-2024"}, "вечеря, хляб, -13.70 BGL"},
+      {{"--from=02-03-2024"}, "вечеря, хляб, месо, -43.70 BGL"},
+      {{"--to", "04-03-2024"}, "заплата, 195.50 BGL"},
+      {{"--from", "06-03-2024", "--to", "05-03-2024"}, "0.00 BGL"},
+      {{"--type", "income"}, "заплата, 195.50 BGL"},
+      {{"--type", "expense"}, "вечеря, хляб, месо, -43.70 BGL"},
+      {{"--type", "both", "--paid", "unpaid"}, "хляб, -1.20 BGL"},
+      {{"--paid", "paid"}, "заплата, вечеря, месо, 153.00 BGL"},
+      {{"--category", "1"}, "хляб, -1.20 BGL"},
+      {{"--category", "1", "--subcategories"}, "вечеря, хляб, месо, -43.70 BGL"},
+      {{"--subcategories", "--category", "2", "--category", "4", "--category", "2"},
+       "заплата, вечеря, месо, 153.00 BGL"},
+      {{"--category", "-7"}, "0.00 BGL"},
+      {{"--currency", "USD"}, "заплата, 100.00 USD"},
+      {{"--currency", "BGL", "--paid", "paid"}, "вечеря, месо, -42.50 BGL"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Totals(c.options);
+    EXPECT_EQ(r.code, kExitOk) << c.options[0] << ": " << r.err;
+    EXPECT_EQ(r.out, c.listed) << c.options[0];
+  }
+}
+
+TEST_F(TotalsCommandTest, BadDatesAndOptionsAreWrongUsage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"--from", "32-01-2024"}, "неправилна стойност за --from: \"32-01-2024\""},
+      {{"--from", "29-02-2023"}, "--from: \"29-02-2023\""},
+      {{"--to", "31-04-2024"}, "--to: \"31-04-2024\""},
+      {{"--to", "1-3-2024"}, "(очаква се дата ДД-ММ-ГГГГ)"},
+      {{"--from", "2024-03-01"}, "--from"},
+      {{"--from", "01-03-0099"}, "--from"},
+      {{"--from", ""}, "--from"},
+      {{"--type", "incomes"}, "(both, income или expense)"},
+      {{"--paid", "yes"}, "(all, paid или unpaid)"},
+      {{"--category", "x1"}, "--category: \"x1\""},
+      {{"--category", "99999999999"}, "--category"},
+      {{"--subcategories=1"}, "опцията --subcategories не приема стойност"},
+      {{"--currency", "GBP"}, "документът няма валута \"GBP\""},
+      {{"--frm", "01-01-2024"}, "непозната опция --frm"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Totals(c.args);
+    EXPECT_EQ(r.code, kExitUsage) << c.args[0] << " " << c.args.back();
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Употреба"), std::string::npos);
+    EXPECT_EQ(r.out, "");
+  }
+  // A missing value, and an option given before the command it belongs to.
+  EXPECT_EQ(Cli({"totals", path, "--to"}).code, kExitUsage);
+  EXPECT_NE(Cli({"totals", path, "--to"}).err.find("опцията --to иска ДД-ММ-ГГГГ"),
+            std::string::npos);
+  EXPECT_EQ(Cli({"--type", "income", "totals", path}).code, kExitUsage);
+  EXPECT_EQ(Cli({"check", "--type", "income", path}).code, kExitUsage);
+  EXPECT_EQ(Cli({"totals"}).code, kExitUsage);
+  // Wrong usage is found before the file is read.
+  EXPECT_EQ(Cli({"totals", "--paid", "x", (dir / "missing.tlr").string()}).code, kExitUsage);
+}
+
+TEST_F(TotalsCommandTest, TheFileAndThePasswordRules) {
+  DocumentData locked = Register();
+  locked.password = ScramblePassword(Cp("тайна"));
+  const std::string lockedPath = Put("locked.tlr", SerializeDocument(locked));
+  const std::string damaged = Put("damaged.tlr", SerializeDocument(Register()).substr(0, 60));
+  EXPECT_EQ(Cli({"totals", (dir / "missing.tlr").string()}).code, kExitUnreadable);
+  EXPECT_EQ(Cli({"totals", damaged}).code, kExitUnreadable);
+  const Outcome refused = Cli({"totals", lockedPath});
+  EXPECT_EQ(refused.code, kExitLocked);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(Cli({"totals", "--password-stdin", lockedPath}, "тайн\n").code, kExitLocked);
+  const Outcome opened =
+      Cli({"totals", "--type", "income", lockedPath, "--password-stdin"}, "тайна\n");
+  EXPECT_EQ(opened.code, kExitOk) << opened.err;
+  EXPECT_EQ(opened.out.substr(opened.out.rfind("баланс:")), "баланс:\t195.50 BGL\n");
+}
+
+TEST_F(TotalsCommandTest, CellsKeepOneRowPerLine) {
+  DocumentData d = Register();
+  d.operations.resize(1);
+  d.operations[0].descr = "a\tb\\c";
+  d.operations[0].notes = "line 1\r\nline 2";
+  const Outcome r = Cli({"totals", Put("cells.tlr", SerializeDocument(d))});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            "05-03-2024\ta\\tb\\\\c\tР\tМесо :: Свинско\t12.50\tBGL\t12.50\tline 1\\r\\nline "
+            "2\t9-3-2024 8:5:0\tда");
+}
+
+}  // namespace
+}  // namespace taliro::cli

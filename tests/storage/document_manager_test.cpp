@@ -1,0 +1,460 @@
+#include "storage/document_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <future>
+#include <optional>
+
+#include "model/cp1251.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+
+namespace taliro {
+namespace {
+
+const char kSaveQuestion[] =
+    "Текущия документ е бил модифициран. Желаете ли да съхраните промените?";
+const char kConvertQuestion[] =
+    "Текущият документ е бил създаден с по-стара версия на Taliro!\nЖелаете ли автоматично "
+    "конвертиране?\n\nВАЖНО!!!\nНяма да бъде възможно отварянето на същия файл с\nпо-стари "
+    "версии на Taliro.\nНаправете си копие на данните!";
+const char kNewerVersion[] =
+    "Този документ е създаден от по-нова версия на Taliro и не може да бъде отворен.\nНатиснете "
+    "OK за изход от програмата...";
+const char kCannotContinue[] =
+    "Програмата не може да продължи работа с текущия формат!\nНатиснете ОК за изход ...";
+
+std::string Int32(int32_t v) {
+  std::string out(4, '\0');
+  std::memcpy(out.data(), &v, 4);
+  return out;
+}
+
+// The header of a file of version v with one currency (USD) and no other records, laid out as
+// a file of that version holds it.
+std::string OneCurrencyFile(double v) {
+  std::string out(8, '\0');
+  std::memcpy(out.data(), &v, 8);
+  out += '\0';  // no password
+  out += Int32(1) + Int32(0) + Int32(0) + Int32(1) + Int32(0) + Int32(0);
+  if (v == 1.4) out += Int32(0);  // lastMasterOpId
+  out += Int32(1) + "\x03USD";
+  return out;
+}
+
+class CountingListener : public DocumentListener {
+ public:
+  void OnDocumentReplaced() override { ++replaced; }
+  void OnTitleChanged() override { ++titles; }
+  int replaced = 0;
+  int titles = 0;
+};
+
+class DocumentManagerTest : public testing::Test {
+ protected:
+  DocumentManagerTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
+    manager.emplace(doc, prompter, poster);
+  }
+
+  void UseFiles(DocumentFiles files) {
+    manager.reset();
+    manager.emplace(doc, prompter, poster, std::move(files));
+  }
+
+  // A document saved under name and then changed once.
+  std::string SavedAndChanged(const std::string& name) {
+    const std::string path = dir.File(name);
+    doc.AddCurrency("USD");
+    prompter.ExpectSaveFile(path, kDocumentFilter);
+    EXPECT_TRUE(manager->SaveAs());
+    doc.AddCategory(Cp("Храна"), 0);
+    EXPECT_TRUE(doc.IsModified());
+    return path;
+  }
+
+  std::string Serialized() const { return SerializeDocument(doc.Data()); }
+
+  MemorySettingsStore store;
+  FixedClock clock;
+  CTaliroDoc doc;
+  TempDir dir;
+  ScriptedPrompter prompter;
+  PendingUiPoster poster;
+  std::optional<DocumentManager> manager;
+};
+
+// ---------------------------------------------------------------- the save question
+
+TEST_F(DocumentManagerTest, EveryAnswerOfTheSaveQuestion) {
+  enum class Doc { Titled, Untitled };
+  struct Case {
+    const char* name;
+    Doc start;
+    MsgResult answer;
+    bool dialogShown;
+    bool dialogPicks;  // a name, or Cancel
+    bool writeFails;
+    bool newGoesOn;
+  } cases[] = {
+      {"Yes saves to the path", Doc::Titled, MsgResult::Yes, false, false, false, true},
+      {"Yes asks an untitled document for a name", Doc::Untitled, MsgResult::Yes, true, true, false,
+       true},
+      {"Yes, then Cancel in the save dialog", Doc::Untitled, MsgResult::Yes, true, false, false,
+       false},
+      {"Yes, and the save fails", Doc::Titled, MsgResult::Yes, false, false, true, false},
+      {"No drops the changes", Doc::Titled, MsgResult::No, false, false, false, true},
+      {"Cancel keeps everything", Doc::Titled, MsgResult::Cancel, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir caseDir;
+    const std::string path = caseDir.File("home.tlr");
+    std::atomic<bool> failWrites = false;  // read by the backup thread too
+    DocumentFiles files;
+    files.write = [&](const std::string& p, std::string_view bytes, std::string& error) {
+      if (failWrites && p == path) {
+        error = "Файлът „" + p + "“ не може да бъде записан: няма място на диска.";
+        return false;
+      }
+      return WriteFileSafely(p, bytes, error);
+    };
+    UseFiles(files);
+    doc.DeleteContents();
+    if (c.start == Doc::Titled) {
+      prompter.ExpectSaveFile(path);
+      ASSERT_TRUE(manager->SaveAs());
+    }
+    const std::string before = ReadFileBytes(path);
+    doc.AddCurrency("EUR");
+    const std::string changed = Serialized();
+    failWrites = c.writeFails;
+
+    prompter.ExpectMessage(kSaveQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question, c.answer);
+    if (c.dialogShown) prompter.ExpectSaveFile(c.dialogPicks ? std::optional(path) : std::nullopt);
+    if (c.writeFails)
+      prompter.ExpectMessage("Файлът „" + path +
+                                 "“ не може да бъде записан: няма място на диска.\nДокументът "
+                                 "не е записан; предишното съдържание на файла е непокътнато.",
+                             "", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+    EXPECT_EQ(manager->New(), c.newGoesOn);
+    prompter.VerifyDone();
+    manager->WaitForBackups();
+
+    const bool saved = c.answer == MsgResult::Yes && c.newGoesOn;
+    EXPECT_EQ(ReadFileBytes(path), saved ? changed : before);
+    if (c.newGoesOn) {
+      EXPECT_TRUE(doc.Currencies().empty());
+      EXPECT_FALSE(doc.IsModified());
+      EXPECT_EQ(manager->WindowCaption(), "Taliro - Неозаглавен");
+    } else {
+      EXPECT_EQ(Serialized(), changed);  // the document as it was
+      EXPECT_TRUE(doc.IsModified());
+      EXPECT_EQ(manager->PathName(), c.start == Doc::Titled ? path : "");
+    }
+  }
+}
+
+TEST_F(DocumentManagerTest, ClosingAsksOnlyWhenModified) {
+  EXPECT_TRUE(manager->CanClose());
+  doc.AddCurrency("USD");
+  prompter.ExpectMessage(kSaveQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question,
+                         MsgResult::Cancel);
+  EXPECT_FALSE(manager->CanClose());
+}
+
+TEST_F(DocumentManagerTest, DeletingAllOperationsWithAutoSaveAsksTheQuestion) {
+  const std::string path = SavedAndChanged("home.tlr");
+  ASSERT_TRUE(manager->Save());
+  doc.GetSettings().SetAutoSave(1);
+  prompter.ExpectMessage(kSaveQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question,
+                         MsgResult::Yes);
+  doc.DeleteAllOperations();
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(ReadFileBytes(path), Serialized());
+}
+
+// ---------------------------------------------------------------- auto-save
+
+TEST_F(DocumentManagerTest, AutoSaveAsksAnUntitledDocumentForANameAtEveryChangeUntilItHasOne) {
+  doc.GetSettings().SetAutoSave(1);
+  const std::string path = dir.File("home.tlr");
+  prompter.ExpectSaveFile(std::nullopt, kDocumentFilter);
+  doc.AddCurrency("USD");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(manager->PathName(), "");
+  prompter.VerifyDone();
+
+  prompter.ExpectSaveFile(path, kDocumentFilter);
+  doc.AddCurrency("EUR");
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(manager->WindowCaption(), "Taliro - home.tlr");
+  EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});
+  EXPECT_EQ(doc.GetLastFileUsed(), path);
+
+  doc.AddCurrency("GBP");  // now saved without a word
+  EXPECT_FALSE(doc.IsModified());
+  manager->WaitForBackups();
+  EXPECT_EQ(ReadFileBytes(path), Serialized());
+  EXPECT_EQ(ReadFileBytes(path + ".bak"), Serialized());
+}
+
+// ---------------------------------------------------------------- backup copies
+
+TEST_F(DocumentManagerTest, TheBackupHoldsTheBytesOfTheMainFile) {
+  TempDir backups;
+  struct Case {
+    std::string backupDir;
+    std::string bak;
+  } cases[] = {
+      {"", dir.File("home.tlr.bak")},
+      {backups.Path() + "/", backups.File("home.tlr.bak")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.backupDir);
+    doc.GetSettings().SetBackupDir(c.backupDir);
+    doc.AddCurrency("C" + std::to_string(doc.LastCurrencyId()));
+    prompter.ExpectSaveFile(dir.File("home.tlr"));
+    ASSERT_TRUE(manager->SaveAs());
+    manager->WaitForBackups();
+    const std::string main = ReadFileBytes(dir.File("home.tlr"));
+    EXPECT_EQ(main, Serialized());
+    EXPECT_EQ(ReadFileBytes(c.bak), main);
+  }
+}
+
+TEST_F(DocumentManagerTest, AChangeRightAfterASaveDoesNotReachThatSavesBackup) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  DocumentFiles files;
+  files.write = [released](const std::string& p, std::string_view bytes, std::string& error) {
+    if (p.ends_with(".bak")) released.wait();
+    return WriteFileSafely(p, bytes, error);
+  };
+  UseFiles(files);
+  const std::string path = SavedAndChanged("home.tlr");
+  ASSERT_TRUE(manager->Save());
+  const std::string atSave = ReadFileBytes(path);
+  doc.AddCurrency("EUR");  // while the backup thread still holds its bytes
+  doc.SetPassword("тайна");
+  release.set_value();
+  manager->WaitForBackups();
+  EXPECT_EQ(ReadFileBytes(path + ".bak"), atSave);
+  EXPECT_NE(atSave, Serialized());
+}
+
+TEST_F(DocumentManagerTest, TwoQuickSavesLeaveOneWholeBackupOfTheLatest) {
+  const std::string path = SavedAndChanged("home.tlr");
+  ASSERT_TRUE(manager->Save());
+  doc.AddCurrency("EUR");
+  ASSERT_TRUE(manager->Save());
+  manager->WaitForBackups();
+  const std::string bak = ReadFileBytes(path + ".bak");
+  EXPECT_EQ(bak, ReadFileBytes(path));
+  FixedAnswer no(false);
+  const ReadResult back = ReadDocument(bak, no);
+  ASSERT_EQ(back.status, ReadStatus::Ok) << back.error;
+  EXPECT_EQ(back.data, doc.Data());
+}
+
+TEST_F(DocumentManagerTest, AFailedBackupIsToldOnTheUserInterfaceThread) {
+  const std::string path = SavedAndChanged("home.tlr");
+  manager->WaitForBackups();
+  std::filesystem::remove(path + ".bak");
+  std::filesystem::create_directory(path + ".bak");  // the copy cannot replace a folder
+  const size_t shown = prompter.History().size();
+  ASSERT_TRUE(manager->Save());
+  manager->WaitForBackups();
+  EXPECT_FALSE(doc.IsModified());  // the main save is not the backup's business
+  EXPECT_EQ(prompter.History().size(), shown);
+  prompter.ExpectMessageContaining("Резервното копие не е записано.\nФайлът „" + path + ".bak“", "",
+                                   MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  EXPECT_EQ(poster.RunPending(), 1u);
+}
+
+TEST_F(DocumentManagerTest, AMissingBackupFolderIsSilent) {
+  doc.GetSettings().SetBackupDir(dir.File("unplugged/"));
+  SavedAndChanged("home.tlr");
+  ASSERT_TRUE(manager->Save());
+  manager->WaitForBackups();
+  EXPECT_EQ(poster.RunPending(), 0u);
+}
+
+// ---------------------------------------------------------------- failed saves
+
+TEST_F(DocumentManagerTest, AFailedSaveAsKeepsTheOldNameAndTheModifiedFlag) {
+  const std::string path = SavedAndChanged("home.tlr");
+  const std::string elsewhere = dir.File("no-such-folder/other.tlr");
+  prompter.ExpectSaveFile(elsewhere);
+  prompter.ExpectMessageContaining("Файлът „" + elsewhere + "“ не може да бъде записан", "",
+                                   MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  EXPECT_FALSE(manager->SaveAs());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(manager->PathName(), path);
+  EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});
+}
+
+// ---------------------------------------------------------------- opening
+
+TEST_F(DocumentManagerTest, OpeningTakesTheFileAndItsName) {
+  const std::string path = SavedAndChanged("home.tlr");
+  ASSERT_TRUE(manager->Save());
+  const DocumentData saved = doc.Data();
+  ASSERT_TRUE(manager->New());
+  CountingListener listener;
+  manager->AddListener(&listener);
+  prompter.ExpectOpenFile(path, kDocumentFilter);
+  ASSERT_TRUE(manager->Open());
+  EXPECT_EQ(doc.Data(), saved);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(manager->WindowCaption(), "Taliro - home.tlr");
+  EXPECT_EQ(listener.replaced, 1);
+  EXPECT_GE(listener.titles, 1);
+  manager->RemoveListener(&listener);
+  prompter.ExpectOpenFile(std::nullopt);
+  EXPECT_FALSE(manager->Open());
+  EXPECT_EQ(manager->PathName(), path);
+}
+
+TEST_F(DocumentManagerTest, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
+  const std::string path = SavedAndChanged("home.tlr");
+  const DocumentData before = doc.Data();
+  const std::string missing = dir.File("missing.tlr");
+  prompter.ExpectMessage(kSaveQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question,
+                         MsgResult::No);
+  prompter.ExpectMessageContaining("Файлът „" + missing + "“ не може да бъде отворен", "",
+                                   MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  EXPECT_FALSE(manager->Open(missing));
+  EXPECT_EQ(doc.Data(), before);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(manager->PathName(), path);
+  EXPECT_EQ(doc.CurrentPath(), path);
+}
+
+TEST_F(DocumentManagerTest, ADamagedFileLeavesAnEmptyUntitledDocument) {
+  const std::string damaged = dir.File("damaged.tlr");
+  const std::string whole = OneCurrencyFile(1.4);
+  WriteFileBytes(damaged, whole.substr(0, whole.size() - 2));
+  SavedAndChanged("home.tlr");
+  prompter.ExpectMessage(kSaveQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question,
+                         MsgResult::No);
+  prompter.ExpectMessageContaining("Файлът „" + damaged +
+                                       "“ не може да бъде отворен.\nФайлът е "
+                                       "непълен или повреден",
+                                   "", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  EXPECT_FALSE(manager->Open(damaged));
+  EXPECT_TRUE(doc.Currencies().empty());
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(manager->PathName(), "");
+  EXPECT_FALSE(manager->QuitRequested());
+}
+
+TEST_F(DocumentManagerTest, NewerAndOlderVersions) {
+  struct Case {
+    const char* name;
+    double version;
+    std::optional<MsgResult> convert;  // the conversion question's answer, when asked
+    const char* endMessage;            // shown before the program ends
+  } cases[] = {
+      {"a newer version ends the program", 2.0, std::nullopt, kNewerVersion},
+      {"an older version answered No ends the program", 1.2, MsgResult::No, kCannotContinue},
+      {"an older version answered Yes opens", 1.2, MsgResult::Yes, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.DeleteContents();
+    doc.SetModifiedFlag(false);
+    manager.emplace(doc, prompter, poster);
+    const std::string path = dir.File("old.tlr");
+    WriteFileBytes(path, OneCurrencyFile(c.version));
+    if (c.convert)
+      prompter.ExpectMessage(kConvertQuestion, "конвертиране?", MsgButtons::YesNo,
+                             MsgIcon::Exclamation, *c.convert);
+    if (c.endMessage)
+      prompter.ExpectMessage(c.endMessage, "Taliro", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+    EXPECT_EQ(manager->Open(path), c.endMessage == nullptr);
+    prompter.VerifyDone();
+    EXPECT_EQ(manager->QuitRequested(), c.endMessage != nullptr);
+    EXPECT_FALSE(doc.IsModified());  // a converted file is not marked modified either
+    if (c.endMessage) {
+      EXPECT_TRUE(doc.Currencies().empty());
+      EXPECT_EQ(manager->PathName(), "");
+      EXPECT_TRUE(manager->CanClose());  // quitting asks nothing more
+    } else {
+      ASSERT_EQ(doc.Currencies().size(), 1u);
+      EXPECT_EQ(manager->PathName(), path);
+      EXPECT_EQ(doc.LastMasterOpId(), 0);
+    }
+  }
+}
+
+TEST_F(DocumentManagerTest, TheRecentFileListKeepsFourMostRecentFirst) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < 5; ++i) {
+    paths.push_back(dir.File("f" + std::to_string(i) + ".tlr"));
+    WriteFileBytes(paths.back(), OneCurrencyFile(1.4));
+    ASSERT_TRUE(manager->Open(paths.back()));
+  }
+  ASSERT_TRUE(manager->Open(paths[2]));
+  EXPECT_EQ(manager->RecentFiles(),
+            (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
+  EXPECT_EQ(doc.GetSettings().RecentFiles(), manager->RecentFiles());
+
+  // A file that no longer opens leaves the list.
+  std::filesystem::remove(paths[3]);
+  prompter.ExpectMessageContaining(paths[3], "", MsgButtons::Ok, MsgIcon::Exclamation,
+                                   MsgResult::Ok);
+  EXPECT_FALSE(manager->Open(paths[3]));
+  EXPECT_EQ(manager->RecentFiles(), (std::vector<std::string>{paths[2], paths[4], paths[1]}));
+}
+
+TEST_F(DocumentManagerTest, ARelativePathIsRememberedInFull) {
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  WriteFileBytes("rel.tlr", OneCurrencyFile(1.4));
+  const bool opened = manager->Open("rel.tlr");
+  std::filesystem::current_path(old);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(manager->PathName(), dir.File("rel.tlr"));
+  EXPECT_EQ(doc.GetLastFileUsed(), dir.File("rel.tlr"));
+}
+
+// ---------------------------------------------------------------- opening at start-up
+
+TEST_F(DocumentManagerTest, AutoOpenOfAMissingLastFile) {
+  const std::string missing = dir.File("deleted.tlr");
+  doc.SetAutoOpen(1);
+  doc.GetSettings().SetLastFileUsed(missing);
+  prompter.ExpectMessageContaining("Файлът „" + missing + "“ не може да бъде отворен", "",
+                                   MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  EXPECT_FALSE(manager->AutoOpenLastFile());
+  EXPECT_FALSE(manager->AutoOpenLastFile());  // once per run: no second message
+  prompter.VerifyDone();
+  EXPECT_EQ(manager->WindowCaption(), "Taliro - Неозаглавен");
+  EXPECT_FALSE(manager->QuitRequested());
+
+  doc.AddCurrency("USD");
+  prompter.ExpectSaveFile(std::nullopt, kDocumentFilter);
+  EXPECT_FALSE(manager->Save());
+  EXPECT_EQ(prompter.History().back().suggestedName, "Неозаглавен");
+}
+
+TEST_F(DocumentManagerTest, AutoOpenOpensTheLastFileOnlyWhenSwitchedOn) {
+  const std::string path = dir.File("last.tlr");
+  WriteFileBytes(path, OneCurrencyFile(1.4));
+  doc.GetSettings().SetLastFileUsed(path);
+  EXPECT_FALSE(manager->AutoOpenLastFile());  // "AutoOpen" is 0
+  EXPECT_EQ(manager->PathName(), "");
+
+  doc.SetAutoOpen(1);
+  manager.emplace(doc, prompter, poster);  // the next run
+  EXPECT_TRUE(manager->AutoOpenLastFile());
+  EXPECT_EQ(manager->PathName(), path);
+  EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});
+  EXPECT_EQ(doc.Currencies().size(), 1u);
+}
+
+}  // namespace
+}  // namespace taliro
