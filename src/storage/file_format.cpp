@@ -29,7 +29,7 @@ constexpr size_t kCurrencyMinSize = 4 + 1;
 constexpr size_t kCategoryMinSize = 4 + 1 + 4;
 // id, date, empty descr, type, categoryId, sum, currencyId, sumBGL, empty notes, lastModified.
 constexpr size_t kOperationBaseSize = 4 + kDateSize + 1 + 4 + 4 + 8 + 4 + 8 + 1 + kDateSize;
-constexpr size_t kFileBufferSize = size_t{1} << 20;
+constexpr size_t kFileBufferSize = size_t{1} << 16;
 
 uint16_t Load16(const char* p) {
   const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -157,7 +157,9 @@ class Input {
         total_(bytes.size()) {}
 
   Input(std::FILE* file, uint64_t size)
-      : file_(file), buffer_(std::make_unique<char[]>(kFileBufferSize)), total_(size) {
+      : file_(file),
+        buffer_(std::make_unique_for_overwrite<char[]>(kFileBufferSize)),
+        total_(size) {
     begin_ = cur_ = end_ = buffer_.get();
   }
 
@@ -313,26 +315,30 @@ class Parser {
     for (int32_t i = 0; i < operationCount; ++i) {
       const Where w{Item::Id, Record::Operation, i, operationCount};
       if (!in_.Need(4 + kDateSize)) return MissingIn(kStart, w);
-      Operation& op = d.operations.emplace_back();
       p = in_.Data();
-      op.id = LoadInt(p);
-      op.date = LoadDate(p + 4);
+      const int32_t id = LoadInt(p);
+      const DateTime date = LoadDate(p + 4);
       in_.Skip(4 + kDateSize);
-      if (!ReadString(op.descr, At(w, Item::Descr))) return false;
+      std::string descr;
+      if (!ReadString(descr, At(w, Item::Descr))) return false;
       if (!in_.Need(28)) return MissingIn(kAmounts, w);
       p = in_.Data();
-      op.type = LoadInt(p);
-      op.categoryId = LoadInt(p + 4);
-      op.sum = LoadDouble(p + 8);
-      op.currencyId = LoadInt(p + 16);
-      op.sumBGL = LoadDouble(p + 20);
+      const int32_t type = LoadInt(p);
+      const int32_t categoryId = LoadInt(p + 4);
+      const double sum = LoadDouble(p + 8);
+      const int32_t currencyId = LoadInt(p + 16);
+      const double sumBGL = LoadDouble(p + 20);
       in_.Skip(28);
-      if (!ReadString(op.notes, At(w, Item::Notes))) return false;
+      std::string notes;
+      if (!ReadString(notes, At(w, Item::Notes))) return false;
       if (!in_.Need(tailSize)) return MissingIn(std::span(tail, tailFields), w);
       p = in_.Data();
+      const int32_t paid = hasPaid ? LoadInt(p + kDateSize) : 1;
+      const int32_t masterOpId = hasMaster ? LoadInt(p + kDateSize + (hasPaid ? 4 : 0)) : 0;
+      Operation& op =
+          d.operations.emplace_back(id, date, std::move(descr), type, categoryId, sum, currencyId,
+                                    sumBGL, std::move(notes), paid, masterOpId);
       op.lastModified = LoadDate(p);
-      op.paid = hasPaid ? LoadInt(p + kDateSize) : 1;
-      op.masterOpId = hasMaster ? LoadInt(p + kDateSize + (hasPaid ? 4 : 0)) : 0;
       in_.Skip(tailSize);
     }
     return true;
@@ -352,6 +358,21 @@ class Parser {
   }
 
   bool ReadString(std::string& out, const Where& w) {
+    // Nearly every text is short and lies whole in the buffer.
+    const char* p = in_.Data();
+    const size_t buffered = in_.Buffered();
+    if (buffered > 0) {
+      const auto n = static_cast<unsigned char>(*p);
+      if (n < 0xFF && n < buffered) {
+        out = std::string(p + 1, n);
+        in_.Skip(1 + size_t{n});
+        return true;
+      }
+    }
+    return ReadLongString(out, w);
+  }
+
+  bool ReadLongString(std::string& out, const Where& w) {
     const uint64_t start = in_.Offset();
     uint64_t length = 0;
     bool wide = false;
@@ -361,7 +382,7 @@ class Parser {
     if (!wide) {
       const size_t n = static_cast<size_t>(bytes);
       if (in_.Need(n)) {
-        out.assign(in_.Data(), n);
+        out = std::string(in_.Data(), n);
         in_.Skip(n);
         return true;
       }

@@ -45,10 +45,16 @@ struct ReadResult {
   DocumentData data;       // complete only when status is Ok; otherwise empty
 };
 
+// Reads a whole file's bytes. The question is asked only for an older version, before the rest
+// is read; nothing is shown and nothing ends here, the caller words every message. Text in
+// the UTF-16 form (which the program never writes) is taken when every character fits
+// Windows-1251, and makes the file Damaged otherwise.
 ReadResult ReadDocument(std::string_view bytes, ReadQuestions& questions);
+// The same from a file, read piece by piece: memory goes only to the document itself.
 ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions);
 
-// The bytes of version 1.4.
+// The bytes of version 1.4. Throws std::length_error for what the format cannot hold (a text
+// of 4 GiB or more, more than 2^31-1 records of a kind) rather than write a wrong file.
 std::string SerializeDocument(const DocumentData& data);
 
 }  // namespace taliro

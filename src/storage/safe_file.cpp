@@ -155,6 +155,11 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
     return false;
   }
 
+  // Replacing goes by the folder's permissions, so a read-only file would be overwritten
+  // without this check; the user made it read-only to keep it as it is.
+  if (exists && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    return Fail(path, EACCES, error);
+
   const mode_t mode = exists ? (old.st_mode & 0666) : 0666;
   std::string temp;
   const int fd = CreateTemporary(calls, target, mode, temp);

@@ -175,6 +175,17 @@ TEST_F(SafeFile, UnwritablePlacesAreRefused) {
   EXPECT_EQ(Contents(dir / "file"), "x");
 }
 
+TEST_F(SafeFile, ReadOnlyFileStaysAsItIs) {
+  const fs::path path = dir / "doc.tlr";
+  Put(path, "old");
+  ::chmod(path.c_str(), 0444);
+  std::string error;
+  EXPECT_FALSE(WriteFileSafely(path.string(), "new", error));
+  EXPECT_NE(error.find("няма права за запис"), std::string::npos) << error;
+  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
+}
+
 TEST_F(SafeFile, ReadOnlyFolderIsRefused) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   const fs::path path = dir / "doc.tlr";
