@@ -315,30 +315,27 @@ class Parser {
     for (int32_t i = 0; i < operationCount; ++i) {
       const Where w{Item::Id, Record::Operation, i, operationCount};
       if (!in_.Need(4 + kDateSize)) return MissingIn(kStart, w);
+      // Filled where it lies: a failure empties the whole document anyway.
+      Operation& op = d.operations.emplace_back();
       p = in_.Data();
-      const int32_t id = LoadInt(p);
-      const DateTime date = LoadDate(p + 4);
+      op.id = LoadInt(p);
+      op.date = LoadDate(p + 4);
       in_.Skip(4 + kDateSize);
-      std::string descr;
-      if (!ReadString(descr, At(w, Item::Descr))) return false;
+      if (!ReadString(op.descr, At(w, Item::Descr))) return false;
       if (!in_.Need(28)) return MissingIn(kAmounts, w);
       p = in_.Data();
-      const int32_t type = LoadInt(p);
-      const int32_t categoryId = LoadInt(p + 4);
-      const double sum = LoadDouble(p + 8);
-      const int32_t currencyId = LoadInt(p + 16);
-      const double sumBGL = LoadDouble(p + 20);
+      op.type = LoadInt(p);
+      op.categoryId = LoadInt(p + 4);
+      op.sum = LoadDouble(p + 8);
+      op.currencyId = LoadInt(p + 16);
+      op.sumBGL = LoadDouble(p + 20);
       in_.Skip(28);
-      std::string notes;
-      if (!ReadString(notes, At(w, Item::Notes))) return false;
+      if (!ReadString(op.notes, At(w, Item::Notes))) return false;
       if (!in_.Need(tailSize)) return MissingIn(std::span(tail, tailFields), w);
       p = in_.Data();
-      const int32_t paid = hasPaid ? LoadInt(p + kDateSize) : 1;
-      const int32_t masterOpId = hasMaster ? LoadInt(p + kDateSize + (hasPaid ? 4 : 0)) : 0;
-      Operation& op =
-          d.operations.emplace_back(id, date, std::move(descr), type, categoryId, sum, currencyId,
-                                    sumBGL, std::move(notes), paid, masterOpId);
       op.lastModified = LoadDate(p);
+      op.paid = hasPaid ? LoadInt(p + kDateSize) : 1;
+      op.masterOpId = hasMaster ? LoadInt(p + kDateSize + (hasPaid ? 4 : 0)) : 0;
       in_.Skip(tailSize);
     }
     return true;
