@@ -73,6 +73,8 @@ class CTaliroDoc {
   // --- the lists, read-only, in list order
   const std::vector<Currency>& Currencies() const { return data_.currencies; }
   const std::vector<Category>& Categories() const { return data_.categories; }
+  // References and pointers into the lists hold only until the next change (an auto-save after
+  // a change also closes the holes deletions left): look records up again after changing one.
   const std::vector<Operation>& Operations() const;
   const DocumentData& Data() const;
 
