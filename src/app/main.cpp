@@ -5,8 +5,11 @@
 
 #include "app/qt_settings_store.h"
 #include "app/taliro_app.h"
+#include "storage/memory_settings.h"
 
 int main(int argc, char** argv) {
+  // Before anything is allocated: a closed document's memory is kept for the next one.
+  taliro::TuneMemoryForDocuments();
   QApplication qapp(argc, argv);
   // Qt took the user's locale for everything; numbers are read and written with a point.
   std::setlocale(LC_NUMERIC, "C");
