@@ -39,9 +39,8 @@ FilterState EverythingShown(const CTaliroDoc& doc) {
   return state;
 }
 
-// What one refresh of the list costs: the filter, the date texts of every row turned into
-// keys for the date sort, the rows moved into that order, and the texts of the rows a
-// window shows (the rest are made only when scrolled to).
+// What one refresh of the list costs: the filter (its rows come in the list's date order)
+// and the texts of the rows a window shows (the rest are made only when scrolled to).
 void BM_RefreshEveryRecord(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   MemorySettingsStore store;
@@ -51,11 +50,7 @@ void BM_RefreshEveryRecord(benchmark::State& state) {
   const FilterState filter = EverythingShown(doc);
   for (auto _ : state) {
     FilterResult result = ApplyFilter(doc, filter, false);
-    const auto order = TypedSortOrder(OperationColumnTexts(doc, result.rows, kColDate),
-                                      SortColumnType::Date, true);
-    std::vector<Operation> rows;
-    rows.reserve(result.rows.size());
-    for (const size_t i : order) rows.push_back(std::move(result.rows[i]));
+    const std::vector<Operation>& rows = result.rows;
     for (size_t r = rows.size() - std::min<size_t>(rows.size(), 40); r < rows.size(); ++r)
       benchmark::DoNotOptimize(MakeRowTexts(doc, rows[r]));
     benchmark::DoNotOptimize(rows.data());

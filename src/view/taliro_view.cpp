@@ -370,7 +370,9 @@ void CTaliroView::RefreshList() {
   ShowTotals(result);
   list_->setUpdatesEnabled(true);
   list_->horizontalHeader()->setSortIndicatorShown(false);
-  list_->SortRows(kColDate, true, model_->rowCount(), 0);
+  // The list is shown sorted by its date column, ascending. ApplyFilter already hands the rows
+  // over in exactly that stable order (a test holds the two together), so sorting them again
+  // would only cost time on a large register.
   MarkLastRow();
   WritePanel();
   emit SelectionChanged();

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "view/column_texts.h"
+#include "view/filter.h"
+#include "view/row_texts.h"
 #include "view/sort_click_state.h"
 
 namespace taliro {
@@ -104,6 +110,29 @@ TEST(SortClickState, FlipsOnTheSameColumnAndStartsAscendingOnAnother) {
   EXPECT_FALSE(state.Click(2));
   EXPECT_TRUE(state.Click(6));
   EXPECT_EQ(state.lastColumn, 6);
+}
+
+// The view shows the filter's rows without sorting them again: that is right only while the
+// filter's order is exactly what the date column's typed sort would make of it.
+TEST(TypedSortOrder, DateColumnKeepsTheFiltersOrder) {
+  DocumentData data;
+  const double days[] = {38353.75,     38353.25, -1.75,          -1.25,   2958465.5, 38352.0,
+                         std::nan(""), 1e300,    36526.99999999, 36527.0, 38353.0,   -657434.0};
+  int id = 0;
+  for (const double day : days)
+    data.operations.emplace_back(++id, DateTime(day, 0), "d", 2, 0, 1, 0, 1, "", 1, 0);
+  MemorySettingsStore store;
+  FixedClock clock(DateTime::FromCivil(2024, 1, 1));
+  CTaliroDoc doc(store, clock);
+  doc.Load(data);
+  FilterState state;
+  state.dateFrom = DateTime(-700000.0, 0);
+  state.dateTo = DateTime(3000000.0, 0);
+  const FilterResult result = ApplyFilter(doc, state, false);
+  ASSERT_EQ(result.rows.size(), 10u);  // all but the two days no calendar holds
+  const auto order =
+      TypedSortOrder(OperationColumnTexts(doc, result.rows, kColDate), SortColumnType::Date, true);
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], i) << "row " << i;
 }
 
 }  // namespace
