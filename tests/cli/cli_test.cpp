@@ -2,25 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "support/temp_dir.h"
 
 namespace taliro::cli {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Outcome {
   int code;
@@ -75,36 +72,21 @@ std::string WithVersion(std::string bytes, double version) {
 
 class CliTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir =
-        fs::temp_directory_path() / ("taliro_cli_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Put(const std::string& name, const std::string& bytes) {
-    const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  fs::path dir;
+  TempDir dir;
 };
 
 TEST_F(CliTest, ExitCodes) {
   DocumentData locked = Example();
   locked.password = ScramblePassword(Cp("тайна"));
-  const std::string example = Put("example.tlr", SerializeDocument(Example()));
-  const std::string lockedPath = Put("locked.tlr", SerializeDocument(locked));
-  const std::string damaged = Put("damaged.tlr", SerializeDocument(Example()).substr(0, 50));
-  const std::string newer = Put("newer.tlr", WithVersion(SerializeDocument(DocumentData()), 2.0));
-  const std::string missing = (dir / "missing.tlr").string();
+  const std::string example = dir.File("example.tlr");
+  const std::string lockedPath = dir.File("locked.tlr");
+  const std::string damaged = dir.File("damaged.tlr");
+  const std::string newer = dir.File("newer.tlr");
+  const std::string missing = dir.File("missing.tlr");
+  WriteFileBytes(example, SerializeDocument(Example()));
+  WriteFileBytes(lockedPath, SerializeDocument(locked));
+  WriteFileBytes(damaged, SerializeDocument(Example()).substr(0, 50));
+  WriteFileBytes(newer, WithVersion(SerializeDocument(DocumentData()), 2.0));
   struct Case {
     std::vector<std::string> args;
     std::string input;
@@ -131,7 +113,7 @@ TEST_F(CliTest, ExitCodes) {
       {{"--password-stdin", "dump", lockedPath}, "тайна\r\n", kExitOk},
       {{"dump", lockedPath, "--password-stdin"}, "тайна", kExitOk},
       {{"dump", "--password-stdin", lockedPath}, "\xFF\n", kExitLocked},
-      {{"convert", example, (dir / "no" / "out.tlr").string()}, "", kExitUnreadable},
+      {{"convert", example, dir.File("no/out.tlr")}, "", kExitUnreadable},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -169,14 +151,16 @@ TEST_F(CliTest, CheckPrintsVersionAndCounts) {
   };
   for (const Case& c : cases) {
     const std::string bytes = WithVersion(c.version == 1.4 ? current : older, c.version);
-    const Outcome r = Cli({"check", Put("c.tlr", bytes)});
+    WriteFileBytes(dir.File("c.tlr"), bytes);
+    const Outcome r = Cli({"check", dir.File("c.tlr")});
     EXPECT_EQ(r.code, kExitOk) << r.err;
     EXPECT_EQ(r.out, c.line);
   }
 }
 
 TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
-  const Outcome r = Cli({"dump", Put("d.tlr", SerializeDocument(Example()))});
+  WriteFileBytes(dir.File("d.tlr"), SerializeDocument(Example()));
+  const Outcome r = Cli({"dump", dir.File("d.tlr")});
   ASSERT_EQ(r.code, kExitOk) << r.err;
   EXPECT_EQ(r.out, R"({
   "version": 1.4,
@@ -248,7 +232,8 @@ TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
   // An older file: version as read, or null when it is not a number.
   const std::string older =
       WithVersion(std::string(SerializeDocument(DocumentData())).erase(33, 4), std::nan(""));
-  const Outcome nan = Cli({"dump", Put("nan.tlr", older)});
+  WriteFileBytes(dir.File("nan.tlr"), older);
+  const Outcome nan = Cli({"dump", dir.File("nan.tlr")});
   EXPECT_EQ(nan.out.substr(0, 20), "{\n  \"version\": null,") << nan.err;
 }
 
@@ -269,21 +254,23 @@ TEST_F(CliTest, ConvertWritesVersion14AndKeepsThePassword) {
   op.lastModified = DateTime(38353.5, 0);
   d.operations.push_back(op);
 
-  const std::string in = Put("old.tlr", old);
-  const std::string out = (dir / "new.tlr").string();
+  const std::string in = dir.File("old.tlr");
+  const std::string out = dir.File("new.tlr");
+  WriteFileBytes(in, old);
   const Outcome r = Cli({"convert", in, out});
   ASSERT_EQ(r.code, kExitOk) << r.err;
-  EXPECT_EQ(Contents(out), SerializeDocument(d));
+  EXPECT_EQ(ReadFileBytes(out), SerializeDocument(d));
   // Converting in place is safe too.
   EXPECT_EQ(Cli({"convert", in, in}).code, kExitOk);
-  EXPECT_EQ(Contents(in), SerializeDocument(d));
+  EXPECT_EQ(ReadFileBytes(in), SerializeDocument(d));
 }
 
 // The program itself: its exit code and its standard input.
 TEST_F(CliTest, ProgramPassesExitCodeAndStandardInput) {
   DocumentData locked = Example();
   locked.password = ScramblePassword(Cp("тайна"));
-  const std::string path = Put("locked.tlr", SerializeDocument(locked));
+  const std::string path = dir.File("locked.tlr");
+  WriteFileBytes(path, SerializeDocument(locked));
   const auto run = [&](const std::string& input, const std::string& args) {
     const std::string command =
         "printf '" + input + "' | " + TALIRO_CLI_PATH + " " + args + " >/dev/null 2>&1";
@@ -292,7 +279,7 @@ TEST_F(CliTest, ProgramPassesExitCodeAndStandardInput) {
   };
   EXPECT_EQ(run("", "dump " + path), kExitLocked);
   EXPECT_EQ(run("тайна\\n", "dump --password-stdin " + path), kExitOk);
-  EXPECT_EQ(run("", "check " + (dir / "missing").string()), kExitUnreadable);
+  EXPECT_EQ(run("", "check " + dir.File("missing")), kExitUnreadable);
   EXPECT_EQ(run("", ""), kExitUsage);
 }
 

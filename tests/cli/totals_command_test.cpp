@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cli/cli.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "support/temp_dir.h"
 
 namespace taliro::cli {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Outcome {
   int code;
@@ -47,19 +43,8 @@ DocumentData Register() {
 class TotalsCommandTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::temp_directory_path() / ("taliro_totals_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = Put("register.tlr", SerializeDocument(Register()));
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string Put(const std::string& name, const std::string& bytes) {
-    const std::string p = (dir / name).string();
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p;
+    path = dir.File("register.tlr");
+    WriteFileBytes(path, SerializeDocument(Register()));
   }
 
   static Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
@@ -91,7 +76,7 @@ class TotalsCommandTest : public testing::Test {
     return r;
   }
 
-  fs::path dir;
+  TempDir dir;
   std::string path;
 };
 
@@ -174,15 +159,17 @@ TEST_F(TotalsCommandTest, BadDatesAndOptionsAreWrongUsage) {
   EXPECT_EQ(Cli({"check", "--type", "income", path}).code, kExitUsage);
   EXPECT_EQ(Cli({"totals"}).code, kExitUsage);
   // Wrong usage is found before the file is read.
-  EXPECT_EQ(Cli({"totals", "--paid", "x", (dir / "missing.tlr").string()}).code, kExitUsage);
+  EXPECT_EQ(Cli({"totals", "--paid", "x", dir.File("missing.tlr")}).code, kExitUsage);
 }
 
 TEST_F(TotalsCommandTest, TheFileAndThePasswordRules) {
   DocumentData locked = Register();
   locked.password = ScramblePassword(Cp("тайна"));
-  const std::string lockedPath = Put("locked.tlr", SerializeDocument(locked));
-  const std::string damaged = Put("damaged.tlr", SerializeDocument(Register()).substr(0, 60));
-  EXPECT_EQ(Cli({"totals", (dir / "missing.tlr").string()}).code, kExitUnreadable);
+  const std::string lockedPath = dir.File("locked.tlr");
+  const std::string damaged = dir.File("damaged.tlr");
+  WriteFileBytes(lockedPath, SerializeDocument(locked));
+  WriteFileBytes(damaged, SerializeDocument(Register()).substr(0, 60));
+  EXPECT_EQ(Cli({"totals", dir.File("missing.tlr")}).code, kExitUnreadable);
   EXPECT_EQ(Cli({"totals", damaged}).code, kExitUnreadable);
   const Outcome refused = Cli({"totals", lockedPath});
   EXPECT_EQ(refused.code, kExitLocked);
@@ -199,7 +186,8 @@ TEST_F(TotalsCommandTest, CellsKeepOneRowPerLine) {
   d.operations.resize(1);
   d.operations[0].descr = "a\tb\\c";
   d.operations[0].notes = "line 1\r\nline 2";
-  const Outcome r = Cli({"totals", Put("cells.tlr", SerializeDocument(d))});
+  WriteFileBytes(dir.File("cells.tlr"), SerializeDocument(d));
+  const Outcome r = Cli({"totals", dir.File("cells.tlr")});
   ASSERT_EQ(r.code, kExitOk) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
             "05-03-2024\ta\\tb\\\\c\tР\tМесо :: Свинско\t12.50\tBGL\t12.50\tline 1\\r\\nline "

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "support/temp_dir.h"
 
 namespace taliro {
 namespace {
@@ -56,26 +56,8 @@ class FailingCalls : public FileCalls {
 
 class SafeFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir =
-        fs::temp_directory_path() / ("taliro_safe_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir);
-  }
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static void Put(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  // A test may take the folder's write permission away; the folder must stay removable.
+  void TearDown() override { fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add); }
   std::set<std::string> Names() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
@@ -86,17 +68,18 @@ class SafeFile : public testing::Test {
     EXPECT_EQ(::stat(path.c_str(), &st), 0);
     return st.st_mode & 07777;
   }
-  fs::path dir;
+  TempDir tmp;
+  const fs::path dir{tmp.Path()};
 };
 
 TEST_F(SafeFile, ReplacesTheFileAndKeepsItsPermissions) {
   const fs::path path = dir / "doc.tlr";
-  Put(path, "old contents");
+  WriteFileBytes(path.string(), "old contents");
   ::chmod(path.c_str(), 0640);
   std::string error = "stale";
   ASSERT_TRUE(WriteFileSafely(path.string(), "new", error)) << error;
   EXPECT_TRUE(error.empty());
-  EXPECT_EQ(Contents(path), "new");
+  EXPECT_EQ(ReadFileBytes(path.string()), "new");
   EXPECT_EQ(Mode(path), 0640u);
   EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
 }
@@ -108,13 +91,13 @@ TEST_F(SafeFile, NewFileFollowsTheUmask) {
   const bool ok = WriteFileSafely(path.string(), std::string(100000, 'x'), error);
   ::umask(mask);
   ASSERT_TRUE(ok) << error;
-  EXPECT_EQ(Contents(path), std::string(100000, 'x'));
+  EXPECT_EQ(ReadFileBytes(path.string()), std::string(100000, 'x'));
   EXPECT_EQ(Mode(path), 0644u);
 }
 
 TEST_F(SafeFile, SymbolicLinkKeepsPointingAtItsTarget) {
   fs::create_directories(dir / "real");
-  Put(dir / "real" / "doc.tlr", "old");
+  WriteFileBytes((dir / "real" / "doc.tlr").string(), "old");
   fs::create_symlink("real/doc.tlr", dir / "link.tlr");
   fs::create_symlink("link.tlr", dir / "chain.tlr");
   fs::create_symlink("real/later.tlr", dir / "dangling.tlr");
@@ -124,9 +107,9 @@ TEST_F(SafeFile, SymbolicLinkKeepsPointingAtItsTarget) {
   EXPECT_TRUE(fs::is_symlink(dir / "link.tlr"));
   EXPECT_EQ(fs::read_symlink(dir / "link.tlr"), "real/doc.tlr");
   EXPECT_EQ(fs::read_symlink(dir / "chain.tlr"), "link.tlr");
-  EXPECT_EQ(Contents(dir / "real" / "doc.tlr"), "new");
+  EXPECT_EQ(ReadFileBytes((dir / "real" / "doc.tlr").string()), "new");
   EXPECT_TRUE(fs::is_symlink(dir / "dangling.tlr"));
-  EXPECT_EQ(Contents(dir / "real" / "later.tlr"), "born");
+  EXPECT_EQ(ReadFileBytes((dir / "real" / "later.tlr").string()), "born");
 }
 
 TEST_F(SafeFile, FailureLeavesTheOldFileWholeAndNoTemporary) {
@@ -146,18 +129,18 @@ TEST_F(SafeFile, FailureLeavesTheOldFileWholeAndNoTemporary) {
   const fs::path path = dir / "doc.tlr";
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Put(path, "the old document");
+    WriteFileBytes(path.string(), "the old document");
     std::string error;
     EXPECT_FALSE(WriteFileSafely(path.string(), std::string(20000, 'n'), error, c.calls));
     EXPECT_NE(error.find(path.string()), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-    EXPECT_EQ(Contents(path), "the old document");
+    EXPECT_EQ(ReadFileBytes(path.string()), "the old document");
     EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
   }
 }
 
 TEST_F(SafeFile, UnwritablePlacesAreRefused) {
-  Put(dir / "file", "x");
+  WriteFileBytes((dir / "file").string(), "x");
   fs::create_directories(dir / "folder");
   struct Case {
     fs::path path;
@@ -172,29 +155,29 @@ TEST_F(SafeFile, UnwritablePlacesAreRefused) {
     EXPECT_FALSE(WriteFileSafely(c.path.string(), "new", error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
-  EXPECT_EQ(Contents(dir / "file"), "x");
+  EXPECT_EQ(ReadFileBytes((dir / "file").string()), "x");
 }
 
 TEST_F(SafeFile, ReadOnlyFileStaysAsItIs) {
   const fs::path path = dir / "doc.tlr";
-  Put(path, "old");
+  WriteFileBytes(path.string(), "old");
   ::chmod(path.c_str(), 0444);
   std::string error;
   EXPECT_FALSE(WriteFileSafely(path.string(), "new", error));
   EXPECT_NE(error.find("няма права за запис"), std::string::npos) << error;
-  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(ReadFileBytes(path.string()), "old");
   EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
 }
 
 TEST_F(SafeFile, ReadOnlyFolderIsRefused) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   const fs::path path = dir / "doc.tlr";
-  Put(path, "old");
+  WriteFileBytes(path.string(), "old");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
   std::string error;
   EXPECT_FALSE(WriteFileSafely(path.string(), "new", error));
   EXPECT_NE(error.find("няма права за запис"), std::string::npos) << error;
-  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(ReadFileBytes(path.string()), "old");
 }
 
 }  // namespace
