@@ -1,7 +1,8 @@
 #include "app/toolbar_images.h"
 
 #include <QPainter>
-#include <QPainterPath>
+
+#include "view/icon_drawing.h"
 
 namespace taliro {
 namespace {
@@ -28,17 +29,14 @@ Palette MakePalette(bool hot) {
 }
 
 void Page(QPainter& p, const Palette& c, QRectF r) {
-  QPainterPath path;
   const double fold = 5;
-  path.moveTo(r.left(), r.top());
-  path.lineTo(r.right() - fold, r.top());
-  path.lineTo(r.right(), r.top() + fold);
-  path.lineTo(r.right(), r.bottom());
-  path.lineTo(r.left(), r.bottom());
-  path.closeSubpath();
   p.setPen(QPen(c.paperEdge, 1));
   p.setBrush(c.paper);
-  p.drawPath(path);
+  p.drawPath(ClosedPath({{r.left(), r.top()},
+                         {r.right() - fold, r.top()},
+                         {r.right(), r.top() + fold},
+                         {r.right(), r.bottom()},
+                         {r.left(), r.bottom()}}));
   p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
   p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
 }
@@ -52,36 +50,16 @@ void DrawNew(QPainter& p, const Palette& c) {
 void DrawOpen(QPainter& p, const Palette& c) {
   p.setPen(QPen(c.folderDark, 1));
   p.setBrush(c.folderDark);
-  QPainterPath back;
-  back.moveTo(1.5, 4.5);
-  back.lineTo(7, 4.5);
-  back.lineTo(8.5, 6.5);
-  back.lineTo(16.5, 6.5);
-  back.lineTo(16.5, 16.5);
-  back.lineTo(1.5, 16.5);
-  back.closeSubpath();
-  p.drawPath(back);
+  p.drawPath(
+      ClosedPath({{1.5, 4.5}, {7, 4.5}, {8.5, 6.5}, {16.5, 6.5}, {16.5, 16.5}, {1.5, 16.5}}));
   p.setBrush(c.folder);
-  QPainterPath front;
-  front.moveTo(4.5, 9.5);
-  front.lineTo(19.0, 9.5);
-  front.lineTo(16.5, 16.5);
-  front.lineTo(1.5, 16.5);
-  front.closeSubpath();
-  p.drawPath(front);
+  p.drawPath(ClosedPath({{4.5, 9.5}, {19.0, 9.5}, {16.5, 16.5}, {1.5, 16.5}}));
 }
 
 void DrawSave(QPainter& p, const Palette& c) {
   p.setPen(QPen(c.ink, 1));
   p.setBrush(c.disk);
-  QPainterPath body;
-  body.moveTo(2.5, 2.5);
-  body.lineTo(15.5, 2.5);
-  body.lineTo(17.5, 4.5);
-  body.lineTo(17.5, 17.5);
-  body.lineTo(2.5, 17.5);
-  body.closeSubpath();
-  p.drawPath(body);
+  p.drawPath(ClosedPath({{2.5, 2.5}, {15.5, 2.5}, {17.5, 4.5}, {17.5, 17.5}, {2.5, 17.5}}));
   p.setBrush(c.diskLabel);
   p.drawRect(QRectF(5.5, 2.5, 9, 6));
   p.setBrush(c.metal);

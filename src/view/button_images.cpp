@@ -1,9 +1,10 @@
 #include "view/button_images.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <functional>
+
+#include "view/icon_drawing.h"
 
 namespace taliro {
 namespace {
@@ -25,17 +26,10 @@ QIcon Draw(const std::function<void(QPainter&)>& paint) {
 }
 
 void Funnel(QPainter& p) {
-  QPainterPath path;
-  path.moveTo(1.5, 2.5);
-  path.lineTo(13.5, 2.5);
-  path.lineTo(8.5, 8.0);
-  path.lineTo(8.5, 13.5);
-  path.lineTo(6.5, 12.0);
-  path.lineTo(6.5, 8.0);
-  path.closeSubpath();
   p.setPen(QPen(QColor(20, 50, 110), 1.0));
   p.setBrush(QColor(70, 130, 210));
-  p.drawPath(path);
+  p.drawPath(
+      ClosedPath({{1.5, 2.5}, {13.5, 2.5}, {8.5, 8.0}, {8.5, 13.5}, {6.5, 12.0}, {6.5, 8.0}}));
 }
 
 void Cross(QPainter& p, QRectF box) {
@@ -80,15 +74,7 @@ QIcon LoadFilterIcon() {
     Funnel(p);
     p.setPen(QPen(QColor(120, 90, 10), 0.8));
     p.setBrush(QColor(240, 200, 80));
-    QPainterPath folder;
-    folder.moveTo(8.5, 10);
-    folder.lineTo(11, 10);
-    folder.lineTo(12, 11);
-    folder.lineTo(15.5, 11);
-    folder.lineTo(15.5, 15.5);
-    folder.lineTo(8.5, 15.5);
-    folder.closeSubpath();
-    p.drawPath(folder);
+    p.drawPath(ClosedPath({{8.5, 10}, {11, 10}, {12, 11}, {15.5, 11}, {15.5, 15.5}, {8.5, 15.5}}));
   });
 }
 
