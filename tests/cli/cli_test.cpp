@@ -11,6 +11,7 @@
 #include <limits>
 #include <sstream>
 
+#include "cli/run_cli.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
@@ -18,20 +19,6 @@
 
 namespace taliro::cli {
 namespace {
-
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  CliIo io{in, out, err};
-  const int code = RunCli(args, io);
-  return {code, out.str(), err.str()};
-}
 
 DocumentData Example() {
   DocumentData d;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/run_cli.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
@@ -10,12 +11,6 @@
 
 namespace taliro::cli {
 namespace {
-
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
 
 // Храна > Месо > Свинско; USD. Entered out of date order; records lie in the past, so the
 // whole document is always inside the default period.
@@ -45,14 +40,6 @@ class TotalsCommandTest : public testing::Test {
   void SetUp() override {
     path = dir.File("register.tlr");
     WriteFileBytes(path, SerializeDocument(Register()));
-  }
-
-  static Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    CliIo io{in, out, err};
-    const int code = RunCli(args, io);
-    return {code, out.str(), err.str()};
   }
 
   // The descriptions of the listed rows, then the balance line.

@@ -1,0 +1,26 @@
+#pragma once
+// Runs taliro-cli in the test's own process with a given standard input.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace taliro::cli {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+inline Outcome Cli(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  CliIo io{in, out, err};
+  const int code = RunCli(args, io);
+  return {code, out.str(), err.str()};
+}
+
+}  // namespace taliro::cli
