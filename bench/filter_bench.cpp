@@ -4,8 +4,8 @@
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
-#include "view/filter.h"
-#include "view/row_texts.h"
+#include "view/core/filter.h"
+#include "view/core/row_texts.h"
 
 namespace taliro {
 namespace {

@@ -16,16 +16,16 @@
 #include <iostream>
 #include <random>
 
-#include "app/qt_prompter.h"
-#include "app/qt_text.h"
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
-#include "view/row_texts.h"
-#include "view/sortable_list.h"
-#include "view/taliro_view.h"
+#include "view/core/row_texts.h"
+#include "view/ui/taliro_view.h"
+#include "widgets/qt_prompter.h"
+#include "widgets/qt_text.h"
+#include "widgets/sortable_list.h"
 
 namespace taliro {
 namespace {

@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <clocale>
 
-#include "app/qt_settings_store.h"
 #include "app/taliro_app.h"
 #include "storage/memory_settings.h"
+#include "widgets/qt_settings_store.h"
 
 int main(int argc, char** argv) {
   // Before anything is allocated: a closed document's memory is kept for the next one.

@@ -16,13 +16,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/command_ids.h"
-#include "app/command_router.h"
-#include "app/command_strings.h"
-#include "app/menu_table.h"
 #include "app/toolbar_band.h"
 #include "app/toolbar_images.h"
-#include "app/toolbar_table.h"
+#include "commands/core/command_ids.h"
+#include "commands/core/command_router.h"
+#include "commands/core/command_strings.h"
+#include "commands/core/menu_table.h"
+#include "commands/core/toolbar_table.h"
 
 namespace taliro {
 namespace {

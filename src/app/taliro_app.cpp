@@ -6,16 +6,19 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/about_dlg.h"
-#include "app/command_ids.h"
-#include "app/command_router.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
-#include "app/qt_prompter.h"
-#include "app/qt_settings_store.h"
-#include "app/qt_ui_poster.h"
+#include "commands/core/command_ids.h"
+#include "commands/core/command_router.h"
+#include "commands/ui/file_commands.h"
+#include "commands/ui/help_commands.h"
+#include "commands/ui/view_commands.h"
 #include "model/clock.h"
-#include "view/taliro_view.h"
+#include "view/ui/taliro_view.h"
+#include "widgets/dialog_runner.h"
+#include "widgets/qt_prompter.h"
+#include "widgets/qt_settings_store.h"
+#include "widgets/qt_ui_poster.h"
 
 namespace taliro {
 
@@ -36,6 +39,10 @@ CTaliroApp::CTaliroApp(AppServices services) : services_(std::move(services)) {
   if (!services_.poster) {
     ownPoster_ = std::make_unique<QtUiPoster>();
     services_.poster = ownPoster_.get();
+  }
+  if (!services_.dialogs) {
+    ownDialogs_ = std::make_unique<QtDialogRunner>();
+    services_.dialogs = ownDialogs_.get();
   }
   router_ = std::make_unique<CommandRouter>();
 }
@@ -119,56 +126,24 @@ void CTaliroApp::CreateFrame() {
   connect(frame_.get(), &CMainFrame::CommandFinished, this, [this] {
     if (!pendingFiles_.empty()) QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
   });
-  RegisterAppCommands();
-  RegisterViewCommands();
+  CreateCommands();
   frame_->SetRecentFiles(manager_->RecentFiles());
   frame_->UpdateCommands();
 }
 
-void CTaliroApp::RegisterAppCommands() {
-  CommandRouter& r = *router_;
-  const auto sequence = [this](auto run) {
-    return [this, run] {
-      run();
-      EndIfRequested();
-    };
-  };
-  r.Register(cmd::kFileNew, CommandOwner::App, sequence([this] { manager_->New(); }));
-  r.Register(cmd::kFileOpen, CommandOwner::App, sequence([this] { manager_->Open(); }));
-  r.Register(cmd::kFileSave, CommandOwner::Document, sequence([this] { manager_->Save(); }));
-  r.Register(cmd::kFileSaveAs, CommandOwner::Document, sequence([this] { manager_->SaveAs(); }));
-  for (int i = 0; i < cmd::kRecentFileSlots; ++i) {
-    r.Register(cmd::kFileMru1 + i, CommandOwner::App, sequence([this, i] {
-                 const auto files = manager_->RecentFiles();
-                 if (i < static_cast<int>(files.size()))
-                   manager_->Open(files[static_cast<size_t>(i)]);
-               }));
-  }
-  r.Register(cmd::kAppExit, CommandOwner::App, [this] { frame_->close(); });
-  r.Register(cmd::kAppAbout, CommandOwner::App, [this] {
-    CAboutDlg about(frame_.get());
-    about.exec();
-  });
-}
-
-void CTaliroApp::RegisterViewCommands() {
-  CommandRouter& r = *router_;
-  CTaliroView* v = view_;
-  r.Register(cmd::kRefresh, CommandOwner::View, [v] { v->OnRefresh(); });
-  r.Register(cmd::kResetFilter, CommandOwner::View, [v] { v->OnResetFilter(); });
-  r.Register(cmd::kShowToday, CommandOwner::View, [v] { v->OnShowToday(); });
-  r.Register(
-      cmd::kChooseCategory, CommandOwner::View, [v] { v->OnChooseCategory(); },
-      [v](CommandState& s) { s.Enable(v->MarkedCategoryId().has_value()); });
-  r.Register(
-      cmd::kIncludeSubcategories, CommandOwner::View, [v] { v->OnToggleIncludeSubcategories(); },
-      [v](CommandState& s) { s.SetCheck(v->IsIncludeSubcategoriesChecked()); });
-  for (int column = 0; column <= cmd::kColumnLast - cmd::kColumnFirst; ++column) {
-    r.Register(
-        cmd::kColumnFirst + column, CommandOwner::View, [v, column] { v->OnToggleColumn(column); },
-        [v, column](CommandState& s) { s.SetCheck(v->IsColumnShown(column)); });
-  }
-  r.Register(cmd::kShowAllColumns, CommandOwner::View, [v] { v->OnShowAllColumns(); });
+void CTaliroApp::CreateCommands() {
+  const CommandContext context{*doc_,
+                               *manager_,
+                               *services_.prompter,
+                               *services_.dialogs,
+                               *services_.store,
+                               *services_.clock,
+                               *router_,
+                               *view_,
+                               frame_.get()};
+  commands_.push_back(std::make_unique<FileCommands>(context, [this] { EndIfRequested(); }));
+  commands_.push_back(std::make_unique<ViewCommands>(context));
+  commands_.push_back(std::make_unique<HelpCommands>(context));
 }
 
 bool CTaliroApp::CloseQuestion() {

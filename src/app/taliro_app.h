@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "storage/document_manager.h"
 
@@ -16,7 +17,9 @@ namespace taliro {
 class CMainFrame;
 class CTaliroView;
 class Clock;
+class CommandGroup;
 class CommandRouter;
+class DialogRunner;
 class InstanceChannel;
 class Prompter;
 class QtPrompter;
@@ -32,6 +35,7 @@ struct AppServices {
   UiPoster* poster = nullptr;
   // Empty: InstanceChannel's per-user directory. "-" : no hand-over at all.
   QString channelDirectory;
+  DialogRunner* dialogs = nullptr;
 };
 
 class CTaliroApp final : public QObject, private DocumentListener {
@@ -61,8 +65,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
 
  private:
   void CreateFrame();
-  void RegisterAppCommands();
-  void RegisterViewCommands();
+  void CreateCommands();
   void OpenPendingFiles();
   // After every sequence: a file may have asked the program to end.
   void EndIfRequested();
@@ -75,6 +78,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<QtPrompter> ownPrompter_;
   std::unique_ptr<Clock> ownClock_;
   std::unique_ptr<UiPoster> ownPoster_;
+  std::unique_ptr<DialogRunner> ownDialogs_;
   AppServices services_;
 
   std::unique_ptr<CommandRouter> router_;
@@ -83,6 +87,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<CMainFrame> frame_;
   CTaliroView* view_ = nullptr;  // owned by the frame
   std::unique_ptr<InstanceChannel> channel_;
+  std::vector<std::unique_ptr<CommandGroup>> commands_;
 
   std::deque<QString> pendingFiles_;
   bool startingUp_ = false;

@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/flow_layout.h"
 #include "app/toolbar_images.h"
+#include "widgets/flow_layout.h"
 
 namespace taliro {
 

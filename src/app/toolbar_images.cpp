@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "view/icon_drawing.h"
+#include "widgets/icon_drawing.h"
 
 namespace taliro {
 namespace {

@@ -9,8 +9,8 @@
 #include "cli/command.h"
 #include "cli/open_for_command.h"
 #include "model/cp1251.h"
-#include "view/filter.h"
-#include "view/row_texts.h"
+#include "view/core/filter.h"
+#include "view/core/row_texts.h"
 
 namespace taliro::cli {
 namespace {

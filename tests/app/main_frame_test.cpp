@@ -12,12 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/about_dlg.h"
-#include "app/command_ids.h"
-#include "app/command_router.h"
-#include "app/command_strings.h"
+#include "accessories/ui/about_dlg.h"
 #include "app/toolbar_band.h"
-#include "app/toolbar_table.h"
+#include "commands/core/command_ids.h"
+#include "commands/core/command_router.h"
+#include "commands/core/command_strings.h"
+#include "commands/core/toolbar_table.h"
 
 namespace taliro {
 namespace {

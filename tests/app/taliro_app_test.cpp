@@ -17,9 +17,9 @@
 #include <QUrl>
 #include <cstring>
 
-#include "app/command_ids.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
+#include "commands/core/command_ids.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
@@ -29,8 +29,9 @@
 #include "storage/ui_poster.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
-#include "view/filter.h"
-#include "view/taliro_view.h"
+#include "support/ui/scripted_dialog_runner.h"
+#include "view/core/filter.h"
+#include "view/ui/taliro_view.h"
 
 namespace taliro {
 namespace {
@@ -54,7 +55,7 @@ class TaliroAppTest : public ::testing::Test {
   std::unique_ptr<CTaliroApp> Start(const std::string& file = "",
                                     QString channel = QStringLiteral("-")) {
     auto app = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, std::move(channel)});
+        AppServices{&store_, &prompter_, &clock_, &poster_, std::move(channel), &dialogs_});
     started_ = app->InitInstance(QString::fromStdString(file));
     return app;
   }
@@ -73,11 +74,13 @@ class TaliroAppTest : public ::testing::Test {
   ~TaliroAppTest() override {
     poster_.RunPending();
     prompter_.VerifyDone();
+    dialogs_.VerifyDone();
   }
 
   MemorySettingsStore store_;
   Settings settings_{store_};
   ScriptedPrompter prompter_;
+  ScriptedDialogRunner dialogs_;
   FixedClock clock_;
   PendingUiPoster poster_;
   TempDir dir_;
@@ -434,13 +437,9 @@ TEST_F(TaliroAppTest, F2ChoosesTheCategoryMarkedInTheTree) {
 TEST_F(TaliroAppTest, AboutBoxOpensFromTheHelpMenu) {
   auto app = Start();
   ASSERT_TRUE(started_);
-  QTimer::singleShot(0, [] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    EXPECT_EQ(modal->objectName(), QStringLiteral("100"));
-    modal->close();
-  });
+  dialogs_.ExpectAndClose("100", QDialog::Accepted);
   app->Frame().Action(cmd::kAppAbout)->trigger();
+  EXPECT_EQ(dialogs_.RunCount(), 1);
 }
 
 }  // namespace

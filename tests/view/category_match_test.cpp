@@ -1,4 +1,4 @@
-#include "view/category_match.h"
+#include "view/core/category_match.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/category_tree.h"
+#include "view/core/category_tree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/filter.h"
+#include "view/core/filter.h"
 
 #include <gtest/gtest.h>
 

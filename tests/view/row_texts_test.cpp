@@ -1,4 +1,4 @@
-#include "view/row_texts.h"
+#include "view/core/row_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/sort_keys.h"
+#include "view/core/sort_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
-#include "view/column_texts.h"
-#include "view/filter.h"
-#include "view/row_texts.h"
-#include "view/sort_click_state.h"
+#include "view/core/column_texts.h"
+#include "view/core/filter.h"
+#include "view/core/row_texts.h"
+#include "view/core/sort_click_state.h"
 
 namespace taliro {
 namespace {

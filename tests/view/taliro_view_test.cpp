@@ -1,4 +1,4 @@
-#include "view/taliro_view.h"
+#include "view/ui/taliro_view.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
 #include "support/scripted_prompter.h"
-#include "view/operation_list_model.h"
-#include "view/sort_click_state.h"
-#include "view/sortable_list.h"
+#include "view/core/sort_click_state.h"
+#include "view/ui/operation_list_model.h"
+#include "widgets/sortable_list.h"
 
 namespace taliro {
 namespace {

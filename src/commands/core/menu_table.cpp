@@ -1,0 +1,148 @@
+#include "commands/core/menu_table.h"
+
+#include "commands/core/command_ids.h"
+#include "commands/core/web_addresses.h"
+
+namespace taliro {
+namespace {
+
+using enum MenuRow;
+using namespace cmd;
+
+constexpr MenuEntry kMenu[] = {
+    {Popup, 0, "&Файл", ""},
+    {Item, kFileNew, "&Нов\tCtrl+N", "documents"},
+    {Item, kFileOpen, "&Отвори ...\tCtrl+O", "documents"},
+    {Item, kFileSave, "&Запиши\tCtrl+S", "documents"},
+    {Item, kFileSaveAs, "Запиши &като...", "documents"},
+    {Separator, 0, "", ""},
+    {Item, kFilePrint, "&Печат ...\tCtrl+P", "report"},
+    {Item, kFilePrintPreview, "Предпе&чатен изглед на справката ...", "report"},
+    {Item, kFilePrintSetup, "Настро&йка на печата ...", "report"},
+    {Separator, 0, "", ""},
+    {RecentFiles, kFileMru1, "Последни файлове", "documents"},
+    {Separator, 0, "", ""},
+    {Item, kAppExit, "Из&ход", "app"},
+    {End, 0, "", ""},
+
+    {Popup, 0, "&Редакция", ""},
+    {Item, kCurrencyDesk, "&Валутна каса\tCtrl+F1", "currency desk"},
+    {Item, kCategoryEditor, "&Категории\tCtrl+F2", "category editor"},
+    {Item, kChooseCategory, "Добави тази кате&гория към списъка на избраните ...\tF2", "view"},
+    {Separator, 0, "", ""},
+    {Item, kAddInCategory, "Добави нов запис в избраната категори&я ...\tF7", "operations"},
+    {Item, kAddOperation, "Добави нов &запис ...\tF8", "operations"},
+    {Item, kEditOperation, "Промени &маркирания запис ...", "operations"},
+    {Separator, 0, "", ""},
+    {Item, kDeleteAll, "Изтри&й всички", "operations"},
+    {Item, kDeleteShown, "Изтрий вси&чки визуализирани записи", "operations"},
+    {Item, kDeleteMarked, "Изтрий ма&ркираните", "operations"},
+    {Separator, 0, "", ""},
+    {Item, kSelectAll, "Маркирай всичк&и\tCtrl+A", "operations"},
+    {Item, kRefresh, "&Опресни\tF5", "view"},
+    {Item, kResetFilter, "&Без филтър", "view"},
+    {Item, kMarkPaid, "&Установи маркираните записи като изплатени", "operations"},
+    {Separator, 0, "", ""},
+    {Item, kSearch, "Т&ърси\tF3", "search"},
+    {Item, kAmountFilter, "&Филтриране по сума ...\tShift+F3", "amount filter"},
+    {Separator, 0, "", ""},
+    {Item, kImport, "Импортиране на данни от файл ...", "import"},
+    {Separator, 0, "", ""},
+    {Item, kSaveFilter, "Съхраняване на филтър във файл ...", "filter files"},
+    {Item, kLoadFilter, "Зареждане на филтър от файл ...", "filter files"},
+    {Separator, 0, "", ""},
+    {Item, kCalculator, "Калку&латор\tF9", "help"},
+    {End, 0, "", ""},
+
+    {Popup, 0, "&Изглед", ""},
+    {Item, kViewToolbar, "Показва&й лентата с иконите", "frame"},
+    {Item, kViewStatusBar, "Показвай &реда на състоянието", "frame"},
+    {Separator, 0, "", ""},
+    {Item, kShowToday, "Пока&жи само днешните операции\tCtrl+D", "view"},
+    {Item, kYearDiagram, "&Диаграма за приходите и разходите през годината ...", "diagram"},
+    {Separator, 0, "", ""},
+    {Popup, 0, "Визуализирани полета", ""},
+    {Item, kShowAllColumns, "Покажи всички колони", "view"},
+    {Separator, 0, "", ""},
+    {Item, kColumnFirst + 0, "Дата", "view"},
+    {Item, kColumnFirst + 1, "Описание", "view"},
+    {Item, kColumnFirst + 2, "Тип", "view"},
+    {Item, kColumnFirst + 3, "Категория", "view"},
+    {Item, kColumnFirst + 4, "Сума", "view"},
+    {Item, kColumnFirst + 5, "Валута", "view"},
+    {Item, kColumnFirst + 6, "Сума в BGL", "view"},
+    {Item, kColumnFirst + 7, "Забележки", "view"},
+    {Item, kColumnFirst + 8, "Последна модификация", "view"},
+    {Item, kColumnFirst + 9, "Изплатено", "view"},
+    {End, 0, "", ""},
+    {End, 0, "", ""},
+
+    {Popup, 0, "&Настройки", ""},
+    {Popup, 0, "Тип на операцията по под&разбиране ...", ""},
+    {Item, kOpTypeLast, "&Последната извършена", "options"},
+    {Item, kOpTypeIncome, "Прихо&д", "options"},
+    {Item, kOpTypeExpense, "&Разход", "options"},
+    {End, 0, "", ""},
+    {Popup, 0, "Валутни операции", ""},
+    {Item, kSuggestNoRate, "Не предлагай валутен курс, аз ще попълня сам", "options"},
+    {Item, kSuggestLastRate, "Автоматично предлагай последния използван курс", "options"},
+    {Item, kSuggestAverageRate, "Автоматично предлагай усреднен курс ...", "options"},
+    {Separator, 0, "", ""},
+    {Item, kAskRateConfirmation, "Питай ме за потвърждение при всяка нова операция", "options"},
+    {End, 0, "", ""},
+    {Item, kShowTodayOnOpen, "Показвай само днешните операции при отваряне на файл", "options"},
+    {Item, kIncludeSubcategories, "Вкл&ючвай и подкатегориите при избор на категория", "options"},
+    {Popup, 0, "При двойно кликване на категория ...", ""},
+    {Item, kDblClickFilters, "Добавяй категорията в списъка на избраните категории", "options"},
+    {Item, kDblClickAdds, "Създавай нова операция в тази категория", "options"},
+    {End, 0, "", ""},
+    {Item, kPrintWidths, "Настро&йка на полетата за печат ...", "report"},
+    {Item, kAutoOpen, "Отваряй автоматично последния използван &файл ...", "options"},
+    {Popup, 0, "Автоматичен архив", ""},
+    {Item, kAutoSave, "Автоматичен запис след вс&яка операция", "options"},
+    {Separator, 0, "", ""},
+    {Item, kBackupDir, "Създавай резервни копия в директория ...", "directory chooser"},
+    {Item, kBackupBesideFile, "Използвай директорията на файла", "directory chooser"},
+    {End, 0, "", ""},
+    {Separator, 0, "", ""},
+    {Item, kLock, "&Заключи\tF12", "lock"},
+    {Item, kPermanentLock, "Наложи постоянно заключване", "lock"},
+    {End, 0, "", ""},
+
+    {Popup, 0, "&Помощ", ""},
+    {Item, kHelp, "Помо&щна информация\tF1", "help"},
+    {Item, kWebSite, "Taliro в &интернет ...", "help"},
+    {Item, kTipOfTheDay, "Съвет на &деня", "help"},
+    {Item, kEfficientWork, "По-ефективна работа с продукта ...", "help"},
+    {Item, kCheckUpdate, "Провери за по-нова версия ...", "help"},
+    {Separator, 0, "", ""},
+    {Popup, 0, "Препоръчани сайтове ...", ""},
+    {Item, kRecommendedSite1, TALIRO_RECOMMENDED_SITE_1, "help"},
+    {Separator, 0, "", ""},
+    {Item, kRecommendedSite2, TALIRO_RECOMMENDED_SITE_2, "help"},
+    {Item, kRecommendedSite3, TALIRO_RECOMMENDED_SITE_3, "help"},
+    {End, 0, "", ""},
+    {Separator, 0, "", ""},
+    {Item, kAppAbout, "&За програмата и автора ...", "app"},
+    {End, 0, "", ""},
+};
+
+constexpr Accelerator kAccelerators[] = {
+    {"Ctrl+A", kSelectAll},  {"Ctrl+D", kShowToday},
+    {"Ctrl+N", kFileNew},    {"Ctrl+O", kFileOpen},
+    {"Ctrl+P", kFilePrint},  {"Ctrl+S", kFileSave},
+    {"F1", kHelp},           {"Ctrl+F1", kCurrencyDesk},
+    {"F2", kChooseCategory}, {"Ctrl+F2", kCategoryEditor},
+    {"F3", kSearch},         {"Shift+F3", kAmountFilter},
+    {"F5", kRefresh},        {"F7", kAddInCategory},
+    {"F8", kAddOperation},   {"F9", kCalculator},
+    {"F12", kLock},
+};
+
+}  // namespace
+
+std::span<const MenuEntry> MainMenuTable() { return kMenu; }
+std::span<const Accelerator> AcceleratorTable() { return kAccelerators; }
+const char* WebSiteCaption() { return kWebSiteAddress; }
+
+}  // namespace taliro

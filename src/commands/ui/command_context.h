@@ -1,0 +1,42 @@
+#pragma once
+// What a group of commands works with. Everything is owned elsewhere (by the application); a
+// group keeps these references and registers its commands with the router when it is made.
+
+class QWidget;
+
+namespace taliro {
+
+class CTaliroDoc;
+class CTaliroView;
+class Clock;
+class CommandRouter;
+class DialogRunner;
+class DocumentManager;
+class Prompter;
+class SettingsStore;
+
+struct CommandContext {
+  CTaliroDoc& doc;
+  DocumentManager& documents;
+  Prompter& prompter;
+  DialogRunner& dialogs;
+  SettingsStore& store;
+  const Clock& clock;
+  CommandRouter& router;
+  CTaliroView& view;
+  QWidget* window;  // the parent of the dialogs the commands open
+};
+
+// A group of commands: registers its ids, handlers and update functions in its constructor.
+class CommandGroup {
+ public:
+  explicit CommandGroup(const CommandContext& context) : ctx_(context) {}
+  virtual ~CommandGroup() = default;
+  CommandGroup(const CommandGroup&) = delete;
+  CommandGroup& operator=(const CommandGroup&) = delete;
+
+ protected:
+  CommandContext ctx_;
+};
+
+}  // namespace taliro

@@ -1,0 +1,22 @@
+#pragma once
+// The File menu's document sequences: new, open, save, save as, the recent files and exit.
+
+#include <functional>
+
+#include "commands/ui/command_context.h"
+
+namespace taliro {
+
+class FileCommands final : public CommandGroup {
+ public:
+  // afterSequence runs after every sequence that may have asked the program to end.
+  FileCommands(const CommandContext& context, std::function<void()> afterSequence);
+
+ private:
+  void Sequence(const std::function<void()>& run);
+  void OpenRecent(int slot);
+
+  std::function<void()> afterSequence_;
+};
+
+}  // namespace taliro

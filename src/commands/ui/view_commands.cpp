@@ -1,0 +1,29 @@
+#include "commands/ui/view_commands.h"
+
+#include "commands/core/command_ids.h"
+#include "commands/core/command_router.h"
+#include "view/ui/taliro_view.h"
+
+namespace taliro {
+
+ViewCommands::ViewCommands(const CommandContext& context) : CommandGroup(context) {
+  CommandRouter& r = ctx_.router;
+  CTaliroView* v = &ctx_.view;
+  r.Register(cmd::kRefresh, CommandOwner::View, [v] { v->OnRefresh(); });
+  r.Register(cmd::kResetFilter, CommandOwner::View, [v] { v->OnResetFilter(); });
+  r.Register(cmd::kShowToday, CommandOwner::View, [v] { v->OnShowToday(); });
+  r.Register(
+      cmd::kChooseCategory, CommandOwner::View, [v] { v->OnChooseCategory(); },
+      [v](CommandState& s) { s.Enable(v->MarkedCategoryId().has_value()); });
+  r.Register(
+      cmd::kIncludeSubcategories, CommandOwner::View, [v] { v->OnToggleIncludeSubcategories(); },
+      [v](CommandState& s) { s.SetCheck(v->IsIncludeSubcategoriesChecked()); });
+  for (int column = 0; column <= cmd::kColumnLast - cmd::kColumnFirst; ++column) {
+    r.Register(
+        cmd::kColumnFirst + column, CommandOwner::View, [v, column] { v->OnToggleColumn(column); },
+        [v, column](CommandState& s) { s.SetCheck(v->IsColumnShown(column)); });
+  }
+  r.Register(cmd::kShowAllColumns, CommandOwner::View, [v] { v->OnShowAllColumns(); });
+}
+
+}  // namespace taliro

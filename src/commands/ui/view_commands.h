@@ -1,0 +1,13 @@
+#pragma once
+// The View menu's filter and column commands, run by the main view.
+
+#include "commands/ui/command_context.h"
+
+namespace taliro {
+
+class ViewCommands final : public CommandGroup {
+ public:
+  explicit ViewCommands(const CommandContext& context);
+};
+
+}  // namespace taliro

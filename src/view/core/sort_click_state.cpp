@@ -1,0 +1,16 @@
+#include "view/core/sort_click_state.h"
+
+namespace taliro {
+
+bool SortClickState::Click(int column) {
+  ascending = column == lastColumn ? !ascending : true;
+  lastColumn = column;
+  return ascending;
+}
+
+SortClickState& SharedTypedSortClickState() {
+  static SortClickState state;
+  return state;
+}
+
+}  // namespace taliro

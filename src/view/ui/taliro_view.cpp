@@ -1,0 +1,690 @@
+#include "view/ui/taliro_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "model/prompter.h"
+#include "model/taliro_doc.h"
+#include "view/core/category_tree.h"
+#include "view/core/currency_entries.h"
+#include "view/ui/operation_list_model.h"
+#include "widgets/button_images.h"
+#include "widgets/currency_combo.h"
+#include "widgets/qt_text.h"
+#include "widgets/sortable_list.h"
+
+namespace taliro {
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const QColor kFormColour(120, 156, 192);
+const QColor kBalanceRed(255, 0, 0);
+const QColor kBalanceGreen(0, 128, 0);
+
+constexpr const char* kLockedOnOpen =
+    "Този документ е защитен с парола. Изберете \"Отключване\" от менюто \"Настройки\", за да "
+    "го отключите.";
+
+// The menu texts of the column commands, in the order of the settings' Column.
+constexpr const char* kColumnCommandTexts[kColumnCount] = {
+    "Дата",       "Описание",  "Тип",
+    "Категория",  "Сума",      "Валута",
+    "Сума в BGL", "Забележки", "Последна модификация",
+    "Изплатено"};
+
+template <typename W>
+W* Named(W* widget, const char* id) {
+  widget->setObjectName(QString::fromLatin1(id));
+  return widget;
+}
+
+QGroupBox* Group(const char* id, const char* caption) {
+  return Named(new QGroupBox(U(caption)), id);
+}
+
+QDate ToQDate(const DateTime& date) {
+  const CivilTime c = date.Civil();
+  return c.inRange ? QDate(c.year, c.month, c.day) : QDate();
+}
+
+DateTime FromQDate(const QDate& date) {
+  return DateTime::FromCivil(date.year(), date.month(), date.day());
+}
+
+QDateEdit* MakeDatePicker(const char* id) {
+  auto* picker = Named(new QDateEdit, id);
+  picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+  picker->setCalendarPopup(true);
+  picker->setMinimumDate(QDate(100, 1, 1));
+  picker->setMaximumDate(QDate(9999, 12, 31));
+  return picker;
+}
+
+QLabel* MakeTotal(const char* id) {
+  auto* label = Named(new QLabel, id);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setAutoFillBackground(true);
+  label->setMinimumWidth(120);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(palette);
+  return label;
+}
+
+// Edit fields and lists keep the platform's colours: the form's white text would otherwise
+// reach their branch marks and arrows. Every role is set, so nothing is inherited.
+void KeepPlatformColours(QWidget* widget) {
+  const QPalette platform = QApplication::palette(widget);
+  QPalette palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setBrush(g, r, platform.brush(g, r));
+    }
+  widget->setPalette(palette);
+}
+
+void SetTotalBackground(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, colour);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent)
+    : QWidget(parent), doc_(doc), prompter_(prompter), clock_(clock) {
+  setObjectName(QStringLiteral("101"));
+  BuildControls();
+  BuildActions();
+  ConnectControls();
+}
+
+CTaliroView::~CTaliroView() = default;
+
+void CTaliroView::BuildControls() {
+  // The form's own colour with white texts; edit fields, lists and buttons keep their own.
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kFormColour);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  setPalette(palette);
+  setAttribute(Qt::WA_AlwaysShowToolTips);
+
+  // --- left: the filter panel
+  auto* dateGroup = Group("1014", "за периода от ... до ...");
+  dateFrom_ = MakeDatePicker("1015");
+  dateTo_ = MakeDatePicker("1017");
+  auto* dateRow = new QHBoxLayout(dateGroup);
+  dateRow->addWidget(dateFrom_);
+  dateRow->addWidget(dateTo_);
+
+  auto* typeGroup = Group("1007", "тип");
+  typeCombo_ = Named(new QComboBox, "1010");
+  typeCombo_->addItems({U("приходи и разходи"), U("приходи"), U("разходи")});
+  (new QVBoxLayout(typeGroup))->addWidget(typeCombo_);
+
+  auto* categoryGroup = Group("1018", "категории");
+  tree_ = Named(new QTreeWidget, "1019");
+  tree_->setHeaderHidden(true);
+  tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree_->setMinimumHeight(80);
+  (new QVBoxLayout(categoryGroup))->addWidget(tree_);
+
+  auto* chosenGroup = Group("1021", "избрани категории");
+  chosenList_ = Named(new QTreeWidget, "1027");
+  chosenList_->setColumnCount(2);
+  chosenList_->setHeaderHidden(true);
+  chosenList_->setRootIsDecorated(false);
+  chosenList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  chosenList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  chosenList_->setColumnHidden(0, true);
+  chosenList_->setColumnWidth(1, 180);
+  chosenList_->setFixedHeight(86);
+  chosenList_->viewport()->installEventFilter(this);
+  includeSubBox_ = Named(new QCheckBox(U("включи и подкатегориите")), "1071");
+  removeButton_ = Named(new QPushButton(RemoveChosenIcon(), U("према&хни")), "1023");
+  clearButton_ = Named(new QPushButton(ClearChosenIcon(), U("покажи вси&чки")), "1020");
+  auto* chosenButtons = new QHBoxLayout;
+  chosenButtons->addWidget(removeButton_);
+  chosenButtons->addWidget(clearButton_);
+  auto* chosenBox = new QVBoxLayout(chosenGroup);
+  chosenBox->addWidget(chosenList_);
+  chosenBox->addWidget(includeSubBox_);
+  chosenBox->addLayout(chosenButtons);
+
+  auto* currencyGroup = Group("1011", "филтриране по валута:");
+  currencyCombo_ = Named(new CCurrencyCombo, "1012");
+  currencyCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  (new QVBoxLayout(currencyGroup))->addWidget(currencyCombo_);
+
+  auto* totalsGroup = Group("1000", "суми");
+  incomeText_ = MakeTotal("1003");
+  expenseText_ = MakeTotal("1004");
+  balanceText_ = MakeTotal("1006");
+  SetTotalBackground(balanceText_, kBalanceGreen);
+  auto* totals = new QGridLayout(totalsGroup);
+  totals->addWidget(Named(new QLabel(U("приходи:")), "1001"), 0, 0);
+  totals->addWidget(incomeText_, 0, 1);
+  totals->addWidget(Named(new QLabel(U("разходи:")), "1002"), 1, 0);
+  totals->addWidget(expenseText_, 1, 1);
+  totals->addWidget(Named(new QLabel(U("баланс:")), "1005"), 2, 0);
+  totals->addWidget(balanceText_, 2, 1);
+  totals->setColumnStretch(1, 1);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(dateGroup);
+  left->addWidget(typeGroup);
+  left->addWidget(categoryGroup, 1);
+  left->addWidget(chosenGroup);
+  left->addWidget(currencyGroup);
+  left->addWidget(totalsGroup);
+  auto* leftPanel = new QWidget;
+  leftPanel->setLayout(left);
+  left->setContentsMargins(0, 0, 0, 0);
+  leftPanel->setFixedWidth(250);
+
+  // --- right: the operation list
+  auto* listGroup = Group("1008", "операции");
+  list_ = Named(new CSortableList, "1009");
+  model_ = new OperationListModel(doc_, this);
+  list_->SetSortableModel(model_);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setShowGrid(true);
+  list_->setWordWrap(false);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setTextElideMode(Qt::ElideRight);
+  list_->verticalHeader()->hide();
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+  list_->horizontalHeader()->setMinimumSectionSize(12);
+  list_->horizontalHeader()->setHighlightSections(false);
+  list_->horizontalHeader()->setSortIndicatorShown(false);
+  (new QVBoxLayout(listGroup))->addWidget(list_);
+
+  paidGroup_ = new QButtonGroup(this);
+  auto* bottom = new QHBoxLayout;
+  const char* paidIds[] = {"1067", "1068", "1069"};
+  const char* paidTexts[] = {"всички операции", "само платените", "само неплатените"};
+  for (int i = 0; i < 3; ++i) {
+    auto* radio = Named(new QRadioButton(U(paidTexts[i])), paidIds[i]);
+    paidGroup_->addButton(radio, i);
+    bottom->addWidget(radio);
+  }
+  paidGroup_->button(0)->setChecked(true);
+  bottom->addStretch(1);
+  resetButton_ = Named(new QPushButton(NoFilterIcon(), U("без филтър")), "1022");
+  saveFilterButton_ = Named(new QPushButton(SaveFilterIcon(), QString()), "1025");
+  loadFilterButton_ = Named(new QPushButton(LoadFilterIcon(), QString()), "1024");
+  saveFilterButton_->setEnabled(false);
+  loadFilterButton_->setEnabled(false);
+  bottom->addWidget(resetButton_);
+  bottom->addWidget(saveFilterButton_);
+  bottom->addWidget(loadFilterButton_);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(listGroup, 1);
+  right->addLayout(bottom);
+
+  auto* form = new QHBoxLayout(this);
+  form->setContentsMargins(6, 6, 6, 6);
+  form->addWidget(leftPanel);
+  form->addLayout(right, 1);
+
+  const std::pair<QWidget*, const char*> tips[] = {
+      {dateFrom_, "Позволява указването на долна граница за времеви период при филтриране..."},
+      {dateTo_, "Позволява указването на горна граница за времеви период при филтриране..."},
+      {tree_, "Маркирайте категория и натиснете F2, за да я включите в списъка на избраните ..."},
+      {clearButton_, "Премахва избора на категория при филтриране..."},
+      {list_, "Съдържа списъка на всички данни отговарящи на зададените критерии"},
+      {incomeText_, "Показва крайната сума от приходи за указания период и категория..."},
+      {expenseText_, "Показва крайната сума от разходи за указания период и категория..."},
+      {balanceText_, "Показва баланса, изчислен при изваждането на разходите от приходите..."},
+      {typeCombo_, "Изберете режим на визуализиране на данните по тип ..."},
+      {removeButton_, "Премахва маркираната категория от списъка на избраните категории ..."},
+      {chosenList_, "Списък на избраните категории, по които ще се филтрира тази справка ..."},
+      {resetButton_, "изчистване на всички установени филтри ..."},
+      {includeSubBox_,
+       "указва, дали програмата да визуализира и данните за подкатегориите на избраните "
+       "категории."},
+      {saveFilterButton_, "Записва текущия филтър във външен файл ..."},
+      {loadFilterButton_, "Зарежда филтри от външен файл ..."},
+  };
+  for (const auto& [widget, text] : tips) widget->setToolTip(U(text));
+
+  for (QWidget* field : std::initializer_list<QWidget*>{dateFrom_, dateTo_, typeCombo_, tree_,
+                                                        chosenList_, currencyCombo_, list_})
+    KeepPlatformColours(field);
+}
+
+void CTaliroView::BuildActions() {
+  ownMenu_ = new QMenu(this);
+  auto add = [this](const char* text, const QKeySequence& key, void (CTaliroView::*slot)()) {
+    QAction* action = ownMenu_->addAction(U(text));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    ownActions_.push_back(action);
+    return action;
+  };
+  chooseAction_ = add("Добави тази кате&гория към списъка на избраните ...",
+                      QKeySequence(Qt::Key_F2), &CTaliroView::OnChooseCategory);
+  ownMenu_->addSeparator();
+  add("&Опресни", QKeySequence(Qt::Key_F5), &CTaliroView::OnRefresh);
+  add("&Без филтър", QKeySequence(), &CTaliroView::OnResetFilter);
+  add("Пока&жи само днешните операции", QKeySequence(Qt::CTRL | Qt::Key_D),
+      &CTaliroView::OnShowToday);
+  includeSubAction_ = add("Вкл&ючвай и подкатегориите при избор на категория", QKeySequence(),
+                          &CTaliroView::OnToggleIncludeSubcategories);
+  includeSubAction_->setCheckable(true);
+
+  QMenu* columns = ownMenu_->addMenu(U("Визуализирани полета"));
+  connect(columns->addAction(U("Покажи всички колони")), &QAction::triggered, this,
+          &CTaliroView::OnShowAllColumns);
+  columns->addSeparator();
+  for (int i = 0; i < kColumnCount; ++i) {
+    columnActions_[i] = columns->addAction(U(kColumnCommandTexts[i]));
+    columnActions_[i]->setCheckable(true);
+    connect(columnActions_[i], &QAction::triggered, this, [this, i] { OnToggleColumn(i); });
+  }
+  connect(ownMenu_, &QMenu::aboutToShow, this, &CTaliroView::UpdateActionStates);
+  connect(columns, &QMenu::aboutToShow, this, &CTaliroView::UpdateActionStates);
+  addActions(QList<QAction*>(ownActions_.begin(), ownActions_.end()));
+}
+
+void CTaliroView::ConnectControls() {
+  connect(dateFrom_, &QDateEdit::dateChanged, this, &CTaliroView::OnDateFromChanged);
+  connect(dateTo_, &QDateEdit::dateChanged, this, &CTaliroView::OnDateToChanged);
+  connect(typeCombo_, &QComboBox::currentIndexChanged, this, &CTaliroView::OnTypeChanged);
+  connect(currencyCombo_, &CCurrencyCombo::PopupAboutToShow, this, &CTaliroView::FillCurrencyCombo);
+  connect(currencyCombo_, &CCurrencyCombo::PopupHidden, this, &CTaliroView::OnCurrencyPopupHidden);
+  connect(currencyCombo_, &QComboBox::currentIndexChanged, this, &CTaliroView::OnCurrencyChanged);
+  connect(paidGroup_, &QButtonGroup::idToggled, this, &CTaliroView::OnPaidChanged);
+  connect(includeSubBox_, &QCheckBox::clicked, this, &CTaliroView::OnIncludeSubcategoriesClicked);
+  connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CTaliroView::OnTreeDoubleClicked);
+  connect(tree_, &QTreeWidget::itemSelectionChanged, this, &CTaliroView::SelectionChanged);
+  connect(chosenList_, &QTreeWidget::itemSelectionChanged, this, &CTaliroView::UpdateChosenButtons);
+  connect(removeButton_, &QPushButton::clicked, this, &CTaliroView::RemoveFirstMarkedChosen);
+  connect(clearButton_, &QPushButton::clicked, this, &CTaliroView::OnClearChosen);
+  connect(resetButton_, &QPushButton::clicked, this, &CTaliroView::OnResetFilter);
+  connect(saveFilterButton_, &QPushButton::clicked, this, &CTaliroView::OnSaveFilterClicked);
+  connect(loadFilterButton_, &QPushButton::clicked, this, &CTaliroView::OnLoadFilterClicked);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CTaliroView::SelectionChanged);
+  connect(list_, &QAbstractItemView::doubleClicked, this, &CTaliroView::EditRequested);
+}
+
+// --- initial update and refresh
+
+void CTaliroView::OnInitialUpdate() {
+  if (doc_.IsLocked())
+    prompter_.MessageBox(kLockedOnOpen, "Защита", MsgButtons::Ok, MsgIcon::Exclamation);
+  if (!firstInitialUpdateDone_) {
+    // Set first: opening the last file runs this whole procedure again for that file.
+    firstInitialUpdateDone_ = true;
+    if (autoOpenHook_) autoOpenHook_();
+  }
+  includeSubBox_->setChecked(IncludeSubcategories(doc_));
+  tree_->clear();
+  chosenList_->clear();
+  chosenNames_.clear();
+
+  std::vector<SortColumnType> types;
+  for (int c = 0; c < kOpColumnCount; ++c) types.push_back(OperationColumn(c).type);
+  list_->SetTypedMode(std::move(types));
+
+  InitialFilterState(state_, doc_);
+  ApplyColumnWidths();
+  RebuildCategoryTree();
+  RefreshList();
+}
+
+void CTaliroView::RefreshList() {
+  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_));
+  list_->setUpdatesEnabled(false);
+  model_->SetRows(std::move(result.rows));
+  ShowTotals(result);
+  list_->setUpdatesEnabled(true);
+  list_->horizontalHeader()->setSortIndicatorShown(false);
+  // The list is shown sorted by its date column, ascending. ApplyFilter already hands the rows
+  // over in exactly that stable order (a test holds the two together), so sorting them again
+  // would only cost time on a large register.
+  MarkLastRow();
+  WritePanel();
+  emit SelectionChanged();
+}
+
+void CTaliroView::ShowTotals(const FilterResult& result) {
+  // A locked document reveals no sums either.
+  const bool locked = doc_.IsLocked();
+  incomeText_->setText(locked ? QString() : ToQString(result.incomeText));
+  expenseText_->setText(locked ? QString() : ToQString(result.expenseText));
+  const QString balance = locked ? QString() : ToQString(result.balanceText);
+  balanceText_->setText(balance);
+  SetTotalBackground(balanceText_,
+                     balance.contains(QLatin1Char('-')) ? kBalanceRed : kBalanceGreen);
+}
+
+void CTaliroView::MarkLastRow() {
+  const int rows = model_->rowCount();
+  if (rows == 0) return;
+  list_->selectionModel()->setCurrentIndex(
+      model_->index(rows - 1, kColDate),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list_->ScrollToRow(rows - 1);
+}
+
+void CTaliroView::RebuildCategoryTree() {
+  tree_->clear();
+  const std::vector<CategoryTreeNode> nodes = BuildCategoryTree(doc_.Categories());
+  std::vector<QTreeWidgetItem*> items;
+  items.reserve(nodes.size());
+  QList<QTreeWidgetItem*> topLevel;
+  for (const CategoryTreeNode& node : nodes) {
+    auto* item = node.parent < 0 ? new QTreeWidgetItem
+                                 : new QTreeWidgetItem(items[static_cast<size_t>(node.parent)]);
+    item->setText(0, ToQString(node.name));
+    item->setData(0, Qt::UserRole, node.id);
+    if (node.parent < 0) topLevel.push_back(item);
+    items.push_back(item);
+  }
+  tree_->addTopLevelItems(topLevel);
+}
+
+void CTaliroView::WritePanel() {
+  {
+    const QSignalBlocker blockFrom(dateFrom_);
+    const QSignalBlocker blockTo(dateTo_);
+    const QDate from = ToQDate(state_.dateFrom);
+    const QDate to = ToQDate(state_.dateTo);
+    if (from.isValid()) dateFrom_->setDate(from);
+    if (to.isValid()) dateTo_->setDate(to);
+  }
+  {
+    const QSignalBlocker block(typeCombo_);
+    typeCombo_->setCurrentIndex(state_.typeChoice >= 0 && state_.typeChoice <= 2 ? state_.typeChoice
+                                                                                 : 0);
+  }
+  FillCurrencyCombo();
+  FillChosenList();
+  {
+    const QSignalBlocker block(paidGroup_);
+    const int paid = state_.paidChoice >= 0 && state_.paidChoice <= 2 ? state_.paidChoice : 0;
+    paidGroup_->button(paid)->setChecked(true);
+  }
+}
+
+void CTaliroView::FillCurrencyCombo() {
+  const QSignalBlocker block(currencyCombo_);
+  currencyCombo_->clear();
+  for (const std::string& entry : CurrencyEntries(doc_, state_.currencyChoice))
+    currencyCombo_->addItem(ToQString(entry));
+  currencyCombo_->setCurrentIndex(currencyCombo_->findText(
+      ToQString(state_.currencyChoice), Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void CTaliroView::FillChosenList() {
+  const QSignalBlocker block(chosenList_);
+  QTreeWidgetItem* marked = chosenList_->selectedItems().value(0);
+  const int markedId = marked != nullptr ? marked->data(0, Qt::UserRole).toInt() : 0;
+  const bool hadMark = marked != nullptr;
+  chosenList_->clear();
+  QList<QTreeWidgetItem*> items;
+  for (const int32_t id : state_.chosenCategories) {
+    std::string name;
+    if (doc_.FindCategory(id) != nullptr)
+      name = doc_.GetCategoryName(id);
+    else if (const auto known = chosenNames_.find(id); known != chosenNames_.end())
+      name = known->second;
+    auto* item = new QTreeWidgetItem({QString::number(id), ToQString(name)});
+    item->setData(0, Qt::UserRole, id);
+    items.push_back(item);
+  }
+  chosenList_->addTopLevelItems(items);
+  if (hadMark)
+    for (QTreeWidgetItem* item : items)
+      if (item->data(0, Qt::UserRole).toInt() == markedId) {
+        item->setSelected(true);
+        chosenList_->setCurrentItem(item);
+        break;
+      }
+  UpdateChosenButtons();
+}
+
+void CTaliroView::UpdateChosenButtons() {
+  removeButton_->setEnabled(!chosenList_->selectedItems().isEmpty());
+  clearButton_->setEnabled(chosenList_->topLevelItemCount() > 0);
+}
+
+// --- commands
+
+void CTaliroView::OnRefresh() { RefreshList(); }
+
+void CTaliroView::OnResetFilter() {
+  ResetFilter(state_, doc_);
+  RefreshList();
+}
+
+void CTaliroView::OnShowToday() {
+  SetToday(state_, clock_);
+  RefreshList();
+}
+
+void CTaliroView::OnChooseCategory() {
+  QTreeWidgetItem* item = tree_->selectedItems().value(0);
+  if (item == nullptr) {
+    prompter_.MessageBox("Не сте избрали категория от списъка на категориите!", "Липсва селекция",
+                         MsgButtons::Ok, MsgIcon::Stop);
+    return;
+  }
+  const int32_t id = item->data(0, Qt::UserRole).toInt();
+  if (!ChooseCategory(state_, id)) return;
+  chosenNames_[id] = FromQString(item->text(0)).value_or(std::string());
+  RefreshList();
+}
+
+void CTaliroView::OnToggleIncludeSubcategories() {
+  Settings& settings = doc_.GetSettings();
+  const int value = settings.ShowDataForSubCategories() == 0 ? 1 : 0;
+  settings.SetShowDataForSubCategories(value);
+  includeSubBox_->setChecked(value == 1);
+  RefreshList();
+}
+
+bool CTaliroView::IsIncludeSubcategoriesChecked() const {
+  return doc_.GetSettings().ShowDataForSubCategories() != 0;
+}
+
+void CTaliroView::OnToggleColumn(int column) {
+  if (column < 0 || column >= kColumnCount) return;
+  Settings& settings = doc_.GetSettings();
+  const auto which = static_cast<Column>(column);
+  settings.SetColumnVisible(which, settings.ColumnVisible(which) == 0 ? 1 : 0);
+  ApplyColumnWidths();
+}
+
+void CTaliroView::OnShowAllColumns() {
+  doc_.GetSettings().ShowAllColumns();
+  ApplyColumnWidths();
+}
+
+bool CTaliroView::IsColumnShown(int column) const {
+  if (column < 0 || column >= kColumnCount) return false;
+  return doc_.GetSettings().ColumnVisible(static_cast<Column>(column)) != 0;
+}
+
+void CTaliroView::ApplyColumnWidths() {
+  list_->setColumnHidden(kColId, true);
+  list_->setColumnHidden(kColMasterId, true);
+  const auto visible = doc_.GetColumnVisibility();
+  for (int i = 0; i < kColumnCount; ++i) {
+    const int column = kColDate + i;
+    const bool shown = visible[static_cast<size_t>(i)] != 0;
+    list_->setColumnHidden(column, !shown);
+    if (shown) list_->setColumnWidth(column, DefaultColumnWidth(column));
+  }
+}
+
+int CTaliroView::DefaultColumnWidth(int column) const {
+  // The widths were chosen for a narrower font than most desktops have: they grow with the
+  // list's font so that the tightest of them, the date, still shows its whole text.
+  const int margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+  const int dateText = list_->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000"));
+  const double dateWidth = OperationColumn(kColDate).width;
+  const double scale = std::max(1.0, (dateText + margins) / dateWidth);
+  return static_cast<int>(std::lround(OperationColumn(column).width * scale));
+}
+
+std::optional<int32_t> CTaliroView::MarkedCategoryId() const {
+  const QTreeWidgetItem* item = tree_->selectedItems().value(0);
+  if (item == nullptr) return std::nullopt;
+  return item->data(0, Qt::UserRole).toInt();
+}
+
+std::vector<MarkedRow> CTaliroView::MarkedRows() const {
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : list_->selectionModel()->selection())
+    for (int r = range.top(); r <= range.bottom(); ++r) rows.push_back(r);
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  std::vector<MarkedRow> marked;
+  marked.reserve(rows.size());
+  for (const int r : rows) {
+    const Operation& op = model_->Row(r);
+    marked.push_back({r, op.id, op.masterOpId});
+  }
+  return marked;
+}
+
+void CTaliroView::SetContextMenu(QMenu* menu) {
+  contextMenu_ = menu;
+  // The frame's menu carries the same shortcuts; two live copies would make them ambiguous.
+  for (QAction* action : ownActions_) {
+    if (menu != nullptr)
+      removeAction(action);
+    else
+      addAction(action);
+  }
+}
+
+void CTaliroView::SetFilterFileCommands(std::function<void()> save, std::function<void()> load) {
+  saveFilter_ = std::move(save);
+  loadFilter_ = std::move(load);
+  saveFilterButton_->setEnabled(static_cast<bool>(saveFilter_));
+  loadFilterButton_->setEnabled(static_cast<bool>(loadFilter_));
+}
+
+void CTaliroView::UpdateActionStates() {
+  chooseAction_->setEnabled(MarkedCategoryId().has_value());
+  includeSubAction_->setChecked(IsIncludeSubcategoriesChecked());
+  for (int i = 0; i < kColumnCount; ++i) columnActions_[i]->setChecked(IsColumnShown(i));
+}
+
+void CTaliroView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = contextMenu_ != nullptr ? contextMenu_ : ownMenu_;
+  menu->exec(event->globalPos());
+}
+
+bool CTaliroView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == chosenList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (!chosenList_->selectedItems().isEmpty() &&
+        prompter_.MessageBox("Сигурни сте, че желаете да премахнете избраната категория?",
+                             "Потвърдете", MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes)
+      RemoveFirstMarkedChosen();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// --- the controls
+
+void CTaliroView::OnDateFromChanged() {
+  state_.dateFrom = FromQDate(dateFrom_->date());
+  RefreshList();
+}
+
+void CTaliroView::OnDateToChanged() {
+  state_.dateTo = FromQDate(dateTo_->date());
+  RefreshList();
+}
+
+void CTaliroView::OnTypeChanged(int index) {
+  state_.typeChoice = index >= 0 && index <= 2 ? index : 0;
+  RefreshList();
+}
+
+void CTaliroView::OnCurrencyChanged(int index) {
+  state_.currencyChoice =
+      index < 0 ? std::string() : FromQString(currencyCombo_->itemText(index)).value_or("");
+  RefreshList();
+}
+
+void CTaliroView::OnCurrencyPopupHidden() {
+  if (!currencyCombo_->currentText().isEmpty()) return;
+  state_.currencyChoice = doc_.GetBaseCurrencyName();
+  RefreshList();
+}
+
+void CTaliroView::OnPaidChanged(int choice, bool checked) {
+  if (!checked) return;
+  state_.paidChoice = choice;
+  RefreshList();
+}
+
+void CTaliroView::OnIncludeSubcategoriesClicked(bool checked) {
+  doc_.GetSettings().SetShowDataForSubCategories(checked ? 1 : 0);
+  RefreshList();
+}
+
+void CTaliroView::OnTreeDoubleClicked() {
+  if (doc_.GetSettings().AddOnDblClick() == 0)
+    OnChooseCategory();
+  else
+    emit AddInCategoryRequested();
+}
+
+void CTaliroView::RemoveFirstMarkedChosen() {
+  QTreeWidgetItem* item = chosenList_->selectedItems().value(0);
+  if (item == nullptr) return;
+  RemoveChosenCategoryAt(state_, static_cast<size_t>(chosenList_->indexOfTopLevelItem(item)));
+  RefreshList();
+}
+
+void CTaliroView::OnSaveFilterClicked() {
+  if (saveFilter_) saveFilter_();
+}
+
+void CTaliroView::OnLoadFilterClicked() {
+  if (loadFilter_) loadFilter_();
+}
+
+void CTaliroView::OnClearChosen() {
+  state_.chosenCategories.clear();
+  RefreshList();
+}
+
+}  // namespace taliro

@@ -1,0 +1,164 @@
+#pragma once
+// The main form: the filter panel on the left (period, type, category tree, chosen
+// categories, currency, the three totals) and the operation list on the right. The view
+// owns the filter state for the whole run; every change of a filter control refreshes at once.
+// It never changes the document: commands that do live elsewhere and call RefreshList after.
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "view/core/filter.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+
+namespace taliro {
+
+class CCurrencyCombo;
+class CSortableList;
+class CTaliroDoc;
+class Clock;
+class OperationListModel;
+class Prompter;
+
+// One marked row of the operation list: the record it shows and that record's operation.
+struct MarkedRow {
+  int row = 0;
+  int32_t id = 0;
+  int32_t masterOpId = 0;
+};
+
+class CTaliroView final : public QWidget {
+  Q_OBJECT
+ public:
+  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent = nullptr);
+  ~CTaliroView() override;
+
+  // After every New and Open, and at start-up.
+  void OnInitialUpdate();
+  // Applies the filter state to the document and shows the rows and the totals.
+  void RefreshList();
+  void RebuildCategoryTree();
+
+  // --- commands (the menu's ids in brackets)
+  void OnRefresh();                     // 32787
+  void OnResetFilter();                 // 32813 and the panel button
+  void OnShowToday();                   // 32817
+  void OnChooseCategory();              // 32807
+  void OnToggleIncludeSubcategories();  // 32800
+  bool IsIncludeSubcategoriesChecked() const;
+  // column: 0..9 in the order of the settings' Column (the commands 32834..32843).
+  void OnToggleColumn(int column);
+  void OnShowAllColumns();  // 32844
+  bool IsColumnShown(int column) const;
+  // The width of a list column (OpColumn) while shown: its width in the column table, grown
+  // in proportion when the list's font needs more room than that table was made for.
+  int DefaultColumnWidth(int column) const;
+
+  // --- what later commands work on
+  std::optional<int32_t> MarkedCategoryId() const;
+  // In list order.
+  std::vector<MarkedRow> MarkedRows() const;
+  FilterState& State() { return state_; }
+  const FilterState& State() const { return state_; }
+  CSortableList& List() { return *list_; }
+  OperationListModel& ListModel() { return *model_; }
+
+  // Runs once, at the first initial update (opening the last file used).
+  void SetAutoOpenHook(std::function<void()> hook) { autoOpenHook_ = std::move(hook); }
+  // The menu a right click opens; until one is set (or after nullptr), the view's own actions,
+  // whose shortcuts work only while no other menu is set.
+  void SetContextMenu(QMenu* menu);
+  QMenu* DefaultContextMenu() const { return ownMenu_; }
+  // The two filter-file buttons stay disabled until they have something to run.
+  void SetFilterFileCommands(std::function<void()> save, std::function<void()> load);
+
+ signals:
+  // The marking of the operation list or the category tree changed, or the list was refilled.
+  void SelectionChanged();
+  // A double-click in the operation list (the edit command).
+  void EditRequested();
+  // A double-click on the category tree while new operations are added that way.
+  void AddInCategoryRequested();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildActions();
+  void ConnectControls();
+  void ApplyColumnWidths();
+  void WritePanel();
+  void FillCurrencyCombo();
+  void FillChosenList();
+  void UpdateChosenButtons();
+  void ShowTotals(const FilterResult& result);
+  void MarkLastRow();
+  void UpdateActionStates();
+  void RemoveFirstMarkedChosen();
+
+  void OnDateFromChanged();
+  void OnDateToChanged();
+  void OnTypeChanged(int index);
+  void OnCurrencyChanged(int index);
+  void OnCurrencyPopupHidden();
+  void OnPaidChanged(int choice, bool checked);
+  void OnIncludeSubcategoriesClicked(bool checked);
+  void OnTreeDoubleClicked();
+  void OnClearChosen();
+  void OnSaveFilterClicked();
+  void OnLoadFilterClicked();
+
+  CTaliroDoc& doc_;
+  Prompter& prompter_;
+  const Clock& clock_;
+  FilterState state_;
+  // Names of chosen categories as the tree showed them, for ids the document has lost since.
+  std::map<int32_t, std::string> chosenNames_;
+  bool firstInitialUpdateDone_ = false;
+  std::function<void()> autoOpenHook_;
+  std::function<void()> saveFilter_;
+  std::function<void()> loadFilter_;
+
+  QDateEdit* dateFrom_ = nullptr;
+  QDateEdit* dateTo_ = nullptr;
+  QComboBox* typeCombo_ = nullptr;
+  QTreeWidget* tree_ = nullptr;
+  QTreeWidget* chosenList_ = nullptr;
+  QCheckBox* includeSubBox_ = nullptr;
+  QPushButton* removeButton_ = nullptr;
+  QPushButton* clearButton_ = nullptr;
+  CCurrencyCombo* currencyCombo_ = nullptr;
+  QLabel* incomeText_ = nullptr;
+  QLabel* expenseText_ = nullptr;
+  QLabel* balanceText_ = nullptr;
+  CSortableList* list_ = nullptr;
+  OperationListModel* model_ = nullptr;
+  QButtonGroup* paidGroup_ = nullptr;
+  QPushButton* saveFilterButton_ = nullptr;
+  QPushButton* loadFilterButton_ = nullptr;
+  QPushButton* resetButton_ = nullptr;
+
+  QMenu* ownMenu_ = nullptr;
+  QMenu* contextMenu_ = nullptr;
+  QAction* chooseAction_ = nullptr;
+  QAction* includeSubAction_ = nullptr;
+  QAction* columnActions_[10] = {};
+  std::vector<QAction*> ownActions_;
+};
+
+}  // namespace taliro

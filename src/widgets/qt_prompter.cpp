@@ -1,0 +1,117 @@
+#include "widgets/qt_prompter.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "model/file_dialog_text.h"
+#include "widgets/qt_text.h"
+
+namespace taliro {
+namespace {
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Stop: return QMessageBox::Critical;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Qt's own dialog speaks English unless translations happen to be installed.
+void SetBulgarianLabels(QFileDialog& dialog, bool saving) {
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Търси в:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Име на файла:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип на файла:"));
+  dialog.setLabelText(QFileDialog::Accept,
+                      saving ? QStringLiteral("Запиши") : QStringLiteral("Отвори"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отказ"));
+}
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& caption,
+                                 MsgButtons buttons, MsgIcon icon) {
+  QMessageBox box(ToQtIcon(icon), FromUtf8(caption.empty() ? std::string(kAppTitle) : caption),
+                  FromUtf8(text), QMessageBox::NoButton, parent_);
+  struct Choice {
+    QPushButton* button;
+    MsgResult result;
+  };
+  std::vector<Choice> choices;
+  const auto add = [&](const char* label, QMessageBox::ButtonRole role, MsgResult result) {
+    choices.push_back({box.addButton(QString::fromUtf8(label), role), result});
+  };
+  switch (buttons) {
+    case MsgButtons::Ok: add("OK", QMessageBox::AcceptRole, MsgResult::Ok); break;
+    case MsgButtons::OkCancel:
+      add("OK", QMessageBox::AcceptRole, MsgResult::Ok);
+      add("Отказ", QMessageBox::RejectRole, MsgResult::Cancel);
+      break;
+    case MsgButtons::YesNo:
+      add("Да", QMessageBox::YesRole, MsgResult::Yes);
+      add("Не", QMessageBox::NoRole, MsgResult::No);
+      break;
+    case MsgButtons::YesNoCancel:
+      add("Да", QMessageBox::YesRole, MsgResult::Yes);
+      add("Не", QMessageBox::NoRole, MsgResult::No);
+      add("Отказ", QMessageBox::RejectRole, MsgResult::Cancel);
+      break;
+  }
+  box.setDefaultButton(choices.front().button);
+  // Escape (and the window's close button) means the last choice: Cancel, No or OK.
+  box.setEscapeButton(choices.back().button);
+  box.exec();
+  for (const Choice& c : choices)
+    if (box.clickedButton() == c.button) return c.result;
+  return choices.back().result;
+}
+
+std::optional<std::string> QtPrompter::AskOpenFile(const std::string& filter,
+                                                   const std::string& defaultExt) {
+  QFileDialog dialog(parent_);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(FromUtf8(ToQtFileFilter(filter)));
+  dialog.setDefaultSuffix(FromUtf8(defaultExt));
+  SetBulgarianLabels(dialog, false);
+  const std::optional<QString> chosen = RunFileDialog(dialog);
+  if (!chosen) return std::nullopt;
+  return chosen->toStdString();
+}
+
+std::optional<std::string> QtPrompter::AskSaveFile(const std::string& filter,
+                                                   const std::string& defaultExt,
+                                                   const std::string& suggestedName) {
+  QFileDialog dialog(parent_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(FromUtf8(ToQtFileFilter(filter)));
+  // Our own question below asks in Bulgarian, after the extension is added.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  SetBulgarianLabels(dialog, true);
+  if (!suggestedName.empty()) dialog.selectFile(FromUtf8(suggestedName));
+  for (;;) {
+    const std::optional<QString> chosen = RunFileDialog(dialog);
+    if (!chosen) return std::nullopt;
+    const std::string path = AppendDefaultExtension(chosen->toStdString(), defaultExt);
+    const QFileInfo info(FromUtf8(path));
+    if (!info.exists()) return path;
+    if (MessageBox("Файлът „" + info.fileName().toStdString() +
+                       "“ вече съществува.\nЖелаете ли да го замените?",
+                   "", MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes)
+      return path;
+    dialog.selectFile(FromUtf8(path));
+  }
+}
+
+}  // namespace taliro

@@ -1,0 +1,121 @@
+#include "widgets/sortable_list.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <numeric>
+
+namespace taliro {
+
+std::vector<std::string> SortableTableModel::ColumnTexts(int column) const {
+  std::vector<std::string> texts;
+  const int rows = rowCount();
+  texts.reserve(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r) texts.push_back(CellText(r, column));
+  return texts;
+}
+
+void SortableTableModel::ReorderRows(const std::vector<size_t>& order) {
+  if (order.size() != static_cast<size_t>(rowCount())) return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  PermuteRows(order);
+  std::vector<int> newRowOf(order.size());
+  for (size_t i = 0; i < order.size(); ++i) newRowOf[order[i]] = static_cast<int>(i);
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& index : before)
+    after.push_back(this->index(newRowOf[static_cast<size_t>(index.row())], index.column()));
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+CSortableList::CSortableList(QWidget* parent) : QTableView(parent) {
+  horizontalHeader()->setSectionsClickable(true);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CSortableList::OnHeaderClicked);
+}
+
+void CSortableList::SetSortableModel(SortableTableModel* model) {
+  model_ = model;
+  setModel(model);
+}
+
+void CSortableList::SetTypedMode(std::vector<SortColumnType> columnTypes) {
+  columnTypes_ = std::move(columnTypes);
+}
+
+void CSortableList::SortTyped(int column, bool ascending) {
+  if (model_ == nullptr || column < 0 || static_cast<size_t>(column) >= columnTypes_.size()) return;
+  model_->ReorderRows(TypedSortOrder(model_->ColumnTexts(column),
+                                     columnTypes_[static_cast<size_t>(column)], ascending));
+}
+
+bool CSortableList::SortRows(int column, bool ascending, int firstRow, int lastRow) {
+  if (model_ == nullptr || column < 0 || column >= model_->columnCount()) return false;
+  if (IsTypedMode()) SortTyped(column, ownState_.ascending);
+  const int rows = model_->rowCount();
+  if (lastRow == -1) lastRow = rows - 1;
+  if (firstRow < 0 || lastRow <= firstRow || lastRow >= rows) return false;
+
+  const std::vector<std::string> all = model_->ColumnTexts(column);
+  const std::vector<std::string> range(all.begin() + firstRow, all.begin() + lastRow + 1);
+  const std::vector<size_t> rangeOrder = ByteSortOrder(range, ascending);
+  std::vector<size_t> order(all.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  for (size_t i = 0; i < rangeOrder.size(); ++i)
+    order[static_cast<size_t>(firstRow) + i] = static_cast<size_t>(firstRow) + rangeOrder[i];
+  model_->ReorderRows(order);
+  return true;
+}
+
+void CSortableList::OnHeaderClicked(int column) {
+  if (IsTypedMode()) {
+    const bool ascending = SharedTypedSortClickState().Click(column);
+    SortTyped(column, ascending);
+    horizontalHeader()->setSortIndicator(column,
+                                         ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  } else {
+    const bool ascending = ownState_.Click(column);
+    SortRows(column, ascending, 0, -1);
+    horizontalHeader()->setSortIndicator(column,
+                                         ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  }
+  horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void CSortableList::ScrollToRow(int row) {
+  if (model() == nullptr || row < 0 || row >= model()->rowCount()) return;
+  int column = 0;
+  while (column < model()->columnCount() && isColumnHidden(column)) ++column;
+  if (column == model()->columnCount()) return;
+  // The scroll bars learn the new row count only at the next layout, which may not have run.
+  executeDelayedItemsLayout();
+  updateGeometries();
+  const int x = horizontalScrollBar()->value();
+  scrollTo(model()->index(row, column));
+  horizontalScrollBar()->setValue(x);
+}
+
+bool CSortableList::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  // The whole text of a cell too narrow for it; elsewhere the list's own tip.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  if (index.isValid()) {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect cell = visualRect(index);
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (fontMetrics().horizontalAdvance(text) + margins > cell.width()) {
+      QToolTip::showText(help->globalPos(), text, viewport(), cell);
+      return true;
+    }
+  }
+  if (!toolTip().isEmpty())
+    QToolTip::showText(help->globalPos(), toolTip(), viewport());
+  else
+    QToolTip::hideText();
+  return true;
+}
+
+}  // namespace taliro

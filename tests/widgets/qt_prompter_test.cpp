@@ -1,0 +1,142 @@
+#include "widgets/qt_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+namespace taliro {
+namespace {
+
+// Acts on the next modal window other than `after` as soon as it shows.
+void WhenModalShows(std::function<void(QWidget*)> act, QWidget* after = nullptr) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, act, after] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != after) {
+      timer->deleteLater();
+      timer->stop();
+      act(modal);
+    } else if (++*tries > 500) {
+      timer->deleteLater();
+      timer->stop();
+      ADD_FAILURE() << "no modal window showed";
+    }
+  });
+  timer->start(5);
+}
+
+// In any order: where each button goes is the platform's style.
+std::string ButtonTexts(QMessageBox* box) {
+  QStringList texts;
+  for (QAbstractButton* b : box->buttons()) texts << b->text();
+  texts.sort();
+  return texts.join(QLatin1Char(',')).toStdString();
+}
+
+TEST(QtPrompter, MessageBoxesSpeakBulgarianAndAnswerWithTheButtonPressed) {
+  struct Case {
+    MsgButtons buttons;
+    MsgIcon icon;
+    const char* texts;  // sorted
+    QString press;      // empty: Escape
+    MsgResult result;
+    QMessageBox::Icon qtIcon;
+  } cases[] = {
+      {MsgButtons::YesNoCancel, MsgIcon::Question, "Да,Не,Отказ", QStringLiteral("Не"),
+       MsgResult::No, QMessageBox::Question},
+      {MsgButtons::YesNoCancel, MsgIcon::Question, "Да,Не,Отказ", QString(), MsgResult::Cancel,
+       QMessageBox::Question},
+      {MsgButtons::YesNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("Да"), MsgResult::Yes,
+       QMessageBox::Warning},
+      {MsgButtons::Ok, MsgIcon::Stop, "OK", QStringLiteral("OK"), MsgResult::Ok,
+       QMessageBox::Critical},
+      {MsgButtons::OkCancel, MsgIcon::Information, "OK,Отказ", QStringLiteral("Отказ"),
+       MsgResult::Cancel, QMessageBox::Information},
+  };
+  QtPrompter prompter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts);
+    QString title, text;
+    std::string texts;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModalShows([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      texts = ButtonTexts(box);
+      icon = box->icon();
+      if (c.press.isEmpty()) {
+        box->escapeButton()->click();
+        return;
+      }
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == c.press) b->click();
+    });
+    EXPECT_EQ(prompter.MessageBox("Текст на съобщението", "", c.buttons, c.icon), c.result);
+    EXPECT_EQ(title, QStringLiteral("Taliro"));
+    EXPECT_EQ(text, QStringLiteral("Текст на съобщението"));
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(icon, c.qtIcon);
+  }
+}
+
+TEST(QtPrompter, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
+  QTemporaryDir dir;
+  const QString existing = dir.filePath(QStringLiteral("home.tlr"));
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  QtPrompter prompter;
+
+  // A new name without extension: taken with ".tlr", no question.
+  QStringList filters;
+  WhenModalShows([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    dialog->selectFile(dir.filePath(QStringLiteral("new")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(prompter.AskSaveFile(kDocumentFilter, "tlr", "Неозаглавен"),
+            dir.filePath(QStringLiteral("new.tlr")).toStdString());
+  EXPECT_EQ(filters, (QStringList{QStringLiteral("Файлове на Taliro (*.tlr)"),
+                                  QStringLiteral("Всички файлове (*.*)")}));
+
+  // An existing one: "Не" brings the dialog back, "Да" takes it.
+  QString question;
+  int dialogs = 0;
+  std::function<void(QWidget*)> onDialog = [&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    const bool replace = ++dialogs == 2;
+    WhenModalShows(
+        [&, replace](QWidget* box) {
+          auto* message = qobject_cast<QMessageBox*>(box);
+          ASSERT_NE(message, nullptr);
+          question = message->text();
+          for (QAbstractButton* b : message->buttons())
+            if (b->text() == (replace ? QStringLiteral("Да") : QStringLiteral("Не"))) b->click();
+          if (!replace) WhenModalShows(onDialog, message);
+        },
+        dialog);
+    dialog->selectFile(dir.filePath(QStringLiteral("home")));
+    static_cast<QDialog*>(dialog)->accept();
+  };
+  WhenModalShows(onDialog);
+  EXPECT_EQ(prompter.AskSaveFile(kDocumentFilter, "tlr", ""), existing.toStdString());
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(question,
+            QStringLiteral("Файлът „home.tlr“ вече съществува.\nЖелаете ли да го замените?"));
+}
+
+}  // namespace
+}  // namespace taliro

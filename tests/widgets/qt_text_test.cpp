@@ -1,0 +1,22 @@
+#include "widgets/qt_text.h"
+
+#include <gtest/gtest.h>
+
+#include "model/cp1251.h"
+
+namespace taliro {
+namespace {
+
+TEST(QtText, AllBytesRoundTripAndForeignCharactersAreRefused) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(FromQString(ToQString(all)), all);
+  EXPECT_EQ(ToQString(Cp("Храна")), QStringLiteral("Храна"));
+  qsizetype bad = -1;
+  EXPECT_FALSE(FromQString(QStringLiteral("ab中"), &bad).has_value());
+  EXPECT_EQ(bad, 2);
+  EXPECT_FALSE(FromQString(QStringLiteral("😀")).has_value());
+}
+
+}  // namespace
+}  // namespace taliro
