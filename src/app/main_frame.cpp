@@ -23,6 +23,7 @@
 #include "commands/core/command_strings.h"
 #include "commands/core/menu_table.h"
 #include "commands/core/toolbar_table.h"
+#include "widgets/qt_text.h"
 
 namespace taliro {
 namespace {
@@ -30,8 +31,6 @@ namespace {
 constexpr int kEditMenuIndex = 1;
 constexpr const char* kIndicatorTexts[3] = {"CAP", "NUM", "SCRL"};
 constexpr int kLongestRecentPath = 60;
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The way the File menu names a recent file: "&1 /path/name.tlr", shortened in the middle
 // when long, "&" doubled so that it is not taken for an access letter.
@@ -97,7 +96,7 @@ void CMainFrame::BuildMenus() {
   std::vector<QMenu*> open;
   int topLevel = 0;
   for (const MenuEntry& entry : MainMenuTable()) {
-    const QString text = Utf8(entry.text);
+    const QString text = QStringFromUtf8(entry.text);
     switch (entry.row) {
       case MenuRow::Popup: {
         QMenu* menu = open.empty() ? menuBar()->addMenu(text) : open.back()->addMenu(text);
@@ -123,7 +122,7 @@ void CMainFrame::BuildMenus() {
   }
 
   // After the menus, at the right edge: the web site.
-  auto* site = new QAction(Utf8(WebSiteCaption()), this);
+  auto* site = new QAction(QStringFromUtf8(WebSiteCaption()), this);
   site->setObjectName(QStringLiteral("WebSite"));
   site->setStatusTip(QString::fromStdString(CommandPrompt(cmd::kWebSite)));
   connect(site, &QAction::triggered, this, [this] { RunCommand(cmd::kWebSite); });
@@ -145,7 +144,7 @@ void CMainFrame::BuildAccelerators() {
 void CMainFrame::BuildToolbar() {
   toolbar_ = new ToolbarBand(client_);
   for (const ToolbarButton& entry : ToolbarTable()) {
-    auto* action = new QAction(ToolbarIcon(entry.image), Utf8(entry.caption), this);
+    auto* action = new QAction(ToolbarIcon(entry.image), QStringFromUtf8(entry.caption), this);
     action->setObjectName(QStringLiteral("Toolbar") + QString::number(entry.id));
     const QString tooltip = QString::fromStdString(CommandTooltip(entry.id));
     action->setProperty("taliroTooltip", tooltip);
@@ -163,7 +162,7 @@ void CMainFrame::BuildToolbar() {
 void CMainFrame::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("AFX_IDW_STATUS_BAR"));
-  message_ = new QLabel(Utf8(kReadyText), bar);
+  message_ = new QLabel(QStringFromUtf8(kReadyText), bar);
   message_->setObjectName(QStringLiteral("MessagePane"));
   message_->setTextFormat(Qt::PlainText);
   message_->setMinimumWidth(1);
@@ -214,7 +213,7 @@ void CMainFrame::WatchMenu(QMenu* menu) {
 }
 
 void CMainFrame::ShowPrompt(const QString& text) {
-  message_->setText(text.isEmpty() ? Utf8(kReadyText) : text);
+  message_->setText(text.isEmpty() ? QStringFromUtf8(kReadyText) : text);
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -41,8 +41,9 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 
 MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& caption,
                                  MsgButtons buttons, MsgIcon icon) {
-  QMessageBox box(ToQtIcon(icon), FromUtf8(caption.empty() ? std::string(kAppTitle) : caption),
-                  FromUtf8(text), QMessageBox::NoButton, parent_);
+  QMessageBox box(ToQtIcon(icon),
+                  QStringFromUtf8(caption.empty() ? std::string(kAppTitle) : caption),
+                  QStringFromUtf8(text), QMessageBox::NoButton, parent_);
   struct Choice {
     QPushButton* button;
     MsgResult result;
@@ -81,8 +82,8 @@ std::optional<std::string> QtPrompter::AskOpenFile(const std::string& filter,
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(FromUtf8(ToQtFileFilter(filter)));
-  dialog.setDefaultSuffix(FromUtf8(defaultExt));
+  dialog.setNameFilter(QStringFromUtf8(ToQtFileFilter(filter)));
+  dialog.setDefaultSuffix(QStringFromUtf8(defaultExt));
   SetBulgarianLabels(dialog, false);
   const std::optional<QString> chosen = RunFileDialog(dialog);
   if (!chosen) return std::nullopt;
@@ -95,22 +96,22 @@ std::optional<std::string> QtPrompter::AskSaveFile(const std::string& filter,
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(FromUtf8(ToQtFileFilter(filter)));
+  dialog.setNameFilter(QStringFromUtf8(ToQtFileFilter(filter)));
   // Our own question below asks in Bulgarian, after the extension is added.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   SetBulgarianLabels(dialog, true);
-  if (!suggestedName.empty()) dialog.selectFile(FromUtf8(suggestedName));
+  if (!suggestedName.empty()) dialog.selectFile(QStringFromUtf8(suggestedName));
   for (;;) {
     const std::optional<QString> chosen = RunFileDialog(dialog);
     if (!chosen) return std::nullopt;
     const std::string path = AppendDefaultExtension(chosen->toStdString(), defaultExt);
-    const QFileInfo info(FromUtf8(path));
+    const QFileInfo info(QStringFromUtf8(path));
     if (!info.exists()) return path;
     if (MessageBox("Файлът „" + info.fileName().toStdString() +
                        "“ вече съществува.\nЖелаете ли да го замените?",
                    "", MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes)
       return path;
-    dialog.selectFile(FromUtf8(path));
+    dialog.selectFile(QStringFromUtf8(path));
   }
 }
 

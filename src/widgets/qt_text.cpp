@@ -4,7 +4,7 @@
 
 namespace taliro {
 
-QString ToQString(const std::string& cp1251) {
+QString QStringFromCp1251(const std::string& cp1251) {
   QString out;
   out.reserve(static_cast<qsizetype>(cp1251.size()));
   for (const char c : cp1251)
@@ -12,7 +12,7 @@ QString ToQString(const std::string& cp1251) {
   return out;
 }
 
-std::optional<std::string> FromQString(const QString& text, qsizetype* firstBad) {
+std::optional<std::string> Cp1251FromQString(const QString& text, qsizetype* firstBad) {
   std::string out;
   out.reserve(static_cast<size_t>(text.size()));
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -27,8 +27,12 @@ std::optional<std::string> FromQString(const QString& text, qsizetype* firstBad)
   return out;
 }
 
-QString FromUtf8(const std::string& utf8) {
+QString QStringFromUtf8(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+QString QStringFromUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
+
+std::string Utf8FromQString(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace taliro

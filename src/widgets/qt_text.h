@@ -1,5 +1,6 @@
 #pragma once
-// Document text (Windows-1251 bytes) to and from QString, at the edge of every widget.
+// The one place where text crosses into Qt, one function per encoding: document text
+// (Windows-1251 bytes), and UTF-8 (program messages, paths, settings).
 
 #include <QString>
 #include <optional>
@@ -7,12 +8,14 @@
 
 namespace taliro {
 
-QString ToQString(const std::string& cp1251);
+QString QStringFromCp1251(const std::string& cp1251);
 // Nothing when the text holds a character the code page cannot hold; firstBad receives its
 // position (in QChar units) so the field can show the user which one.
-std::optional<std::string> FromQString(const QString& text, qsizetype* firstBad = nullptr);
+std::optional<std::string> Cp1251FromQString(const QString& text, qsizetype* firstBad = nullptr);
 
 // UTF-8 (paths, settings) to QString and back.
-QString FromUtf8(const std::string& utf8);
+QString QStringFromUtf8(const std::string& utf8);
+QString QStringFromUtf8(const char* utf8);
+std::string Utf8FromQString(const QString& text);
 
 }  // namespace taliro

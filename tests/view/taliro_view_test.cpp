@@ -19,12 +19,11 @@
 #include "support/scripted_prompter.h"
 #include "view/core/sort_click_state.h"
 #include "view/ui/operation_list_model.h"
+#include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
 
 namespace taliro {
 namespace {
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A widget's double-click as a user makes it: a click, then the double-click event.
 void DoubleClick(QWidget* widget, QPoint pos) {
@@ -96,8 +95,8 @@ class TaliroViewTest : public testing::Test {
   }
 
   QTreeWidgetItem* TreeItem(const char* name) {
-    const auto found =
-        Find<QTreeWidget>("1019")->findItems(Q(name), Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found = Find<QTreeWidget>("1019")->findItems(QStringFromUtf8(name),
+                                                            Qt::MatchExactly | Qt::MatchRecursive);
     EXPECT_EQ(found.size(), 1) << name;
     return found.value(0);
   }
@@ -128,9 +127,9 @@ TEST_F(TaliroViewTest, ShowsTheFilteredRowsWithTheirCellTextsAndTotals) {
   EXPECT_EQ(Text("1006"), "1458.38 BGL");
 
   const QAbstractItemModel& model = view.ListModel();
-  EXPECT_EQ(model.headerData(kColSumBGL, Qt::Horizontal).toString(), Q("сума в BGL"));
+  EXPECT_EQ(model.headerData(kColSumBGL, Qt::Horizontal).toString(), QStringFromUtf8("сума в BGL"));
   EXPECT_EQ(model.headerData(kColLastModified, Qt::Horizontal).toString(),
-            Q("последна модификация"));
+            QStringFromUtf8("последна модификация"));
   EXPECT_EQ(model.index(0, kColSum).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
                 Qt::AlignHorizontal_Mask,
             Qt::AlignRight);
@@ -160,7 +159,7 @@ TEST_F(TaliroViewTest, EveryFilterControlRefreshesAtOnce) {
   Find<QDateEdit>("1017")->setDate(QDate(2024, 3, 4));
   EXPECT_EQ(Column(kColId), (Texts{"4", "1"}));
   // The panel shows the state in the program's own date form.
-  EXPECT_EQ(Find<QDateEdit>("1015")->text(), Q("31-12-2023"));
+  EXPECT_EQ(Find<QDateEdit>("1015")->text(), QStringFromUtf8("31-12-2023"));
 }
 
 TEST_F(TaliroViewTest, ColumnCommandsHideAndRestoreDefaultWidths) {
@@ -282,7 +281,7 @@ TEST_F(TaliroViewTest, InitialUpdateAfterNewAndOpen) {
   Find<QComboBox>("1010")->setCurrentIndex(2);
   Find<QRadioButton>("1068")->click();
   auto* currency = Find<QComboBox>("1012");
-  currency->setCurrentIndex(currency->findText(Q("USD")));
+  currency->setCurrentIndex(currency->findText(QStringFromUtf8("USD")));
   EXPECT_EQ(view.State().currencyChoice, "USD");
   Find<QDateEdit>("1015")->setDate(QDate(2020, 1, 1));
 
@@ -297,7 +296,7 @@ TEST_F(TaliroViewTest, InitialUpdateAfterNewAndOpen) {
   EXPECT_EQ(Find<QTreeWidget>("1027")->topLevelItemCount(), 0);
   EXPECT_EQ(Find<QTreeWidget>("1019")->topLevelItemCount(), 0);
   EXPECT_TRUE(Find<QRadioButton>("1068")->isChecked());
-  EXPECT_EQ(currency->currentText(), Q("USD"));
+  EXPECT_EQ(currency->currentText(), QStringFromUtf8("USD"));
   EXPECT_EQ(Text("1003"), "0.00 USD");
   EXPECT_EQ(Text("1006"), "0.00 USD");
 
@@ -349,7 +348,7 @@ TEST_F(TaliroViewTest, TheCurrencySelectorIsRebuiltSortedWhenItDropsDown) {
   ASSERT_TRUE(doc.AddCurrency(Cp("лв")));
   currency->showPopup();
   EXPECT_EQ(entries(), (Texts{":: ВСИЧКИ ВАЛУТИ В BGL ::", "BGL", "CHF", "EUR", "USD", "лв"}));
-  currency->setCurrentIndex(currency->findText(Q("EUR")));
+  currency->setCurrentIndex(currency->findText(QStringFromUtf8("EUR")));
   currency->hidePopup();
   EXPECT_EQ(Column(kColId), (Texts{"3"}));
   EXPECT_EQ(Text("1004"), "20.00 EUR");
@@ -370,12 +369,12 @@ TEST_F(TaliroViewTest, ATreeFromAFileWithACycleIsBuiltInDocumentOrder) {
   auto* tree = Find<QTreeWidget>("1019");
   ASSERT_EQ(tree->topLevelItemCount(), 2);
   QTreeWidgetItem* food = tree->topLevelItem(0);
-  EXPECT_EQ(food->text(0), Q("Храна"));
-  EXPECT_EQ(tree->topLevelItem(1)->text(0), Q("Заплата"));
+  EXPECT_EQ(food->text(0), QStringFromUtf8("Храна"));
+  EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringFromUtf8("Заплата"));
   ASSERT_EQ(food->childCount(), 2);
-  EXPECT_EQ(food->child(0)->text(0), Q("Месо"));
-  EXPECT_EQ(food->child(0)->child(0)->text(0), Q("Говеждо"));
-  EXPECT_EQ(food->child(1)->text(0), Q("Сладкиши"));
+  EXPECT_EQ(food->child(0)->text(0), QStringFromUtf8("Месо"));
+  EXPECT_EQ(food->child(0)->child(0)->text(0), QStringFromUtf8("Говеждо"));
+  EXPECT_EQ(food->child(1)->text(0), QStringFromUtf8("Сладкиши"));
   EXPECT_EQ(food->child(1)->data(0, Qt::UserRole).toInt(), 8);
 }
 
@@ -415,7 +414,7 @@ TEST_F(TaliroViewTest, ChoosingACategoryTwiceKeepsOneEntry) {
   view.OnChooseCategory();
   EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{2}));
   ASSERT_EQ(chosen->topLevelItemCount(), 1);
-  EXPECT_EQ(chosen->topLevelItem(0)->text(1), Q("Месо"));
+  EXPECT_EQ(chosen->topLevelItem(0)->text(1), QStringFromUtf8("Месо"));
   EXPECT_TRUE(clear->isEnabled());
   EXPECT_FALSE(remove->isEnabled());
   // Without subcategories "Месо" has no record of its own; with them the beef shows.
@@ -432,7 +431,7 @@ TEST_F(TaliroViewTest, ChoosingACategoryTwiceKeepsOneEntry) {
   Mark("Заплата");
   view.OnChooseCategory();
   EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{4, 2}));
-  EXPECT_EQ(chosen->topLevelItem(0)->text(1), Q("Заплата"));
+  EXPECT_EQ(chosen->topLevelItem(0)->text(1), QStringFromUtf8("Заплата"));
   EXPECT_EQ(Column(kColId), (Texts{"2"}));
 
   chosen->setCurrentItem(chosen->topLevelItem(1));

@@ -72,7 +72,7 @@ int OperationListModel::columnCount(const QModelIndex& parent) const {
 QVariant OperationListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role == Qt::DisplayRole)
-    return ToQString(CachedTexts(index.row())[static_cast<size_t>(index.column())]);
+    return QStringFromCp1251(CachedTexts(index.row())[static_cast<size_t>(index.column())]);
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(OperationColumn(index.column()).alignment);
   return {};

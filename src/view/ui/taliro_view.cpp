@@ -35,8 +35,6 @@
 namespace taliro {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 const QColor kFormColour(120, 156, 192);
 const QColor kBalanceRed(255, 0, 0);
 const QColor kBalanceGreen(0, 128, 0);
@@ -59,7 +57,7 @@ W* Named(W* widget, const char* id) {
 }
 
 QGroupBox* Group(const char* id, const char* caption) {
-  return Named(new QGroupBox(U(caption)), id);
+  return Named(new QGroupBox(QStringFromUtf8(caption)), id);
 }
 
 QDate ToQDate(const DateTime& date) {
@@ -144,7 +142,8 @@ void CTaliroView::BuildControls() {
 
   auto* typeGroup = Group("1007", "тип");
   typeCombo_ = Named(new QComboBox, "1010");
-  typeCombo_->addItems({U("приходи и разходи"), U("приходи"), U("разходи")});
+  typeCombo_->addItems({QStringFromUtf8("приходи и разходи"), QStringFromUtf8("приходи"),
+                        QStringFromUtf8("разходи")});
   (new QVBoxLayout(typeGroup))->addWidget(typeCombo_);
 
   auto* categoryGroup = Group("1018", "категории");
@@ -165,9 +164,10 @@ void CTaliroView::BuildControls() {
   chosenList_->setColumnWidth(1, 180);
   chosenList_->setFixedHeight(86);
   chosenList_->viewport()->installEventFilter(this);
-  includeSubBox_ = Named(new QCheckBox(U("включи и подкатегориите")), "1071");
-  removeButton_ = Named(new QPushButton(RemoveChosenIcon(), U("према&хни")), "1023");
-  clearButton_ = Named(new QPushButton(ClearChosenIcon(), U("покажи вси&чки")), "1020");
+  includeSubBox_ = Named(new QCheckBox(QStringFromUtf8("включи и подкатегориите")), "1071");
+  removeButton_ = Named(new QPushButton(RemoveChosenIcon(), QStringFromUtf8("према&хни")), "1023");
+  clearButton_ =
+      Named(new QPushButton(ClearChosenIcon(), QStringFromUtf8("покажи вси&чки")), "1020");
   auto* chosenButtons = new QHBoxLayout;
   chosenButtons->addWidget(removeButton_);
   chosenButtons->addWidget(clearButton_);
@@ -187,11 +187,11 @@ void CTaliroView::BuildControls() {
   balanceText_ = MakeTotal("1006");
   SetTotalBackground(balanceText_, kBalanceGreen);
   auto* totals = new QGridLayout(totalsGroup);
-  totals->addWidget(Named(new QLabel(U("приходи:")), "1001"), 0, 0);
+  totals->addWidget(Named(new QLabel(QStringFromUtf8("приходи:")), "1001"), 0, 0);
   totals->addWidget(incomeText_, 0, 1);
-  totals->addWidget(Named(new QLabel(U("разходи:")), "1002"), 1, 0);
+  totals->addWidget(Named(new QLabel(QStringFromUtf8("разходи:")), "1002"), 1, 0);
   totals->addWidget(expenseText_, 1, 1);
-  totals->addWidget(Named(new QLabel(U("баланс:")), "1005"), 2, 0);
+  totals->addWidget(Named(new QLabel(QStringFromUtf8("баланс:")), "1005"), 2, 0);
   totals->addWidget(balanceText_, 2, 1);
   totals->setColumnStretch(1, 1);
 
@@ -231,13 +231,13 @@ void CTaliroView::BuildControls() {
   const char* paidIds[] = {"1067", "1068", "1069"};
   const char* paidTexts[] = {"всички операции", "само платените", "само неплатените"};
   for (int i = 0; i < 3; ++i) {
-    auto* radio = Named(new QRadioButton(U(paidTexts[i])), paidIds[i]);
+    auto* radio = Named(new QRadioButton(QStringFromUtf8(paidTexts[i])), paidIds[i]);
     paidGroup_->addButton(radio, i);
     bottom->addWidget(radio);
   }
   paidGroup_->button(0)->setChecked(true);
   bottom->addStretch(1);
-  resetButton_ = Named(new QPushButton(NoFilterIcon(), U("без филтър")), "1022");
+  resetButton_ = Named(new QPushButton(NoFilterIcon(), QStringFromUtf8("без филтър")), "1022");
   saveFilterButton_ = Named(new QPushButton(SaveFilterIcon(), QString()), "1025");
   loadFilterButton_ = Named(new QPushButton(LoadFilterIcon(), QString()), "1024");
   saveFilterButton_->setEnabled(false);
@@ -274,7 +274,7 @@ void CTaliroView::BuildControls() {
       {saveFilterButton_, "Записва текущия филтър във външен файл ..."},
       {loadFilterButton_, "Зарежда филтри от външен файл ..."},
   };
-  for (const auto& [widget, text] : tips) widget->setToolTip(U(text));
+  for (const auto& [widget, text] : tips) widget->setToolTip(QStringFromUtf8(text));
 
   for (QWidget* field : std::initializer_list<QWidget*>{dateFrom_, dateTo_, typeCombo_, tree_,
                                                         chosenList_, currencyCombo_, list_})
@@ -284,7 +284,7 @@ void CTaliroView::BuildControls() {
 void CTaliroView::BuildActions() {
   ownMenu_ = new QMenu(this);
   auto add = [this](const char* text, const QKeySequence& key, void (CTaliroView::*slot)()) {
-    QAction* action = ownMenu_->addAction(U(text));
+    QAction* action = ownMenu_->addAction(QStringFromUtf8(text));
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(action, &QAction::triggered, this, slot);
@@ -302,12 +302,12 @@ void CTaliroView::BuildActions() {
                           &CTaliroView::OnToggleIncludeSubcategories);
   includeSubAction_->setCheckable(true);
 
-  QMenu* columns = ownMenu_->addMenu(U("Визуализирани полета"));
-  connect(columns->addAction(U("Покажи всички колони")), &QAction::triggered, this,
+  QMenu* columns = ownMenu_->addMenu(QStringFromUtf8("Визуализирани полета"));
+  connect(columns->addAction(QStringFromUtf8("Покажи всички колони")), &QAction::triggered, this,
           &CTaliroView::OnShowAllColumns);
   columns->addSeparator();
   for (int i = 0; i < kColumnCount; ++i) {
-    columnActions_[i] = columns->addAction(U(kColumnCommandTexts[i]));
+    columnActions_[i] = columns->addAction(QStringFromUtf8(kColumnCommandTexts[i]));
     columnActions_[i]->setCheckable(true);
     connect(columnActions_[i], &QAction::triggered, this, [this, i] { OnToggleColumn(i); });
   }
@@ -381,9 +381,9 @@ void CTaliroView::RefreshList() {
 void CTaliroView::ShowTotals(const FilterResult& result) {
   // A locked document reveals no sums either.
   const bool locked = doc_.IsLocked();
-  incomeText_->setText(locked ? QString() : ToQString(result.incomeText));
-  expenseText_->setText(locked ? QString() : ToQString(result.expenseText));
-  const QString balance = locked ? QString() : ToQString(result.balanceText);
+  incomeText_->setText(locked ? QString() : QStringFromCp1251(result.incomeText));
+  expenseText_->setText(locked ? QString() : QStringFromCp1251(result.expenseText));
+  const QString balance = locked ? QString() : QStringFromCp1251(result.balanceText);
   balanceText_->setText(balance);
   SetTotalBackground(balanceText_,
                      balance.contains(QLatin1Char('-')) ? kBalanceRed : kBalanceGreen);
@@ -407,7 +407,7 @@ void CTaliroView::RebuildCategoryTree() {
   for (const CategoryTreeNode& node : nodes) {
     auto* item = node.parent < 0 ? new QTreeWidgetItem
                                  : new QTreeWidgetItem(items[static_cast<size_t>(node.parent)]);
-    item->setText(0, ToQString(node.name));
+    item->setText(0, QStringFromCp1251(node.name));
     item->setData(0, Qt::UserRole, node.id);
     if (node.parent < 0) topLevel.push_back(item);
     items.push_back(item);
@@ -442,9 +442,9 @@ void CTaliroView::FillCurrencyCombo() {
   const QSignalBlocker block(currencyCombo_);
   currencyCombo_->clear();
   for (const std::string& entry : CurrencyEntries(doc_, state_.currencyChoice))
-    currencyCombo_->addItem(ToQString(entry));
+    currencyCombo_->addItem(QStringFromCp1251(entry));
   currencyCombo_->setCurrentIndex(currencyCombo_->findText(
-      ToQString(state_.currencyChoice), Qt::MatchExactly | Qt::MatchCaseSensitive));
+      QStringFromCp1251(state_.currencyChoice), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void CTaliroView::FillChosenList() {
@@ -460,7 +460,7 @@ void CTaliroView::FillChosenList() {
       name = doc_.GetCategoryName(id);
     else if (const auto known = chosenNames_.find(id); known != chosenNames_.end())
       name = known->second;
-    auto* item = new QTreeWidgetItem({QString::number(id), ToQString(name)});
+    auto* item = new QTreeWidgetItem({QString::number(id), QStringFromCp1251(name)});
     item->setData(0, Qt::UserRole, id);
     items.push_back(item);
   }
@@ -503,7 +503,7 @@ void CTaliroView::OnChooseCategory() {
   }
   const int32_t id = item->data(0, Qt::UserRole).toInt();
   if (!ChooseCategory(state_, id)) return;
-  chosenNames_[id] = FromQString(item->text(0)).value_or(std::string());
+  chosenNames_[id] = Cp1251FromQString(item->text(0)).value_or(std::string());
   RefreshList();
 }
 
@@ -639,7 +639,7 @@ void CTaliroView::OnTypeChanged(int index) {
 
 void CTaliroView::OnCurrencyChanged(int index) {
   state_.currencyChoice =
-      index < 0 ? std::string() : FromQString(currencyCombo_->itemText(index)).value_or("");
+      index < 0 ? std::string() : Cp1251FromQString(currencyCombo_->itemText(index)).value_or("");
   RefreshList();
 }
 
