@@ -15,6 +15,7 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/toolbar_band.h"
 #include "app/toolbar_images.h"
@@ -260,6 +261,9 @@ void CMainFrame::SetDocumentName(const QString& name) {
 }
 
 void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
+  recentFiles_.assign(paths.begin(),
+                      paths.begin() + std::min<ptrdiff_t>(static_cast<ptrdiff_t>(paths.size()),
+                                                          cmd::kRecentFileSlots));
   for (int i = 0; i < cmd::kRecentFileSlots; ++i) {
     QAction* action = Action(cmd::kFileMru1 + i);
     const bool used = i < static_cast<int>(paths.size());
@@ -271,6 +275,13 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
   }
   recentPlaceholder_->setVisible(paths.empty());
 }
+
+std::string CMainFrame::RecentFile(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(recentFiles_.size())) return {};
+  return recentFiles_[static_cast<size_t>(slot)];
+}
+
+void CMainFrame::ShowNote(const QString& text) { message_->setText(text); }
 
 void CMainFrame::UpdateCommands() {
   for (const auto& [id, action] : actions_) {

@@ -43,6 +43,11 @@ class CMainFrame final : public QMainWindow {
   void SetDocumentName(const QString& name);
   // Paths in UTF-8, most recent first.
   void SetRecentFiles(const std::vector<std::string>& paths);
+  // The path the recent-file item of that slot shows (empty for an unused slot): what
+  // choosing the item opens, whatever the stored list says by then.
+  std::string RecentFile(int slot) const;
+  // A note in the message pane until the next prompt replaces it.
+  void ShowNote(const QString& text);
   // Asked before the window closes; false keeps it open.
   void SetCloseQuestion(std::function<bool()> question) { closeQuestion_ = std::move(question); }
   // A document file dropped on the window.
@@ -83,6 +88,7 @@ class CMainFrame final : public QMainWindow {
   std::map<int, QString> menuTexts_;      // their texts as the table gives them
   std::multimap<int, QAction*> mirrors_;  // toolbar and web-site actions of a command
   QAction* recentPlaceholder_ = nullptr;
+  std::vector<std::string> recentFiles_;  // as the menu shows them
   QMenu* editMenu_ = nullptr;
   ToolbarBand* toolbar_ = nullptr;
   QWidget* webSite_ = nullptr;
