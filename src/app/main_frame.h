@@ -18,6 +18,8 @@ class QVBoxLayout;
 namespace taliro {
 
 class CommandRouter;
+class MenuStyle;
+class PromptMenu;
 class ToolbarBand;
 
 class CMainFrame final : public QMainWindow {
@@ -79,7 +81,7 @@ class CMainFrame final : public QMainWindow {
   void BuildStatusBar();
   void RegisterFrameCommands();
   QAction* NewCommandAction(int id, const QString& text);
-  void WatchMenu(QMenu* menu);
+  void WatchMenu(PromptMenu* menu);
   void ShowPrompt(const QString& text);
   void ShowLockKeys(LockKeyState state);
 
@@ -90,6 +92,7 @@ class CMainFrame final : public QMainWindow {
   QAction* recentPlaceholder_ = nullptr;
   std::vector<std::string> recentFiles_;  // as the menu shows them
   QMenu* editMenu_ = nullptr;
+  MenuStyle* menuStyle_ = nullptr;  // lets disabled items be highlighted
   ToolbarBand* toolbar_ = nullptr;
   QWidget* webSite_ = nullptr;
   QWidget* client_ = nullptr;
