@@ -5,6 +5,7 @@
 
 #include "app/taliro_app.h"
 #include "storage/memory_settings.h"
+#include "widgets/qt_language.h"
 #include "widgets/qt_settings_store.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   // Qt took the user's locale for everything; numbers are read and written with a point.
   std::setlocale(LC_NUMERIC, "C");
+  // Before the first widget: pickers and calendars take the default locale when made.
+  const taliro::BulgarianInterface bulgarian;
   QApplication::setOrganizationName(QString::fromLatin1(taliro::kOrganizationName));
   QApplication::setApplicationName(QString::fromLatin1(taliro::kApplicationName));
   QApplication::setApplicationVersion(QStringLiteral("1.5"));

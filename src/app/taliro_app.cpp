@@ -142,7 +142,9 @@ void CTaliroApp::CreateCommands() {
                                *router_,
                                *view_,
                                frame_.get()};
-  commands_.push_back(std::make_unique<FileCommands>(context, [this] { EndIfRequested(); }));
+  commands_.push_back(std::make_unique<FileCommands>(
+      context, [this] { EndIfRequested(); },
+      [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<EditorCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
@@ -202,7 +204,14 @@ void CTaliroApp::OnDocumentReplaced() {
 void CTaliroApp::OnTitleChanged() {
   if (!frame_) return;
   frame_->SetDocumentName(QString::fromStdString(manager_->Title()));
-  frame_->SetRecentFiles(manager_->RecentFiles());
+}
+
+void CTaliroApp::OnRecentFilesChanged() {
+  if (frame_) frame_->SetRecentFiles(manager_->RecentFiles());
+}
+
+void CTaliroApp::OnStatusNote(const std::string& text) {
+  if (frame_) frame_->ShowNote(QString::fromStdString(text));
 }
 
 }  // namespace taliro
