@@ -12,6 +12,7 @@
 #include "commands/core/command_router.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
+#include "commands/ui/output_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -144,6 +145,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<FileCommands>(context, [this] { EndIfRequested(); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
+  commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 
 bool CTaliroApp::CloseQuestion() {
