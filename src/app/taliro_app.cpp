@@ -13,6 +13,7 @@
 #include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
+#include "commands/ui/output_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -148,6 +149,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<EditorCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
+  commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 
 bool CTaliroApp::CloseQuestion() {

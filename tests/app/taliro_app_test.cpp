@@ -101,7 +101,6 @@ TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
   EXPECT_TRUE(app->Frame().Action(cmd::kRefresh)->isEnabled());
   // Not built yet: disabled, as a command nobody handles.
   EXPECT_FALSE(app->Frame().Action(cmd::kAddOperation)->isEnabled());
-  EXPECT_FALSE(app->Frame().Action(cmd::kFilePrint)->isEnabled());
 }
 
 TEST_F(TaliroAppTest, FileOnTheCommandLineIsOpened) {
