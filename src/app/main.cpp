@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <clocale>
 
+#include "app/chart_mode.h"
 #include "app/taliro_app.h"
 #include "storage/memory_settings.h"
 #include "widgets/qt_settings_store.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
   // Before anything is allocated: a closed document's memory is kept for the next one.
   taliro::TuneMemoryForDocuments();
+  if (const auto code = taliro::RunChartPictureIfAsked(argc, argv)) return *code;
   QApplication qapp(argc, argv);
   // Qt took the user's locale for everything; numbers are read and written with a point.
   std::setlocale(LC_NUMERIC, "C");

@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/diagram_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/view_commands.h"
@@ -143,6 +144,7 @@ void CTaliroApp::CreateCommands() {
                                frame_.get()};
   commands_.push_back(std::make_unique<FileCommands>(context, [this] { EndIfRequested(); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
+  commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
 }
 
