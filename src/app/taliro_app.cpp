@@ -11,6 +11,7 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "commands/ui/editor_commands.h"
+#include "commands/ui/diagram_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/output_commands.h"
@@ -148,6 +149,7 @@ void CTaliroApp::CreateCommands() {
       [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
 }
