@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "app/taliro_app.h"
+#include "model/version.h"
 #include "storage/memory_settings.h"
 #include "widgets/qt_settings_store.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName(QString::fromLatin1(taliro::kOrganizationName));
   QApplication::setApplicationName(QString::fromLatin1(taliro::kApplicationName));
-  QApplication::setApplicationVersion(QStringLiteral("1.5"));
+  QApplication::setApplicationVersion(QString::fromLatin1(taliro::kProgramVersion));
   QApplication::setDesktopFileName(QStringLiteral("taliro"));
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/taliro-48.png"));
