@@ -14,7 +14,6 @@
 
 #include "view/core/filter.h"
 
-class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -78,10 +77,9 @@ class CTaliroView final : public QWidget {
 
   // Runs once, at the first initial update (opening the last file used).
   void SetAutoOpenHook(std::function<void()> hook) { autoOpenHook_ = std::move(hook); }
-  // The menu a right click opens; until one is set (or after nullptr), the view's own actions,
-  // whose shortcuts work only while no other menu is set.
+  // The menu a right click opens (the frame's Edit menu); none until one is set. The view has
+  // no actions of its own: its commands, their shortcuts and update rules are the router's.
   void SetContextMenu(QMenu* menu);
-  QMenu* DefaultContextMenu() const { return ownMenu_; }
   // The two filter-file buttons stay disabled until they have something to run.
   void SetFilterFileCommands(std::function<void()> save, std::function<void()> load);
 
@@ -99,7 +97,6 @@ class CTaliroView final : public QWidget {
 
  private:
   void BuildControls();
-  void BuildActions();
   void ConnectControls();
   void ApplyColumnWidths();
   void WritePanel();
@@ -108,7 +105,6 @@ class CTaliroView final : public QWidget {
   void UpdateChosenButtons();
   void ShowTotals(const FilterResult& result);
   void MarkLastRow();
-  void UpdateActionStates();
   void RemoveFirstMarkedChosen();
 
   void OnDateFromChanged();
@@ -153,12 +149,7 @@ class CTaliroView final : public QWidget {
   QPushButton* loadFilterButton_ = nullptr;
   QPushButton* resetButton_ = nullptr;
 
-  QMenu* ownMenu_ = nullptr;
   QMenu* contextMenu_ = nullptr;
-  QAction* chooseAction_ = nullptr;
-  QAction* includeSubAction_ = nullptr;
-  QAction* columnActions_[10] = {};
-  std::vector<QAction*> ownActions_;
 };
 
 }  // namespace taliro
