@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
   CommandRouter router;
   CMainFrame window(router);
   window.setWindowTitle(QStringFromUtf8("Taliro - демонстрация на главния изглед"));
-  auto* view = new CTaliroView(doc, prompter, clock);
+  SortClickState typedSortClicks;
+  auto* view = new CTaliroView(doc, prompter, clock, typedSortClicks);
   window.SetView(view);
   view->SetContextMenu(window.EditMenu());
   ViewCommands::Register(router, *view);

@@ -105,8 +105,13 @@ void SetTotalBackground(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent)
-    : QWidget(parent), doc_(doc), prompter_(prompter), clock_(clock) {
+CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
+                         SortClickState& typedSortClicks, QWidget* parent)
+    : QWidget(parent),
+      doc_(doc),
+      prompter_(prompter),
+      clock_(clock),
+      typedSortClicks_(typedSortClicks) {
   setObjectName(QStringLiteral("101"));
   BuildControls();
   ConnectControls();
@@ -311,7 +316,7 @@ void CTaliroView::OnInitialUpdate() {
 
   std::vector<SortColumnType> types;
   for (int c = 0; c < kOpColumnCount; ++c) types.push_back(OperationColumn(c).type);
-  list_->SetTypedMode(std::move(types));
+  list_->SetTypedMode(std::move(types), typedSortClicks_);
 
   InitialFilterState(state_, doc_);
   ApplyColumnWidths();

@@ -31,6 +31,7 @@ class CTaliroDoc;
 class Clock;
 class OperationListModel;
 class Prompter;
+struct SortClickState;
 
 // One marked row of the operation list: the record it shows and that record's operation.
 struct MarkedRow {
@@ -42,7 +43,9 @@ struct MarkedRow {
 class CTaliroView final : public QWidget {
   Q_OBJECT
  public:
-  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent = nullptr);
+  // typedSortClicks: the header-click state every typed list of the program shares.
+  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
+              SortClickState& typedSortClicks, QWidget* parent = nullptr);
   ~CTaliroView() override;
 
   // After every New and Open, and at start-up.
@@ -122,6 +125,7 @@ class CTaliroView final : public QWidget {
   CTaliroDoc& doc_;
   Prompter& prompter_;
   const Clock& clock_;
+  SortClickState& typedSortClicks_;
   FilterState state_;
   // Names of chosen categories as the tree showed them, for ids the document has lost since.
   std::map<int32_t, std::string> chosenNames_;
