@@ -106,6 +106,10 @@ class CTaliroDoc {
   void UpdateOperation(int32_t id, DateTime date, std::string descr, int32_t type,
                        int32_t categoryId, double sum, int32_t currencyId, double sumBGL,
                        std::string notes, int32_t paid, int32_t masterOpId);
+  // The same with one record: its id and lastModified are issued and stamped here.
+  void AddOperation(Operation op);
+  // Finds the record by op.id and takes every other field from op, lastModified stamped here.
+  void UpdateOperation(Operation op);
   void DeleteOperation(int32_t id);
   void DeleteAllOperations();
   void MarkPaid(int32_t id);
@@ -124,7 +128,9 @@ class CTaliroDoc {
 
   // --- lock password
   void SetPassword(std::string_view text);
-  bool CheckPassword(std::string_view text, int mode);
+  // On the right text: RemovePassword clears the password (a change), Unlock only unlocks.
+  enum class PasswordCheck { Unlock = 0, RemovePassword = 1 };
+  bool CheckPassword(std::string_view text, PasswordCheck mode);
   bool IsLocked() const { return !data_.password.empty() && unlocked_ == 0; }
   void Lock() { unlocked_ = 0; }
   const std::string& Password() const { return data_.password; }

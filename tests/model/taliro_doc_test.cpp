@@ -227,20 +227,20 @@ TEST_F(DocTest, PasswordModesAndDeleteContents) {
   doc.SetPassword("secret");
   EXPECT_EQ(doc.Password(), ScramblePassword("secret"));
   EXPECT_TRUE(doc.IsLocked());
-  EXPECT_FALSE(doc.CheckPassword("wrong", 0));
+  EXPECT_FALSE(doc.CheckPassword("wrong", CTaliroDoc::PasswordCheck::Unlock));
   EXPECT_TRUE(doc.IsLocked());
   doc.SetModifiedFlag(false);
-  EXPECT_TRUE(doc.CheckPassword("secret", 0));  // unlock for now
+  EXPECT_TRUE(doc.CheckPassword("secret", CTaliroDoc::PasswordCheck::Unlock));  // unlock for now
   EXPECT_FALSE(doc.IsLocked());
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(doc.Password(), ScramblePassword("secret"));
   doc.Lock();
-  EXPECT_TRUE(doc.CheckPassword("secret", 1));  // remove it
+  EXPECT_TRUE(doc.CheckPassword("secret", CTaliroDoc::PasswordCheck::RemovePassword));  // remove it
   EXPECT_EQ(doc.Password(), "");
   EXPECT_TRUE(doc.IsModified());
 
   doc.SetPassword("p");
-  doc.CheckPassword("p", 0);
+  doc.CheckPassword("p", CTaliroDoc::PasswordCheck::Unlock);
   doc.AddCategory("A", 0);
   doc.SetCurrentPath("/tmp/x.tlr");
   doc.DeleteContents();

@@ -14,7 +14,6 @@
 
 #include "view/core/filter.h"
 
-class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -32,6 +31,7 @@ class CTaliroDoc;
 class Clock;
 class OperationListModel;
 class Prompter;
+struct SortClickState;
 
 // The filter panel as it reads now (UTF-8), for the printed report.
 struct ShownPanel {
@@ -54,7 +54,9 @@ struct MarkedRow {
 class CTaliroView final : public QWidget {
   Q_OBJECT
  public:
-  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent = nullptr);
+  // typedSortClicks: the header-click state every typed list of the program shares.
+  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
+              SortClickState& typedSortClicks, QWidget* parent = nullptr);
   ~CTaliroView() override;
 
   // After every New and Open, and at start-up.
@@ -90,10 +92,9 @@ class CTaliroView final : public QWidget {
 
   // Runs once, at the first initial update (opening the last file used).
   void SetAutoOpenHook(std::function<void()> hook) { autoOpenHook_ = std::move(hook); }
-  // The menu a right click opens; until one is set (or after nullptr), the view's own actions,
-  // whose shortcuts work only while no other menu is set.
+  // The menu a right click opens (the frame's Edit menu); none until one is set. The view has
+  // no actions of its own: its commands, their shortcuts and update rules are the router's.
   void SetContextMenu(QMenu* menu);
-  QMenu* DefaultContextMenu() const { return ownMenu_; }
   // The two filter-file buttons stay disabled until they have something to run.
   void SetFilterFileCommands(std::function<void()> save, std::function<void()> load);
 
@@ -111,7 +112,6 @@ class CTaliroView final : public QWidget {
 
  private:
   void BuildControls();
-  void BuildActions();
   void ConnectControls();
   void ApplyColumnWidths();
   void WritePanel();
@@ -120,7 +120,6 @@ class CTaliroView final : public QWidget {
   void UpdateChosenButtons();
   void ShowTotals(const FilterResult& result);
   void MarkLastRow();
-  void UpdateActionStates();
   void RemoveFirstMarkedChosen();
 
   void OnDateFromChanged();
@@ -138,6 +137,7 @@ class CTaliroView final : public QWidget {
   CTaliroDoc& doc_;
   Prompter& prompter_;
   const Clock& clock_;
+  SortClickState& typedSortClicks_;
   FilterState state_;
   // Names of chosen categories as the tree showed them, for ids the document has lost since.
   std::map<int32_t, std::string> chosenNames_;
@@ -165,12 +165,7 @@ class CTaliroView final : public QWidget {
   QPushButton* loadFilterButton_ = nullptr;
   QPushButton* resetButton_ = nullptr;
 
-  QMenu* ownMenu_ = nullptr;
   QMenu* contextMenu_ = nullptr;
-  QAction* chooseAction_ = nullptr;
-  QAction* includeSubAction_ = nullptr;
-  QAction* columnActions_[10] = {};
-  std::vector<QAction*> ownActions_;
 };
 
 }  // namespace taliro
