@@ -28,6 +28,7 @@
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
 #include "widgets/currency_combo.h"
+#include "widgets/date_picker.h"
 #include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
 
@@ -61,8 +62,8 @@ DateTime FromQDate(const QDate& date) {
   return DateTime::FromCivil(date.year(), date.month(), date.day());
 }
 
-QDateEdit* MakeDatePicker(const char* id) {
-  auto* picker = Named(new QDateEdit, id);
+CDatePicker* MakeDatePicker(const char* id) {
+  auto* picker = Named(new CDatePicker, id);
   picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
   picker->setCalendarPopup(true);
   picker->setMinimumDate(QDate(100, 1, 1));
@@ -278,8 +279,8 @@ void CTaliroView::BuildControls() {
 }
 
 void CTaliroView::ConnectControls() {
-  connect(dateFrom_, &QDateEdit::dateChanged, this, &CTaliroView::OnDateFromChanged);
-  connect(dateTo_, &QDateEdit::dateChanged, this, &CTaliroView::OnDateToChanged);
+  connect(dateFrom_, &CDatePicker::DateCommitted, this, &CTaliroView::OnDateFromChanged);
+  connect(dateTo_, &CDatePicker::DateCommitted, this, &CTaliroView::OnDateToChanged);
   connect(typeCombo_, &QComboBox::currentIndexChanged, this, &CTaliroView::OnTypeChanged);
   connect(currencyCombo_, &CCurrencyCombo::PopupAboutToShow, this, &CTaliroView::FillCurrencyCombo);
   connect(currencyCombo_, &CCurrencyCombo::PopupHidden, this, &CTaliroView::OnCurrencyPopupHidden);
@@ -378,12 +379,10 @@ void CTaliroView::RebuildCategoryTree() {
 
 void CTaliroView::WritePanel() {
   {
-    const QSignalBlocker blockFrom(dateFrom_);
-    const QSignalBlocker blockTo(dateTo_);
     const QDate from = ToQDate(state_.dateFrom);
     const QDate to = ToQDate(state_.dateTo);
-    if (from.isValid()) dateFrom_->setDate(from);
-    if (to.isValid()) dateTo_->setDate(to);
+    if (from.isValid()) dateFrom_->SetDateQuietly(from);
+    if (to.isValid()) dateTo_->SetDateQuietly(to);
   }
   {
     const QSignalBlocker block(typeCombo_);

@@ -26,6 +26,7 @@ class QTreeWidget;
 namespace taliro {
 
 class CCurrencyCombo;
+class CDatePicker;
 class CSortableList;
 class CTaliroDoc;
 class Clock;
@@ -146,8 +147,8 @@ class CTaliroView final : public QWidget {
   std::function<void()> saveFilter_;
   std::function<void()> loadFilter_;
 
-  QDateEdit* dateFrom_ = nullptr;
-  QDateEdit* dateTo_ = nullptr;
+  CDatePicker* dateFrom_ = nullptr;
+  CDatePicker* dateTo_ = nullptr;
   QComboBox* typeCombo_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QTreeWidget* chosenList_ = nullptr;
