@@ -206,7 +206,9 @@ void CNumericEdit::paintEvent(QPaintEvent* event) {
 
 void CNumericEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange)
+  // A palette handed down (the form colours give fields the platform's) loses the blue text.
+  if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange ||
+      (event->type() == QEvent::PaletteChange && !settingPalette_))
     UpdateColours();
 }
 
@@ -220,7 +222,9 @@ void CNumericEdit::UpdateColours() {
   } else {
     pal.setColor(QPalette::All, QPalette::Base, Qt::white);
   }
+  settingPalette_ = true;
   setPalette(pal);
+  settingPalette_ = false;
 }
 
 }  // namespace taliro

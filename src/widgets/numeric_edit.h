@@ -61,6 +61,7 @@ class CNumericEdit final : public QLineEdit {
   QString caption_;
   bool textMode_ = false;
   bool fillingZero_ = false;
+  bool settingPalette_ = false;
   // The press that gave the focus selects everything; its drag must not undo that.
   bool swallowClick_ = false;
 };

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "widgets/dialog_kit.h"
+
 namespace taliro {
 namespace {
 
@@ -134,6 +136,14 @@ TEST(NumericEdit, BlueTextAndWhiteOnlyWhileEditable) {
   edit.setReadOnly(false);
   edit.setEnabled(false);
   EXPECT_NE(edit.palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+}
+
+TEST(NumericEdit, KeepsItsColoursUnderTheFormColours) {
+  QWidget form;
+  auto* edit = new CNumericEdit(&form);
+  ApplyFormColours(form);
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST(NumericEdit, ReadOnlyFieldRefusesNothingAndChangesNothing) {
