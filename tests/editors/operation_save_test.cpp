@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/clock.h"
+#include "model/cp1251.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 
@@ -18,7 +19,7 @@ class CountingHost : public DocumentHost {
 
 // The editor's state the way its dialog keeps it: rows in the list, the tracker, the counter.
 struct Editor {
-  OperationInput input{DateTime::FromCivil(2024, 3, 1, 9, 30), "Наем", 1, 1, ""};
+  OperationInput input{DateTime::FromCivil(2024, 3, 1, 9, 30), Cp("Наем"), 1, 1, ""};
   int32_t masterOpId = 0;
   int32_t rowCounter = 0;
   CPaymentRowList tracker;
@@ -39,7 +40,7 @@ class OperationSave : public testing::Test {
  protected:
   OperationSave() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
     doc.SetHost(&host);
-    doc.AddCategory("Жилище", 0);
+    doc.AddCategory(Cp("Жилище"), 0);
     doc.AddCurrency("USD");
   }
   std::vector<int32_t> Save(Editor& e) {
@@ -115,7 +116,7 @@ TEST_F(OperationSave, SavingUnchangedRewritesEveryRecordAndAutoSavesOnce) {
   clock.Set(DateTime::FromCivil(2024, 7, 1, 8, 0, 0));
   doc.GetSettings().SetAutoSave(1);
   Editor opened = Open(1);
-  EXPECT_EQ(opened.input.descr, "Наем");
+  EXPECT_EQ(opened.input.descr, Cp("Наем"));
   EXPECT_EQ(opened.input.typeChoice, 1);
   EXPECT_TRUE(Save(opened).empty());
   for (const Operation& op : doc.Operations())

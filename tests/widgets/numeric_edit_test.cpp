@@ -106,6 +106,14 @@ TEST(NumericEdit, PastedTextIsFiltered) {
   EXPECT_EQ(textBeeps.count(), 1);
 }
 
+TEST(NumericEdit, TheProgramsOwnTextIsNotFiltered) {
+  CNumericEdit edit;
+  QSignalSpy refused(&edit, &CNumericEdit::Refused);
+  edit.setText(u"-12.50 "_s);
+  EXPECT_EQ(edit.text(), u"-12.50 "_s);
+  EXPECT_EQ(refused.count(), 0);
+}
+
 TEST(NumericEdit, FocusSelectsAllAndTellsTheControlId) {
   QWidget window;
   auto* other = new QLineEdit(&window);
