@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "editors/ui/category_chooser_dlg.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/settings_store.h"
@@ -203,6 +205,25 @@ TEST_F(OperationDlgTest, ProposedRateOnCurrencySelectionAndTheTypeOfANewOperatio
   PickCurrency(*dlg, u"USD"_s);
   EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.8"_s);
   EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"18"_s);
+}
+
+TEST_F(OperationDlgTest, TheChooserOpensOverTheEditorAndSetsTheCategory) {
+  doc.AddCategory(Cp("Храна"), 0);
+  auto dlg = Open(0, 0, 0);
+  dialogs.Expect(CCategoryChooserDlg::kDialogId, [](QDialog& chooser) {
+    auto* tree = chooser.findChild<QTreeWidget*>(QString::fromLatin1(CCategoryChooserDlg::kTreeId));
+    ASSERT_NE(tree, nullptr);
+    const auto items = tree->findItems(u"Храна"_s, Qt::MatchRecursive);
+    ASSERT_EQ(items.size(), 1);
+    emit tree->itemDoubleClicked(items[0], 0);
+    chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId))->click();
+  });
+  Click(*dlg, opdlg::kChooseCategory);
+  EXPECT_EQ(dlg->ChosenCategory(), 2);
+  EXPECT_EQ(Find<QLabel>(*dlg, opdlg::kCategoryBox)->text(), u"Храна"_s);
+  dialogs.ExpectAndClose(CCategoryChooserDlg::kDialogId, QDialog::Rejected);
+  Click(*dlg, opdlg::kChooseCategory);
+  EXPECT_EQ(dlg->ChosenCategory(), 2);
 }
 
 TEST_F(OperationDlgTest, DeleteAllAndCancelLeaveTheDocumentAlone) {

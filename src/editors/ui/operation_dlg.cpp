@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "editors/core/rate_suggestion.h"
+#include "editors/ui/category_chooser_dlg.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "widgets/currency_combo.h"
@@ -18,12 +19,6 @@
 #include "widgets/dialog_runner.h"
 #include "widgets/numeric_edit.h"
 #include "widgets/qt_text.h"
-
-// The chooser is built alongside; the "..." button opens it once it is part of the program.
-#if __has_include("editors/ui/category_chooser_dlg.h")
-#include "editors/ui/category_chooser_dlg.h"
-#define TALIRO_HAS_CATEGORY_CHOOSER 1
-#endif
 
 namespace taliro {
 
@@ -557,14 +552,10 @@ void COperationDlg::TakeChosenCategory(int32_t categoryId) {
 }
 
 void COperationDlg::OnChooseCategory() {
-#ifdef TALIRO_HAS_CATEGORY_CHOOSER
   // The chooser lies over the editor, as a page of it.
   CCategoryChooserDlg chooser(doc_, chosenCategory_, frameGeometry(), store_, this);
-  if (dialogs_.Run(chooser) == QDialog::Accepted) TakeChosenCategory(chooser.ChosenCategory());
-#else
-  (void)store_;
-  (void)dialogs_;
-#endif
+  if (dialogs_.Run(chooser) == QDialog::Accepted && !chooser.ChosenName().empty())
+    TakeChosenCategory(chooser.ChosenCategory());
 }
 
 void COperationDlg::OnSave() {
