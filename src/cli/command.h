@@ -54,5 +54,7 @@ int RunDump(const CommandLine& line, CliIo& io);
 int RunConvert(const CommandLine& line, CliIo& io);
 int RunTotals(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> TotalsOptions();
+int RunAdd(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> AddOptions();
 
 }  // namespace taliro::cli
