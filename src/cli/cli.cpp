@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
     {"convert", "ВХОД ИЗХОД", "записва документа във версия 1.4", 2, RunConvert},
     {"totals", "[ОПЦИИ] ФАЙЛ", "извежда операциите, които филтърът пропуска, и сумите им", 1,
      RunTotals, TotalsOptions},
+    {"currencies", "ФАЙЛ", "извежда редовете на валутната каса", 1, RunCurrencies},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {
