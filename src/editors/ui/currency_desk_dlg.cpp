@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "editors/core/currency_desk.h"
 #include "editors/ui/currency_desk_model.h"
@@ -19,7 +21,7 @@ namespace {
 namespace ids = currency_desk_ids;
 
 // The design size and places, in pixels; the layout stretches them from here.
-constexpr int kWidth = 640;
+constexpr int kMinWidth = 640;
 constexpr int kHeight = 300;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonsTop = kHeight - kButtonHeight - 10;
@@ -50,7 +52,6 @@ CCurrencyDeskDlg::CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, Settings
 }
 
 void CCurrencyDeskDlg::BuildControls() {
-  resize(kWidth, kHeight);
   list_ = new CSortableList(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
   model_ = new CurrencyDeskModel(this);
@@ -69,10 +70,22 @@ void CCurrencyDeskDlg::BuildControls() {
   list_->horizontalHeader()->setHighlightSections(false);
   list_->horizontalHeader()->setMinimumSectionSize(12);
   list_->setColumnHidden(kDeskColId, true);
-  for (int c = kDeskColCode; c < kDeskColumnCount; ++c)
-    list_->setColumnWidth(c, DeskColumnAt(c).width);
+  // The widths were made for a narrower font: a header never shows cut off.
+  const QFontMetrics header = list_->horizontalHeader()->fontMetrics();
+  int columns = 0;
+  for (int c = kDeskColCode; c < kDeskColumnCount; ++c) {
+    const int columnWidth =
+        std::max(DeskColumnAt(c).width,
+                 header.horizontalAdvance(QStringFromUtf8(DeskColumnAt(c).header)) + 14);
+    list_->setColumnWidth(c, columnWidth);
+    columns += columnWidth;
+  }
+  const int width =
+      std::max(kMinWidth, columns + 16 + 2 * list_->frameWidth() +
+                              list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  resize(width, kHeight);
   list_->setToolTip(QStringFromUtf8("кликнете 2 пъти върху запис, за да го редактирате ..."));
-  list_->setGeometry(8, 8, kWidth - 16, kButtonsTop - 16);
+  list_->setGeometry(8, 8, width - 16, kButtonsTop - 16);
 
   new_ = MakeButton(this, "&нова валута", ids::kNew, "дефиниране на нова валута ...",
                     QRect(8, kButtonsTop, 110, kButtonHeight));
@@ -81,9 +94,9 @@ void CCurrencyDeskDlg::BuildControls() {
   delete_ = MakeButton(this, "&изтриване", ids::kDelete, "изтриване на маркираната валута ...",
                        QRect(230, kButtonsTop, 100, kButtonHeight));
   help_ = MakeButton(this, "?", ids::kHelp, nullptr,
-                     QRect(kWidth - 136, kButtonsTop, kButtonHeight, kButtonHeight));
+                     QRect(width - 136, kButtonsTop, kButtonHeight, kButtonHeight));
   close_ = MakeButton(this, "&затвори", ids::kClose, "изход ...",
-                      QRect(kWidth - 100, kButtonsTop, 92, kButtonHeight));
+                      QRect(width - 100, kButtonsTop, 92, kButtonHeight));
 
   auto* layout = new DynamicLayout(*this);
   layout->Add(list_, Anchor::Stretch, Anchor::Stretch);
