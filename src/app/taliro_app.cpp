@@ -10,7 +10,7 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
-#include "commands/ui/currency_commands.h"
+#include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/view_commands.h"
@@ -144,8 +144,8 @@ void CTaliroApp::CreateCommands() {
                                frame_.get()};
   commands_.push_back(std::make_unique<FileCommands>(context, [this] { EndIfRequested(); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
+  commands_.push_back(std::make_unique<EditorCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
-  commands_.push_back(std::make_unique<CurrencyCommands>(context));
 }
 
 bool CTaliroApp::CloseQuestion() {
