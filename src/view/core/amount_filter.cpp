@@ -27,9 +27,11 @@ bool AmountRowStays(const AmountFilter& filter, const std::string& sumText,
 
 std::vector<bool> AmountRowsKept(const AmountFilter& filter, const std::vector<std::string>& sums,
                                  const std::vector<std::string>& sumsBGL) {
+  static const std::string none;
+  const bool withBGL = filter.withBGL && sumsBGL.size() == sums.size();
   std::vector<bool> kept(sums.size());
   for (size_t r = 0; r < sums.size(); ++r)
-    kept[r] = AmountRowStays(filter, sums[r], filter.withBGL ? sumsBGL[r] : std::string());
+    kept[r] = AmountRowStays(filter, sums[r], withBGL ? sumsBGL[r] : none);
   return kept;
 }
 

@@ -19,6 +19,7 @@ struct AmountFilter {
 // sumText: the amount column's cell; sumBGLText: the BGL value's cell.
 bool AmountRowStays(const AmountFilter& filter, const std::string& sumText,
                     const std::string& sumBGLText);
+// sumsBGL is read only with the box ticked (and may be empty without it).
 std::vector<bool> AmountRowsKept(const AmountFilter& filter, const std::vector<std::string>& sums,
                                  const std::vector<std::string>& sumsBGL);
 
