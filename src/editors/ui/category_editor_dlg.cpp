@@ -125,6 +125,8 @@ void CCategoryEditorDlg::BuildControls() {
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setShowGrid(true);
   list_->verticalHeader()->hide();
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
   list_->setColumnHidden(0, true);  // the id, width 0
   list_->setColumnWidth(1, 180);
   list_->setColumnWidth(2, 160);
