@@ -14,7 +14,9 @@
 #include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
+#include "commands/ui/lock_commands.h"
 #include "commands/ui/output_commands.h"
+#include "commands/ui/search_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -150,6 +152,8 @@ void CTaliroApp::CreateCommands() {
       [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<SearchCommands>(context));
+  commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));

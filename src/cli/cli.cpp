@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
      RunTotals, TotalsOptions},
     {"add", "ОПЦИИ ФАЙЛ", "добавя една операция с плащанията ѝ (записва файла и .bak)", 1, RunAdd,
      AddOptions},
+    {"currencies", "ФАЙЛ", "извежда редовете на валутната каса", 1, RunCurrencies},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {

@@ -53,6 +53,7 @@ int RunCheck(const CommandLine& line, CliIo& io);
 int RunDump(const CommandLine& line, CliIo& io);
 int RunConvert(const CommandLine& line, CliIo& io);
 int RunTotals(const CommandLine& line, CliIo& io);
+int RunCurrencies(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> TotalsOptions();
 int RunAdd(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> AddOptions();

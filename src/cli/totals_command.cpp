@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/cell_output.h"
 #include "cli/command.h"
 #include "cli/open_for_command.h"
 #include "model/cp1251.h"
@@ -37,19 +38,6 @@ std::string ReadRequest(const std::vector<GivenOption>& options, TotalsRequest& 
     }
   }
   return {};
-}
-
-// A cell's tab, line break or backslash would break the one-line-per-row form.
-void WriteCell(std::ostream& out, const std::string& bytes) {
-  for (const char c : Cp1251ToUtf8(bytes)) {
-    switch (c) {
-      case '\t': out << "\\t"; break;
-      case '\n': out << "\\n"; break;
-      case '\r': out << "\\r"; break;
-      case '\\': out << "\\\\"; break;
-      default: out << c;
-    }
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "editors/ui/category_editor_dlg.h"
+#include "editors/ui/currency_desk_dlg.h"
 #include "view/core/lock_refusal.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_runner.h"
@@ -11,6 +12,7 @@ namespace taliro {
 
 EditorCommands::EditorCommands(const CommandContext& context) : CommandGroup(context) {
   ctx_.router.Register(cmd::kCategoryEditor, CommandOwner::View, [this] { OnCategoryEditor(); });
+  ctx_.router.Register(cmd::kCurrencyDesk, CommandOwner::View, [this] { OnCurrencyDesk(); });
 }
 
 void EditorCommands::OnCategoryEditor() {
@@ -21,6 +23,13 @@ void EditorCommands::OnCategoryEditor() {
   }
   ctx_.view.RefreshList();
   ctx_.view.RebuildCategoryTree();
+}
+
+void EditorCommands::OnCurrencyDesk() {
+  if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
+  CCurrencyDeskDlg desk(ctx_.doc, ctx_.prompter, ctx_.store, ctx_.dialogs, ctx_.window);
+  ctx_.dialogs.Run(desk);
+  // The view is not refreshed: a changed code shows in the list from the next refresh on.
 }
 
 }  // namespace taliro

@@ -1,5 +1,5 @@
 #pragma once
-// The editors of the document's lists: the category editor (the currency desk joins it).
+// The editors of the document's lists: the category editor and the currency desk.
 
 #include "commands/ui/command_context.h"
 
@@ -11,6 +11,7 @@ class EditorCommands final : public CommandGroup {
 
  private:
   void OnCategoryEditor();
+  void OnCurrencyDesk();
 };
 
 }  // namespace taliro

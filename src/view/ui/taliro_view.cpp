@@ -341,11 +341,15 @@ void CTaliroView::RefreshList() {
 }
 
 void CTaliroView::ShowTotals(const FilterResult& result) {
+  ShowTotals(TotalsTexts{result.incomeText, result.expenseText, result.balanceText});
+}
+
+void CTaliroView::ShowTotals(const TotalsTexts& totals) {
   // A locked document reveals no sums either.
   const bool locked = doc_.IsLocked();
-  incomeText_->setText(locked ? QString() : QStringFromCp1251(result.incomeText));
-  expenseText_->setText(locked ? QString() : QStringFromCp1251(result.expenseText));
-  const QString balance = locked ? QString() : QStringFromCp1251(result.balanceText);
+  incomeText_->setText(locked ? QString() : QStringFromCp1251(totals.incomeText));
+  expenseText_->setText(locked ? QString() : QStringFromCp1251(totals.expenseText));
+  const QString balance = locked ? QString() : QStringFromCp1251(totals.balanceText);
   balanceText_->setText(balance);
   SetTotalBackground(balanceText_,
                      balance.contains(QLatin1Char('-')) ? kBalanceRed : kBalanceGreen);
@@ -548,6 +552,40 @@ std::vector<MarkedRow> CTaliroView::MarkedRows() const {
     marked.push_back({r, op.id, op.masterOpId});
   }
   return marked;
+}
+
+int CTaliroView::RowCount() const { return model_->rowCount(); }
+
+void CTaliroView::KeepRows(const std::vector<bool>& keep) {
+  if (keep.size() != static_cast<size_t>(model_->rowCount())) return;
+  std::vector<bool> marked(keep.size());
+  for (const QItemSelectionRange& range : list_->selectionModel()->selection())
+    for (int r = range.top(); r <= range.bottom(); ++r) marked[static_cast<size_t>(r)] = true;
+  std::vector<bool> stillMarked;
+  stillMarked.reserve(keep.size());
+  for (size_t r = 0; r < keep.size(); ++r)
+    if (keep[r]) stillMarked.push_back(marked[r]);
+  list_->setUpdatesEnabled(false);
+  model_->KeepRows(keep);
+  MarkRows(stillMarked);
+  list_->setUpdatesEnabled(true);
+}
+
+void CTaliroView::MarkRows(const std::vector<bool>& marks) {
+  // One selection of runs of rows: selecting row by row would cost a pass per row.
+  QItemSelection selection;
+  const int rows = std::min(model_->rowCount(), static_cast<int>(marks.size()));
+  for (int r = 0; r < rows;) {
+    if (!marks[static_cast<size_t>(r)]) {
+      ++r;
+      continue;
+    }
+    const int first = r;
+    while (r < rows && marks[static_cast<size_t>(r)]) ++r;
+    selection.select(model_->index(first, 0), model_->index(r - 1, kOpColumnCount - 1));
+  }
+  list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  emit SelectionChanged();
 }
 
 void CTaliroView::SetContextMenu(QMenu* menu) { contextMenu_ = menu; }

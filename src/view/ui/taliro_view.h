@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "view/core/filter.h"
+#include "view/core/search.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -91,6 +92,16 @@ class CTaliroView final : public QWidget {
   CSortableList& List() { return *list_; }
   OperationListModel& ListModel() { return *model_; }
 
+  // --- the search and the amount filter narrow or mark the rows on display until a refresh
+  int RowCount() const;
+  // The last query and case choice, kept for the program run.
+  SearchMemory& LastSearch() { return lastSearch_; }
+  // Keeps the rows whose flag is set, in one pass; the rows that stay keep their marks.
+  void KeepRows(const std::vector<bool>& keep);
+  // Exactly the rows whose flag is set become marked.
+  void MarkRows(const std::vector<bool>& marks);
+  void ShowTotals(const TotalsTexts& totals);
+
   // Runs once, at the first initial update (opening the last file used).
   void SetAutoOpenHook(std::function<void()> hook) { autoOpenHook_ = std::move(hook); }
   // The menu a right click opens (the frame's Edit menu); none until one is set. The view has
@@ -140,6 +151,7 @@ class CTaliroView final : public QWidget {
   const Clock& clock_;
   SortClickState& typedSortClicks_;
   FilterState state_;
+  SearchMemory lastSearch_;
   // Names of chosen categories as the tree showed them, for ids the document has lost since.
   std::map<int32_t, std::string> chosenNames_;
   bool firstInitialUpdateDone_ = false;
