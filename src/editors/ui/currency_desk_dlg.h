@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace taliro {
 
+struct SortClickState;
+
 class CSortableList;
 class CTaliroDoc;
 class CurrencyDeskModel;
@@ -31,15 +33,16 @@ inline constexpr const char* kHelpTopic = "help.chm::/case_elem.htm";
 class CCurrencyDeskDlg final : public QDialog {
   Q_OBJECT
  public:
-  // The name dialog runs through dialogs.
+  // The name dialog runs through dialogs; the list shares the header-click state of every
+  // typed-mode list.
   CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore& store, DialogRunner& dialogs,
-                   QWidget* parent);
+                   SortClickState& typedSortClicks, QWidget* parent);
 
   CSortableList& List() const { return *list_; }
   const CurrencyDeskModel& Model() const { return *model_; }
 
  private:
-  void BuildControls();
+  void BuildControls(SortClickState& typedSortClicks);
   void Fill();
   int SelectedRow() const;
   void UpdateButtons();
