@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "widgets/qt_text.h"
 
@@ -92,12 +93,10 @@ ReportPagePainter::Face& ReportPagePainter::FaceOf(ReportFont role) {
 // The glyphs of a text and its width, without a text layout: a report of 2,000 pages draws
 // 700,000 cell texts, and laying out each as a paragraph costs most of the time. False when
 // the font lacks a character; Qt's text drawing then finds a font that has it.
-bool ReportPagePainter::Glyphs(Face& face, const QString& text, QGlyphRun& run, qreal& width) {
-  QList<quint32> indexes;
-  QList<QPointF> positions;
-  indexes.reserve(text.size());
-  positions.reserve(text.size());
-  qreal x = 0;
+bool ReportPagePainter::Glyphs(Face& face, const QString& text, qreal& width) {
+  indexes_.clear();
+  advances_.clear();
+  width = 0;
   for (const QChar c : text) {
     auto it = face.glyphs.find(c.unicode());
     if (it == face.glyphs.end()) {
@@ -112,15 +111,33 @@ bool ReportPagePainter::Glyphs(Face& face, const QString& text, QGlyphRun& run, 
       it = face.glyphs.emplace(c.unicode(), glyph).first;
     }
     if (it->second.index == 0) return false;
-    indexes.push_back(it->second.index);
-    positions.push_back(QPointF(x, 0));
-    x += it->second.advance;
+    indexes_.push_back(it->second.index);
+    advances_.push_back(it->second.advance);
+    width += it->second.advance;
   }
+  return true;
+}
+
+// The glyphs that show between left and right when the text starts at x; the others would
+// only fill the file with what the clipping hides.
+QGlyphRun ReportPagePainter::Run(const Face& face, qreal x, qreal left, qreal right) const {
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  indexes.reserve(static_cast<qsizetype>(indexes_.size()));
+  positions.reserve(static_cast<qsizetype>(indexes_.size()));
+  qreal at = 0;
+  for (size_t i = 0; i < indexes_.size(); ++i) {
+    if (x + at < right && x + at + advances_[i] > left) {
+      indexes.push_back(indexes_[i]);
+      positions.push_back(QPointF(at, 0));
+    }
+    at += advances_[i];
+  }
+  QGlyphRun run;
   run.setRawFont(face.raw);
   run.setGlyphIndexes(indexes);
   run.setPositions(positions);
-  width = x;
-  return true;
+  return run;
 }
 
 void ReportPagePainter::Paint(QPainter& painter, const ReportPage& page) {
@@ -140,13 +157,12 @@ void ReportPagePainter::Paint(QPainter& painter, const ReportPage& page) {
           grey);
   }
 
-  QGlyphRun run;
   for (const ReportText& text : page.texts) {
     Face& face = FaceOf(text.font);
     const QString string = QStringFromUtf8(text.text);
     const QRect rect = ToQRect(text.rect);
     qreal width = 0;
-    if (!face.usable || !Glyphs(face, string, run, width)) {
+    if (!face.usable || !Glyphs(face, string, width)) {
       painter.setFont(face.font);
       const int flags = static_cast<int>(AlignmentOf(text)) | Qt::TextSingleLine |
                         (text.clipped ? 0 : Qt::TextDontClip);
@@ -165,7 +181,10 @@ void ReportPagePainter::Paint(QPainter& painter, const ReportPage& page) {
       painter.save();
       painter.setClipRect(rect, Qt::IntersectClip);
     }
-    painter.drawGlyphRun(QPointF(x, baseline), run);
+    const qreal unbounded = std::numeric_limits<qreal>::max();
+    painter.drawGlyphRun(QPointF(x, baseline),
+                         cut ? Run(face, x, rect.left(), rect.left() + rect.width())
+                             : Run(face, x, -unbounded, unbounded));
     if (cut) painter.restore();
   }
   painter.restore();

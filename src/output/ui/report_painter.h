@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "output/core/report_layout.h"
 
@@ -58,10 +59,14 @@ class ReportPagePainter {
     std::unordered_map<char16_t, Glyph> glyphs;
   };
   Face& FaceOf(ReportFont role);
-  bool Glyphs(Face& face, const QString& text, QGlyphRun& run, qreal& width);
+  bool Glyphs(Face& face, const QString& text, qreal& width);
+  QGlyphRun Run(const Face& face, qreal x, qreal left, qreal right) const;
 
   QPaintDevice& device_;
   std::array<std::unique_ptr<Face>, 5> faces_;
+  // The glyphs of the text being drawn.
+  std::vector<quint32> indexes_;
+  std::vector<qreal> advances_;
 };
 
 // One page on its own.
