@@ -227,6 +227,11 @@ TEST_F(PrintModeTest, FailuresHaveTaliroCliExitCodes) {
        "",
        cli::kExitUnreadable,
        "не може да бъде записан"},
+      {"the document as the output",
+       {"--print-pdf", path_, path_},
+       "",
+       cli::kExitUsage,
+       "е самият документ"},
       {"no such printer",
        {"--print-to", "няма-такъв-принтер", path_},
        "",
@@ -281,6 +286,15 @@ TEST_F(PrintModeTest, TheProgramPrintsWithoutADisplay) {
                 {QStringLiteral("--print-pdf"), QString::fromStdString(pdf)});
   ASSERT_TRUE(program.waitForFinished(60000));
   EXPECT_EQ(program.exitCode(), 2);
+
+  // With no print server to ask there is no default printer, and nothing is printed.
+  env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("127.0.0.1:1"));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(TALIRO_PROGRAM),
+                {QStringLiteral("--print"), QString::fromStdString(path_)});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_NE(program.readAllStandardError().toStdString().find("taliro: "), std::string::npos);
 }
 #endif
 
