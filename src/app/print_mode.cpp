@@ -236,6 +236,11 @@ int RunPrintTo(const PrintRequest& request, CliIo& io, SettingsStore& store) {
 
 int RunPrintPdf(const PrintRequest& request, CliIo& io, SettingsStore& store) {
   const std::string& out = request.operands[0];
+  // A slip in the order of the operands must not put a PDF where the document was.
+  const QFileInfo outInfo(QStringFromUtf8(out));
+  const QFileInfo documentInfo(QStringFromUtf8(request.operands[1]));
+  if (outInfo.exists() && outInfo.canonicalFilePath() == documentInfo.canonicalFilePath())
+    return Usage(io, out + " е самият документ; справката се записва в друг файл");
   return PrintDocument(
       request, request.operands[1], io, store, [&](const ReportSource& source, bool landscape) {
         // A file that cannot be finished leaves whatever was there before.
