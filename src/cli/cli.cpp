@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"convert", "ВХОД ИЗХОД", "записва документа във версия 1.4", 2, RunConvert},
     {"totals", "[ОПЦИИ] ФАЙЛ", "извежда операциите, които филтърът пропуска, и сумите им", 1,
      RunTotals, TotalsOptions},
+    {"import", "[ОПЦИИ] ЦЕЛ ИЗТОЧНИК", "добавя записите на ИЗТОЧНИК към документа ЦЕЛ", 2,
+     RunImport, ImportOptions},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {

@@ -52,5 +52,7 @@ int RunDump(const CommandLine& line, CliIo& io);
 int RunConvert(const CommandLine& line, CliIo& io);
 int RunTotals(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> TotalsOptions();
+int RunImport(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> ImportOptions();
 
 }  // namespace taliro::cli
