@@ -10,8 +10,11 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/diagram_commands.h"
+#include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
+#include "commands/ui/output_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -141,9 +144,14 @@ void CTaliroApp::CreateCommands() {
                                *router_,
                                *view_,
                                frame_.get()};
-  commands_.push_back(std::make_unique<FileCommands>(context, [this] { EndIfRequested(); }));
+  commands_.push_back(std::make_unique<FileCommands>(
+      context, [this] { EndIfRequested(); },
+      [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
+  commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
+  commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 
 bool CTaliroApp::CloseQuestion() {
@@ -200,7 +208,14 @@ void CTaliroApp::OnDocumentReplaced() {
 void CTaliroApp::OnTitleChanged() {
   if (!frame_) return;
   frame_->SetDocumentName(QString::fromStdString(manager_->Title()));
-  frame_->SetRecentFiles(manager_->RecentFiles());
+}
+
+void CTaliroApp::OnRecentFilesChanged() {
+  if (frame_) frame_->SetRecentFiles(manager_->RecentFiles());
+}
+
+void CTaliroApp::OnStatusNote(const std::string& text) {
+  if (frame_) frame_->ShowNote(QString::fromStdString(text));
 }
 
 }  // namespace taliro

@@ -63,7 +63,7 @@ int UsageError(CliIo& io, const std::string& message) {
 }
 
 void Complain(CliIo& io, const std::string& message) {
-  io.err << "taliro-cli: " << message << '\n';
+  io.err << io.program << ": " << message << '\n';
 }
 
 int RunCli(const std::vector<std::string>& args, CliIo& io) {

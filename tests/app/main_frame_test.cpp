@@ -176,6 +176,53 @@ TEST(MainFrame, MessagePaneShowsPromptsAndOtherwiseReady) {
   EXPECT_EQ(pane->text(), Ready());
 }
 
+// The pointer over an enabled item, a disabled one, a separator and a sub-menu's header.
+TEST(MainFrame, EveryHighlightedMenuItemShowsItsOwnPrompt) {
+  CommandRouter router;
+  router.Register(cmd::kRefresh, CommandOwner::View, [] {});
+  CMainFrame frame(router);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QLabel* pane = frame.MessagePane();
+  QMenu* edit = frame.EditMenu();
+  edit->popup(frame.mapToGlobal(QPoint(20, 20)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+  auto hover = [edit](QAction* action) {
+    QTest::mouseMove(edit, edit->actionGeometry(action).center());
+    QApplication::processEvents();
+  };
+
+  QAction* refresh = frame.Action(cmd::kRefresh);
+  QAction* search = frame.Action(cmd::kSearch);  // nobody handles it: disabled
+  ASSERT_TRUE(refresh->isEnabled());
+  ASSERT_FALSE(search->isEnabled());
+  hover(refresh);
+  EXPECT_EQ(pane->text(), QString::fromUtf8("Опреснява данните и резултатите на екрана ..."));
+  hover(search);
+  EXPECT_EQ(edit->activeAction(), search);
+  EXPECT_EQ(
+      pane->text(),
+      QString::fromUtf8("Осъществява търсене в активния документ по зададена ключова дума ..."));
+  QAction* separator = nullptr;
+  for (QAction* action : edit->actions())
+    if (action->isSeparator()) separator = action;
+  ASSERT_NE(separator, nullptr);
+  hover(refresh);
+  hover(separator);
+  EXPECT_EQ(pane->text(), QString());
+  // Keys move the highlight onto disabled items as well.
+  hover(refresh);
+  QTest::keyClick(edit, Qt::Key_Down);
+  QAction* below = edit->actions().value(edit->actions().indexOf(refresh) + 1);
+  ASSERT_NE(below, nullptr);
+  EXPECT_FALSE(below->isEnabled());
+  EXPECT_EQ(edit->activeAction(), below);
+  EXPECT_EQ(pane->text(), below->statusTip());
+  EXPECT_NE(pane->text(), refresh->statusTip());
+  edit->hide();
+  EXPECT_EQ(pane->text(), Ready());
+}
+
 TEST(MainFrame, ToolbarHasElevenCaptionedFlatButtonsWithTheirTooltips) {
   CommandRouter router;
   CMainFrame frame(router);

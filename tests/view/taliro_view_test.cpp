@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <clocale>
 
 #include "model/cp1251.h"
 #include "model/prompter.h"
@@ -19,6 +21,7 @@
 #include "support/scripted_prompter.h"
 #include "view/core/sort_click_state.h"
 #include "view/ui/operation_list_model.h"
+#include "widgets/qt_language.h"
 #include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
 
@@ -160,6 +163,39 @@ TEST_F(TaliroViewTest, EveryFilterControlRefreshesAtOnce) {
   EXPECT_EQ(Column(kColId), (Texts{"4", "1"}));
   // The panel shows the state in the program's own date form.
   EXPECT_EQ(Find<QDateEdit>("1015")->text(), QStringFromUtf8("31-12-2023"));
+}
+
+// A Bulgarian desktop writes "12,50"; the list and the totals keep the program's own form,
+// while the pickers' calendars name the months in Bulgarian.
+TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "bg_BG.UTF-8") == nullptr) GTEST_SKIP() << "no bg_BG.UTF-8 locale";
+  {
+    const BulgarianInterface bulgarian;
+    MemorySettingsStore store;
+    FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
+    CTaliroDoc doc(store, clock);
+    ScriptedPrompter prompter;
+    CTaliroView view(doc, prompter, clock);
+    DocumentData data;
+    data.operations = {
+        Op(1, DateTime::FromCivil(2024, 3, 1), "Хляб", kExpense, 0, 12.5, 0, 12.5, "", 1),
+        Op(2, DateTime::FromCivil(2024, 3, 2), "Заплата", kIncome, 0, 1247, 0, 1247, "", 1),
+    };
+    data.lastOperationId = 2;
+    doc.Load(std::move(data));
+    view.OnInitialUpdate();
+    const QAbstractItemModel& model = view.ListModel();
+    EXPECT_EQ(model.index(0, kColSum).data().toString(), QStringLiteral("12.50"));
+    EXPECT_EQ(model.index(0, kColSumBGL).data().toString(), QStringLiteral("12.50"));
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("1006"))->text(),
+              QStringLiteral("1234.50 BGL"));
+    auto* from = view.findChild<QDateEdit*>(QStringLiteral("1015"));
+    EXPECT_EQ(from->text(), QStringLiteral("14-02-2024"));
+    EXPECT_EQ(from->calendarWidget()->locale().monthName(3), QStringLiteral("март"));
+  }
+  std::setlocale(LC_ALL, before.c_str());
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST_F(TaliroViewTest, ColumnCommandsHideAndRestoreDefaultWidths) {

@@ -438,6 +438,16 @@ void CTaliroView::WritePanel() {
   }
 }
 
+ShownPanel CTaliroView::Panel() const {
+  return {Utf8FromQString(typeCombo_->currentText()),
+          FromQDate(dateFrom_->date()),
+          FromQDate(dateTo_->date()),
+          Utf8FromQString(currencyCombo_->currentText()),
+          Utf8FromQString(incomeText_->text()),
+          Utf8FromQString(expenseText_->text()),
+          Utf8FromQString(balanceText_->text())};
+}
+
 void CTaliroView::FillCurrencyCombo() {
   const QSignalBlocker block(currencyCombo_);
   currencyCombo_->clear();

@@ -33,6 +33,17 @@ class Clock;
 class OperationListModel;
 class Prompter;
 
+// The filter panel as it reads now (UTF-8), for the printed report.
+struct ShownPanel {
+  std::string typeText;
+  DateTime dateFrom;
+  DateTime dateTo;
+  std::string currencyText;
+  std::string incomeText;
+  std::string expenseText;
+  std::string balanceText;
+};
+
 // One marked row of the operation list: the record it shows and that record's operation.
 struct MarkedRow {
   int row = 0;
@@ -71,6 +82,7 @@ class CTaliroView final : public QWidget {
   std::optional<int32_t> MarkedCategoryId() const;
   // In list order.
   std::vector<MarkedRow> MarkedRows() const;
+  ShownPanel Panel() const;
   FilterState& State() { return state_; }
   const FilterState& State() const { return state_; }
   CSortableList& List() { return *list_; }
