@@ -15,6 +15,7 @@
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/output_commands.h"
+#include "commands/ui/transfer_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -151,6 +152,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<EditorCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
+  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
   commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "view/core/filter.h"
+#include "view/core/filter_file.h"
 
 class QAction;
 class QButtonGroup;
@@ -94,6 +95,10 @@ class CTaliroView final : public QWidget {
   // whose shortcuts work only while no other menu is set.
   void SetContextMenu(QMenu* menu);
   QMenu* DefaultContextMenu() const { return ownMenu_; }
+  // A filter loaded from a file: the chosen list emptied and refilled in the file's order, the
+  // include-subcategories choice applied as its check box would, the list refreshed.
+  void ApplyStoredFilter(const StoredFilter& filter);
+  StoredFilter CurrentStoredFilter() const;
   // The two filter-file buttons stay disabled until they have something to run.
   void SetFilterFileCommands(std::function<void()> save, std::function<void()> load);
 
