@@ -70,6 +70,8 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
     kept.push_back(&op);
   }
 
+  // One save at the end instead of one per record when auto-save is on.
+  ChangeBatch batch(doc);
   const int32_t importCategoryId = doc.LastCategoryId() + 1;
   for (const Currency& c : imported.currencies) doc.AddCurrency(c.name);
 

@@ -48,8 +48,8 @@ bool CategoryTreesMatch(const CTaliroDoc& doc, const DocumentData& imported);
 
 // Merges records already read. The duplicate test compares each record as read (its
 // currency still numbered as in the imported file) with the document as it was before the
-// import. prompter, when given, shows the mismatch message at the point where the import
-// category is made.
+// import. With auto-save on, the document is saved once at the end. prompter, when given, shows the
+// mismatch message at the point where the import category is made.
 ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
                                   bool skipDuplicates, Prompter* prompter);
 
