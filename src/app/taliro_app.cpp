@@ -17,6 +17,7 @@
 #include "commands/ui/lock_commands.h"
 #include "commands/ui/output_commands.h"
 #include "commands/ui/search_commands.h"
+#include "commands/ui/transfer_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -156,6 +157,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
+  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
   commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 
