@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/backup_commands.h"
 #include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
@@ -145,6 +146,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<FileCommands>(context, [this] { EndIfRequested(); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
 }
 
