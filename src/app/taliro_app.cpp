@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/backup_commands.h"
 #include "commands/ui/diagram_commands.h"
 #include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
@@ -156,6 +157,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
+  commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
   commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
   commands_.push_back(std::make_unique<OutputCommands>(context));
