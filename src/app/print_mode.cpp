@@ -150,8 +150,8 @@ const char* TypeChoiceText(int typeChoice) {
   }
 }
 
-// The document opened, filtered and laid out as the view would show it, then drawn on the
-// device the mode makes once the report is known to have something to print.
+// The document opened and filtered as the view would show it, then drawn by paint on the
+// device of the mode.
 int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& io,
                   SettingsStore& userStore,
                   const std::function<int(const ReportSource&, bool landscape)>& paint) {
