@@ -159,7 +159,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
-  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
+  commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 
