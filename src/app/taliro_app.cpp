@@ -177,7 +177,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<BackupCommands>(context));
-  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
+  commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
   const QByteArray searchPath = qgetenv("PATH");
   auto help = std::make_unique<HelpCommands>(
