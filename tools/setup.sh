@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   clang-format
-  fonts-dejavu-core locales-all
+  fonts-dejavu-core fonts-liberation2 locales-all
 )
 
 missing=()

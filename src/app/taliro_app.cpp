@@ -10,8 +10,13 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/diagram_commands.h"
+#include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
+#include "commands/ui/lock_commands.h"
+#include "commands/ui/output_commands.h"
+#include "commands/ui/search_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -109,7 +114,7 @@ bool CTaliroApp::InitInstance(const QString& file) {
 void CTaliroApp::CreateFrame() {
   frame_ = std::make_unique<CMainFrame>(*router_);
   if (ownPrompter_) ownPrompter_->SetParent(frame_.get());
-  view_ = new CTaliroView(*doc_, *services_.prompter, *services_.clock);
+  view_ = new CTaliroView(*doc_, *services_.prompter, *services_.clock, typedSortClicks_);
   frame_->SetView(view_);
   view_->SetContextMenu(frame_->EditMenu());
   view_->SetAutoOpenHook([this] { manager_->AutoOpenLastFile(); });
@@ -140,12 +145,18 @@ void CTaliroApp::CreateCommands() {
                                *services_.clock,
                                *router_,
                                *view_,
+                               typedSortClicks_,
                                frame_.get()};
   commands_.push_back(std::make_unique<FileCommands>(
       context, [this] { EndIfRequested(); },
       [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
+  commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<SearchCommands>(context));
+  commands_.push_back(std::make_unique<LockCommands>(context));
+  commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
+  commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 
 bool CTaliroApp::CloseQuestion() {

@@ -115,8 +115,10 @@ void CSortableList::SetSortableModel(SortableTableModel* model) {
   setModel(model);
 }
 
-void CSortableList::SetTypedMode(std::vector<SortColumnType> columnTypes) {
+void CSortableList::SetTypedMode(std::vector<SortColumnType> columnTypes,
+                                 SortClickState& sharedClicks) {
   columnTypes_ = std::move(columnTypes);
+  sharedClicks_ = &sharedClicks;
 }
 
 void CSortableList::SortTyped(int column, bool ascending) {
@@ -145,7 +147,7 @@ bool CSortableList::SortRows(int column, bool ascending, int firstRow, int lastR
 
 void CSortableList::OnHeaderClicked(int column) {
   if (IsTypedMode()) {
-    const bool ascending = SharedTypedSortClickState().Click(column);
+    const bool ascending = sharedClicks_->Click(column);
     SortTyped(column, ascending);
     horizontalHeader()->setSortIndicator(column,
                                          ascending ? Qt::AscendingOrder : Qt::DescendingOrder);

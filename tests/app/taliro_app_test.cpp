@@ -105,7 +105,6 @@ TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
   EXPECT_TRUE(app->Frame().Action(cmd::kRefresh)->isEnabled());
   // Not built yet: disabled, as a command nobody handles.
   EXPECT_FALSE(app->Frame().Action(cmd::kAddOperation)->isEnabled());
-  EXPECT_FALSE(app->Frame().Action(cmd::kFilePrint)->isEnabled());
 }
 
 TEST_F(TaliroAppTest, FileOnTheCommandLineIsOpened) {
@@ -511,6 +510,9 @@ TEST_F(TaliroAppTest, ViewCommandsRunFromMenusAndShortcuts) {
   ASSERT_TRUE(started_);
   CMainFrame& frame = app->Frame();
   FilterState& state = app->View().State();
+  // Only the frame's items carry the shortcuts; a second copy in the view would make them
+  // ambiguous.
+  EXPECT_TRUE(app->View().actions().isEmpty());
 
   // Ctrl+D: today only.
   Activate(frame);

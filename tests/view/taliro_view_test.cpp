@@ -64,8 +64,7 @@ DocumentData SmallDocument() {
 
 class TaliroViewTest : public testing::Test {
  protected:
-  TaliroViewTest() : doc(store, clock), view(doc, prompter, clock) {
-    SharedTypedSortClickState() = SortClickState();
+  TaliroViewTest() : doc(store, clock), view(doc, prompter, clock, sortClicks) {
     view.resize(1200, 700);
   }
 
@@ -112,6 +111,7 @@ class TaliroViewTest : public testing::Test {
   FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
   CTaliroDoc doc;
   ScriptedPrompter prompter;
+  SortClickState sortClicks;
   CTaliroView view;
 };
 
@@ -178,7 +178,8 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
     FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
     CTaliroDoc doc(store, clock);
     ScriptedPrompter prompter;
-    CTaliroView view(doc, prompter, clock);
+    SortClickState sortClicks;
+    CTaliroView view(doc, prompter, clock, sortClicks);
     DocumentData data;
     data.operations = {
         Op(1, DateTime::FromCivil(2024, 3, 1), "Хляб", kExpense, 0, 12.5, 0, 12.5, "", 1),
@@ -341,7 +342,7 @@ TEST_F(TaliroViewTest, HeaderClicksSortByTheColumnsTypeAndShareTheirState) {
   // "сума" flips the descending order it had.
   view.OnRefresh();
   EXPECT_EQ(Column(kColId), (Texts{"4", "2", "3", "1"}));
-  EXPECT_EQ(SharedTypedSortClickState().lastColumn, kColSum);
+  EXPECT_EQ(sortClicks.lastColumn, kColSum);
   ClickHeader(kColSum);
   EXPECT_EQ(Column(kColId), (Texts{"2", "4", "1", "3"}));
 }

@@ -60,7 +60,6 @@ class TextRows final : public SortableTableModel {
 using Texts = std::vector<std::string>;
 
 TEST(SortableList, TextModeSortsBytewiseWithItsOwnClickState) {
-  SharedTypedSortClickState() = SortClickState();
   TextRows rows({{"b", "2"}, {"B", "10"}, {"a", "9"}});
   CSortableList list;
   list.SetSortableModel(&rows);
@@ -71,7 +70,6 @@ TEST(SortableList, TextModeSortsBytewiseWithItsOwnClickState) {
   EXPECT_FALSE(list.Ascending());
   list.OnHeaderClicked(1);  // texts, so "10" before "2"
   EXPECT_EQ(rows.Column(1), (Texts{"10", "2", "9"}));
-  EXPECT_EQ(SharedTypedSortClickState().lastColumn, -1);
 
   // A range: only rows 1..2 move.
   ASSERT_EQ(rows.Column(0), (Texts{"B", "b", "a"}));
@@ -82,15 +80,15 @@ TEST(SortableList, TextModeSortsBytewiseWithItsOwnClickState) {
 }
 
 TEST(SortableList, TypedListsShareOneClickState) {
-  SharedTypedSortClickState() = SortClickState();
+  SortClickState shared;
   TextRows first({{"x", "10"}, {"y", "9"}});
   TextRows second({{"p", "1.5"}, {"q", "20"}});
   CSortableList a;
   CSortableList b;
   a.SetSortableModel(&first);
   b.SetSortableModel(&second);
-  a.SetTypedMode({SortColumnType::Text, SortColumnType::WholeNumber});
-  b.SetTypedMode({SortColumnType::Text, SortColumnType::Decimal});
+  a.SetTypedMode({SortColumnType::Text, SortColumnType::WholeNumber}, shared);
+  b.SetTypedMode({SortColumnType::Text, SortColumnType::Decimal}, shared);
   a.OnHeaderClicked(1);
   EXPECT_EQ(first.Column(1), (Texts{"9", "10"}));
   // The same column clicked next in another list sorts it descending.
@@ -125,13 +123,12 @@ int RightGap(const QImage& image, const QRect& area) {
 class ShownList : public testing::Test {
  protected:
   ShownList() {
-    SharedTypedSortClickState() = SortClickState();
     std::vector<std::vector<std::string>> texts;
     for (int i = 0; i < 200; ++i)
       texts.push_back({"row " + std::to_string(1000 + i), std::to_string(1000 + i) + ".00"});
     rows.emplace(std::move(texts));
     list.SetSortableModel(&*rows);
-    list.SetTypedMode({SortColumnType::Text, SortColumnType::Decimal});
+    list.SetTypedMode({SortColumnType::Text, SortColumnType::Decimal}, clicks);
     list.setColumnWidth(0, 120);
     list.setColumnWidth(1, 110);
     list.resize(300, 200);
@@ -144,6 +141,7 @@ class ShownList : public testing::Test {
     return QRect(h->sectionViewportPosition(column), 0, h->sectionSize(column), h->height());
   }
 
+  SortClickState clicks;
   std::optional<TextRows> rows;
   CSortableList list;
 };

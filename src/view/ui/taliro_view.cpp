@@ -1,6 +1,5 @@
 #include "view/ui/taliro_view.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,13 +46,6 @@ const QColor kBalanceGreen(0, 128, 0);
 constexpr const char* kLockedOnOpen =
     "Този документ е защитен с парола. Изберете \"Отключване\" от менюто \"Настройки\", за да "
     "го отключите.";
-
-// The menu texts of the column commands, in the order of the settings' Column.
-constexpr const char* kColumnCommandTexts[kColumnCount] = {
-    "Дата",       "Описание",  "Тип",
-    "Категория",  "Сума",      "Валута",
-    "Сума в BGL", "Забележки", "Последна модификация",
-    "Изплатено"};
 
 template <typename W>
 W* Named(W* widget, const char* id) {
@@ -167,11 +159,15 @@ void SetTotalBackground(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent)
-    : QWidget(parent), doc_(doc), prompter_(prompter), clock_(clock) {
+CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
+                         SortClickState& typedSortClicks, QWidget* parent)
+    : QWidget(parent),
+      doc_(doc),
+      prompter_(prompter),
+      clock_(clock),
+      typedSortClicks_(typedSortClicks) {
   setObjectName(QStringLiteral("101"));
   BuildControls();
-  BuildActions();
   ConnectControls();
 }
 
@@ -340,41 +336,6 @@ void CTaliroView::BuildControls() {
     KeepPlatformColours(field);
 }
 
-void CTaliroView::BuildActions() {
-  ownMenu_ = new QMenu(this);
-  auto add = [this](const char* text, const QKeySequence& key, void (CTaliroView::*slot)()) {
-    QAction* action = ownMenu_->addAction(QStringFromUtf8(text));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, slot);
-    ownActions_.push_back(action);
-    return action;
-  };
-  chooseAction_ = add("Добави тази кате&гория към списъка на избраните ...",
-                      QKeySequence(Qt::Key_F2), &CTaliroView::OnChooseCategory);
-  ownMenu_->addSeparator();
-  add("&Опресни", QKeySequence(Qt::Key_F5), &CTaliroView::OnRefresh);
-  add("&Без филтър", QKeySequence(), &CTaliroView::OnResetFilter);
-  add("Пока&жи само днешните операции", QKeySequence(Qt::CTRL | Qt::Key_D),
-      &CTaliroView::OnShowToday);
-  includeSubAction_ = add("Вкл&ючвай и подкатегориите при избор на категория", QKeySequence(),
-                          &CTaliroView::OnToggleIncludeSubcategories);
-  includeSubAction_->setCheckable(true);
-
-  QMenu* columns = ownMenu_->addMenu(QStringFromUtf8("Визуализирани полета"));
-  connect(columns->addAction(QStringFromUtf8("Покажи всички колони")), &QAction::triggered, this,
-          &CTaliroView::OnShowAllColumns);
-  columns->addSeparator();
-  for (int i = 0; i < kColumnCount; ++i) {
-    columnActions_[i] = columns->addAction(QStringFromUtf8(kColumnCommandTexts[i]));
-    columnActions_[i]->setCheckable(true);
-    connect(columnActions_[i], &QAction::triggered, this, [this, i] { OnToggleColumn(i); });
-  }
-  connect(ownMenu_, &QMenu::aboutToShow, this, &CTaliroView::UpdateActionStates);
-  connect(columns, &QMenu::aboutToShow, this, &CTaliroView::UpdateActionStates);
-  addActions(QList<QAction*>(ownActions_.begin(), ownActions_.end()));
-}
-
 void CTaliroView::ConnectControls() {
   connect(dateFrom_, &CDatePicker::DateCommitted, this, &CTaliroView::OnDateFromChanged);
   connect(dateTo_, &CDatePicker::DateCommitted, this, &CTaliroView::OnDateToChanged);
@@ -414,7 +375,7 @@ void CTaliroView::OnInitialUpdate() {
 
   std::vector<SortColumnType> types;
   for (int c = 0; c < kOpColumnCount; ++c) types.push_back(OperationColumn(c).type);
-  list_->SetTypedMode(std::move(types));
+  list_->SetTypedMode(std::move(types), typedSortClicks_);
 
   InitialFilterState(state_, doc_);
   ApplyColumnWidths();
@@ -438,11 +399,15 @@ void CTaliroView::RefreshList() {
 }
 
 void CTaliroView::ShowTotals(const FilterResult& result) {
+  ShowTotals(TotalsTexts{result.incomeText, result.expenseText, result.balanceText});
+}
+
+void CTaliroView::ShowTotals(const TotalsTexts& totals) {
   // A locked document reveals no sums either.
   const bool locked = doc_.IsLocked();
-  incomeText_->setText(locked ? QString() : QStringFromCp1251(result.incomeText));
-  expenseText_->setText(locked ? QString() : QStringFromCp1251(result.expenseText));
-  const QString balance = locked ? QString() : QStringFromCp1251(result.balanceText);
+  incomeText_->setText(locked ? QString() : QStringFromCp1251(totals.incomeText));
+  expenseText_->setText(locked ? QString() : QStringFromCp1251(totals.expenseText));
+  const QString balance = locked ? QString() : QStringFromCp1251(totals.balanceText);
   balanceText_->setText(balance);
   SetTotalBackground(balanceText_,
                      balance.contains(QLatin1Char('-')) ? kBalanceRed : kBalanceGreen);
@@ -493,6 +458,16 @@ void CTaliroView::WritePanel() {
     const int paid = state_.paidChoice >= 0 && state_.paidChoice <= 2 ? state_.paidChoice : 0;
     paidGroup_->button(paid)->setChecked(true);
   }
+}
+
+ShownPanel CTaliroView::Panel() const {
+  return {Utf8FromQString(typeCombo_->currentText()),
+          FromQDate(dateFrom_->date()),
+          FromQDate(dateTo_->date()),
+          Utf8FromQString(currencyCombo_->currentText()),
+          Utf8FromQString(incomeText_->text()),
+          Utf8FromQString(expenseText_->text()),
+          Utf8FromQString(balanceText_->text())};
 }
 
 void CTaliroView::FillCurrencyCombo() {
@@ -637,16 +612,41 @@ std::vector<MarkedRow> CTaliroView::MarkedRows() const {
   return marked;
 }
 
-void CTaliroView::SetContextMenu(QMenu* menu) {
-  contextMenu_ = menu;
-  // The frame's menu carries the same shortcuts; two live copies would make them ambiguous.
-  for (QAction* action : ownActions_) {
-    if (menu != nullptr)
-      removeAction(action);
-    else
-      addAction(action);
-  }
+int CTaliroView::RowCount() const { return model_->rowCount(); }
+
+void CTaliroView::KeepRows(const std::vector<bool>& keep) {
+  if (keep.size() != static_cast<size_t>(model_->rowCount())) return;
+  std::vector<bool> marked(keep.size());
+  for (const QItemSelectionRange& range : list_->selectionModel()->selection())
+    for (int r = range.top(); r <= range.bottom(); ++r) marked[static_cast<size_t>(r)] = true;
+  std::vector<bool> stillMarked;
+  stillMarked.reserve(keep.size());
+  for (size_t r = 0; r < keep.size(); ++r)
+    if (keep[r]) stillMarked.push_back(marked[r]);
+  list_->setUpdatesEnabled(false);
+  model_->KeepRows(keep);
+  MarkRows(stillMarked);
+  list_->setUpdatesEnabled(true);
 }
+
+void CTaliroView::MarkRows(const std::vector<bool>& marks) {
+  // One selection of runs of rows: selecting row by row would cost a pass per row.
+  QItemSelection selection;
+  const int rows = std::min(model_->rowCount(), static_cast<int>(marks.size()));
+  for (int r = 0; r < rows;) {
+    if (!marks[static_cast<size_t>(r)]) {
+      ++r;
+      continue;
+    }
+    const int first = r;
+    while (r < rows && marks[static_cast<size_t>(r)]) ++r;
+    selection.select(model_->index(first, 0), model_->index(r - 1, kOpColumnCount - 1));
+  }
+  list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  emit SelectionChanged();
+}
+
+void CTaliroView::SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
 void CTaliroView::SetFilterFileCommands(std::function<void()> save, std::function<void()> load) {
   saveFilter_ = std::move(save);
@@ -655,15 +655,8 @@ void CTaliroView::SetFilterFileCommands(std::function<void()> save, std::functio
   loadFilterButton_->setEnabled(static_cast<bool>(loadFilter_));
 }
 
-void CTaliroView::UpdateActionStates() {
-  chooseAction_->setEnabled(MarkedCategoryId().has_value());
-  includeSubAction_->setChecked(IsIncludeSubcategoriesChecked());
-  for (int i = 0; i < kColumnCount; ++i) columnActions_[i]->setChecked(IsColumnShown(i));
-}
-
 void CTaliroView::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = contextMenu_ != nullptr ? contextMenu_ : ownMenu_;
-  menu->exec(event->globalPos());
+  if (contextMenu_ != nullptr) contextMenu_->exec(event->globalPos());
 }
 
 bool CTaliroView::eventFilter(QObject* watched, QEvent* event) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "view/core/filter.h"
+#include "view/core/search.h"
 
-class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -33,6 +33,18 @@ class CTaliroDoc;
 class Clock;
 class OperationListModel;
 class Prompter;
+struct SortClickState;
+
+// The filter panel as it reads now (UTF-8), for the printed report.
+struct ShownPanel {
+  std::string typeText;
+  DateTime dateFrom;
+  DateTime dateTo;
+  std::string currencyText;
+  std::string incomeText;
+  std::string expenseText;
+  std::string balanceText;
+};
 
 // One marked row of the operation list: the record it shows and that record's operation.
 struct MarkedRow {
@@ -44,7 +56,9 @@ struct MarkedRow {
 class CTaliroView final : public QWidget {
   Q_OBJECT
  public:
-  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent = nullptr);
+  // typedSortClicks: the header-click state every typed list of the program shares.
+  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
+              SortClickState& typedSortClicks, QWidget* parent = nullptr);
   ~CTaliroView() override;
 
   // After every New and Open, and at start-up.
@@ -72,17 +86,27 @@ class CTaliroView final : public QWidget {
   std::optional<int32_t> MarkedCategoryId() const;
   // In list order.
   std::vector<MarkedRow> MarkedRows() const;
+  ShownPanel Panel() const;
   FilterState& State() { return state_; }
   const FilterState& State() const { return state_; }
   CSortableList& List() { return *list_; }
   OperationListModel& ListModel() { return *model_; }
 
+  // --- the search and the amount filter narrow or mark the rows on display until a refresh
+  int RowCount() const;
+  // The last query and case choice, kept for the program run.
+  SearchMemory& LastSearch() { return lastSearch_; }
+  // Keeps the rows whose flag is set, in one pass; the rows that stay keep their marks.
+  void KeepRows(const std::vector<bool>& keep);
+  // Exactly the rows whose flag is set become marked.
+  void MarkRows(const std::vector<bool>& marks);
+  void ShowTotals(const TotalsTexts& totals);
+
   // Runs once, at the first initial update (opening the last file used).
   void SetAutoOpenHook(std::function<void()> hook) { autoOpenHook_ = std::move(hook); }
-  // The menu a right click opens; until one is set (or after nullptr), the view's own actions,
-  // whose shortcuts work only while no other menu is set.
+  // The menu a right click opens (the frame's Edit menu); none until one is set. The view has
+  // no actions of its own: its commands, their shortcuts and update rules are the router's.
   void SetContextMenu(QMenu* menu);
-  QMenu* DefaultContextMenu() const { return ownMenu_; }
   // The two filter-file buttons stay disabled until they have something to run.
   void SetFilterFileCommands(std::function<void()> save, std::function<void()> load);
 
@@ -100,7 +124,6 @@ class CTaliroView final : public QWidget {
 
  private:
   void BuildControls();
-  void BuildActions();
   void ConnectControls();
   void ApplyColumnWidths();
   void WritePanel();
@@ -109,7 +132,6 @@ class CTaliroView final : public QWidget {
   void UpdateChosenButtons();
   void ShowTotals(const FilterResult& result);
   void MarkLastRow();
-  void UpdateActionStates();
   void RemoveFirstMarkedChosen();
 
   void OnDateFromChanged();
@@ -127,7 +149,9 @@ class CTaliroView final : public QWidget {
   CTaliroDoc& doc_;
   Prompter& prompter_;
   const Clock& clock_;
+  SortClickState& typedSortClicks_;
   FilterState state_;
+  SearchMemory lastSearch_;
   // Names of chosen categories as the tree showed them, for ids the document has lost since.
   std::map<int32_t, std::string> chosenNames_;
   bool firstInitialUpdateDone_ = false;
@@ -154,12 +178,7 @@ class CTaliroView final : public QWidget {
   QPushButton* loadFilterButton_ = nullptr;
   QPushButton* resetButton_ = nullptr;
 
-  QMenu* ownMenu_ = nullptr;
   QMenu* contextMenu_ = nullptr;
-  QAction* chooseAction_ = nullptr;
-  QAction* includeSubAction_ = nullptr;
-  QAction* columnActions_[10] = {};
-  std::vector<QAction*> ownActions_;
 };
 
 }  // namespace taliro
