@@ -44,14 +44,17 @@ RowTexts Row(const std::string& type, const std::string& sum = "12.50",
   return t;
 }
 
-VectorReportRows Rows(size_t count) { return VectorReportRows(std::vector<RowTexts>(count, Row("Р"))); }
+VectorReportRows Rows(size_t count) {
+  return VectorReportRows(std::vector<RowTexts>(count, Row("Р")));
+}
 
 struct Laid {
   int pageCount;
   std::vector<ReportPage> pages;
 };
 
-Laid Layout(const ReportRows& rows, const ReportFrame& frame, const ReportHeading& heading = Heading(),
+Laid Layout(const ReportRows& rows, const ReportFrame& frame,
+            const ReportHeading& heading = Heading(),
             const ReportWidths& widths = kDefaultReportWidths) {
   const int rpp = RowsPerPage(frame.landscape);
   Laid laid{PageCount(rows.Count(), rpp), {}};
@@ -79,8 +82,8 @@ const ReportText* FindStart(const ReportPage& page, const std::string& start) {
 
 // White boxes are the data cells.
 size_t DataCells(const ReportPage& page) {
-  return static_cast<size_t>(
-      std::count_if(page.boxes.begin(), page.boxes.end(), [](const ReportBox& b) { return !b.grey; }));
+  return static_cast<size_t>(std::count_if(page.boxes.begin(), page.boxes.end(),
+                                           [](const ReportBox& b) { return !b.grey; }));
 }
 
 bool HasTotals(const ReportPage& page) { return Find(page, " ПРИХОД:") != nullptr; }
@@ -309,8 +312,8 @@ TEST(ReportLayoutTest, HeaderAndTotalsAreGreyCellsInTheirColumns) {
     EXPECT_EQ(value->align, ReportAlign::Right);
   }
   // 7 header cells and 6 total cells are grey, the 14 cells of the rows white.
-  const size_t grey = static_cast<size_t>(std::count_if(
-      page.boxes.begin(), page.boxes.end(), [](const ReportBox& b) { return b.grey; }));
+  const size_t grey = static_cast<size_t>(std::count_if(page.boxes.begin(), page.boxes.end(),
+                                                        [](const ReportBox& b) { return b.grey; }));
   EXPECT_EQ(grey, 13u);
   EXPECT_EQ(DataCells(page), 14u);
 }

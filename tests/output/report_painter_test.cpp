@@ -89,7 +89,7 @@ TEST(ReportPainterTest, CellsHaveABlackBorderAndHeadersAnInsetGreyFill) {
     PaintReportPage(painter, image, page);
   }
   const QRgb grey = qRgb(220, 220, 220);
-  EXPECT_EQ(image.pixel(100, 120), qRgb(0, 0, 0));  // the border
+  EXPECT_EQ(image.pixel(100, 120), qRgb(0, 0, 0));        // the border
   EXPECT_EQ(image.pixel(101, 120), qRgb(255, 255, 255));  // the inset
   EXPECT_EQ(image.pixel(103, 120), grey);
   EXPECT_EQ(image.pixel(200, 120), grey);

@@ -8,7 +8,9 @@
 
 namespace taliro {
 
-inline bool HavePdfToText() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
+inline bool HavePdfToText() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
 
 // One page, or every page with page 0; pages are separated by form feeds.
 inline std::string PdfText(const std::string& path, int page = 0) {
