@@ -150,6 +150,19 @@ void BM_Save(benchmark::State& state) {
   SetSize(state, bytes);
 }
 
+// The bytes alone, without the disk.
+void BM_Serialize(benchmark::State& state) {
+  const std::string& path = Files().Document(state.range(0));
+  const uint64_t bytes = fs::file_size(path);
+  MemorySettingsStore store;
+  SystemClock clock;
+  FixedAnswer yes(true);
+  CTaliroDoc doc(store, clock);
+  doc.Load(ReadDocumentFile(path, yes).data);
+  for (auto _ : state) benchmark::DoNotOptimize(SerializeDocument(doc.Data()));
+  SetSize(state, bytes);
+}
+
 void BM_WriteBaseline(benchmark::State& state) {
   const std::string bytes = ReadAll(Files().Document(state.range(0)));
   const std::string target = Files().Scratch("write.tlr");
@@ -179,6 +192,7 @@ BENCHMARK(BM_Open) TALIRO_FILE_SIZES;
 BENCHMARK(BM_OpenFresh) TALIRO_FILE_SIZES;
 BENCHMARK(BM_ReadBaseline) TALIRO_FILE_SIZES;
 BENCHMARK(BM_Save) TALIRO_FILE_SIZES;
+BENCHMARK(BM_Serialize) TALIRO_FILE_SIZES;
 BENCHMARK(BM_WriteBaseline) TALIRO_FILE_SIZES;
 
 }  // namespace

@@ -3,6 +3,12 @@ add_library(taliro_settings INTERFACE)
 target_compile_features(taliro_settings INTERFACE cxx_std_20)
 set_target_properties(taliro_settings PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
 target_compile_options(taliro_settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# GCC 12 inlines std::string's concatenation far enough at -O2 and above to report overlapping
+# copies that cannot happen (-Wrestrict); its version 13 no longer does. Only that compiler.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(taliro_settings INTERFACE -Wno-restrict)
+endif()
 if(TALIRO_WERROR)
   target_compile_options(taliro_settings INTERFACE -Werror)
 endif()

@@ -1,4 +1,6 @@
-// The main view in a plain window, for looking at it: a small Cyrillic register made here,
+// The main view in the program's frame, for looking at it: menus, toolbar and shortcuts come from
+// their tables and only the view's own commands are registered, so the rest shows disabled. It
+// shows a small Cyrillic register made here,
 // a generated one of any size, or a .tlr file.
 //
 //   taliro-view-demo [--showcase] [--generate N] [--timing] [file.tlr]
@@ -7,15 +9,15 @@
 // has content.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTreeWidget>
 #include <clocale>
 #include <iostream>
 #include <random>
 
+#include "app/main_frame.h"
+#include "commands/core/command_router.h"
+#include "commands/ui/view_commands.h"
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/settings_store.h"
@@ -156,9 +158,9 @@ int main(int argc, char** argv) {
   QtPrompter prompter;
   if (!path.isEmpty()) {
     FixedAnswer convert(true);
-    ReadResult read = ReadDocumentFile(path.toStdString(), convert);
+    ReadResult read = ReadDocumentFile(Utf8FromQString(path), convert);
     if (read.status != ReadStatus::Ok) {
-      std::cerr << "cannot read " << path.toStdString() << ": " << read.error << "\n";
+      std::cerr << "cannot read " << Utf8FromQString(path) << ": " << read.error << "\n";
       return 1;
     }
     doc.Load(std::move(read.data));
@@ -167,12 +169,15 @@ int main(int argc, char** argv) {
     doc.Load(generate > 0 ? GeneratedRegister(today, generate) : SampleRegister(today));
   }
 
-  QMainWindow window;
-  window.setWindowTitle(QString::fromUtf8("Taliro - демонстрация на главния изглед"));
-  auto* view = new CTaliroView(doc, prompter, clock);
-  window.setCentralWidget(view);
-  window.menuBar()->addMenu(view->DefaultContextMenu())->setText(QString::fromUtf8("&Редакция"));
-  window.statusBar()->showMessage(QString::fromUtf8("Taliro е в състояние на готовност ..."));
+  CommandRouter router;
+  CMainFrame window(router);
+  window.setWindowTitle(QStringFromUtf8("Taliro - демонстрация на главния изглед"));
+  SortClickState typedSortClicks;
+  auto* view = new CTaliroView(doc, prompter, clock, typedSortClicks);
+  window.SetView(view);
+  view->SetContextMenu(window.EditMenu());
+  ViewCommands::Register(router, *view);
+  QObject::connect(view, &CTaliroView::SelectionChanged, &window, &CMainFrame::UpdateCommands);
 
   QElapsedTimer timer;
   timer.start();
@@ -199,7 +204,7 @@ int main(int argc, char** argv) {
     tree->expandAll();
     for (const char* name : {"Храна", "Битови сметки"}) {
       tree->setCurrentItem(
-          tree->findItems(QString::fromUtf8(name), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+          tree->findItems(QStringFromUtf8(name), Qt::MatchExactly | Qt::MatchRecursive).value(0));
       view->OnChooseCategory();
     }
     view->OnToggleIncludeSubcategories();
@@ -210,5 +215,6 @@ int main(int argc, char** argv) {
   prompter.SetParent(&window);
   window.setGeometry(window.screen()->availableGeometry());
   window.show();
+  window.UpdateCommands();
   return app.exec();
 }

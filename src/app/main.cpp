@@ -6,6 +6,7 @@
 #include "app/chart_mode.h"
 #include "app/print_mode.h"
 #include "app/taliro_app.h"
+#include "model/version.h"
 #include "storage/memory_settings.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_settings_store.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   const taliro::BulgarianInterface bulgarian;
   QApplication::setOrganizationName(QString::fromLatin1(taliro::kOrganizationName));
   QApplication::setApplicationName(QString::fromLatin1(taliro::kApplicationName));
-  QApplication::setApplicationVersion(QStringLiteral("1.5"));
+  QApplication::setApplicationVersion(QString::fromLatin1(taliro::kProgramVersion));
   QApplication::setDesktopFileName(QStringLiteral("taliro"));
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/taliro-48.png"));

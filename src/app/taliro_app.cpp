@@ -114,7 +114,7 @@ bool CTaliroApp::InitInstance(const QString& file) {
 void CTaliroApp::CreateFrame() {
   frame_ = std::make_unique<CMainFrame>(*router_);
   if (ownPrompter_) ownPrompter_->SetParent(frame_.get());
-  view_ = new CTaliroView(*doc_, *services_.prompter, *services_.clock);
+  view_ = new CTaliroView(*doc_, *services_.prompter, *services_.clock, typedSortClicks_);
   frame_->SetView(view_);
   view_->SetContextMenu(frame_->EditMenu());
   view_->SetAutoOpenHook([this] { manager_->AutoOpenLastFile(); });
@@ -145,6 +145,7 @@ void CTaliroApp::CreateCommands() {
                                *services_.clock,
                                *router_,
                                *view_,
+                               typedSortClicks_,
                                frame_.get()};
   commands_.push_back(std::make_unique<FileCommands>(
       context, [this] { EndIfRequested(); },

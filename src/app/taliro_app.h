@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "storage/document_manager.h"
+#include "view/core/sort_click_state.h"
 
 namespace taliro {
 
@@ -88,6 +89,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<DocumentManager> manager_;
   std::unique_ptr<CMainFrame> frame_;
   CTaliroView* view_ = nullptr;  // owned by the frame
+  // Shared by every list that sorts by its columns' types, for the whole run.
+  SortClickState typedSortClicks_;
   std::unique_ptr<InstanceChannel> channel_;
   std::vector<std::unique_ptr<CommandGroup>> commands_;
 

@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"convert", "ВХОД ИЗХОД", "записва документа във версия 1.4", 2, RunConvert},
     {"totals", "[ОПЦИИ] ФАЙЛ", "извежда операциите, които филтърът пропуска, и сумите им", 1,
      RunTotals, TotalsOptions},
+    {"add", "ОПЦИИ ФАЙЛ", "добавя една операция с плащанията ѝ (записва файла и .bak)", 1, RunAdd,
+     AddOptions},
     {"currencies", "ФАЙЛ", "извежда редовете на валутната каса", 1, RunCurrencies},
 };
 

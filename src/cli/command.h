@@ -55,5 +55,7 @@ int RunConvert(const CommandLine& line, CliIo& io);
 int RunTotals(const CommandLine& line, CliIo& io);
 int RunCurrencies(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> TotalsOptions();
+int RunAdd(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> AddOptions();
 
 }  // namespace taliro::cli

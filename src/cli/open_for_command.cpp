@@ -46,7 +46,7 @@ int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, 
   std::getline(io.in, typed);
   if (!typed.empty() && typed.back() == '\r') typed.pop_back();
   const std::optional<std::string> password = Utf8ToCp1251(typed);
-  if (!password || !opened.doc->CheckPassword(*password, 0)) {
+  if (!password || !opened.doc->CheckPassword(*password, CTaliroDoc::PasswordCheck::Unlock)) {
     Complain(io, path + ": грешна парола");
     return kExitLocked;
   }

@@ -10,7 +10,11 @@ namespace taliro {
 
 inline constexpr int32_t kIncome = 1;
 inline constexpr int32_t kExpense = 2;
+inline constexpr int32_t kPaid = 1;  // any other value is unpaid
+inline constexpr int32_t kUnpaid = 0;
 inline constexpr int32_t kBaseCurrencyId = 0;
+// What a currency look-up by name answers for a code no currency has.
+inline constexpr int32_t kUnknownCurrencyId = -1;
 
 // One payment line; the payments of one operation share masterOpId > 0.
 struct Operation {
@@ -38,7 +42,7 @@ struct Operation {
            int32_t currencyId, double sumBGL, std::string notes, int32_t paid, int32_t masterOpId);
 
   bool IsIncome() const { return type == kIncome; }
-  bool IsPaid() const { return paid == 1; }
+  bool IsPaid() const { return paid == kPaid; }
 
   // Every field equal (floats and dates bit-exact): for round trips, not a rule of the program.
   friend bool operator==(const Operation&, const Operation&);

@@ -61,6 +61,16 @@ CTaliroDoc::CTaliroDoc(SettingsStore& store, const Clock& clock)
 
 void CTaliroDoc::MarkAndAutoSave() {
   modified_ = true;
+  if (batchDepth_ > 0) {
+    batchChanged_ = true;
+    return;
+  }
+  if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveWithoutAsking();
+}
+
+void CTaliroDoc::EndChangeBatch() {
+  if (--batchDepth_ > 0 || !batchChanged_) return;
+  batchChanged_ = false;
   if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveWithoutAsking();
 }
 
@@ -158,9 +168,12 @@ int32_t CTaliroDoc::GetOperationCount() const {
 void CTaliroDoc::AddOperation(DateTime date, std::string descr, int32_t type, int32_t categoryId,
                               double sum, int32_t currencyId, double sumBGL, std::string notes,
                               int32_t paid, int32_t masterOpId) {
-  ++data_.lastOperationId;
-  Operation op(data_.lastOperationId, date, std::move(descr), type, categoryId, sum, currencyId,
-               sumBGL, std::move(notes), paid, masterOpId);
+  AddOperation(Operation(0, date, std::move(descr), type, categoryId, sum, currencyId, sumBGL,
+                         std::move(notes), paid, masterOpId));
+}
+
+void CTaliroDoc::AddOperation(Operation op) {
+  op.id = ++data_.lastOperationId;
   op.lastModified = clock_.Now();
   auto& ops = data_.operations;
   if (opsSortedById_ && !ops.empty() && ops.back().id >= op.id) opsSortedById_ = false;
@@ -180,12 +193,16 @@ void CTaliroDoc::SetLastAddedModified(DateTime lastModified) {
 void CTaliroDoc::UpdateOperation(int32_t id, DateTime date, std::string descr, int32_t type,
                                  int32_t categoryId, double sum, int32_t currencyId, double sumBGL,
                                  std::string notes, int32_t paid, int32_t masterOpId) {
-  const auto slot = OperationSlot(id);
+  UpdateOperation(Operation(id, date, std::move(descr), type, categoryId, sum, currencyId, sumBGL,
+                            std::move(notes), paid, masterOpId));
+}
+
+void CTaliroDoc::UpdateOperation(Operation values) {
+  const auto slot = OperationSlot(values.id);
   if (!slot) return;
   Operation& op = data_.operations[*slot];
-  op.Set(date, std::move(descr), type, categoryId, sum, currencyId, sumBGL, std::move(notes), paid,
-         masterOpId);
-  op.lastModified = clock_.Now();
+  values.lastModified = clock_.Now();
+  op = std::move(values);
   dupIndexValid_ = false;
   dupIndex_.clear();
   MarkAndAutoSave();
@@ -212,7 +229,7 @@ void CTaliroDoc::MarkPaid(int32_t id) {
   const auto slot = OperationSlot(id);
   if (!slot) return;
   Operation& op = data_.operations[*slot];
-  op.paid = 1;
+  op.paid = kPaid;
   op.lastModified = clock_.Now();
   MarkAndAutoSave();
 }
@@ -458,7 +475,7 @@ bool CTaliroDoc::DeleteCurrency(int32_t id) {
 }
 
 std::string CTaliroDoc::GetCurrencyName(int32_t id) const {
-  if (id == kBaseCurrencyId || id == -1) return BaseCurrencyName();
+  if (id == kBaseCurrencyId || id == kUnknownCurrencyId) return BaseCurrencyName();
   const Currency* c = FindCurrency(id);
   return c ? c->name : std::string();
 }
@@ -467,7 +484,7 @@ int32_t CTaliroDoc::GetCurrencyId(const std::string& name) const {
   if (name == BaseCurrencyName()) return kBaseCurrencyId;
   for (const Currency& c : data_.currencies)
     if (c.name == name) return c.id;
-  return -1;
+  return kUnknownCurrencyId;
 }
 
 void CTaliroDoc::SetLastRate(int32_t currencyId, double rate) {
@@ -482,9 +499,9 @@ void CTaliroDoc::SetPassword(std::string_view text) {
   MarkAndAutoSave();
 }
 
-bool CTaliroDoc::CheckPassword(std::string_view text, int mode) {
+bool CTaliroDoc::CheckPassword(std::string_view text, PasswordCheck mode) {
   if (ScramblePassword(text) != data_.password) return false;
-  if (mode == 1) {
+  if (mode == PasswordCheck::RemovePassword) {
     data_.password.clear();
     MarkAndAutoSave();
   } else {

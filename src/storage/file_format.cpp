@@ -1,7 +1,6 @@
 #include "storage/file_format.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/cp1251.h"
+#include "storage/file_primitives.h"
 
 namespace taliro {
 namespace {
@@ -24,34 +23,11 @@ constexpr double kPaidMissingAbove = 1.0;
 constexpr double kPaidMissingUpTo = 1.33;
 
 constexpr size_t kHeaderIntsSize = 6 * 4;
-constexpr size_t kDateSize = 12;
 constexpr size_t kCurrencyMinSize = 4 + 1;
 constexpr size_t kCategoryMinSize = 4 + 1 + 4;
 // id, date, empty descr, type, categoryId, sum, currencyId, sumBGL, empty notes, lastModified.
 constexpr size_t kOperationBaseSize = 4 + kDateSize + 1 + 4 + 4 + 8 + 4 + 8 + 1 + kDateSize;
 constexpr size_t kFileBufferSize = size_t{1} << 16;
-
-uint16_t Load16(const char* p) {
-  const auto* b = reinterpret_cast<const unsigned char*>(p);
-  return static_cast<uint16_t>(b[0] | (b[1] << 8));
-}
-
-uint32_t Load32(const char* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  if constexpr (std::endian::native == std::endian::big)
-    v = (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-  return v;
-}
-
-int32_t LoadInt(const char* p) { return static_cast<int32_t>(Load32(p)); }
-
-double LoadDouble(const char* p) {
-  uint64_t v = Load32(p) | (uint64_t{Load32(p + 4)} << 32);
-  return std::bit_cast<double>(v);
-}
-
-DateTime LoadDate(const char* p) { return DateTime(LoadDouble(p + 4), LoadInt(p)); }
 
 // What the reader was reading when the bytes ran out; the message is built only on failure.
 enum class Item {
@@ -261,16 +237,16 @@ class Parser {
                                         {Item::LastCategoryId, 4}, {Item::LastOperationId, 4}};
     if (!in_.Need(kHeaderIntsSize)) return MissingIn(kHeader, {Item::Version});
     const char* p = in_.Data();
-    const int32_t currencyCount = LoadInt(p);
-    const int32_t categoryCount = LoadInt(p + 4);
-    const int32_t operationCount = LoadInt(p + 8);
-    d.lastCurrencyId = LoadInt(p + 12);
-    d.lastCategoryId = LoadInt(p + 16);
-    d.lastOperationId = LoadInt(p + 20);
+    const int32_t currencyCount = LoadInt32(p);
+    const int32_t categoryCount = LoadInt32(p + 4);
+    const int32_t operationCount = LoadInt32(p + 8);
+    d.lastCurrencyId = LoadInt32(p + 12);
+    d.lastCategoryId = LoadInt32(p + 16);
+    d.lastOperationId = LoadInt32(p + 20);
     in_.Skip(kHeaderIntsSize);
     if (hasMaster) {
       if (!in_.Need(4)) return Missing({Item::LastMasterOpId});
-      d.lastMasterOpId = LoadInt(in_.Data());
+      d.lastMasterOpId = LoadInt32(in_.Data());
       in_.Skip(4);
     }
 
@@ -279,7 +255,7 @@ class Parser {
       Where w{Item::Id, Record::Currency, i, currencyCount};
       if (!in_.Need(4)) return Missing(w);
       Currency& c = d.currencies.emplace_back();
-      c.id = LoadInt(in_.Data());
+      c.id = LoadInt32(in_.Data());
       in_.Skip(4);
       w.item = Item::Name;
       if (!ReadString(c.name, w)) return false;
@@ -290,13 +266,13 @@ class Parser {
       Where w{Item::Id, Record::Category, i, categoryCount};
       if (!in_.Need(4)) return Missing(w);
       Category& c = d.categories.emplace_back();
-      c.id = LoadInt(in_.Data());
+      c.id = LoadInt32(in_.Data());
       in_.Skip(4);
       w.item = Item::Name;
       if (!ReadString(c.name, w)) return false;
       w.item = Item::ParentId;
       if (!in_.Need(4)) return Missing(w);
-      c.parentId = LoadInt(in_.Data());
+      c.parentId = LoadInt32(in_.Data());
       in_.Skip(4);
     }
 
@@ -318,24 +294,24 @@ class Parser {
       // Filled where it lies: a failure empties the whole document anyway.
       Operation& op = d.operations.emplace_back();
       p = in_.Data();
-      op.id = LoadInt(p);
+      op.id = LoadInt32(p);
       op.date = LoadDate(p + 4);
       in_.Skip(4 + kDateSize);
       if (!ReadString(op.descr, At(w, Item::Descr))) return false;
       if (!in_.Need(28)) return MissingIn(kAmounts, w);
       p = in_.Data();
-      op.type = LoadInt(p);
-      op.categoryId = LoadInt(p + 4);
+      op.type = LoadInt32(p);
+      op.categoryId = LoadInt32(p + 4);
       op.sum = LoadDouble(p + 8);
-      op.currencyId = LoadInt(p + 16);
+      op.currencyId = LoadInt32(p + 16);
       op.sumBGL = LoadDouble(p + 20);
       in_.Skip(28);
       if (!ReadString(op.notes, At(w, Item::Notes))) return false;
       if (!in_.Need(tailSize)) return MissingIn(std::span(tail, tailFields), w);
       p = in_.Data();
       op.lastModified = LoadDate(p);
-      op.paid = hasPaid ? LoadInt(p + kDateSize) : 1;
-      op.masterOpId = hasMaster ? LoadInt(p + kDateSize + (hasPaid ? 4 : 0)) : 0;
+      op.paid = hasPaid ? LoadInt32(p + kDateSize) : 1;
+      op.masterOpId = hasMaster ? LoadInt32(p + kDateSize + (hasPaid ? 4 : 0)) : 0;
       in_.Skip(tailSize);
     }
     return true;
@@ -371,12 +347,14 @@ class Parser {
 
   bool ReadLongString(std::string& out, const Where& w) {
     const uint64_t start = in_.Offset();
-    uint64_t length = 0;
-    bool wide = false;
-    if (!ReadLength(length, wide)) return Missing(w, start);
-    const uint64_t bytes = wide ? length * 2 : length;
+    in_.Need(kMaxStringPrefixSize);  // fewer near the end of the input
+    const StringPrefix prefix = DecodeStringPrefix(
+        std::string_view(in_.Data(), std::min(in_.Buffered(), kMaxStringPrefixSize)));
+    if (prefix.status != StringPrefix::Status::Ok) return Missing(w, start);
+    in_.Skip(prefix.size);
+    const uint64_t bytes = prefix.TextBytes();
     if (bytes > in_.Left()) return TooLong(w, bytes, in_.Offset());
-    if (!wide) {
+    if (!prefix.utf16) {
       const size_t n = static_cast<size_t>(bytes);
       if (in_.Need(n)) {
         out = std::string(in_.Data(), n);
@@ -389,45 +367,8 @@ class Parser {
     }
     std::string units(static_cast<size_t>(bytes), '\0');
     if (!in_.Take(units.data(), units.size())) return Missing(w, start);
-    out.resize(static_cast<size_t>(length));
-    for (size_t i = 0; i < out.size(); ++i) {
-      const char16_t unit = Load16(units.data() + 2 * i);
-      const auto byte = CodePointToCp1251(unit);
-      if (!byte || (unit >= 0xD800 && unit <= 0xDFFF)) return Unmappable(w, start);
-      out[i] = static_cast<char>(*byte);
-    }
+    if (!Utf16ToCp1251(units, out)) return Unmappable(w, start);
     return true;
-  }
-
-  // 0xFF 0xFFFE announces UTF-16 text whose length follows in the usual forms; the program
-  // never writes it but reads it, as long as every character fits the code page.
-  bool ReadLength(uint64_t& length, bool& wide) {
-    for (int form = 0; form < 2; ++form) {
-      if (!in_.Need(1)) return false;
-      const auto b = static_cast<unsigned char>(*in_.Data());
-      in_.Skip(1);
-      if (b < 0xFF) {
-        length = b;
-        return true;
-      }
-      if (!in_.Need(2)) return false;
-      const uint16_t w = Load16(in_.Data());
-      in_.Skip(2);
-      if (w == 0xFFFE) {
-        if (wide) return false;
-        wide = true;
-        continue;
-      }
-      if (w < 0xFFFF) {
-        length = w;
-        return true;
-      }
-      if (!in_.Need(4)) return false;
-      length = Load32(in_.Data());
-      in_.Skip(4);
-      return true;
-    }
-    return false;
   }
 
   bool MissingIn(std::span<const Field> fields, Where w) {
@@ -477,10 +418,9 @@ ReadResult Finish(Input& in, ReadQuestions& questions) {
 }
 
 size_t StringSize(const std::string& s) {
-  const size_t n = s.size();
-  if (n > std::numeric_limits<uint32_t>::max())
-    throw std::length_error("text too long for the document file");
-  return (n < 0xFF ? 1 : n < 0xFFFE ? 3 : 7) + n;
+  const size_t prefix = StringPrefixSize(s.size());
+  if (prefix == 0) throw std::length_error("text too long for the document file");
+  return prefix + s.size();
 }
 
 int32_t CountOf(size_t n) {
@@ -488,47 +428,6 @@ int32_t CountOf(size_t n) {
     throw std::length_error("too many records for the document file");
   return static_cast<int32_t>(n);
 }
-
-class Writer {
- public:
-  explicit Writer(char* p) : p_(p) {}
-  void Int(int32_t v) {
-    auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i, u >>= 8) *p_++ = static_cast<char>(u & 0xFF);
-  }
-  void Double(double v) {
-    auto u = std::bit_cast<uint64_t>(v);
-    for (int i = 0; i < 8; ++i, u >>= 8) *p_++ = static_cast<char>(u & 0xFF);
-  }
-  void Date(const DateTime& d) {
-    Int(d.Status());
-    Double(d.Value());
-  }
-  void String(const std::string& s) {
-    const size_t n = s.size();
-    if (n < 0xFF) {
-      *p_++ = static_cast<char>(n);
-    } else {
-      *p_++ = '\xFF';
-      if (n < 0xFFFE) {
-        U16(static_cast<uint16_t>(n));
-      } else {
-        U16(0xFFFF);
-        Int(static_cast<int32_t>(static_cast<uint32_t>(n)));
-      }
-    }
-    if (n) std::memcpy(p_, s.data(), n);
-    p_ += n;
-  }
-  char* End() const { return p_; }
-
- private:
-  void U16(uint16_t v) {
-    *p_++ = static_cast<char>(v & 0xFF);
-    *p_++ = static_cast<char>(v >> 8);
-  }
-  char* p_;
-};
 
 std::string OpenError(const std::string& path, int error) {
   return "Файлът „" + path + "“ не може да бъде отворен: " + Reason(error) + ".";
@@ -582,41 +481,42 @@ std::string SerializeDocument(const DocumentData& data) {
   for (const Operation& op : data.operations)
     size += kOperationBaseSize - 2 + 8 + StringSize(op.descr) + StringSize(op.notes);
 
-  std::string out(size, '\0');
-  Writer w(out.data());
+  std::string out;
+  out.reserve(size);
+  ByteWriter w(out);
   w.Double(kCurrentVersion);
   w.String(data.password);
-  w.Int(CountOf(data.currencies.size()));
-  w.Int(CountOf(data.categories.size()));
-  w.Int(CountOf(data.operations.size()));
-  w.Int(data.lastCurrencyId);
-  w.Int(data.lastCategoryId);
-  w.Int(data.lastOperationId);
-  w.Int(data.lastMasterOpId);
+  w.Int32(CountOf(data.currencies.size()));
+  w.Int32(CountOf(data.categories.size()));
+  w.Int32(CountOf(data.operations.size()));
+  w.Int32(data.lastCurrencyId);
+  w.Int32(data.lastCategoryId);
+  w.Int32(data.lastOperationId);
+  w.Int32(data.lastMasterOpId);
   for (const Currency& c : data.currencies) {
-    w.Int(c.id);
+    w.Int32(c.id);
     w.String(c.name);
   }
   for (const Category& c : data.categories) {
-    w.Int(c.id);
+    w.Int32(c.id);
     w.String(c.name);
-    w.Int(c.parentId);
+    w.Int32(c.parentId);
   }
   for (const Operation& op : data.operations) {
-    w.Int(op.id);
+    w.Int32(op.id);
     w.Date(op.date);
     w.String(op.descr);
-    w.Int(op.type);
-    w.Int(op.categoryId);
+    w.Int32(op.type);
+    w.Int32(op.categoryId);
     w.Double(op.sum);
-    w.Int(op.currencyId);
+    w.Int32(op.currencyId);
     w.Double(op.sumBGL);
     w.String(op.notes);
     w.Date(op.lastModified);
-    w.Int(op.paid);
-    w.Int(op.masterOpId);
+    w.Int32(op.paid);
+    w.Int32(op.masterOpId);
   }
-  if (w.End() != out.data() + out.size()) throw std::logic_error("document size miscounted");
+  if (out.size() != size) throw std::logic_error("document size miscounted");
   return out;
 }
 

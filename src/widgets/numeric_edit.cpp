@@ -25,6 +25,7 @@ class NumericEditFilter final : public QValidator {
   explicit NumericEditFilter(CNumericEdit& edit) : QValidator(&edit), edit_(edit) {}
 
   State validate(QString& input, int& pos) const override {
+    if (edit_.programText_) return Acceptable;
     QString out;
     out.reserve(input.size());
     int newPos = pos;
@@ -68,6 +69,12 @@ CNumericEdit::CNumericEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CNumericEdit::SetTextMode(bool textMode) { textMode_ = textMode; }
+
+void CNumericEdit::setText(const QString& text) {
+  programText_ = true;
+  QLineEdit::setText(text);
+  programText_ = false;
+}
 
 void CNumericEdit::SetCaption(const QString& caption) {
   caption_ = caption;
@@ -206,7 +213,9 @@ void CNumericEdit::paintEvent(QPaintEvent* event) {
 
 void CNumericEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange)
+  // A palette handed down (the form colours give fields the platform's) loses the blue text.
+  if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange ||
+      (event->type() == QEvent::PaletteChange && !settingPalette_))
     UpdateColours();
 }
 
@@ -220,7 +229,9 @@ void CNumericEdit::UpdateColours() {
   } else {
     pal.setColor(QPalette::All, QPalette::Base, Qt::white);
   }
+  settingPalette_ = true;
   setPalette(pal);
+  settingPalette_ = false;
 }
 
 }  // namespace taliro

@@ -30,6 +30,10 @@ class CNumericEdit final : public QLineEdit {
 
   int ControlId() const;
 
+  // The program's own text goes in unfiltered (a total with its trailing blank, a stored
+  // negative value); only what the user types or pastes is filtered.
+  void setText(const QString& text);
+
   // The keyboard rules of numeric mode, for the character typed (already a single character);
   // true when it goes in. Exposed so the rules can be driven without key events.
   bool TypeCharacter(QChar c);
@@ -61,6 +65,8 @@ class CNumericEdit final : public QLineEdit {
   QString caption_;
   bool textMode_ = false;
   bool fillingZero_ = false;
+  bool settingPalette_ = false;
+  bool programText_ = false;
   // The press that gave the focus selects everything; its drag must not undo that.
   bool swallowClick_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A table that sorts on a header click: in text mode byte-wise with this list's own click
 // state, in typed mode by one type per column (whole number, decimal, text, date) with the
-// click state that every typed list of the program shares.
+// click state that every typed list of the program shares (handed in with the typed mode).
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -35,11 +35,15 @@ class CSortableList : public QTableView {
  public:
   explicit CSortableList(QWidget* parent = nullptr);
 
+  // What a right-aligned text keeps from its column's border beyond the style's own margin.
+  static constexpr int kTextPadding = 4;
+
   void SetSortableModel(SortableTableModel* model);
   SortableTableModel* SortableModel() const { return model_; }
 
-  // One type per column; an empty list means text mode.
-  void SetTypedMode(std::vector<SortColumnType> columnTypes);
+  // One type per column, and the click state the typed lists share; an empty list means text
+  // mode.
+  void SetTypedMode(std::vector<SortColumnType> columnTypes, SortClickState& sharedClicks);
   bool IsTypedMode() const { return !columnTypes_.empty(); }
   // The list's own direction. In typed mode it stays ascending: clicks use the shared state.
   bool Ascending() const { return ownState_.ascending; }
@@ -65,6 +69,7 @@ class CSortableList : public QTableView {
   SortableTableModel* model_ = nullptr;
   std::vector<SortColumnType> columnTypes_;
   SortClickState ownState_;
+  SortClickState* sharedClicks_ = nullptr;  // set with the typed mode
 };
 
 }  // namespace taliro

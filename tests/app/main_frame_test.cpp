@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -254,6 +256,32 @@ TEST(MainFrame, ToolbarHasElevenCaptionedFlatButtonsWithTheirTooltips) {
   QObject* band = frame.Toolbar();
   EXPECT_TRUE(band->eventFilter(buttons[10], &help));
   EXPECT_FALSE(band->eventFilter(buttons[0], &help));
+}
+
+// A disabled button's picture is as pale as its caption; an enabled one keeps its colours.
+TEST(MainFrame, DisabledToolbarPicturesAreDrawnPale) {
+  CommandRouter router;
+  router.Register(cmd::kRefresh, CommandOwner::View, [] {});
+  CMainFrame frame(router);
+  frame.resize(1200, 600);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  auto darkest = [](QToolButton* button) {
+    const QImage image = button->grab().toImage();
+    // The picture sits above the caption.
+    const int pictureBottom = button->height() - button->fontMetrics().height() - 2;
+    int least = 255;
+    for (int y = 0; y < pictureBottom; ++y)
+      for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    return least;
+  };
+  const auto& buttons = frame.Toolbar()->Buttons();
+  ASSERT_TRUE(buttons[7]->isEnabled());
+  EXPECT_LT(darkest(buttons[7]), 110);
+  for (const size_t i : {size_t{0}, size_t{8}, size_t{10}}) {
+    ASSERT_FALSE(buttons[i]->isEnabled());
+    EXPECT_GE(darkest(buttons[i]), 170) << i;
+  }
 }
 
 TEST(MainFrame, ToolbarWrapsOntoFurtherRowsWhenTheWindowIsNarrow) {

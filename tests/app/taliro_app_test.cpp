@@ -444,6 +444,9 @@ TEST_F(TaliroAppTest, ViewCommandsRunFromMenusAndShortcuts) {
   ASSERT_TRUE(started_);
   CMainFrame& frame = app->Frame();
   FilterState& state = app->View().State();
+  // Only the frame's items carry the shortcuts; a second copy in the view would make them
+  // ambiguous.
+  EXPECT_TRUE(app->View().actions().isEmpty());
 
   // Ctrl+D: today only.
   Activate(frame);

@@ -96,6 +96,38 @@ TEST_F(DocTest, EveryChangeMarksAndAutoSavesOnlyWhenSwitchedOn) {
   EXPECT_EQ(doc.GetOperationCount(), 0);
 }
 
+TEST_F(DocTest, ChangeBatchSavesOnceAtTheEndAndOnlyAfterAChange) {
+  doc.GetSettings().SetAutoSave(1);
+  for (int i = 0; i < 4; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
+  host.saves = 0;
+  {
+    ChangeBatch outer(doc);
+    {
+      ChangeBatch inner(doc);
+      doc.DeleteOperation(1);
+      doc.MarkPaid(2);
+    }
+    EXPECT_EQ(host.saves, 0);  // only the outermost batch saves
+    doc.DeleteOperation(3);
+    EXPECT_TRUE(doc.IsModified());
+  }
+  EXPECT_EQ(host.saves, 1);
+  {
+    ChangeBatch nothing(doc);
+    doc.DeleteOperation(42);
+  }
+  EXPECT_EQ(host.saves, 1);
+  doc.GetSettings().SetAutoSave(0);
+  {
+    ChangeBatch off(doc);
+    doc.DeleteOperation(4);
+  }
+  EXPECT_EQ(host.saves, 1);
+  doc.GetSettings().SetAutoSave(1);
+  doc.MarkPaid(2);  // outside any batch: saved at once again
+  EXPECT_EQ(host.saves, 2);
+}
+
 TEST_F(DocTest, OperationsKeepOrderAndFirstMatch) {
   for (int i = 0; i < 5; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
   EXPECT_EQ(doc.Operations()[0].lastModified, clock.Now());
@@ -227,20 +259,20 @@ TEST_F(DocTest, PasswordModesAndDeleteContents) {
   doc.SetPassword("secret");
   EXPECT_EQ(doc.Password(), ScramblePassword("secret"));
   EXPECT_TRUE(doc.IsLocked());
-  EXPECT_FALSE(doc.CheckPassword("wrong", 0));
+  EXPECT_FALSE(doc.CheckPassword("wrong", CTaliroDoc::PasswordCheck::Unlock));
   EXPECT_TRUE(doc.IsLocked());
   doc.SetModifiedFlag(false);
-  EXPECT_TRUE(doc.CheckPassword("secret", 0));  // unlock for now
+  EXPECT_TRUE(doc.CheckPassword("secret", CTaliroDoc::PasswordCheck::Unlock));  // unlock for now
   EXPECT_FALSE(doc.IsLocked());
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(doc.Password(), ScramblePassword("secret"));
   doc.Lock();
-  EXPECT_TRUE(doc.CheckPassword("secret", 1));  // remove it
+  EXPECT_TRUE(doc.CheckPassword("secret", CTaliroDoc::PasswordCheck::RemovePassword));  // remove it
   EXPECT_EQ(doc.Password(), "");
   EXPECT_TRUE(doc.IsModified());
 
   doc.SetPassword("p");
-  doc.CheckPassword("p", 0);
+  doc.CheckPassword("p", CTaliroDoc::PasswordCheck::Unlock);
   doc.AddCategory("A", 0);
   doc.SetCurrentPath("/tmp/x.tlr");
   doc.DeleteContents();

@@ -182,7 +182,7 @@ TEST_F(FilterTest, LockedDocumentShowsNoRowsAndBlankTotals) {
   EXPECT_TRUE(r.rows.empty());
   EXPECT_EQ(r.incomeText, "");
   EXPECT_EQ(r.balanceText, "");
-  ASSERT_TRUE(doc.CheckPassword("x", 0));
+  ASSERT_TRUE(doc.CheckPassword("x", CTaliroDoc::PasswordCheck::Unlock));
   r = ApplyFilter(doc, Year2024(), false);
   EXPECT_EQ(r.rows.size(), 1u);
   EXPECT_EQ(r.balanceText, "5.00 BGL");

@@ -8,8 +8,10 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <clocale>
@@ -62,8 +64,7 @@ DocumentData SmallDocument() {
 
 class TaliroViewTest : public testing::Test {
  protected:
-  TaliroViewTest() : doc(store, clock), view(doc, prompter, clock) {
-    SharedTypedSortClickState() = SortClickState();
+  TaliroViewTest() : doc(store, clock), view(doc, prompter, clock, sortClicks) {
     view.resize(1200, 700);
   }
 
@@ -110,6 +111,7 @@ class TaliroViewTest : public testing::Test {
   FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
   CTaliroDoc doc;
   ScriptedPrompter prompter;
+  SortClickState sortClicks;
   CTaliroView view;
 };
 
@@ -196,6 +198,60 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
   }
   std::setlocale(LC_ALL, before.c_str());
   std::setlocale(LC_NUMERIC, "C");
+}
+
+// Clicking into the year of "до" and typing a year works the first time; the list follows
+// when a section is complete, at once for the arrow keys, and when the typing leaves.
+TEST_F(TaliroViewTest, TypingIntoADatePickerRefreshesWhenTheSectionIsComplete) {
+  Open(SmallDocument());
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  auto* to = Find<QDateEdit>("1017");
+  auto* edit = to->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  ASSERT_EQ(edit->text(), QStringLiteral("15-03-2024"));
+  // The middle of a character of the text, as the user points at it.
+  auto at = [edit](int position) {
+    const QString text = edit->text();
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int x = edit->textMargins().left() + 2 + metrics.horizontalAdvance(text.left(position)) +
+                  metrics.horizontalAdvance(text.at(position)) / 2;
+    return QPoint(x, edit->height() / 2);
+  };
+
+  // Every refresh fills the list anew.
+  QSignalSpy refreshes(&view.ListModel(), &QAbstractItemModel::modelReset);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, at(8));
+  for (const char digit : {'2', '0', '2'}) QTest::keyClick(to, digit);
+  EXPECT_EQ(refreshes.count(), 0) << "a half-typed year refreshed the list";
+  QTest::keyClick(to, '3');
+  EXPECT_EQ(refreshes.count(), 1);
+  EXPECT_EQ(view.State().dateTo.Civil().year, 2023);
+  EXPECT_EQ(edit->text(), QStringLiteral("15-03-2023"));
+
+  // An arrow key steps the section at once.
+  QTest::keyClick(to, Qt::Key_Up);
+  EXPECT_EQ(refreshes.count(), 2);
+  EXPECT_EQ(view.State().dateTo.Civil().year, 2024);
+
+  // A day: one digit waits, the second completes it.
+  QTest::mouseClick(edit, Qt::LeftButton, {}, at(1));
+  QTest::keyClick(to, '1');
+  EXPECT_EQ(refreshes.count(), 2);
+  QTest::keyClick(to, '2');
+  EXPECT_EQ(refreshes.count(), 3);
+  EXPECT_EQ(view.State().dateTo.Civil().day, 12);
+  EXPECT_EQ(Column(kColId), (Texts{"1", "3", "2"}));
+
+  // One digit, then the picker is left.
+  QTest::mouseClick(edit, Qt::LeftButton, {}, at(0));
+  QTest::keyClick(to, '3');  // 30 and 31 could still follow
+  EXPECT_EQ(refreshes.count(), 3);
+  Find<QComboBox>("1010")->setFocus();
+  EXPECT_EQ(refreshes.count(), 4);
+  EXPECT_EQ(view.State().dateTo.Civil().day, 3);
+  EXPECT_EQ(Column(kColId), (Texts{"1"}));
 }
 
 TEST_F(TaliroViewTest, ColumnCommandsHideAndRestoreDefaultWidths) {
@@ -285,7 +341,7 @@ TEST_F(TaliroViewTest, HeaderClicksSortByTheColumnsTypeAndShareTheirState) {
   // "сума" flips the descending order it had.
   view.OnRefresh();
   EXPECT_EQ(Column(kColId), (Texts{"4", "2", "3", "1"}));
-  EXPECT_EQ(SharedTypedSortClickState().lastColumn, kColSum);
+  EXPECT_EQ(sortClicks.lastColumn, kColSum);
   ClickHeader(kColSum);
   EXPECT_EQ(Column(kColId), (Texts{"2", "4", "1", "3"}));
 }

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "widgets/dialog_kit.h"
+
 namespace taliro {
 namespace {
 
@@ -104,6 +106,14 @@ TEST(NumericEdit, PastedTextIsFiltered) {
   EXPECT_EQ(textBeeps.count(), 1);
 }
 
+TEST(NumericEdit, TheProgramsOwnTextIsNotFiltered) {
+  CNumericEdit edit;
+  QSignalSpy refused(&edit, &CNumericEdit::Refused);
+  edit.setText(u"-12.50 "_s);
+  EXPECT_EQ(edit.text(), u"-12.50 "_s);
+  EXPECT_EQ(refused.count(), 0);
+}
+
 TEST(NumericEdit, FocusSelectsAllAndTellsTheControlId) {
   QWidget window;
   auto* other = new QLineEdit(&window);
@@ -134,6 +144,14 @@ TEST(NumericEdit, BlueTextAndWhiteOnlyWhileEditable) {
   edit.setReadOnly(false);
   edit.setEnabled(false);
   EXPECT_NE(edit.palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+}
+
+TEST(NumericEdit, KeepsItsColoursUnderTheFormColours) {
+  QWidget form;
+  auto* edit = new CNumericEdit(&form);
+  ApplyFormColours(form);
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST(NumericEdit, ReadOnlyFieldRefusesNothingAndChangesNothing) {

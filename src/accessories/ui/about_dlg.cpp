@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "model/version.h"
+#include "widgets/qt_text.h"
+
 namespace taliro {
 
 const char* const kMakerNotice =
@@ -65,12 +68,12 @@ void CAboutDlg::paintEvent(QPaintEvent*) {
   p.setFont(font());
   p.setPen(Qt::white);
   p.drawText(client.adjusted(0, 60, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-             QString::fromUtf8(kVersionLines));
+             QStringFromUtf8(kAboutVersionLines));
 
   p.setFont(ArialCell(14, 400));
   const QRect notice(5, 170, client.width() - 10, std::max(0, ok_->geometry().top() - 4 - 170));
   p.drawText(notice, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-             QString::fromUtf8(kMakerNotice));
+             QStringFromUtf8(kMakerNotice));
 }
 
 }  // namespace taliro

@@ -8,7 +8,6 @@ class QPushButton;
 
 namespace taliro {
 
-inline constexpr const char* kVersionLines = "VERSION 1.5 RC2\nBUILD #219";
 extern const char* const kMakerNotice;
 
 class CAboutDlg final : public QDialog {

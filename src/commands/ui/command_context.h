@@ -14,6 +14,7 @@ class DialogRunner;
 class DocumentManager;
 class Prompter;
 class SettingsStore;
+struct SortClickState;
 
 struct CommandContext {
   CTaliroDoc& doc;
@@ -24,7 +25,8 @@ struct CommandContext {
   const Clock& clock;
   CommandRouter& router;
   CTaliroView& view;
-  QWidget* window;  // the parent of the dialogs the commands open
+  SortClickState& typedSortClicks;  // for every list a dialog sorts by its columns' types
+  QWidget* window;                  // the parent of the dialogs the commands open
 };
 
 // A group of commands: registers its ids, handlers and update functions in its constructor.

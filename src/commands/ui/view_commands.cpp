@@ -7,8 +7,11 @@
 namespace taliro {
 
 ViewCommands::ViewCommands(const CommandContext& context) : CommandGroup(context) {
-  CommandRouter& r = ctx_.router;
-  CTaliroView* v = &ctx_.view;
+  Register(ctx_.router, ctx_.view);
+}
+
+void ViewCommands::Register(CommandRouter& r, CTaliroView& view) {
+  CTaliroView* v = &view;
   r.Register(cmd::kRefresh, CommandOwner::View, [v] { v->OnRefresh(); });
   r.Register(cmd::kResetFilter, CommandOwner::View, [v] { v->OnResetFilter(); });
   r.Register(cmd::kShowToday, CommandOwner::View, [v] { v->OnShowToday(); });

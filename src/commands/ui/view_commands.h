@@ -8,6 +8,9 @@ namespace taliro {
 class ViewCommands final : public CommandGroup {
  public:
   explicit ViewCommands(const CommandContext& context);
+
+  // The commands themselves, for a view shown without the whole application (the demo).
+  static void Register(CommandRouter& router, CTaliroView& view);
 };
 
 }  // namespace taliro

@@ -109,10 +109,10 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state,
   double expense = 0.0;
   for (size_t i = 0; i < ops.size(); ++i) {
     const Operation& r = ops[i];
-    if (state.paidChoice == 1 && r.paid == 0) continue;
-    if (state.paidChoice == 2 && r.paid == 1) continue;
-    if (state.typeChoice == 1 && r.type == kExpense) continue;
-    if (state.typeChoice == 2 && r.type == kIncome) continue;
+    if (state.paidChoice == kPaidOnly && r.paid == kUnpaid) continue;
+    if (state.paidChoice == kUnpaidOnly && r.paid == kPaid) continue;
+    if (state.typeChoice == kIncomeOnly && r.type == kExpense) continue;
+    if (state.typeChoice == kExpenseOnly && r.type == kIncome) continue;
     if (!mode.allCurrencies && r.currencyId != mode.currencyId) continue;
     if (!categories.Passes(r.categoryId)) continue;
     const int64_t day = r.date.DayNumber();
@@ -165,16 +165,16 @@ void ResetFilter(FilterState& state, const CTaliroDoc& doc) {
   state.chosenCategories.clear();
   state.dateFrom = doc.GetEarliestDate();
   state.dateTo = doc.GetLatestDate();
-  state.typeChoice = 0;
+  state.typeChoice = kBothTypes;
   state.currencyChoice = AllCurrenciesEntry();
-  state.paidChoice = 0;
+  state.paidChoice = kPaidAndUnpaid;
 }
 
 void InitialFilterState(FilterState& state, const CTaliroDoc& doc) {
   const DateTime now = doc.GetClock().Now();
   state.dateTo = now;
   state.dateFrom = now.AddDays(-30);
-  state.typeChoice = 0;
+  state.typeChoice = kBothTypes;
   if (state.currencyChoice.empty()) state.currencyChoice = AllCurrenciesEntry();
   state.chosenCategories.clear();
   if (doc.GetShowForTodayOnOpen() == 1) {

@@ -16,13 +16,17 @@ class CTaliroDoc;
 // ":: ВСИЧКИ ВАЛУТИ В BGL ::" (Windows-1251).
 const std::string& AllCurrenciesEntry();
 
+// FilterState's choices, as the filter panel's lists and filter files number them.
+enum TypeChoice : int { kBothTypes = 0, kIncomeOnly = 1, kExpenseOnly = 2 };
+enum PaidChoice : int { kPaidAndUnpaid = 0, kPaidOnly = 1, kUnpaidOnly = 2 };
+
 struct FilterState {
   DateTime dateFrom;
   DateTime dateTo;
-  int typeChoice = 0;                     // 0 both, 1 income, 2 expense
+  int typeChoice = kBothTypes;
   std::vector<int32_t> chosenCategories;  // newest first, each id once
   std::string currencyChoice;  // Windows-1251: the all-currencies entry, "BGL", a code, or ""
-  int paidChoice = 0;          // 0 all, 1 paid only, 2 unpaid only
+  int paidChoice = kPaidAndUnpaid;
 };
 
 struct FilterResult {

@@ -46,7 +46,7 @@ std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column)
     case kColSumBGL: return FormatMoney(op.sumBGL);
     case kColNotes: return op.notes;
     case kColLastModified: return LastModifiedText(op);
-    case kColPaid: return op.paid == 1 ? Yes() : No();
+    case kColPaid: return op.IsPaid() ? Yes() : No();
     default: return {};
   }
 }

@@ -8,9 +8,4 @@ bool SortClickState::Click(int column) {
   return ascending;
 }
 
-SortClickState& SharedTypedSortClickState() {
-  static SortClickState state;
-  return state;
-}
-
 }  // namespace taliro

@@ -13,7 +13,7 @@ struct SortClickState {
 };
 
 // Every list in typed mode shares one state for the whole run, so a click in one list decides
-// the direction of the next click in another. It is never stored.
-SortClickState& SharedTypedSortClickState();
+// the direction of the next click in another: the application owns that one and hands it to
+// each typed list. It is never stored.
 
 }  // namespace taliro

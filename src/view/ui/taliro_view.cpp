@@ -1,6 +1,5 @@
 #include "view/ui/taliro_view.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,6 +28,7 @@
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
 #include "widgets/currency_combo.h"
+#include "widgets/date_picker.h"
 #include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
 
@@ -42,13 +42,6 @@ const QColor kBalanceGreen(0, 128, 0);
 constexpr const char* kLockedOnOpen =
     "Този документ е защитен с парола. Изберете \"Отключване\" от менюто \"Настройки\", за да "
     "го отключите.";
-
-// The menu texts of the column commands, in the order of the settings' Column.
-constexpr const char* kColumnCommandTexts[kColumnCount] = {
-    "Дата",       "Описание",  "Тип",
-    "Категория",  "Сума",      "Валута",
-    "Сума в BGL", "Забележки", "Последна модификация",
-    "Изплатено"};
 
 template <typename W>
 W* Named(W* widget, const char* id) {
@@ -69,8 +62,8 @@ DateTime FromQDate(const QDate& date) {
   return DateTime::FromCivil(date.year(), date.month(), date.day());
 }
 
-QDateEdit* MakeDatePicker(const char* id) {
-  auto* picker = Named(new QDateEdit, id);
+CDatePicker* MakeDatePicker(const char* id) {
+  auto* picker = Named(new CDatePicker, id);
   picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
   picker->setCalendarPopup(true);
   picker->setMinimumDate(QDate(100, 1, 1));
@@ -113,11 +106,15 @@ void SetTotalBackground(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent)
-    : QWidget(parent), doc_(doc), prompter_(prompter), clock_(clock) {
+CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
+                         SortClickState& typedSortClicks, QWidget* parent)
+    : QWidget(parent),
+      doc_(doc),
+      prompter_(prompter),
+      clock_(clock),
+      typedSortClicks_(typedSortClicks) {
   setObjectName(QStringLiteral("101"));
   BuildControls();
-  BuildActions();
   ConnectControls();
 }
 
@@ -281,44 +278,9 @@ void CTaliroView::BuildControls() {
     KeepPlatformColours(field);
 }
 
-void CTaliroView::BuildActions() {
-  ownMenu_ = new QMenu(this);
-  auto add = [this](const char* text, const QKeySequence& key, void (CTaliroView::*slot)()) {
-    QAction* action = ownMenu_->addAction(QStringFromUtf8(text));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, slot);
-    ownActions_.push_back(action);
-    return action;
-  };
-  chooseAction_ = add("Добави тази кате&гория към списъка на избраните ...",
-                      QKeySequence(Qt::Key_F2), &CTaliroView::OnChooseCategory);
-  ownMenu_->addSeparator();
-  add("&Опресни", QKeySequence(Qt::Key_F5), &CTaliroView::OnRefresh);
-  add("&Без филтър", QKeySequence(), &CTaliroView::OnResetFilter);
-  add("Пока&жи само днешните операции", QKeySequence(Qt::CTRL | Qt::Key_D),
-      &CTaliroView::OnShowToday);
-  includeSubAction_ = add("Вкл&ючвай и подкатегориите при избор на категория", QKeySequence(),
-                          &CTaliroView::OnToggleIncludeSubcategories);
-  includeSubAction_->setCheckable(true);
-
-  QMenu* columns = ownMenu_->addMenu(QStringFromUtf8("Визуализирани полета"));
-  connect(columns->addAction(QStringFromUtf8("Покажи всички колони")), &QAction::triggered, this,
-          &CTaliroView::OnShowAllColumns);
-  columns->addSeparator();
-  for (int i = 0; i < kColumnCount; ++i) {
-    columnActions_[i] = columns->addAction(QStringFromUtf8(kColumnCommandTexts[i]));
-    columnActions_[i]->setCheckable(true);
-    connect(columnActions_[i], &QAction::triggered, this, [this, i] { OnToggleColumn(i); });
-  }
-  connect(ownMenu_, &QMenu::aboutToShow, this, &CTaliroView::UpdateActionStates);
-  connect(columns, &QMenu::aboutToShow, this, &CTaliroView::UpdateActionStates);
-  addActions(QList<QAction*>(ownActions_.begin(), ownActions_.end()));
-}
-
 void CTaliroView::ConnectControls() {
-  connect(dateFrom_, &QDateEdit::dateChanged, this, &CTaliroView::OnDateFromChanged);
-  connect(dateTo_, &QDateEdit::dateChanged, this, &CTaliroView::OnDateToChanged);
+  connect(dateFrom_, &CDatePicker::DateCommitted, this, &CTaliroView::OnDateFromChanged);
+  connect(dateTo_, &CDatePicker::DateCommitted, this, &CTaliroView::OnDateToChanged);
   connect(typeCombo_, &QComboBox::currentIndexChanged, this, &CTaliroView::OnTypeChanged);
   connect(currencyCombo_, &CCurrencyCombo::PopupAboutToShow, this, &CTaliroView::FillCurrencyCombo);
   connect(currencyCombo_, &CCurrencyCombo::PopupHidden, this, &CTaliroView::OnCurrencyPopupHidden);
@@ -355,7 +317,7 @@ void CTaliroView::OnInitialUpdate() {
 
   std::vector<SortColumnType> types;
   for (int c = 0; c < kOpColumnCount; ++c) types.push_back(OperationColumn(c).type);
-  list_->SetTypedMode(std::move(types));
+  list_->SetTypedMode(std::move(types), typedSortClicks_);
 
   InitialFilterState(state_, doc_);
   ApplyColumnWidths();
@@ -421,12 +383,10 @@ void CTaliroView::RebuildCategoryTree() {
 
 void CTaliroView::WritePanel() {
   {
-    const QSignalBlocker blockFrom(dateFrom_);
-    const QSignalBlocker blockTo(dateTo_);
     const QDate from = ToQDate(state_.dateFrom);
     const QDate to = ToQDate(state_.dateTo);
-    if (from.isValid()) dateFrom_->setDate(from);
-    if (to.isValid()) dateTo_->setDate(to);
+    if (from.isValid()) dateFrom_->SetDateQuietly(from);
+    if (to.isValid()) dateTo_->SetDateQuietly(to);
   }
   {
     const QSignalBlocker block(typeCombo_);
@@ -628,16 +588,7 @@ void CTaliroView::MarkRows(const std::vector<bool>& marks) {
   emit SelectionChanged();
 }
 
-void CTaliroView::SetContextMenu(QMenu* menu) {
-  contextMenu_ = menu;
-  // The frame's menu carries the same shortcuts; two live copies would make them ambiguous.
-  for (QAction* action : ownActions_) {
-    if (menu != nullptr)
-      removeAction(action);
-    else
-      addAction(action);
-  }
-}
+void CTaliroView::SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
 void CTaliroView::SetFilterFileCommands(std::function<void()> save, std::function<void()> load) {
   saveFilter_ = std::move(save);
@@ -646,15 +597,8 @@ void CTaliroView::SetFilterFileCommands(std::function<void()> save, std::functio
   loadFilterButton_->setEnabled(static_cast<bool>(loadFilter_));
 }
 
-void CTaliroView::UpdateActionStates() {
-  chooseAction_->setEnabled(MarkedCategoryId().has_value());
-  includeSubAction_->setChecked(IsIncludeSubcategoriesChecked());
-  for (int i = 0; i < kColumnCount; ++i) columnActions_[i]->setChecked(IsColumnShown(i));
-}
-
 void CTaliroView::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = contextMenu_ != nullptr ? contextMenu_ : ownMenu_;
-  menu->exec(event->globalPos());
+  if (contextMenu_ != nullptr) contextMenu_->exec(event->globalPos());
 }
 
 bool CTaliroView::eventFilter(QObject* watched, QEvent* event) {

@@ -15,7 +15,6 @@
 #include "view/core/filter.h"
 #include "view/core/search.h"
 
-class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -28,11 +27,13 @@ class QTreeWidget;
 namespace taliro {
 
 class CCurrencyCombo;
+class CDatePicker;
 class CSortableList;
 class CTaliroDoc;
 class Clock;
 class OperationListModel;
 class Prompter;
+struct SortClickState;
 
 // The filter panel as it reads now (UTF-8), for the printed report.
 struct ShownPanel {
@@ -55,7 +56,9 @@ struct MarkedRow {
 class CTaliroView final : public QWidget {
   Q_OBJECT
  public:
-  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock, QWidget* parent = nullptr);
+  // typedSortClicks: the header-click state every typed list of the program shares.
+  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
+              SortClickState& typedSortClicks, QWidget* parent = nullptr);
   ~CTaliroView() override;
 
   // After every New and Open, and at start-up.
@@ -101,10 +104,9 @@ class CTaliroView final : public QWidget {
 
   // Runs once, at the first initial update (opening the last file used).
   void SetAutoOpenHook(std::function<void()> hook) { autoOpenHook_ = std::move(hook); }
-  // The menu a right click opens; until one is set (or after nullptr), the view's own actions,
-  // whose shortcuts work only while no other menu is set.
+  // The menu a right click opens (the frame's Edit menu); none until one is set. The view has
+  // no actions of its own: its commands, their shortcuts and update rules are the router's.
   void SetContextMenu(QMenu* menu);
-  QMenu* DefaultContextMenu() const { return ownMenu_; }
   // The two filter-file buttons stay disabled until they have something to run.
   void SetFilterFileCommands(std::function<void()> save, std::function<void()> load);
 
@@ -122,7 +124,6 @@ class CTaliroView final : public QWidget {
 
  private:
   void BuildControls();
-  void BuildActions();
   void ConnectControls();
   void ApplyColumnWidths();
   void WritePanel();
@@ -131,7 +132,6 @@ class CTaliroView final : public QWidget {
   void UpdateChosenButtons();
   void ShowTotals(const FilterResult& result);
   void MarkLastRow();
-  void UpdateActionStates();
   void RemoveFirstMarkedChosen();
 
   void OnDateFromChanged();
@@ -149,6 +149,7 @@ class CTaliroView final : public QWidget {
   CTaliroDoc& doc_;
   Prompter& prompter_;
   const Clock& clock_;
+  SortClickState& typedSortClicks_;
   FilterState state_;
   SearchMemory lastSearch_;
   // Names of chosen categories as the tree showed them, for ids the document has lost since.
@@ -158,8 +159,8 @@ class CTaliroView final : public QWidget {
   std::function<void()> saveFilter_;
   std::function<void()> loadFilter_;
 
-  QDateEdit* dateFrom_ = nullptr;
-  QDateEdit* dateTo_ = nullptr;
+  CDatePicker* dateFrom_ = nullptr;
+  CDatePicker* dateTo_ = nullptr;
   QComboBox* typeCombo_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QTreeWidget* chosenList_ = nullptr;
@@ -177,12 +178,7 @@ class CTaliroView final : public QWidget {
   QPushButton* loadFilterButton_ = nullptr;
   QPushButton* resetButton_ = nullptr;
 
-  QMenu* ownMenu_ = nullptr;
   QMenu* contextMenu_ = nullptr;
-  QAction* chooseAction_ = nullptr;
-  QAction* includeSubAction_ = nullptr;
-  QAction* columnActions_[10] = {};
-  std::vector<QAction*> ownActions_;
 };
 
 }  // namespace taliro
