@@ -64,7 +64,7 @@ class CurrencyDeskDlgTest : public testing::Test {
   }
 
   std::unique_ptr<CCurrencyDeskDlg> Open() {
-    return std::make_unique<CCurrencyDeskDlg>(doc_, prompter_, store_, dialogs_, nullptr);
+    return std::make_unique<CCurrencyDeskDlg>(doc_, prompter_, store_, dialogs_, clicks_, nullptr);
   }
   static std::vector<std::string> Codes(const CCurrencyDeskDlg& desk) {
     std::vector<std::string> codes;
@@ -89,6 +89,7 @@ class CurrencyDeskDlgTest : public testing::Test {
   CTaliroDoc doc_;
   ScriptedPrompter prompter_;
   ScriptedDialogRunner dialogs_;
+  SortClickState clicks_;  // the run's, shared by every typed list
 };
 
 TEST_F(CurrencyDeskDlgTest, OpensWithTheCoreRowsAndNoSelection) {
@@ -191,15 +192,13 @@ TEST_F(CurrencyDeskDlgTest, DeleteAsksFirstThenRefusesBglAndCurrenciesInUse) {
 }
 
 TEST_F(CurrencyDeskDlgTest, HeaderClicksShareTheTypedListsState) {
-  SharedTypedSortClickState() = SortClickState();
   auto desk = Open();
   desk->List().OnHeaderClicked(kDeskColBalance);  // ascending: 0.00, 0.00, 100.00
   EXPECT_EQ(desk->Model().CellText(2, kDeskColCode), "USD");
   desk->List().OnHeaderClicked(kDeskColBalance);
   EXPECT_EQ(desk->Model().CellText(0, kDeskColCode), "USD");
-  EXPECT_EQ(SharedTypedSortClickState().lastColumn, kDeskColBalance);
-  EXPECT_FALSE(SharedTypedSortClickState().ascending);
-  SharedTypedSortClickState() = SortClickState();
+  EXPECT_EQ(clicks_.lastColumn, kDeskColBalance);
+  EXPECT_FALSE(clicks_.ascending);
 }
 
 class RecordedTopics final : public HelpTopics {

@@ -27,7 +27,8 @@ void EditorCommands::OnCategoryEditor() {
 
 void EditorCommands::OnCurrencyDesk() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
-  CCurrencyDeskDlg desk(ctx_.doc, ctx_.prompter, ctx_.store, ctx_.dialogs, ctx_.window);
+  CCurrencyDeskDlg desk(ctx_.doc, ctx_.prompter, ctx_.store, ctx_.dialogs, ctx_.typedSortClicks,
+                        ctx_.window);
   ctx_.dialogs.Run(desk);
   // The view is not refreshed: a changed code shows in the list from the next refresh on.
 }

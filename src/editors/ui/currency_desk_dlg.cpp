@@ -39,26 +39,27 @@ QPushButton* MakeButton(QWidget* parent, const char* text, const char* id, const
 }  // namespace
 
 CCurrencyDeskDlg::CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore& store,
-                                   DialogRunner& dialogs, QWidget* parent)
+                                   DialogRunner& dialogs, SortClickState& typedSortClicks,
+                                   QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter), dialogs_(dialogs) {
   setObjectName(QString::fromLatin1(ids::kDialog));
   setWindowTitle(QStringFromUtf8("валутна каса"));
   setSizeGripEnabled(true);
-  BuildControls();
+  BuildControls(typedSortClicks);
   ApplyFormColours(*this);
   new DialogPlacement(*this, store, ids::kTemplate);
   Fill();
   UpdateButtons();
 }
 
-void CCurrencyDeskDlg::BuildControls() {
+void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
   list_ = new CSortableList(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
   model_ = new CurrencyDeskModel(this);
   list_->SetSortableModel(model_);
   std::vector<SortColumnType> types;
   for (int c = 0; c < kDeskColumnCount; ++c) types.push_back(DeskColumnAt(c).type);
-  list_->SetTypedMode(std::move(types));
+  list_->SetTypedMode(std::move(types), typedSortClicks);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -15,6 +15,7 @@ class DialogRunner;
 class HelpTopics;
 class Prompter;
 class SettingsStore;
+struct SortClickState;
 
 namespace currency_desk_ids {
 inline constexpr int kTemplate = 149;  // its placement in "WindowPositions"
@@ -31,15 +32,16 @@ inline constexpr const char* kHelpTopic = "help.chm::/case_elem.htm";
 class CCurrencyDeskDlg final : public QDialog {
   Q_OBJECT
  public:
-  // The name dialog runs through dialogs.
+  // The name dialog runs through dialogs; header clicks share typedSortClicks with every list
+  // in typed mode.
   CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore& store, DialogRunner& dialogs,
-                   QWidget* parent);
+                   SortClickState& typedSortClicks, QWidget* parent);
 
   CSortableList& List() const { return *list_; }
   const CurrencyDeskModel& Model() const { return *model_; }
 
  private:
-  void BuildControls();
+  void BuildControls(SortClickState& typedSortClicks);
   void Fill();
   int SelectedRow() const;
   void UpdateButtons();

@@ -15,7 +15,7 @@ Message WrongPassword() {
 }
 
 // Checks and wipes in one go, so no path keeps the typed text.
-bool Check(CTaliroDoc& doc, std::string& password, int mode) {
+bool Check(CTaliroDoc& doc, std::string& password, CTaliroDoc::PasswordCheck mode) {
   const bool right = doc.CheckPassword(password, mode);
   WipeSecret(password);
   return right;
@@ -39,7 +39,7 @@ LockMenu LockMenuFor(LockState state) {
 }
 
 LockOutcome UnlockWith(CTaliroDoc& doc, std::string& password) {
-  if (!Check(doc, password, 0)) return {WrongPassword(), false};
+  if (!Check(doc, password, CTaliroDoc::PasswordCheck::Unlock)) return {WrongPassword(), false};
   return {Plain("Документът е временно отключен.", "Временно достъпен!"), true};
 }
 
@@ -56,7 +56,8 @@ LockOutcome SetProtection(CTaliroDoc& doc, std::string& password) {
 }
 
 LockOutcome RemoveProtection(CTaliroDoc& doc, std::string& password) {
-  if (!Check(doc, password, 1)) return {WrongPassword(), false};
+  if (!Check(doc, password, CTaliroDoc::PasswordCheck::RemovePassword))
+    return {WrongPassword(), false};
   return {Plain("Документът вече не е защитен с парола.", "Постоянно достъпен!"), true};
 }
 
