@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev
   clang-format
   fonts-dejavu-core fonts-liberation2 locales-all
+  poppler-utils
 )
 
 missing=()

@@ -51,7 +51,7 @@ int Run(const ChartPictureRequest& request) {
     std::getline(std::cin, typed);
     if (!typed.empty() && typed.back() == '\r') typed.pop_back();
     const std::optional<std::string> password = Utf8ToCp1251(typed);
-    if (!password || !doc.CheckPassword(*password, 0))
+    if (!password || !doc.CheckPassword(*password, CTaliroDoc::PasswordCheck::Unlock))
       return Fail(cli::kExitLocked, request.document + ": грешна парола");
   }
   YearStats stats;

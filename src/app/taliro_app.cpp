@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/backup_commands.h"
 #include "commands/ui/diagram_commands.h"
 #include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
@@ -17,6 +18,7 @@
 #include "commands/ui/lock_commands.h"
 #include "commands/ui/output_commands.h"
 #include "commands/ui/search_commands.h"
+#include "commands/ui/transfer_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -155,7 +157,9 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
+  commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
+  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
   commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 

@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
     {"add", "ОПЦИИ ФАЙЛ", "добавя една операция с плащанията ѝ (записва файла и .bak)", 1, RunAdd,
      AddOptions},
     {"currencies", "ФАЙЛ", "извежда редовете на валутната каса", 1, RunCurrencies},
+    {"import", "[ОПЦИИ] ЦЕЛ ИЗТОЧНИК", "добавя записите на ИЗТОЧНИК към документа ЦЕЛ", 2,
+     RunImport, ImportOptions},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {

@@ -57,5 +57,7 @@ int RunCurrencies(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> TotalsOptions();
 int RunAdd(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> AddOptions();
+int RunImport(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> ImportOptions();
 
 }  // namespace taliro::cli

@@ -64,7 +64,8 @@ class CurrencyDeskDlgTest : public testing::Test {
   }
 
   std::unique_ptr<CCurrencyDeskDlg> Open() {
-    return std::make_unique<CCurrencyDeskDlg>(doc_, prompter_, store_, dialogs_, clicks_, nullptr);
+    return std::make_unique<CCurrencyDeskDlg>(doc_, prompter_, store_, dialogs_, sortClicks_,
+                                              nullptr);
   }
   static std::vector<std::string> Codes(const CCurrencyDeskDlg& desk) {
     std::vector<std::string> codes;
@@ -89,7 +90,7 @@ class CurrencyDeskDlgTest : public testing::Test {
   CTaliroDoc doc_;
   ScriptedPrompter prompter_;
   ScriptedDialogRunner dialogs_;
-  SortClickState clicks_;  // the run's, shared by every typed list
+  SortClickState sortClicks_;
 };
 
 TEST_F(CurrencyDeskDlgTest, OpensWithTheCoreRowsAndNoSelection) {
@@ -197,8 +198,8 @@ TEST_F(CurrencyDeskDlgTest, HeaderClicksShareTheTypedListsState) {
   EXPECT_EQ(desk->Model().CellText(2, kDeskColCode), "USD");
   desk->List().OnHeaderClicked(kDeskColBalance);
   EXPECT_EQ(desk->Model().CellText(0, kDeskColCode), "USD");
-  EXPECT_EQ(clicks_.lastColumn, kDeskColBalance);
-  EXPECT_FALSE(clicks_.ascending);
+  EXPECT_EQ(sortClicks_.lastColumn, kDeskColBalance);
+  EXPECT_FALSE(sortClicks_.ascending);
 }
 
 class RecordedTopics final : public HelpTopics {

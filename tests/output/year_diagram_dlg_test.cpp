@@ -171,7 +171,7 @@ TEST(YearDiagramCommand, RefusedWhileLocked) {
                          MsgResult::Ok);
   app.Frame().Action(cmd::kYearDiagram)->trigger();
   prompter.VerifyDone();
-  app.Doc().CheckPassword("p", 1);
+  app.Doc().CheckPassword("p", CTaliroDoc::PasswordCheck::RemovePassword);
   poster.RunPending();
 }
 

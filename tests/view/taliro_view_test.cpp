@@ -178,7 +178,8 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
     FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
     CTaliroDoc doc(store, clock);
     ScriptedPrompter prompter;
-    CTaliroView view(doc, prompter, clock);
+    SortClickState sortClicks;
+    CTaliroView view(doc, prompter, clock, sortClicks);
     DocumentData data;
     data.operations = {
         Op(1, DateTime::FromCivil(2024, 3, 1), "Хляб", kExpense, 0, 12.5, 0, 12.5, "", 1),

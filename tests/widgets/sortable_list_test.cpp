@@ -123,13 +123,12 @@ int RightGap(const QImage& image, const QRect& area) {
 class ShownList : public testing::Test {
  protected:
   ShownList() {
-    SharedTypedSortClickState() = SortClickState();
     std::vector<std::vector<std::string>> texts;
     for (int i = 0; i < 200; ++i)
       texts.push_back({"row " + std::to_string(1000 + i), std::to_string(1000 + i) + ".00"});
     rows.emplace(std::move(texts));
     list.SetSortableModel(&*rows);
-    list.SetTypedMode({SortColumnType::Text, SortColumnType::Decimal});
+    list.SetTypedMode({SortColumnType::Text, SortColumnType::Decimal}, clicks);
     list.setColumnWidth(0, 120);
     list.setColumnWidth(1, 110);
     list.resize(300, 200);
@@ -142,6 +141,7 @@ class ShownList : public testing::Test {
     return QRect(h->sectionViewportPosition(column), 0, h->sectionSize(column), h->height());
   }
 
+  SortClickState clicks;
   std::optional<TextRows> rows;
   CSortableList list;
 };

@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QWidget>
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
@@ -90,6 +91,9 @@ void OutputCommands::OnPreview() {
   const ReportSource source{[this] { return Heading(); }, [this] { return Widths(); }, rows};
   QPrintPreviewDialog preview(&Printer(), ctx_.window);
   preview.setObjectName(QString::fromLatin1(kPrintPreviewName));
+  preview.setWindowTitle(QString::fromUtf8("Предпечатен изглед на справката"));
+  // Large enough to read a page; the platform's default is a small window.
+  if (ctx_.window != nullptr) preview.resize(ctx_.window->size() * 9 / 10);
   // Every repaint counts the pages anew for the orientation shown, so turning the page in the
   // preview loses no row.
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

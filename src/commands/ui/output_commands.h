@@ -24,9 +24,8 @@ class OutputCommands final : public CommandGroup {
   explicit OutputCommands(const CommandContext& context);
   ~OutputCommands() override;
 
-  QPrinter& Printer();
-
  private:
+  QPrinter& Printer();
   void OnPrint();
   void OnPreview();
   void OnPageSetup();

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace taliro {
 
+struct SortClickState;
+
 class CSortableList;
 class CTaliroDoc;
 class CurrencyDeskModel;
@@ -15,7 +17,6 @@ class DialogRunner;
 class HelpTopics;
 class Prompter;
 class SettingsStore;
-struct SortClickState;
 
 namespace currency_desk_ids {
 inline constexpr int kTemplate = 149;  // its placement in "WindowPositions"
@@ -32,8 +33,8 @@ inline constexpr const char* kHelpTopic = "help.chm::/case_elem.htm";
 class CCurrencyDeskDlg final : public QDialog {
   Q_OBJECT
  public:
-  // The name dialog runs through dialogs; header clicks share typedSortClicks with every list
-  // in typed mode.
+  // The name dialog runs through dialogs; the list shares the header-click state of every
+  // typed-mode list.
   CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore& store, DialogRunner& dialogs,
                    SortClickState& typedSortClicks, QWidget* parent);
 

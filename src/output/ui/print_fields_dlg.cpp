@@ -42,10 +42,6 @@ CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget
     auto* field = new QLineEdit(QStringFromUtf8(texts[i]), group);
     field->setObjectName(QString::fromLatin1(kPrintFieldNames[i]));
     field->setAlignment(Qt::AlignRight);
-    // Numbers are shown in blue, as in every number field of the program.
-    QPalette blue = field->palette();
-    blue.setColor(QPalette::Text, Qt::blue);
-    field->setPalette(blue);
     inGroup->addWidget(field);
     fields_[i] = field;
     grid->addWidget(group, static_cast<int>(i / 2), static_cast<int>(i % 2));
@@ -66,6 +62,12 @@ CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget
   connect(store, &QPushButton::clicked, this, &CPrintFieldsDlg::OnStore);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ApplyFormColours(*this);
+  // Numbers are shown in blue, as in every number field of the program.
+  for (QLineEdit* field : fields_) {
+    QPalette blue = field->palette();
+    blue.setColor(QPalette::Text, Qt::blue);
+    field->setPalette(blue);
+  }
 }
 
 void CPrintFieldsDlg::OnStore() {

@@ -589,6 +589,17 @@ void CTaliroView::MarkRows(const std::vector<bool>& marks) {
 }
 
 void CTaliroView::SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+void CTaliroView::ApplyStoredFilter(const StoredFilter& filter) {
+  state_ = filter.state;
+  const int include = filter.includeSubcategories == 1 ? 1 : 0;
+  doc_.GetSettings().SetShowDataForSubCategories(include);
+  includeSubBox_->setChecked(include == 1);
+  RefreshList();
+}
+
+StoredFilter CTaliroView::CurrentStoredFilter() const {
+  return {state_, includeSubBox_->isChecked() ? 1 : 0};
+}
 
 void CTaliroView::SetFilterFileCommands(std::function<void()> save, std::function<void()> load) {
   saveFilter_ = std::move(save);

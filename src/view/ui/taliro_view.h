@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "view/core/filter.h"
+#include "view/core/filter_file.h"
 #include "view/core/search.h"
 
 class QButtonGroup;
@@ -107,6 +108,10 @@ class CTaliroView final : public QWidget {
   // The menu a right click opens (the frame's Edit menu); none until one is set. The view has
   // no actions of its own: its commands, their shortcuts and update rules are the router's.
   void SetContextMenu(QMenu* menu);
+  // A filter loaded from a file: the chosen list emptied and refilled in the file's order, the
+  // include-subcategories choice applied as its check box would, the list refreshed.
+  void ApplyStoredFilter(const StoredFilter& filter);
+  StoredFilter CurrentStoredFilter() const;
   // The two filter-file buttons stay disabled until they have something to run.
   void SetFilterFileCommands(std::function<void()> save, std::function<void()> load);
 
