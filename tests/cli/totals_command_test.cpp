@@ -9,6 +9,7 @@
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
 #include "support/temp_dir.h"
+#include "view/core/filter_file.h"
 #include "view/core/filter_options.h"
 
 namespace taliro::cli {
@@ -263,6 +264,55 @@ TEST(TotalsOptionsTest, EveryFilterOptionIsAnOptionOfTotals) {
         EXPECT_EQ(o.value, filter.value);
       }
     EXPECT_TRUE(found);
+  }
+}
+
+}  // namespace
+}  // namespace taliro::cli
+
+namespace taliro::cli {
+namespace {
+
+TEST_F(TotalsCommandTest, AFilterFileGivesItsFieldsAndTheOptionsReplaceThem) {
+  StoredFilter stored;
+  stored.state.dateFrom = DateTime::FromCivil(2024, 3, 1);
+  stored.state.dateTo = DateTime::FromCivil(2024, 3, 31);
+  stored.state.chosenCategories = {1};
+  stored.state.currencyChoice = AllCurrenciesEntry();
+  stored.state.paidChoice = 0;
+  stored.includeSubcategories = 1;
+  std::string error;
+  const std::string file = dir.File("мой.tfl");
+  ASSERT_TRUE(WriteFilterFile(file, stored, error)) << error;
+  stored.state.currencyChoice = "EUR";
+  const std::string euro = dir.File("euro.tfl");
+  ASSERT_TRUE(WriteFilterFile(euro, stored, error)) << error;
+  const std::string cut = dir.File("cut.tfl");
+  WriteFileBytes(cut, ReadFileBytes(file).substr(0, 25));
+
+  struct Case {
+    std::vector<std::string> options;
+    int code;
+    std::string listed;
+  } cases[] = {
+      // Its categories with their subcategories, as the file's box says.
+      {{"--filter-file", file}, kExitOk, "вечеря, хляб, месо, -43.70 BGL"},
+      {{"--filter-file", file, "--category", "4"}, kExitOk, "заплата, 195.50 BGL"},
+      {{"--filter-file", file, "--paid", "unpaid"}, kExitOk, "хляб, -1.20 BGL"},
+      {{"--filter-file", file, "--to", "05-03-2024", "--search", "хляб"},
+       kExitOk,
+       "хляб, -1.20 BGL"},
+      // A currency the document lacks shows nothing, as the panel would.
+      {{"--filter-file", euro}, kExitOk, "0.00 EUR"},
+      {{"--filter-file", cut}, kExitUnreadable, ""},
+      {{"--filter-file", dir.File("none.tfl")}, kExitUnreadable, ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Totals(c.options);
+    EXPECT_EQ(r.code, c.code) << c.options[1] << ": " << r.err;
+    if (c.code == kExitOk) {
+      EXPECT_EQ(r.out, c.listed) << c.options.back();
+    }
   }
 }
 
