@@ -1,6 +1,7 @@
 #pragma once
 // What every taliro-cli command gets and returns.
 
+#include <cstdint>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ struct CliIo {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  // How much of a pipe or a device is read as a document (tests make it small).
+  uint64_t streamLimit = uint64_t{1} << 30;
 };
 
 // An option of one command, for the usage text and for the reading of the command line.
