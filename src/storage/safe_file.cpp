@@ -255,6 +255,7 @@ int FileCalls::Link(int fd, const char* to) {
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to, AT_SYMLINK_FOLLOW);
 }
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }
+int FileCalls::Access(const char* path, int mode) { return ::access(path, mode); }
 
 std::string TemporaryFileName(std::string_view fileName, std::string_view random) {
   return "." + FileNameKey(fileName, kMaxFileNameBytes - kTemporaryExtra) + "." +
@@ -284,7 +285,7 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
   // Replacing goes by the folder's permissions, so a read-only file would be overwritten
   // without this check; the user made it read-only to keep it as it is. A read-only medium
   // says so itself.
-  if (exists && ::access(target.c_str(), W_OK) != 0) return Fail(path, errno, error);
+  if (exists && calls.Access(target.c_str(), W_OK) != 0) return Fail(path, errno, error);
   if (exists && (old.st_mode & 0222) == 0) return Fail(path, EACCES, error);
 
   RemoveLeftovers(FolderOf(target),

@@ -25,6 +25,8 @@ class FileCalls {
   // Gives the unnamed file open at fd the name to.
   virtual int Link(int fd, const char* to);
   virtual int Unlink(const char* path);
+  // Whether the file may be written (a read-only medium says EROFS here).
+  virtual int Access(const char* path, int mode);
 };
 
 // On failure the old file is untouched, the temporary file is gone and error says why (UTF-8).

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // Fails one kind of call the way a full or broken disk does.
 class FailingCalls : public FileCalls {
  public:
-  enum What { kOpen, kWrite, kFsync, kRename };
+  enum What { kOpen, kWrite, kFsync, kRename, kAccess };
   FailingCalls(What what, int error, size_t writeAllowed = 0)
       : what_(what), error_(error), writeAllowed_(writeAllowed) {}
 
@@ -46,6 +46,11 @@ class FailingCalls : public FileCalls {
   }
   int Rename(const char* from, const char* to) override {
     if (what_ != kRename) return FileCalls::Rename(from, to);
+    errno = error_;
+    return -1;
+  }
+  int Access(const char* path, int mode) override {
+    if (what_ != kAccess) return FileCalls::Access(path, mode);
     errno = error_;
     return -1;
   }
@@ -164,6 +169,10 @@ TEST_F(SafeFile, FailureLeavesTheOldFileWholeAndNoTemporary) {
       {"quota", FailingCalls(FailingCalls::kWrite, EDQUOT, 1), "квотата"},
       {"flush fails", FailingCalls(FailingCalls::kFsync, EIO), "грешка при запис на диска"},
       {"rename fails", FailingCalls(FailingCalls::kRename, EACCES), "няма права за запис"},
+      {"across file systems", FailingCalls(FailingCalls::kRename, EXDEV),
+       "различни файлови системи"},
+      {"file on a read-only medium", FailingCalls(FailingCalls::kAccess, EROFS),
+       "носителят е само за четене"},
   };
   const fs::path path = dir / "doc.tlr";
   for (Case& c : cases) {
