@@ -35,6 +35,12 @@
 
 namespace taliro {
 
+std::string NoAnswerMessage(const std::string& file) {
+  return "Taliro вече работи, но не отговори навреме. Файлът „" + file +
+         "“ не е отворен, за да не се пише в него от две програми наведнъж.\n"
+         "Опитайте отново след малко.";
+}
+
 CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
     : services_(std::move(services)), shell_(std::move(shell)) {
   // 1. The settings store under the maker's name and the program's.
@@ -92,6 +98,12 @@ bool CTaliroApp::InitInstance(const QString& file) {
                                                      : services_.channelDirectory);
     switch (channel_->Start(absolute)) {
       case InstanceChannel::Role::HandedOver: exitCode_ = 0; return false;
+      case InstanceChannel::Role::NoAnswer:
+        // Opening the file here behind the running program's back would give it two writers.
+        services_.prompter->MessageBox(NoAnswerMessage(absolute.toStdString()), "", MsgButtons::Ok,
+                                       MsgIcon::Exclamation);
+        exitCode_ = 1;
+        return false;
       case InstanceChannel::Role::Primary:
         connect(channel_.get(), &InstanceChannel::FileReceived, this, &CTaliroApp::OpenFromShell);
         break;

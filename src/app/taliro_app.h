@@ -30,6 +30,9 @@ class QtPrompter;
 class SettingsStore;
 class UiPoster;
 
+// What a later start says when the running program took no file from it.
+std::string NoAnswerMessage(const std::string& file);
+
 // What the program runs on. Left empty, the real one is made: the user's settings file, Qt's
 // message boxes, the system clock, the Qt event loop and the per-user socket directory.
 struct AppServices {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -488,6 +492,39 @@ TEST_F(TaliroAppTest, SecondStartHandsItsFileToTheFirstAndEnds) {
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(TitleBecomes(*app, "Taliro - втори.tlr"));
+}
+
+TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
+  QTemporaryDir runtime;
+  const QString channel = runtime.path() + QStringLiteral("/taliro");
+  ASSERT_EQ(::mkdir(QFile::encodeName(channel).constData(), 0700), 0);
+  // The first program hangs: its socket queues connections and nothing answers them.
+  const QByteArray socketPath = QFile::encodeName(channel + QStringLiteral("/instance"));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, socketPath.constData(), sizeof(addr.sun_path) - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+  ASSERT_EQ(::listen(fd, 8), 0);
+  const std::string file = dir_.File("дом.tlr");
+  WriteDocument(file, "Храна");
+  prompter_.ExpectMessage(NoAnswerMessage(file), "", MsgButtons::Ok, MsgIcon::Exclamation,
+                          MsgResult::Ok);
+  auto app = Start(file, channel);
+  EXPECT_FALSE(started_);
+  EXPECT_EQ(app->ExitCode(), 1);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File(".дом.tlr.in-use"))));
+  ::close(fd);
+}
+
+TEST_F(TaliroAppTest, TheCommandLinesFileReadAgainByTheAutomaticOpeningIsNoOtherProgramsFile) {
+  const std::string file = dir_.File("дом.tlr");
+  WriteDocument(file, "Храна");
+  settings_.SetAutoOpen(1);
+  auto app = Start(file);
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Caption(*app), "Taliro - дом.tlr");
+  EXPECT_TRUE(app->Documents().Mark().Held());
 }
 
 TEST_F(TaliroAppTest, TodayOnlyAtEveryInitialUpdateWhenSet) {
