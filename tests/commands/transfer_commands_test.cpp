@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "app/main_frame.h"
 #include "app/taliro_app.h"
@@ -147,6 +148,35 @@ TEST_F(TransferTest, AFilterSavedAndLoadedComesBackAndABadFileLeavesThePanelAlon
   Run(cmd::kLoadFilter);
   EXPECT_EQ(view.State().chosenCategories, kept.chosenCategories);
   EXPECT_EQ(view.State().paidChoice, kept.paidChoice);
+}
+
+}  // namespace
+}  // namespace taliro
+
+namespace taliro {
+namespace {
+
+TEST_F(TransferTest, ALoadedFilterShowsADeletedCategoryByItsNumberAndAddsNoSecondCurrency) {
+  StoredFilter stored;
+  stored.state = app_->View().State();
+  stored.state.chosenCategories = {99, 1};
+  stored.state.currencyChoice = "USD";
+  app_->View().ApplyStoredFilter(stored);
+  auto* chosen = app_->View().findChild<QTreeWidget*>(QStringLiteral("1027"));
+  ASSERT_EQ(chosen->topLevelItemCount(), 2);
+  EXPECT_EQ(chosen->topLevelItem(0)->text(0), QStringLiteral("99"));
+  EXPECT_EQ(chosen->topLevelItem(0)->text(1), QString());
+  auto* currencies = app_->View().findChild<QComboBox*>(QStringLiteral("1012"));
+  EXPECT_EQ(currencies->findText(QStringLiteral("USD")), currencies->currentIndex());
+  int usd = 0;
+  for (int i = 0; i < currencies->count(); ++i)
+    usd += currencies->itemText(i) == QStringLiteral("USD");
+  EXPECT_EQ(usd, 1);
+  // A code the document lacks is added to the selector and chosen.
+  stored.state.currencyChoice = "EUR";
+  app_->View().ApplyStoredFilter(stored);
+  EXPECT_EQ(currencies->currentText(), QStringLiteral("EUR"));
+  EXPECT_EQ(app_->View().RowCount(), 0);
 }
 
 }  // namespace
