@@ -256,6 +256,29 @@ TEST_F(OperationCommandsTest, SelectAllMarksEveryRow) {
   EXPECT_EQ(app_->View().MarkedRows().size(), 4u);
 }
 
+TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
+  Open();
+  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<COperationDlg&>(d).CurrentRecordId(), 4);
+    d.reject();
+  });
+  CSortableList& list = app_->View().List();
+  const QModelIndex cell = Model().index(RowOf(4), 3);
+  list.setCurrentIndex(cell);
+  emit list.doubleClicked(cell);
+
+  // The tree adds a category to the filter until the double click is switched to the editor.
+  auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  MarkCategory("Храна");
+  app_->Doc().GetSettings().ToggleAddOnDblClick();
+  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
+    d.reject();
+  });
+  emit tree->itemDoubleClicked(tree->currentItem(), 0);
+  EXPECT_EQ(dialogs_.RunCount(), 2);
+}
+
 TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
   EXPECT_FALSE(app_->Frame().Action(cmd::kDblClickAdds)->isChecked());
   app_->Frame().UpdateCommands();
