@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
 
   taliro::CTaliroApp app;
   if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return app.ExitCode();
+  app.OfferTipOfTheDay();
   return QApplication::exec();
 }

@@ -30,31 +30,38 @@ namespace {
 using cli::CliIo;
 
 // What one command line asked for, after the mode's word.
-struct PrintRequest {
+struct ModeLine {
   std::vector<std::string> operands;
-  bool passwordStdin = false;
-  bool landscape = false;
-  bool anyFilterOption = false;
-  FilterOptions filter;
+  std::vector<std::pair<std::string, std::string>> options;  // the mode's own, in order
+  bool passwordStdin = false;                                // every mode's
 };
 
 struct PrintMode {
   std::string_view word;
   std::string_view operands;  // for the usage text
   size_t operandCount;
-  bool takesFilter;  // --landscape and the filter options of taliro-cli totals
-  int (*run)(const PrintRequest&, CliIo&, SettingsStore&);
+  // The mode's own options by name; nullptr for one it does not take.
+  const FilterOptionSpec* (*findOption)(std::string_view name);
+  int (*run)(const ModeLine&, CliIo&, SettingsStore&);
 };
 
-int RunPrint(const PrintRequest& request, CliIo& io, SettingsStore& store);
-int RunPrintTo(const PrintRequest& request, CliIo& io, SettingsStore& store);
-int RunPrintPdf(const PrintRequest& request, CliIo& io, SettingsStore& store);
+const FilterOptionSpec* NoOptions(std::string_view) { return nullptr; }
+
+// --landscape and the filter options of taliro-cli totals.
+constexpr FilterOptionSpec kLandscape = {"--landscape", "", "страниците са положени"};
+const FilterOptionSpec* PdfOptions(std::string_view name) {
+  return name == kLandscape.name ? &kLandscape : FindFilterOption(name);
+}
+
+int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store);
+int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store);
+int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store);
 
 // A new mode is one line here and its function below.
 constexpr PrintMode kPrintModes[] = {
-    {"--print", "ФАЙЛ", 1, false, RunPrint},
-    {"--print-to", "ПРИНТЕР ФАЙЛ", 2, false, RunPrintTo},
-    {"--print-pdf", "ИЗХОД.pdf [--landscape] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2, true,
+    {"--print", "ФАЙЛ", 1, NoOptions, RunPrint},
+    {"--print-to", "ПРИНТЕР ФАЙЛ", 2, NoOptions, RunPrintTo},
+    {"--print-pdf", "ИЗХОД.pdf [--landscape] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2, PdfOptions,
      RunPrintPdf},
 };
 
@@ -75,14 +82,15 @@ int Usage(CliIo& io, const std::string& message) {
   return cli::kExitUsage;
 }
 
-// Empty on success, else the reason.
+// Empty on success, else the reason. Options go as "--name value" or "--name=value", before
+// or after the operands; "--" ends them.
 std::string ReadArguments(const PrintMode& mode, const std::vector<std::string>& args,
-                          PrintRequest& request) {
+                          ModeLine& line) {
   bool optionsEnd = false;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
-      request.operands.push_back(arg);
+      line.operands.push_back(arg);
       continue;
     }
     if (arg == "--") {
@@ -91,12 +99,11 @@ std::string ReadArguments(const PrintMode& mode, const std::vector<std::string>&
     }
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name == "--password-stdin" || (mode.takesFilter && name == "--landscape")) {
-      if (equals != std::string::npos) return "опцията " + name + " не приема стойност";
-      (name == "--landscape" ? request.landscape : request.passwordStdin) = true;
+    if (name == "--password-stdin" && equals == std::string::npos) {
+      line.passwordStdin = true;
       continue;
     }
-    const FilterOptionSpec* spec = mode.takesFilter ? FindFilterOption(name) : nullptr;
+    const FilterOptionSpec* spec = mode.findOption(name);
     if (spec == nullptr) return "непозната опция " + arg;
     std::string value;
     if (spec->value.empty()) {
@@ -108,15 +115,20 @@ std::string ReadArguments(const PrintMode& mode, const std::vector<std::string>&
     } else {
       return "опцията " + name + " иска " + std::string(spec->value);
     }
-    std::string reason;
-    ReadFilterOption(name, value, request.filter, reason);
-    if (!reason.empty()) return reason;
-    request.anyFilterOption = true;
+    line.options.emplace_back(name, std::move(value));
   }
-  if (request.operands.size() != mode.operandCount)
+  if (line.operands.size() != mode.operandCount)
     return std::string(mode.word) + " иска " + std::string(mode.operands);
   return {};
 }
+
+// How the report is filtered and turned.
+struct ReportRequest {
+  bool passwordStdin = false;
+  bool landscape = false;
+  bool anyFilterOption = false;
+  FilterOptions filter;
+};
 
 // The rows of the filter's result, their texts made when a page needs them.
 class ResultRows final : public ReportRows {
@@ -138,9 +150,9 @@ const char* TypeChoiceText(int typeChoice) {
   }
 }
 
-// The document opened, filtered and laid out as the view would show it, then drawn on the
-// device the mode makes once the report is known to have something to print.
-int PrintDocument(const PrintRequest& request, const std::string& path, CliIo& io,
+// The document opened and filtered as the view would show it, then drawn by paint on the
+// device of the mode.
+int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& io,
                   SettingsStore& userStore,
                   const std::function<int(const ReportSource&, bool landscape)>& paint) {
   cli::OpenedDocument opened;
@@ -204,9 +216,11 @@ int PrintOn(QPrinter& printer, const ReportSource& source, CliIo& io) {
   return cli::kExitOk;
 }
 
-int PrintOnPrinter(const PrintRequest& request, const QPrinterInfo& info, CliIo& io,
+int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CliIo& io,
                    SettingsStore& store) {
-  return PrintDocument(request, request.operands.back(), io, store,
+  ReportRequest request;
+  request.passwordStdin = line.passwordStdin;
+  return PrintDocument(request, line.operands.back(), io, store,
                        [&](const ReportSource& source, bool) {
                          QPrinter printer(info, QPrinter::HighResolution);
                          printer.setResolution(kReportResolution);
@@ -215,34 +229,46 @@ int PrintOnPrinter(const PrintRequest& request, const QPrinterInfo& info, CliIo&
                        });
 }
 
-int RunPrint(const PrintRequest& request, CliIo& io, SettingsStore& store) {
+int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
     cli::Complain(io, "няма принтер по подразбиране");
     return cli::kExitUnreadable;
   }
-  return PrintOnPrinter(request, info, io, store);
+  return PrintOnPrinter(line, info, io, store);
 }
 
-int RunPrintTo(const PrintRequest& request, CliIo& io, SettingsStore& store) {
-  const std::string& name = request.operands[0];
+int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store) {
+  const std::string& name = line.operands[0];
   const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromUtf8(name));
   if (info.isNull()) {
     cli::Complain(io, "няма принтер с името \"" + name + "\"");
     return cli::kExitUnreadable;
   }
-  return PrintOnPrinter(request, info, io, store);
+  return PrintOnPrinter(line, info, io, store);
 }
 
-int RunPrintPdf(const PrintRequest& request, CliIo& io, SettingsStore& store) {
-  const std::string& out = request.operands[0];
+int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store) {
+  ReportRequest request;
+  request.passwordStdin = line.passwordStdin;
+  for (const auto& [name, value] : line.options) {
+    if (name == kLandscape.name) {
+      request.landscape = true;
+      continue;
+    }
+    std::string reason;
+    ReadFilterOption(name, value, request.filter, reason);
+    if (!reason.empty()) return Usage(io, reason);
+    request.anyFilterOption = true;
+  }
+  const std::string& out = line.operands[0];
   // A slip in the order of the operands must not put a PDF where the document was.
   const QFileInfo outInfo(QStringFromUtf8(out));
-  const QFileInfo documentInfo(QStringFromUtf8(request.operands[1]));
+  const QFileInfo documentInfo(QStringFromUtf8(line.operands[1]));
   if (outInfo.exists() && outInfo.canonicalFilePath() == documentInfo.canonicalFilePath())
     return Usage(io, out + " е самият документ; справката се записва в друг файл");
   return PrintDocument(
-      request, request.operands[1], io, store, [&](const ReportSource& source, bool landscape) {
+      request, line.operands[1], io, store, [&](const ReportSource& source, bool landscape) {
         // A file that cannot be finished leaves whatever was there before.
         QSaveFile file(QStringFromUtf8(out));
         if (!file.open(QIODevice::WriteOnly)) {
@@ -282,10 +308,10 @@ bool IsPrintMode(const std::vector<std::string>& args) {
 int RunPrintMode(const std::vector<std::string>& args, CliIo& io, SettingsStore& userStore) {
   const PrintMode* mode = args.empty() ? nullptr : FindMode(args[0]);
   if (mode == nullptr) return Usage(io, "непознат режим");
-  PrintRequest request;
-  if (const std::string reason = ReadArguments(*mode, args, request); !reason.empty())
+  ModeLine line;
+  if (const std::string reason = ReadArguments(*mode, args, line); !reason.empty())
     return Usage(io, reason);
-  return mode->run(request, io, userStore);
+  return mode->run(line, io, userStore);
 }
 
 std::optional<int> RunPrintModeIfAsked(int argc, char** argv) {

@@ -1,15 +1,20 @@
 #include "app/taliro_app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 
+#include "accessories/core/help_topics.h"
+#include "accessories/ui/help_window.h"
+#include "accessories/ui/qt_desktop_services.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/backup_commands.h"
 #include "commands/ui/diagram_commands.h"
 #include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
@@ -22,7 +27,9 @@
 #include "commands/ui/transfer_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
+#include "model/settings.h"
 #include "view/ui/taliro_view.h"
+#include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_settings_store.h"
@@ -30,7 +37,8 @@
 
 namespace taliro {
 
-CTaliroApp::CTaliroApp(AppServices services) : services_(std::move(services)) {
+CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
+    : services_(std::move(services)), shell_(std::move(shell)) {
   // 1. The settings store under the maker's name and the program's.
   if (!services_.store) {
     ownStore_ = std::make_unique<QtSettingsStore>();
@@ -52,10 +60,22 @@ CTaliroApp::CTaliroApp(AppServices services) : services_(std::move(services)) {
     ownDialogs_ = std::make_unique<QtDialogRunner>();
     services_.dialogs = ownDialogs_.get();
   }
+  if (!shell_.desktop) {
+    ownDesktop_ = std::make_unique<QtDesktopServices>();
+    shell_.desktop = ownDesktop_.get();
+  }
+  if (shell_.dataDir.isEmpty())
+    shell_.dataDir = QString::fromStdString(
+        ProgramDataDir(QCoreApplication::applicationDirPath().toStdString()));
+  // F1 and every "?" button open our pages.
+  helpTopics_ =
+      std::make_unique<QtHelpTopics>(QDir(shell_.dataDir).filePath(QStringLiteral("help")));
+  SetDefaultHelpTopics(helpTopics_.get());
   router_ = std::make_unique<CommandRouter>();
 }
 
 CTaliroApp::~CTaliroApp() {
+  SetDefaultHelpTopics(nullptr);
   if (manager_) manager_->RemoveListener(this);
   if (frame_) frame_->removeEventFilter(this);
 }
@@ -160,9 +180,20 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
-  commands_.push_back(std::make_unique<HelpCommands>(context));
-  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
+  commands_.push_back(std::make_unique<BackupCommands>(context));
+  commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
+  const QByteArray searchPath = qgetenv("PATH");
+  auto help = std::make_unique<HelpCommands>(
+      context, HelpServices{*shell_.desktop,
+                            QDir(shell_.dataDir).filePath(QStringLiteral("tips.txt")).toStdString(),
+                            DefaultUpdateSources(), searchPath.toStdString()});
+  helpCommands_ = help.get();
+  commands_.push_back(std::move(help));
+}
+
+void CTaliroApp::OfferTipOfTheDay() {
+  if (helpCommands_ && Settings(*services_.store).TipStartUp() == 0) helpCommands_->OnTipOfTheDay();
 }
 
 bool CTaliroApp::CloseQuestion() {
