@@ -20,6 +20,8 @@
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/lock_commands.h"
+#include "commands/ui/operation_commands.h"
+#include "commands/ui/options_commands.h"
 #include "commands/ui/output_commands.h"
 #include "commands/ui/search_commands.h"
 #include "commands/ui/transfer_commands.h"
@@ -185,6 +187,8 @@ void CTaliroApp::CreateCommands() {
       [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<OperationCommands>(context));
+  commands_.push_back(std::make_unique<OptionsCommands>(context));
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));

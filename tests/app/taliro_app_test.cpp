@@ -107,8 +107,10 @@ TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
   EXPECT_TRUE(app->Frame().acceptDrops());
   EXPECT_TRUE(app->Frame().Action(cmd::kFileNew)->isEnabled());
   EXPECT_TRUE(app->Frame().Action(cmd::kRefresh)->isEnabled());
-  // Not built yet: disabled, as a command nobody handles.
-  EXPECT_FALSE(app->Frame().Action(cmd::kAddOperation)->isEnabled());
+  EXPECT_TRUE(app->Frame().Action(cmd::kAddOperation)->isEnabled());
+  // Nothing to change yet.
+  EXPECT_FALSE(app->Frame().Action(cmd::kEditOperation)->isEnabled());
+  EXPECT_FALSE(app->Frame().Action(cmd::kDeleteAll)->isEnabled());
 }
 
 TEST_F(TaliroAppTest, FileOnTheCommandLineIsOpened) {
