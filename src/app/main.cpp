@@ -7,6 +7,7 @@
 #include "model/version.h"
 #include "storage/memory_settings.h"
 #include "widgets/qt_settings_store.h"
+#include "widgets/qt_text.h"
 
 int main(int argc, char** argv) {
   // Before anything is allocated: a closed document's memory is kept for the next one.
@@ -24,11 +25,11 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icon);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8("Регистър на приходите и разходите"));
+  parser.setApplicationDescription(taliro::QStringFromUtf8("Регистър на приходите и разходите"));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("file"),
-                               QString::fromUtf8("Документ на Taliro (.tlr) за отваряне"));
+                               taliro::QStringFromUtf8("Документ на Taliro (.tlr) за отваряне"));
   parser.process(qapp);
   const QStringList files = parser.positionalArguments();
 

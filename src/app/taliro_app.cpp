@@ -18,6 +18,7 @@
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_settings_store.h"
+#include "widgets/qt_text.h"
 #include "widgets/qt_ui_poster.h"
 
 namespace taliro {
@@ -79,7 +80,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
   startingUp_ = true;
-  const bool opened = absolute.isEmpty() ? manager_->New() : manager_->Open(absolute.toStdString());
+  const bool opened =
+      absolute.isEmpty() ? manager_->New() : manager_->Open(Utf8FromQString(absolute));
   startingUp_ = false;
   if (!opened || manager_->QuitRequested()) {
     exitCode_ = manager_->QuitRequested() ? 0 : 1;
@@ -179,7 +181,7 @@ void CTaliroApp::OpenPendingFiles() {
     frame_->raise();
     frame_->activateWindow();
     opening_ = true;
-    manager_->Open(path.toStdString());
+    manager_->Open(Utf8FromQString(path));
     opening_ = false;
     EndIfRequested();
     frame_->UpdateCommands();
@@ -200,7 +202,7 @@ void CTaliroApp::OnDocumentReplaced() {
 
 void CTaliroApp::OnTitleChanged() {
   if (!frame_) return;
-  frame_->SetDocumentName(QString::fromStdString(manager_->Title()));
+  frame_->SetDocumentName(QStringFromUtf8(manager_->Title()));
   frame_->SetRecentFiles(manager_->RecentFiles());
 }
 

@@ -354,6 +354,22 @@ TEST_F(TaliroViewTest, TheCurrencySelectorIsRebuiltSortedWhenItDropsDown) {
   EXPECT_EQ(Text("1004"), "20.00 EUR");
 }
 
+// A total is program text (the amount) and document text (the currency's code) in one line: it
+// is built in Windows-1251 and converted once, so a Cyrillic code arrives intact.
+TEST_F(TaliroViewTest, TotalsWithACyrillicCurrencyCodeShowItIntact) {
+  DocumentData data = SmallDocument();
+  data.currencies[0].name = Cp("лв");
+  Open(std::move(data));
+  auto* currency = Find<QComboBox>("1012");
+  currency->showPopup();
+  currency->setCurrentIndex(currency->findText(QStringFromUtf8("лв")));
+  currency->hidePopup();
+  EXPECT_EQ(Column(kColCurrency), (Texts{"лв"}));
+  EXPECT_EQ(Text("1003"), "0.00 лв");
+  EXPECT_EQ(Text("1004"), "20.00 лв");
+  EXPECT_EQ(Text("1006"), "-20.00 лв");
+}
+
 TEST_F(TaliroViewTest, ATreeFromAFileWithACycleIsBuiltInDocumentOrder) {
   DocumentData data = SmallDocument();
   // "Цикъл" and "Кръг" are each other's parents; "Аз" is its own.
