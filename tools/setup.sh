@@ -7,10 +7,12 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev libx11-dev
+  qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   clang-format
-  fonts-dejavu-core locales-all
+  fonts-dejavu-core fonts-liberation2 locales-all
+  poppler-utils
 )
 
 missing=()

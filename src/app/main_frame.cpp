@@ -15,7 +15,9 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/prompt_menu.h"
 #include "app/toolbar_band.h"
 #include "app/toolbar_images.h"
 #include "commands/core/command_ids.h"
@@ -93,13 +95,20 @@ QAction* CMainFrame::NewCommandAction(int id, const QString& text) {
 }
 
 void CMainFrame::BuildMenus() {
+  menuStyle_ = new MenuStyle;
+  menuStyle_->setParent(this);
   std::vector<QMenu*> open;
   int topLevel = 0;
   for (const MenuEntry& entry : MainMenuTable()) {
     const QString text = QStringFromUtf8(entry.text);
     switch (entry.row) {
       case MenuRow::Popup: {
-        QMenu* menu = open.empty() ? menuBar()->addMenu(text) : open.back()->addMenu(text);
+        QWidget* parent = open.empty() ? static_cast<QWidget*>(menuBar()) : open.back();
+        auto* menu = new PromptMenu(text, menuStyle_, parent);
+        if (open.empty())
+          menuBar()->addMenu(menu);
+        else
+          open.back()->addMenu(menu);
         if (open.empty() && topLevel++ == kEditMenuIndex) editMenu_ = menu;
         WatchMenu(menu);
         open.push_back(menu);
@@ -198,7 +207,7 @@ void CMainFrame::RegisterFrameCommands() {
       [this](CommandState& state) { state.SetCheck(!statusBar()->isHidden()); });
 }
 
-void CMainFrame::WatchMenu(QMenu* menu) {
+void CMainFrame::WatchMenu(PromptMenu* menu) {
   connect(menu, &QMenu::aboutToShow, this, [this] {
     ++openMenus_;
     UpdateCommands();
@@ -210,6 +219,10 @@ void CMainFrame::WatchMenu(QMenu* menu) {
   // Items without a prompt leave the pane empty while they are highlighted.
   connect(menu, &QMenu::hovered, this,
           [this](QAction* action) { message_->setText(action->statusTip()); });
+  // Disabled items too: their prompt, not the one of the last enabled item.
+  connect(menu, &PromptMenu::Highlighted, this, [this](QAction* action) {
+    if (openMenus_ > 0) message_->setText(action ? action->statusTip() : QString());
+  });
 }
 
 void CMainFrame::ShowPrompt(const QString& text) {
@@ -260,6 +273,9 @@ void CMainFrame::SetDocumentName(const QString& name) {
 }
 
 void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
+  recentFiles_.assign(paths.begin(),
+                      paths.begin() + std::min<ptrdiff_t>(static_cast<ptrdiff_t>(paths.size()),
+                                                          cmd::kRecentFileSlots));
   for (int i = 0; i < cmd::kRecentFileSlots; ++i) {
     QAction* action = Action(cmd::kFileMru1 + i);
     const bool used = i < static_cast<int>(paths.size());
@@ -271,6 +287,13 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
   }
   recentPlaceholder_->setVisible(paths.empty());
 }
+
+std::string CMainFrame::RecentFile(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(recentFiles_.size())) return {};
+  return recentFiles_[static_cast<size_t>(slot)];
+}
+
+void CMainFrame::ShowNote(const QString& text) { message_->setText(text); }
 
 void CMainFrame::UpdateCommands() {
   for (const auto& [id, action] : actions_) {

@@ -18,6 +18,8 @@ class QVBoxLayout;
 namespace taliro {
 
 class CommandRouter;
+class MenuStyle;
+class PromptMenu;
 class ToolbarBand;
 
 class CMainFrame final : public QMainWindow {
@@ -43,6 +45,11 @@ class CMainFrame final : public QMainWindow {
   void SetDocumentName(const QString& name);
   // Paths in UTF-8, most recent first.
   void SetRecentFiles(const std::vector<std::string>& paths);
+  // The path the recent-file item of that slot shows (empty for an unused slot): what
+  // choosing the item opens, whatever the stored list says by then.
+  std::string RecentFile(int slot) const;
+  // A note in the message pane until the next prompt replaces it.
+  void ShowNote(const QString& text);
   // Asked before the window closes; false keeps it open.
   void SetCloseQuestion(std::function<bool()> question) { closeQuestion_ = std::move(question); }
   // A document file dropped on the window.
@@ -74,7 +81,7 @@ class CMainFrame final : public QMainWindow {
   void BuildStatusBar();
   void RegisterFrameCommands();
   QAction* NewCommandAction(int id, const QString& text);
-  void WatchMenu(QMenu* menu);
+  void WatchMenu(PromptMenu* menu);
   void ShowPrompt(const QString& text);
   void ShowLockKeys(LockKeyState state);
 
@@ -83,7 +90,9 @@ class CMainFrame final : public QMainWindow {
   std::map<int, QString> menuTexts_;      // their texts as the table gives them
   std::multimap<int, QAction*> mirrors_;  // toolbar and web-site actions of a command
   QAction* recentPlaceholder_ = nullptr;
+  std::vector<std::string> recentFiles_;  // as the menu shows them
   QMenu* editMenu_ = nullptr;
+  MenuStyle* menuStyle_ = nullptr;  // lets disabled items be highlighted
   ToolbarBand* toolbar_ = nullptr;
   QWidget* webSite_ = nullptr;
   QWidget* client_ = nullptr;

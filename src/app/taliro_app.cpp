@@ -10,8 +10,15 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/backup_commands.h"
+#include "commands/ui/diagram_commands.h"
+#include "commands/ui/editor_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
+#include "commands/ui/lock_commands.h"
+#include "commands/ui/output_commands.h"
+#include "commands/ui/search_commands.h"
+#include "commands/ui/transfer_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -144,9 +151,18 @@ void CTaliroApp::CreateCommands() {
                                *view_,
                                typedSortClicks_,
                                frame_.get()};
-  commands_.push_back(std::make_unique<FileCommands>(context, [this] { EndIfRequested(); }));
+  commands_.push_back(std::make_unique<FileCommands>(
+      context, [this] { EndIfRequested(); },
+      [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
+  commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<SearchCommands>(context));
+  commands_.push_back(std::make_unique<LockCommands>(context));
+  commands_.push_back(std::make_unique<DiagramCommands>(context));
+  commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<HelpCommands>(context));
+  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
+  commands_.push_back(std::make_unique<OutputCommands>(context));
 }
 
 bool CTaliroApp::CloseQuestion() {
@@ -203,7 +219,14 @@ void CTaliroApp::OnDocumentReplaced() {
 void CTaliroApp::OnTitleChanged() {
   if (!frame_) return;
   frame_->SetDocumentName(QStringFromUtf8(manager_->Title()));
-  frame_->SetRecentFiles(manager_->RecentFiles());
+}
+
+void CTaliroApp::OnRecentFilesChanged() {
+  if (frame_) frame_->SetRecentFiles(manager_->RecentFiles());
+}
+
+void CTaliroApp::OnStatusNote(const std::string& text) {
+  if (frame_) frame_->ShowNote(QStringFromUtf8(text));
 }
 
 }  // namespace taliro

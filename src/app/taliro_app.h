@@ -74,6 +74,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
 
   void OnDocumentReplaced() override;
   void OnTitleChanged() override;
+  void OnRecentFilesChanged() override;
+  void OnStatusNote(const std::string& text) override;
 
   std::unique_ptr<SettingsStore> ownStore_;
   std::unique_ptr<QtPrompter> ownPrompter_;

@@ -187,14 +187,33 @@ QImage ToolbarStrip(bool hot) {
   return strip;
 }
 
+QImage DisabledToolbarStrip() {
+  // Grey from the picture's own light and dark, lifted towards white and half transparent,
+  // so a disabled button reads as unavailable on any band colour, as its caption does.
+  QImage strip = ToolbarStrip(false).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < strip.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+    for (int x = 0; x < strip.width(); ++x) {
+      const QRgb pixel = line[x];
+      const int alpha = qAlpha(pixel);
+      if (alpha == 0) continue;
+      const int grey = 150 + qGray(pixel) * 105 / 255;
+      line[x] = qRgba(grey, grey, grey, alpha * 3 / 5);
+    }
+  }
+  return strip;
+}
+
 QIcon ToolbarIcon(int index) {
-  // Built once; every button takes its square from the same two strips.
+  // Built once; every button takes its square from the same strips.
   static const QImage normal = ToolbarStrip(false);
   static const QImage hot = ToolbarStrip(true);
+  static const QImage disabled = DisabledToolbarStrip();
   const QRect square(index * kToolbarImageSize, 0, kToolbarImageSize, kToolbarImageSize);
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(normal.copy(square)), QIcon::Normal);
   icon.addPixmap(QPixmap::fromImage(hot.copy(square)), QIcon::Active);
+  icon.addPixmap(QPixmap::fromImage(disabled.copy(square)), QIcon::Disabled);
   return icon;
 }
 

@@ -12,7 +12,10 @@ inline constexpr int kToolbarImageCount = 13;
 
 // 260 x 20, transparent where nothing is drawn.
 QImage ToolbarStrip(bool hot);
-// Image index of both strips: the normal picture, and the hot one for the Active mode.
+// The pictures of a disabled button: the normal strip in pale grey.
+QImage DisabledToolbarStrip();
+// Image index of the strips: the normal picture, the hot one for the Active mode and the
+// pale one for the Disabled mode.
 QIcon ToolbarIcon(int index);
 
 }  // namespace taliro

@@ -22,6 +22,11 @@ constexpr Command kCommands[] = {
     {"convert", "ВХОД ИЗХОД", "записва документа във версия 1.4", 2, RunConvert},
     {"totals", "[ОПЦИИ] ФАЙЛ", "извежда операциите, които филтърът пропуска, и сумите им", 1,
      RunTotals, TotalsOptions},
+    {"add", "ОПЦИИ ФАЙЛ", "добавя една операция с плащанията ѝ (записва файла и .bak)", 1, RunAdd,
+     AddOptions},
+    {"currencies", "ФАЙЛ", "извежда редовете на валутната каса", 1, RunCurrencies},
+    {"import", "[ОПЦИИ] ЦЕЛ ИЗТОЧНИК", "добавя записите на ИЗТОЧНИК към документа ЦЕЛ", 2,
+     RunImport, ImportOptions},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {
@@ -61,7 +66,7 @@ int UsageError(CliIo& io, const std::string& message) {
 }
 
 void Complain(CliIo& io, const std::string& message) {
-  io.err << "taliro-cli: " << message << '\n';
+  io.err << io.program << ": " << message << '\n';
 }
 
 int RunCli(const std::vector<std::string>& args, CliIo& io) {

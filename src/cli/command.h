@@ -21,6 +21,8 @@ struct CliIo {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  // The name a complaint starts with: the desktop program's print modes share the opening.
+  std::string_view program = "taliro-cli";
 };
 
 // An option of one command, for the usage text and for the reading of the command line.
@@ -41,7 +43,7 @@ struct CommandLine {
   bool passwordStdin = false;
 };
 
-// One line on stderr, "taliro-cli: " first.
+// One line on stderr, the program's name and ": " first.
 void Complain(CliIo& io, const std::string& message);
 // The complaint, then the usage text; returns kExitUsage.
 int UsageError(CliIo& io, const std::string& message);
@@ -51,6 +53,11 @@ int RunCheck(const CommandLine& line, CliIo& io);
 int RunDump(const CommandLine& line, CliIo& io);
 int RunConvert(const CommandLine& line, CliIo& io);
 int RunTotals(const CommandLine& line, CliIo& io);
+int RunCurrencies(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> TotalsOptions();
+int RunAdd(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> AddOptions();
+int RunImport(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> ImportOptions();
 
 }  // namespace taliro::cli

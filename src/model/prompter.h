@@ -18,6 +18,16 @@ inline constexpr const char* kDocumentFilter =
 // The caption of a message box given none.
 inline constexpr const char* kAppTitle = "Taliro";
 
+// A message a rule hands to its dialog or command to show (UTF-8).
+struct Message {
+  std::string text;
+  std::string caption;  // empty: "Taliro"
+  MsgButtons buttons = MsgButtons::Ok;
+  MsgIcon icon = MsgIcon::None;
+
+  bool operator==(const Message&) const = default;
+};
+
 class Prompter {
  public:
   virtual ~Prompter() = default;
@@ -31,6 +41,8 @@ class Prompter {
   virtual std::optional<std::string> AskSaveFile(const std::string& filter,
                                                  const std::string& defaultExt,
                                                  const std::string& suggestedName) = 0;
+
+  MsgResult Show(const Message& m) { return MessageBox(m.text, m.caption, m.buttons, m.icon); }
 };
 
 }  // namespace taliro

@@ -61,6 +61,16 @@ CTaliroDoc::CTaliroDoc(SettingsStore& store, const Clock& clock)
 
 void CTaliroDoc::MarkAndAutoSave() {
   modified_ = true;
+  if (batchDepth_ > 0) {
+    batchChanged_ = true;
+    return;
+  }
+  if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveWithoutAsking();
+}
+
+void CTaliroDoc::EndChangeBatch() {
+  if (--batchDepth_ > 0 || !batchChanged_) return;
+  batchChanged_ = false;
   if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveWithoutAsking();
 }
 

@@ -171,7 +171,9 @@ class CTaliroDoc {
   void SetLastRate(int32_t currencyId, double rate);
 
  private:
+  friend class ChangeBatch;
   void MarkAndAutoSave();
+  void EndChangeBatch();
   std::optional<size_t> OperationSlot(int32_t id) const;
   void EraseOperationSlot(size_t slot);
   void CompactOperations() const;
@@ -208,7 +210,32 @@ class CTaliroDoc {
 
   int32_t unlocked_ = 0;
   bool modified_ = false;
+  int batchDepth_ = 0;         // open ChangeBatch objects
+  bool batchChanged_ = false;  // a change happened inside the outermost batch
   std::string currentPath_;
+};
+
+// One save for a command that changes many records. While a batch is open, every change of
+// the document still sets its modified flag but does not auto-save; when the outermost batch
+// ends, the document auto-saves once if anything changed and AutoSave is on. The file on disk
+// is then the one a save after the last change would have written, and the .bak is written
+// once. Batches nest; only the outermost one saves.
+//
+//   {
+//     ChangeBatch batch(doc);
+//     for (const int32_t id : ids) doc.DeleteOperation(id);
+//   }  // saved here, once
+//
+// DeleteAllOperations keeps its own save question and is not deferred.
+class ChangeBatch {
+ public:
+  explicit ChangeBatch(CTaliroDoc& doc) : doc_(doc) { ++doc_.batchDepth_; }
+  ~ChangeBatch() { doc_.EndChangeBatch(); }
+  ChangeBatch(const ChangeBatch&) = delete;
+  ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+ private:
+  CTaliroDoc& doc_;
 };
 
 }  // namespace taliro

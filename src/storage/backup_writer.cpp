@@ -1,9 +1,7 @@
 #include "storage/backup_writer.h"
 
 #include <exception>
-#include <filesystem>
 #include <new>
-#include <system_error>
 
 namespace taliro {
 namespace {
@@ -13,15 +11,6 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A backup folder on a drive that is not there is no reason to bother the user on every
-// save; any other failure is.
-bool FolderExists(const std::string& backupPath) {
-  const size_t slash = backupPath.rfind('/');
-  if (slash == std::string::npos) return true;
-  std::error_code ec;
-  return std::filesystem::is_directory(backupPath.substr(0, slash == 0 ? 1 : slash), ec);
-}
-
 }  // namespace
 
 std::string BackupPath(const std::string& documentPath, const std::string& backupDir) {
@@ -29,7 +18,7 @@ std::string BackupPath(const std::string& documentPath, const std::string& backu
   return backupDir + FileNamePart(documentPath) + ".bak";
 }
 
-BackupWriter::BackupWriter(DocumentFiles::WriteFn write, ErrorHandler onError)
+BackupWriter::BackupWriter(DocumentFiles::BackupWriteFn write, ErrorHandler onError)
     : write_(std::move(write)), onError_(std::move(onError)) {}
 
 BackupWriter::~BackupWriter() {
@@ -69,17 +58,20 @@ void BackupWriter::Run() {
     lock.unlock();
 
     std::string error;
+    WriteFailure failure = WriteFailure::None;
     bool written = true;
     try {
-      written = !FolderExists(path) || write_(path, *bytes, error);
+      written = write_(path, *bytes, error, failure);
     } catch (const std::bad_alloc&) {
       written = false;
+      failure = WriteFailure::Unfinished;
       error = "Няма достатъчно памет.";
     } catch (const std::exception& e) {
       written = false;
+      failure = WriteFailure::Unfinished;
       error = e.what();
     }
-    if (!written && onError_) onError_(path, error);
+    if (!written && onError_) onError_(path, error, failure);
 
     lock.lock();
     busy_ = false;

@@ -25,10 +25,12 @@ std::string BackupPath(const std::string& documentPath, const std::string& backu
 
 class BackupWriter {
  public:
-  // Called on the backup thread when a copy could not be written.
-  using ErrorHandler = std::function<void(const std::string& backupPath, const std::string& error)>;
+  // Called on the backup thread when a copy could not be written; failure tells a file that
+  // could not be created from one that failed on the way.
+  using ErrorHandler = std::function<void(const std::string& backupPath, const std::string& error,
+                                          WriteFailure failure)>;
 
-  BackupWriter(DocumentFiles::WriteFn write, ErrorHandler onError);
+  BackupWriter(DocumentFiles::BackupWriteFn write, ErrorHandler onError);
   // Waits for the copy being written and those still waiting.
   ~BackupWriter();
   BackupWriter(const BackupWriter&) = delete;
@@ -41,7 +43,7 @@ class BackupWriter {
  private:
   void Run();
 
-  DocumentFiles::WriteFn write_;
+  DocumentFiles::BackupWriteFn write_;
   ErrorHandler onError_;
   std::mutex mutex_;
   std::condition_variable wake_;

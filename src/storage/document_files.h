@@ -18,10 +18,18 @@ struct DocumentFiles {
   using WriteFn =
       std::function<bool(const std::string& path, std::string_view bytes, std::string& error)>;
 
+  // The backup copy also says how far a failed write got: one that could not even be created
+  // is not worth a message box.
+  using BackupWriteFn = std::function<bool(const std::string& path, std::string_view bytes,
+                                           std::string& error, WriteFailure& failure)>;
+
   ReadFn read = ReadDocumentFile;
   SerializeFn serialize = SerializeDocument;
   WriteFn write =
       static_cast<bool (*)(const std::string&, std::string_view, std::string&)>(WriteFileSafely);
+  BackupWriteFn backupWrite =
+      static_cast<bool (*)(const std::string&, std::string_view, std::string&, WriteFailure&)>(
+          WriteFileSafely);
 };
 
 }  // namespace taliro

@@ -27,9 +27,10 @@ DocumentManager::DocumentManager(CTaliroDoc& doc, Prompter& prompter, UiPoster& 
       poster_(poster),
       files_(std::move(files)),
       self_(std::make_shared<DocumentManager*>(this)),
-      backups_(files_.write, [this](const std::string& path, const std::string& error) {
-        ReportBackupFailure(path, error);
-      }) {
+      backups_(files_.backupWrite,
+               [this](const std::string& path, const std::string& error, WriteFailure failure) {
+                 ReportBackupFailure(path, error, failure);
+               }) {
   doc_.SetHost(this);
 }
 
@@ -78,9 +79,7 @@ bool DocumentManager::OpenFile(const std::string& givenPath) {
   const std::string path = AbsolutePath(givenPath);
   if (!OnOpenDocument(path)) {
     // The framework forgets a recent file that no longer opens; so do we.
-    const auto recent = doc_.GetSettings().RecentFiles();
-    const auto kept = WithoutRecentFile(recent, path);
-    if (kept != recent) doc_.GetSettings().SetRecentFiles(kept);
+    SetRecentFiles(WithoutRecentFile(doc_.GetSettings().RecentFiles(), path));
     return false;
   }
   SetPathName(path);
@@ -141,7 +140,13 @@ void DocumentManager::SetPathName(const std::string& path) {
 }
 
 void DocumentManager::AddRecentFile(const std::string& path) {
-  doc_.GetSettings().SetRecentFiles(WithRecentFile(doc_.GetSettings().RecentFiles(), path));
+  SetRecentFiles(WithRecentFile(doc_.GetSettings().RecentFiles(), path));
+}
+
+void DocumentManager::SetRecentFiles(const std::vector<std::string>& files) {
+  if (files == doc_.GetSettings().RecentFiles()) return;
+  doc_.GetSettings().SetRecentFiles(files);
+  for (DocumentListener* listener : std::vector(listeners_)) listener->OnRecentFilesChanged();
 }
 
 std::string DocumentManager::Title() const {

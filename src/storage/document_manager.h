@@ -29,6 +29,10 @@ class DocumentListener {
   virtual void OnDocumentReplaced() {}
   // The path (so the title) or the modified flag changed through a sequence here.
   virtual void OnTitleChanged() {}
+  // The recent-file list was written: a file entered it or one that no longer opens left it.
+  virtual void OnRecentFilesChanged() {}
+  // A short note for the status bar (UTF-8): a backup copy that could not even be created.
+  virtual void OnStatusNote(const std::string& /*text*/) {}
 };
 
 class DocumentManager final : public DocumentHost {
@@ -94,8 +98,10 @@ class DocumentManager final : public DocumentHost {
   bool SaveToChosenPath(const std::optional<std::string>& chosen);
   void SetPathName(const std::string& path);
   void AddRecentFile(const std::string& path);
+  void SetRecentFiles(const std::vector<std::string>& files);
   void EmptyUntitled();
-  void ReportBackupFailure(const std::string& backupPath, const std::string& error);
+  void ReportBackupFailure(const std::string& backupPath, const std::string& error,
+                           WriteFailure failure);
   void NotifyReplaced();
   void NotifyTitle();
 

@@ -35,4 +35,13 @@ std::string CannotWriteBackupMessage(const std::string& backupPath, const std::s
          NamingFile(backupPath, "не може да бъде записан", reason);
 }
 
+std::string BackupNotCreatedNote(const std::string& backupPath, const std::string& reason) {
+  // The safe writer's reason names the file first; the pane has room for the cause only.
+  const std::string lead = "Файлът „" + backupPath + "“ не може да бъде записан: ";
+  std::string cause = reason.starts_with(lead) ? reason.substr(lead.size()) : reason;
+  if (!cause.empty() && cause.back() == '.') cause.pop_back();
+  if (cause.empty()) cause = "файлът не може да бъде създаден";
+  return "Резервното копие не е записано: " + cause + " (" + backupPath + ").";
+}
+
 }  // namespace taliro

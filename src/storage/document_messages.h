@@ -28,5 +28,7 @@ std::string CannotOpenMessage(const std::string& path, const std::string& reason
 std::string DamagedFileMessage(const std::string& path, const std::string& reason);
 std::string CannotSaveMessage(const std::string& path, const std::string& reason);
 std::string CannotWriteBackupMessage(const std::string& backupPath, const std::string& reason);
+// One line for the status bar: "Резервното копие не е записано: " and the cause, then the file.
+std::string BackupNotCreatedNote(const std::string& backupPath, const std::string& reason);
 
 }  // namespace taliro

@@ -87,8 +87,19 @@ bool DocumentManager::SaveToChosenPath(const std::optional<std::string>& chosen)
   return true;
 }
 
-void DocumentManager::ReportBackupFailure(const std::string& backupPath, const std::string& error) {
+void DocumentManager::ReportBackupFailure(const std::string& backupPath, const std::string& error,
+                                          WriteFailure failure) {
   std::weak_ptr<DocumentManager*> self = self_;
+  // A copy that cannot even be created (a folder that is gone or refuses it) would otherwise
+  // stop every auto-save with a box; a note tells the user that no copy exists.
+  if (failure == WriteFailure::CannotCreate) {
+    poster_.Post([self, text = BackupNotCreatedNote(backupPath, error)] {
+      if (const auto manager = self.lock())
+        for (DocumentListener* listener : std::vector((*manager)->listeners_))
+          listener->OnStatusNote(text);
+    });
+    return;
+  }
   poster_.Post([self, text = CannotWriteBackupMessage(backupPath, error)] {
     if (const auto manager = self.lock())
       (*manager)->prompter_.MessageBox(text, "", MsgButtons::Ok, MsgIcon::Stop);

@@ -142,6 +142,20 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
                      FileCalls& calls) {
+  WriteFailure failure = WriteFailure::None;
+  return WriteFileSafely(path, bytes, error, calls, failure);
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
+                     WriteFailure& failure) {
+  FileCalls calls;
+  return WriteFileSafely(path, bytes, error, calls, failure);
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
+                     FileCalls& calls, WriteFailure& failure) {
+  // Until the temporary file is open nothing has been written: the file cannot be created.
+  failure = WriteFailure::CannotCreate;
   if (path.empty()) return Fail(path, ENOENT, error);
   std::string target;
   int errorNumber = 0;
@@ -164,6 +178,7 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
   std::string temp;
   const int fd = CreateTemporary(calls, target, mode, temp);
   if (fd < 0) return Fail(path, errno, error);
+  failure = WriteFailure::Unfinished;
 
   bool ok = true;
   if (exists) {
@@ -191,6 +206,7 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
   }
   FlushFolder(FolderOf(target));
   error.clear();
+  failure = WriteFailure::None;
   return true;
 }
 

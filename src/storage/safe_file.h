@@ -20,11 +20,20 @@ class FileCalls {
   virtual int Rename(const char* from, const char* to);
 };
 
+// How far a failed write got: the new file could not be created at all (nothing was
+// written), or it was created and could not be finished (written, flushed, closed, renamed).
+enum class WriteFailure { None, CannotCreate, Unfinished };
+
 // On failure the old file is untouched, the temporary file is gone and error says why (UTF-8).
 // The new file keeps the old one's permissions; a symbolic link keeps pointing where it did
 // (its target is replaced).
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error);
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
                      FileCalls& calls);
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
+                     FileCalls& calls, WriteFailure& failure);
+// The same with the real system calls.
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
+                     WriteFailure& failure);
 
 }  // namespace taliro

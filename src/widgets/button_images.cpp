@@ -85,4 +85,23 @@ QIcon NoFilterIcon() {
   });
 }
 
+QIcon ApplyGreenIcon() {
+  return Draw([](QPainter& p) {
+    p.setPen(QPen(QColor(20, 110, 30), 1.0));
+    p.setBrush(QColor(60, 170, 70));
+    p.drawPath(ClosedPath({{6, 1.5},
+                           {10, 1.5},
+                           {10, 6},
+                           {14.5, 6},
+                           {14.5, 10},
+                           {10, 10},
+                           {10, 14.5},
+                           {6, 14.5},
+                           {6, 10},
+                           {1.5, 10},
+                           {1.5, 6},
+                           {6, 6}}));
+  });
+}
+
 }  // namespace taliro

@@ -10,5 +10,7 @@ QIcon ClearChosenIcon();   // "покажи всички"
 QIcon SaveFilterIcon();
 QIcon LoadFilterIcon();
 QIcon NoFilterIcon();
+// The amount filter's OK (ADDU_G); its Cancel shows the picture of "покажи всички" (CLRU).
+QIcon ApplyGreenIcon();
 
 }  // namespace taliro

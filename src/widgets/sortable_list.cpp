@@ -2,11 +2,81 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QToolTip>
 #include <numeric>
 
 namespace taliro {
+namespace {
+
+constexpr int kArrowWidth = 9;
+constexpr int kArrowHeight = 5;
+constexpr int kArrowGap = 4;
+
+// Draws what the list looks like beyond the platform's style: a right-aligned text keeps a
+// few pixels from the column border, in the header and in the cells, and the sort mark is
+// drawn by the list itself, pointing up for ascending (Qt's styles point it down).
+class SortableListStyle final : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element != CE_Header || header == nullptr) {
+      QProxyStyle::drawControl(element, option, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(CE_HeaderSection, header, painter, widget);
+    const int margin = pixelMetric(PM_HeaderMargin, header, widget);
+    const int right = margin + CSortableList::kTextPadding;
+    QStyleOptionHeader label = *header;
+    label.rect = header->rect.adjusted(margin, 0, -right, 0);
+    const bool marked = header->sortIndicator != QStyleOptionHeader::None;
+    if (marked) label.rect.setRight(label.rect.right() - kArrowWidth - kArrowGap);
+    label.sortIndicator = QStyleOptionHeader::None;
+    QProxyStyle::drawControl(CE_HeaderLabel, &label, painter, widget);
+    if (!marked) return;
+    // Qt calls an ascending sort SortDown.
+    const bool ascending = header->sortIndicator == QStyleOptionHeader::SortDown;
+    const QRect r(header->rect.right() - right - kArrowWidth + 1,
+                  header->rect.center().y() - kArrowHeight / 2, kArrowWidth, kArrowHeight);
+    const QPolygon arrow =
+        ascending
+            ? QPolygon({QPoint(r.left(), r.bottom() + 1), QPoint(r.right() + 1, r.bottom() + 1),
+                        QPoint(r.left() + kArrowWidth / 2, r.top()),
+                        QPoint(r.left() + kArrowWidth / 2 + 1, r.top())})
+            : QPolygon({QPoint(r.left(), r.top()), QPoint(r.right() + 1, r.top()),
+                        QPoint(r.left() + kArrowWidth / 2 + 1, r.bottom() + 1),
+                        QPoint(r.left() + kArrowWidth / 2, r.bottom() + 1)});
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(header->palette.color(QPalette::ButtonText));
+    painter->drawPolygon(arrow);
+    painter->restore();
+  }
+
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget) const override {
+    QRect r = QProxyStyle::subElementRect(element, option, widget);
+    if (element == SE_ItemViewItemText)
+      if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+        if (item->displayAlignment & Qt::AlignRight)
+          r.setRight(r.right() - CSortableList::kTextPadding);
+    return r;
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_HeaderSection) s.rwidth() += CSortableList::kTextPadding + kArrowGap;
+    return s;
+  }
+};
+
+}  // namespace
 
 std::vector<std::string> SortableTableModel::ColumnTexts(int column) const {
   std::vector<std::string> texts;
@@ -32,6 +102,10 @@ void SortableTableModel::ReorderRows(const std::vector<size_t>& order) {
 }
 
 CSortableList::CSortableList(QWidget* parent) : QTableView(parent) {
+  auto* style = new SortableListStyle;
+  style->setParent(this);
+  setStyle(style);
+  horizontalHeader()->setStyle(style);
   horizontalHeader()->setSectionsClickable(true);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CSortableList::OnHeaderClicked);
 }
@@ -84,6 +158,8 @@ void CSortableList::OnHeaderClicked(int column) {
                                          ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
   }
   horizontalHeader()->setSortIndicatorShown(true);
+  // The user's place: the current row, wherever the sort took it.
+  if (currentIndex().isValid()) ScrollToRow(currentIndex().row());
 }
 
 void CSortableList::ScrollToRow(int row) {
@@ -107,7 +183,8 @@ bool CSortableList::viewportEvent(QEvent* event) {
   if (index.isValid()) {
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect cell = visualRect(index);
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + kTextPadding;
     if (fontMetrics().horizontalAdvance(text) + margins > cell.width()) {
       QToolTip::showText(help->globalPos(), text, viewport(), cell);
       return true;

@@ -35,6 +35,9 @@ class CSortableList : public QTableView {
  public:
   explicit CSortableList(QWidget* parent = nullptr);
 
+  // What a right-aligned text keeps from its column's border beyond the style's own margin.
+  static constexpr int kTextPadding = 4;
+
   void SetSortableModel(SortableTableModel* model);
   SortableTableModel* SortableModel() const { return model_; }
 

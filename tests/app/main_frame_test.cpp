@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -176,6 +178,53 @@ TEST(MainFrame, MessagePaneShowsPromptsAndOtherwiseReady) {
   EXPECT_EQ(pane->text(), Ready());
 }
 
+// The pointer over an enabled item, a disabled one, a separator and a sub-menu's header.
+TEST(MainFrame, EveryHighlightedMenuItemShowsItsOwnPrompt) {
+  CommandRouter router;
+  router.Register(cmd::kRefresh, CommandOwner::View, [] {});
+  CMainFrame frame(router);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QLabel* pane = frame.MessagePane();
+  QMenu* edit = frame.EditMenu();
+  edit->popup(frame.mapToGlobal(QPoint(20, 20)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+  auto hover = [edit](QAction* action) {
+    QTest::mouseMove(edit, edit->actionGeometry(action).center());
+    QApplication::processEvents();
+  };
+
+  QAction* refresh = frame.Action(cmd::kRefresh);
+  QAction* search = frame.Action(cmd::kSearch);  // nobody handles it: disabled
+  ASSERT_TRUE(refresh->isEnabled());
+  ASSERT_FALSE(search->isEnabled());
+  hover(refresh);
+  EXPECT_EQ(pane->text(), QString::fromUtf8("Опреснява данните и резултатите на екрана ..."));
+  hover(search);
+  EXPECT_EQ(edit->activeAction(), search);
+  EXPECT_EQ(
+      pane->text(),
+      QString::fromUtf8("Осъществява търсене в активния документ по зададена ключова дума ..."));
+  QAction* separator = nullptr;
+  for (QAction* action : edit->actions())
+    if (action->isSeparator()) separator = action;
+  ASSERT_NE(separator, nullptr);
+  hover(refresh);
+  hover(separator);
+  EXPECT_EQ(pane->text(), QString());
+  // Keys move the highlight onto disabled items as well.
+  hover(refresh);
+  QTest::keyClick(edit, Qt::Key_Down);
+  QAction* below = edit->actions().value(edit->actions().indexOf(refresh) + 1);
+  ASSERT_NE(below, nullptr);
+  EXPECT_FALSE(below->isEnabled());
+  EXPECT_EQ(edit->activeAction(), below);
+  EXPECT_EQ(pane->text(), below->statusTip());
+  EXPECT_NE(pane->text(), refresh->statusTip());
+  edit->hide();
+  EXPECT_EQ(pane->text(), Ready());
+}
+
 TEST(MainFrame, ToolbarHasElevenCaptionedFlatButtonsWithTheirTooltips) {
   CommandRouter router;
   CMainFrame frame(router);
@@ -207,6 +256,32 @@ TEST(MainFrame, ToolbarHasElevenCaptionedFlatButtonsWithTheirTooltips) {
   QObject* band = frame.Toolbar();
   EXPECT_TRUE(band->eventFilter(buttons[10], &help));
   EXPECT_FALSE(band->eventFilter(buttons[0], &help));
+}
+
+// A disabled button's picture is as pale as its caption; an enabled one keeps its colours.
+TEST(MainFrame, DisabledToolbarPicturesAreDrawnPale) {
+  CommandRouter router;
+  router.Register(cmd::kRefresh, CommandOwner::View, [] {});
+  CMainFrame frame(router);
+  frame.resize(1200, 600);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  auto darkest = [](QToolButton* button) {
+    const QImage image = button->grab().toImage();
+    // The picture sits above the caption.
+    const int pictureBottom = button->height() - button->fontMetrics().height() - 2;
+    int least = 255;
+    for (int y = 0; y < pictureBottom; ++y)
+      for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    return least;
+  };
+  const auto& buttons = frame.Toolbar()->Buttons();
+  ASSERT_TRUE(buttons[7]->isEnabled());
+  EXPECT_LT(darkest(buttons[7]), 110);
+  for (const size_t i : {size_t{0}, size_t{8}, size_t{10}}) {
+    ASSERT_FALSE(buttons[i]->isEnabled());
+    EXPECT_GE(darkest(buttons[i]), 170) << i;
+  }
 }
 
 TEST(MainFrame, ToolbarWrapsOntoFurtherRowsWhenTheWindowIsNarrow) {

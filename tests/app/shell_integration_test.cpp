@@ -49,5 +49,16 @@ TEST(ShellIntegration, DesktopEntryOpensTheDocumentType) {
   EXPECT_TRUE(QFile::exists(Resource("icons/taliro.svg")));
 }
 
+// The shell's print verb: the report on the default printer, no window.
+TEST(ShellIntegration, DesktopEntryPrintsTheReport) {
+  QFile desktop(Resource("taliro.desktop"));
+  ASSERT_TRUE(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString entry = QString::fromUtf8(desktop.readAll());
+  EXPECT_TRUE(entry.contains(QStringLiteral("\nActions=print;\n")));
+  const qsizetype action = entry.indexOf(QStringLiteral("\n[Desktop Action print]\n"));
+  ASSERT_GE(action, 0);
+  EXPECT_TRUE(entry.mid(action).contains(QStringLiteral("\nExec=taliro --print %f\n")));
+}
+
 }  // namespace
 }  // namespace taliro

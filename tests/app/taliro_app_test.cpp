@@ -8,14 +8,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <cstring>
+#include <filesystem>
 
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
@@ -98,7 +101,6 @@ TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
   EXPECT_TRUE(app->Frame().Action(cmd::kRefresh)->isEnabled());
   // Not built yet: disabled, as a command nobody handles.
   EXPECT_FALSE(app->Frame().Action(cmd::kAddOperation)->isEnabled());
-  EXPECT_FALSE(app->Frame().Action(cmd::kFilePrint)->isEnabled());
 }
 
 TEST_F(TaliroAppTest, FileOnTheCommandLineIsOpened) {
@@ -302,6 +304,62 @@ TEST_F(TaliroAppTest, RecentFilesAfterOpeningFiveFiles) {
   frame.Action(cmd::kFileMru1 + 2)->trigger();
   EXPECT_EQ(Caption(*app), "Taliro - f3.tlr");
   EXPECT_EQ(frame.Action(cmd::kFileMru1)->text().toStdString(), "&1 " + files[2]);
+}
+
+// Recent files a, b, c with b deleted: choosing b tells so, and the menu no longer offers it;
+// every item opens the file it names.
+// With auto-save a box after every change would make the program unusable: a copy that
+// cannot be created leaves a note in the message pane, and the next prompt replaces it.
+TEST_F(TaliroAppTest, ABackupThatCannotBeCreatedIsANoteNotABox) {
+  settings_.SetBackupDir(dir_.File("unplugged/"));
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  CMainFrame& frame = app->Frame();
+  const std::string path = dir_.File("home.tlr");
+  app->Doc().AddCategory(Cp("Заплата"), 0);
+  prompter_.ExpectSaveFile(path);
+  frame.Action(cmd::kFileSave)->trigger();
+  app->Documents().WaitForBackups();
+  EXPECT_EQ(poster_.RunPending(), 1u);  // the prompter expects no box
+  EXPECT_EQ(frame.MessagePane()->text().toStdString(),
+            "Резервното копие не е записано: папката не съществува (" +
+                dir_.File("unplugged/home.tlr.bak") + ").");
+  QStatusTipEvent prompt(QStringLiteral("Отваря съществуващ документ"));
+  QApplication::sendEvent(&frame, &prompt);
+  EXPECT_EQ(frame.MessagePane()->text(), QStringLiteral("Отваря съществуващ документ"));
+}
+
+TEST_F(TaliroAppTest, RecentFileItemsOpenWhatTheyShow) {
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  CMainFrame& frame = app->Frame();
+  const std::string a = dir_.File("a.tlr"), b = dir_.File("b.tlr"), c = dir_.File("c.tlr");
+  for (const std::string& file : {a, b, c}) {
+    WriteDocument(file, "К");
+    prompter_.ExpectOpenFile(file);
+    frame.Action(cmd::kFileOpen)->trigger();
+  }
+  auto shown = [&frame](int slot) {
+    QAction* item = frame.Action(cmd::kFileMru1 + slot);
+    return item->isVisible() ? item->text().toStdString() : std::string("(hidden)");
+  };
+  ASSERT_EQ(shown(1), "&2 " + b);
+  std::filesystem::remove(b);
+
+  prompter_.ExpectMessageContaining(b, "", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  frame.Action(cmd::kFileMru1 + 1)->trigger();
+  prompter_.VerifyDone();
+  EXPECT_EQ(shown(0), "&1 " + c);
+  EXPECT_EQ(shown(1), "&2 " + a);
+  EXPECT_EQ(shown(2), "(hidden)");
+  frame.Action(cmd::kFileMru1 + 1)->trigger();
+  EXPECT_EQ(Caption(*app), "Taliro - a.tlr");
+
+  // Even a list changed behind the menu's back: the item opens the path it names.
+  EXPECT_EQ(shown(1), "&2 " + c);
+  settings_.SetRecentFiles({a, b});
+  frame.Action(cmd::kFileMru1 + 1)->trigger();
+  EXPECT_EQ(Caption(*app), "Taliro - c.tlr");
 }
 
 TEST_F(TaliroAppTest, DroppedFileIsOpenedAsByFileOpen) {

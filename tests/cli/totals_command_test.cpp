@@ -3,11 +3,13 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/command.h"
 #include "cli/run_cli.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
 #include "support/temp_dir.h"
+#include "view/core/filter_options.h"
 
 namespace taliro::cli {
 namespace {
@@ -179,6 +181,26 @@ TEST_F(TotalsCommandTest, CellsKeepOneRowPerLine) {
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
             "05-03-2024\ta\\tb\\\\c\tР\tМесо :: Свинско\t12.50\tBGL\t12.50\tline 1\\r\\nline "
             "2\t9-3-2024 8:5:0\tда");
+}
+
+}  // namespace
+}  // namespace taliro::cli
+
+namespace taliro::cli {
+namespace {
+
+// The desktop program's --print-pdf takes the same filter options from the same table.
+TEST(TotalsOptionsTest, EveryFilterOptionIsAnOptionOfTotals) {
+  for (const FilterOptionSpec& filter : FilterOptionSpecs()) {
+    SCOPED_TRACE(std::string(filter.name));
+    bool found = false;
+    for (const OptionSpec& o : TotalsOptions())
+      if (o.name == filter.name) {
+        found = true;
+        EXPECT_EQ(o.value, filter.value);
+      }
+    EXPECT_TRUE(found);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,38 @@ TEST_F(DocTest, EveryChangeMarksAndAutoSavesOnlyWhenSwitchedOn) {
   EXPECT_EQ(doc.GetOperationCount(), 0);
 }
 
+TEST_F(DocTest, ChangeBatchSavesOnceAtTheEndAndOnlyAfterAChange) {
+  doc.GetSettings().SetAutoSave(1);
+  for (int i = 0; i < 4; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
+  host.saves = 0;
+  {
+    ChangeBatch outer(doc);
+    {
+      ChangeBatch inner(doc);
+      doc.DeleteOperation(1);
+      doc.MarkPaid(2);
+    }
+    EXPECT_EQ(host.saves, 0);  // only the outermost batch saves
+    doc.DeleteOperation(3);
+    EXPECT_TRUE(doc.IsModified());
+  }
+  EXPECT_EQ(host.saves, 1);
+  {
+    ChangeBatch nothing(doc);
+    doc.DeleteOperation(42);
+  }
+  EXPECT_EQ(host.saves, 1);
+  doc.GetSettings().SetAutoSave(0);
+  {
+    ChangeBatch off(doc);
+    doc.DeleteOperation(4);
+  }
+  EXPECT_EQ(host.saves, 1);
+  doc.GetSettings().SetAutoSave(1);
+  doc.MarkPaid(2);  // outside any batch: saved at once again
+  EXPECT_EQ(host.saves, 2);
+}
+
 TEST_F(DocTest, OperationsKeepOrderAndFirstMatch) {
   for (int i = 0; i < 5; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
   EXPECT_EQ(doc.Operations()[0].lastModified, clock.Now());

@@ -67,9 +67,9 @@ TEST(BackupWriter, ANewerCopyReplacesTheWaitingOnesAndNeverOverlapsTheRunningOne
   const std::string bak = dir.File("home.tlr.bak");
   GatedWrite gate;
   int errors = 0;
-  BackupWriter writer(
-      [&](const std::string& p, std::string_view b, std::string& e) { return gate(p, b, e); },
-      [&](const std::string&, const std::string&) { ++errors; });
+  BackupWriter writer([&](const std::string& p, std::string_view b, std::string& e,
+                          WriteFailure&) { return gate(p, b, e); },
+                      [&](const std::string&, const std::string&, WriteFailure) { ++errors; });
   writer.Start(bak, std::make_shared<const std::string>("first"));
   gate.WaitForStart(1);
   for (const char* state : {"second", "third", "fourth"})
@@ -82,23 +82,38 @@ TEST(BackupWriter, ANewerCopyReplacesTheWaitingOnesAndNeverOverlapsTheRunningOne
   EXPECT_EQ(errors, 0);
 }
 
-TEST(BackupWriter, AMissingFolderIsSilentAndAFailedWriteIsReported) {
+TEST(BackupWriter, TheHandlerLearnsWhetherTheCopyCouldBeCreated) {
   TempDir dir;
   std::vector<std::string> reported;
-  int writes = 0;
   BackupWriter writer(
-      [&](const std::string&, std::string_view, std::string& error) {
-        ++writes;
-        error = "Файлът не може да бъде записан: няма място на диска.";
-        return false;
-      },
-      [&](const std::string& path, const std::string& error) {
-        reported.push_back(path + " | " + error);
+      static_cast<bool (*)(const std::string&, std::string_view, std::string&, WriteFailure&)>(
+          WriteFileSafely),
+      [&](const std::string& path, const std::string& error, WriteFailure failure) {
+        reported.push_back(
+            path + (failure == WriteFailure::CannotCreate ? " | create | " : " | write | ") +
+            error);
       });
   writer.Start(dir.File("gone/home.tlr.bak"), std::make_shared<const std::string>("x"));
   writer.Wait();
-  EXPECT_EQ(writes, 0);
-  EXPECT_TRUE(reported.empty());
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], dir.File("gone/home.tlr.bak") + " | create | Файлът „" +
+                             dir.File("gone/home.tlr.bak") +
+                             "“ не може да бъде записан: папката не съществува.");
+}
+
+TEST(BackupWriter, AWriteThatFailsOnTheWayIsReportedAsSuch) {
+  TempDir dir;
+  std::vector<std::string> reported;
+  BackupWriter writer(
+      [&](const std::string&, std::string_view, std::string& error, WriteFailure& failure) {
+        error = "Файлът не може да бъде записан: няма място на диска.";
+        failure = WriteFailure::Unfinished;
+        return false;
+      },
+      [&](const std::string& path, const std::string& error, WriteFailure failure) {
+        EXPECT_EQ(failure, WriteFailure::Unfinished);
+        reported.push_back(path + " | " + error);
+      });
   writer.Start(dir.File("home.tlr.bak"), std::make_shared<const std::string>("x"));
   writer.Wait();
   ASSERT_EQ(reported.size(), 1u);
@@ -110,9 +125,9 @@ TEST(BackupWriter, DestructionWaitsForTheCopyBeingWritten) {
   TempDir dir;
   GatedWrite gate;
   {
-    BackupWriter writer(
-        [&](const std::string& p, std::string_view b, std::string& e) { return gate(p, b, e); },
-        nullptr);
+    BackupWriter writer([&](const std::string& p, std::string_view b, std::string& e,
+                            WriteFailure&) { return gate(p, b, e); },
+                        nullptr);
     writer.Start(dir.File("a.bak"), std::make_shared<const std::string>("whole"));
     gate.WaitForStart(1);
     gate.Open();

@@ -229,9 +229,10 @@ TEST_F(DocumentManagerTest, AChangeRightAfterASaveDoesNotReachThatSavesBackup) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   DocumentFiles files;
-  files.write = [released](const std::string& p, std::string_view bytes, std::string& error) {
-    if (p.ends_with(".bak")) released.wait();
-    return WriteFileSafely(p, bytes, error);
+  files.backupWrite = [released](const std::string& p, std::string_view bytes, std::string& error,
+                                 WriteFailure& failure) {
+    released.wait();
+    return WriteFileSafely(p, bytes, error, failure);
   };
   UseFiles(files);
   const std::string path = SavedAndChanged("home.tlr");
@@ -259,27 +260,73 @@ TEST_F(DocumentManagerTest, TwoQuickSavesLeaveOneWholeBackupOfTheLatest) {
   EXPECT_EQ(back.data, doc.Data());
 }
 
-TEST_F(DocumentManagerTest, AFailedBackupIsToldOnTheUserInterfaceThread) {
+TEST_F(DocumentManagerTest, ABackupThatFailsOnTheWayIsToldOnTheUserInterfaceThread) {
+  std::atomic<bool> diskFull = false;  // read by the backup thread
+  DocumentFiles files;
+  files.backupWrite = [&diskFull](const std::string& p, std::string_view bytes, std::string& error,
+                                  WriteFailure& failure) {
+    if (!diskFull) return WriteFileSafely(p, bytes, error, failure);
+    error = "Файлът „" + p + "“ не може да бъде записан: няма място на диска.";
+    failure = WriteFailure::Unfinished;
+    return false;
+  };
+  UseFiles(files);
   const std::string path = SavedAndChanged("home.tlr");
   manager->WaitForBackups();
-  std::filesystem::remove(path + ".bak");
-  std::filesystem::create_directory(path + ".bak");  // the copy cannot replace a folder
+  diskFull = true;
   const size_t shown = prompter.History().size();
   ASSERT_TRUE(manager->Save());
   manager->WaitForBackups();
   EXPECT_FALSE(doc.IsModified());  // the main save is not the backup's business
   EXPECT_EQ(prompter.History().size(), shown);
-  prompter.ExpectMessageContaining("Резервното копие не е записано.\nФайлът „" + path + ".bak“", "",
-                                   MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  prompter.ExpectMessage("Резервното копие не е записано.\nФайлът „" + path +
+                             ".bak“ не може да бъде записан: няма място на диска.",
+                         "", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
   EXPECT_EQ(poster.RunPending(), 1u);
 }
 
-TEST_F(DocumentManagerTest, AMissingBackupFolderIsSilent) {
-  doc.GetSettings().SetBackupDir(dir.File("unplugged/"));
-  SavedAndChanged("home.tlr");
-  ASSERT_TRUE(manager->Save());
+// A copy whose file cannot be created says so in the status bar only, whatever the cause.
+TEST_F(DocumentManagerTest, ABackupThatCannotBeCreatedLeavesOnlyANote) {
+  class Notes : public DocumentListener {
+   public:
+    void OnStatusNote(const std::string& text) override { notes.push_back(text); }
+    std::vector<std::string> notes;
+  } listener;
+  manager->AddListener(&listener);
+  const std::string path = SavedAndChanged("home.tlr");
   manager->WaitForBackups();
-  EXPECT_EQ(poster.RunPending(), 0u);
+  poster.RunPending();
+  struct Case {
+    const char* name;
+    std::string backupDir;
+    std::string cause;
+  } cases[] = {
+      {"the folder is gone", dir.File("unplugged/"), "папката не съществува"},
+      {"a folder stands in the copy's place", "", "това е папка, а не файл"},
+      {"a read-only copy is kept as it is", "", "няма права за запис"},
+  };
+  int change = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.GetSettings().SetBackupDir(c.backupDir);
+    const std::string bak = BackupPath(path, c.backupDir);
+    std::filesystem::remove_all(bak);
+    if (c.cause == "това е папка, а не файл") std::filesystem::create_directory(bak);
+    if (c.cause == "няма права за запис") {
+      WriteFileBytes(bak, "old copy");
+      std::filesystem::permissions(bak, std::filesystem::perms::owner_read);
+    }
+    listener.notes.clear();
+    doc.AddCurrency("C" + std::to_string(++change));
+    ASSERT_TRUE(manager->Save());
+    manager->WaitForBackups();
+    EXPECT_EQ(poster.RunPending(), 1u);  // no message box: the prompter expects none
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_EQ(listener.notes.size(), 1u);
+    EXPECT_EQ(listener.notes[0], "Резервното копие не е записано: " + c.cause + " (" + bak + ").");
+    std::filesystem::remove_all(bak);
+  }
+  manager->RemoveListener(&listener);
 }
 
 // ---------------------------------------------------------------- failed saves

@@ -117,21 +117,30 @@ TEST_F(SafeFile, FailureLeavesTheOldFileWholeAndNoTemporary) {
     const char* name;
     FailingCalls calls;
     const char* reason;
+    WriteFailure failure;
   } cases[] = {
-      {"read-only folder", FailingCalls(FailingCalls::kOpen, EACCES), "няма права за запис"},
-      {"read-only medium", FailingCalls(FailingCalls::kOpen, EROFS), "само за четене"},
-      {"disk full at once", FailingCalls(FailingCalls::kWrite, ENOSPC), "няма място на диска"},
-      {"disk full midway", FailingCalls(FailingCalls::kWrite, ENOSPC, 5000), "няма място на диска"},
-      {"quota", FailingCalls(FailingCalls::kWrite, EDQUOT, 1), "квотата"},
-      {"flush fails", FailingCalls(FailingCalls::kFsync, EIO), "грешка на диска"},
-      {"rename fails", FailingCalls(FailingCalls::kRename, EACCES), "няма права за запис"},
+      {"read-only folder", FailingCalls(FailingCalls::kOpen, EACCES), "няма права за запис",
+       WriteFailure::CannotCreate},
+      {"read-only medium", FailingCalls(FailingCalls::kOpen, EROFS), "само за четене",
+       WriteFailure::CannotCreate},
+      {"disk full at once", FailingCalls(FailingCalls::kWrite, ENOSPC), "няма място на диска",
+       WriteFailure::Unfinished},
+      {"disk full midway", FailingCalls(FailingCalls::kWrite, ENOSPC, 5000), "няма място на диска",
+       WriteFailure::Unfinished},
+      {"quota", FailingCalls(FailingCalls::kWrite, EDQUOT, 1), "квотата", WriteFailure::Unfinished},
+      {"flush fails", FailingCalls(FailingCalls::kFsync, EIO), "грешка на диска",
+       WriteFailure::Unfinished},
+      {"rename fails", FailingCalls(FailingCalls::kRename, EACCES), "няма права за запис",
+       WriteFailure::Unfinished},
   };
   const fs::path path = dir / "doc.tlr";
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFileBytes(path.string(), "the old document");
     std::string error;
-    EXPECT_FALSE(WriteFileSafely(path.string(), std::string(20000, 'n'), error, c.calls));
+    WriteFailure failure = WriteFailure::None;
+    EXPECT_FALSE(WriteFileSafely(path.string(), std::string(20000, 'n'), error, c.calls, failure));
+    EXPECT_EQ(failure, c.failure);
     EXPECT_NE(error.find(path.string()), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     EXPECT_EQ(ReadFileBytes(path.string()), "the old document");
@@ -152,8 +161,11 @@ TEST_F(SafeFile, UnwritablePlacesAreRefused) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(WriteFileSafely(c.path.string(), "new", error));
+    WriteFailure failure = WriteFailure::None;
+    EXPECT_FALSE(WriteFileSafely(c.path.string(), "new", error, failure));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    // Nothing was written: the file could not even be created.
+    EXPECT_EQ(failure, WriteFailure::CannotCreate) << c.path;
   }
   EXPECT_EQ(ReadFileBytes((dir / "file").string()), "x");
 }

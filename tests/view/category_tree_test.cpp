@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/cp1251.h"
+
 namespace taliro {
 namespace {
 
@@ -51,6 +53,58 @@ TEST(BuildCategoryTree, EndsOnDamagedFiles) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Paths(BuildCategoryTree(c.categories)), c.paths);
   }
+}
+
+TEST(CompareCategoryNames, LettersWithoutCaseThenBytes) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"А", "Б", -1},          {"б", "А", 1},
+      {"Ябълка", "ягода", -1}, {"ягода", "Ягода", 1},
+      {"Ягода", "Ягода", 0},   {"apple", "Banana", -1},
+      {"Zebra", "ябълка", -1}, {"Храна", "Храна и", -1},
+      {"Ъгъл", "ъглен", 1},    {"ЮГ", "юг", -1},
+      {"10", "9", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(CompareCategoryNames(Cp(c.a), Cp(c.b)), c.expected);
+    EXPECT_EQ(CompareCategoryNames(Cp(c.b), Cp(c.a)), -c.expected);
+  }
+}
+
+TEST(BuildCategoryTree, SortsSiblingsAlphabeticallyWhenAsked) {
+  const std::vector<Category> categories = {
+      {1, Cp("Б"), 0},    {2, Cp("А"), 0},    {3, Cp("яйца"), 1},
+      {4, Cp("Месо"), 1}, {5, Cp("вино"), 2}, {6, Cp("Бира"), 2},
+      {7, "Zoo", 0},      {8, Cp("месо"), 1}, {9, Cp("Месо"), 2},
+  };
+  std::vector<std::string> expected;
+  for (const char* path :
+       {"Zoo", "А", "А/Бира", "А/вино", "А/Месо", "Б", "Б/Месо", "Б/месо", "Б/яйца"})
+    expected.push_back(Cp(path));
+  EXPECT_EQ(Paths(BuildCategoryTree(categories, SiblingOrder::Alphabetical)), expected);
+}
+
+TEST(BuildCategoryTree, EqualNamesKeepDocumentOrder) {
+  const std::vector<Category> categories = {{1, "x", 0}, {2, "x", 0}, {3, "a", 2}, {4, "a", 1}};
+  const auto nodes = BuildCategoryTree(categories, SiblingOrder::Alphabetical);
+  ASSERT_EQ(nodes.size(), 4u);
+  EXPECT_EQ(nodes[0].id, 1);
+  EXPECT_EQ(nodes[1].id, 4);
+  EXPECT_EQ(nodes[2].id, 2);
+  EXPECT_EQ(nodes[3].id, 3);
+}
+
+TEST(BuildCategoryTree, AlphabeticalOrderEndsOnDamagedFilesToo) {
+  const std::vector<Category> categories = {{1, "top", 0}, {2, "b", 1},    {3, "a", 2},
+                                            {2, "c", 3},   {5, "self", 5}, {6, "x", 7},
+                                            {7, "y", 6},   {8, "lost", 99}};
+  EXPECT_EQ(Paths(BuildCategoryTree(categories, SiblingOrder::Alphabetical)),
+            (std::vector<std::string>{"top", "top/b", "top/b/a", "top/b/a/c"}));
 }
 
 TEST(BuildCategoryTree, AVeryLongChainNeedsNoDeepRecursion) {

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <clocale>
 
 #include "model/cp1251.h"
 #include "model/prompter.h"
@@ -20,6 +24,7 @@
 #include "support/scripted_prompter.h"
 #include "view/core/sort_click_state.h"
 #include "view/ui/operation_list_model.h"
+#include "widgets/qt_language.h"
 #include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
 
@@ -155,6 +160,91 @@ TEST_F(TaliroViewTest, EveryFilterControlRefreshesAtOnce) {
   EXPECT_EQ(Column(kColId), (Texts{"4", "1"}));
   // The panel shows the state in the program's own date form.
   EXPECT_EQ(Find<QDateEdit>("1015")->text(), QStringFromUtf8("31-12-2023"));
+}
+
+// A Bulgarian desktop writes "12,50"; the list and the totals keep the program's own form,
+// while the pickers' calendars name the months in Bulgarian.
+TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "bg_BG.UTF-8") == nullptr) GTEST_SKIP() << "no bg_BG.UTF-8 locale";
+  {
+    const BulgarianInterface bulgarian;
+    MemorySettingsStore store;
+    FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
+    CTaliroDoc doc(store, clock);
+    ScriptedPrompter prompter;
+    SortClickState sortClicks;
+    CTaliroView view(doc, prompter, clock, sortClicks);
+    DocumentBuilder()
+        .Record(Day(2024, 3, 1), "Хляб", kExpense, "", 12.5)
+        .Record(Day(2024, 3, 2), "Заплата", kIncome, "", 1247)
+        .LoadInto(doc);
+    view.OnInitialUpdate();
+    const QAbstractItemModel& model = view.ListModel();
+    EXPECT_EQ(model.index(0, kColSum).data().toString(), QStringLiteral("12.50"));
+    EXPECT_EQ(model.index(0, kColSumBGL).data().toString(), QStringLiteral("12.50"));
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("1006"))->text(),
+              QStringLiteral("1234.50 BGL"));
+    auto* from = view.findChild<QDateEdit*>(QStringLiteral("1015"));
+    EXPECT_EQ(from->text(), QStringLiteral("14-02-2024"));
+    EXPECT_EQ(from->calendarWidget()->locale().monthName(3), QStringLiteral("март"));
+  }
+  std::setlocale(LC_ALL, before.c_str());
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+// Clicking into the year of "до" and typing a year works the first time; the list follows
+// when a section is complete, at once for the arrow keys, and when the typing leaves.
+TEST_F(TaliroViewTest, TypingIntoADatePickerRefreshesWhenTheSectionIsComplete) {
+  Open(SmallDocument());
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  auto* to = Find<QDateEdit>("1017");
+  auto* edit = to->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  ASSERT_EQ(edit->text(), QStringLiteral("15-03-2024"));
+  // The middle of a character of the text, as the user points at it.
+  auto at = [edit](int position) {
+    const QString text = edit->text();
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int x = edit->textMargins().left() + 2 + metrics.horizontalAdvance(text.left(position)) +
+                  metrics.horizontalAdvance(text.at(position)) / 2;
+    return QPoint(x, edit->height() / 2);
+  };
+
+  // Every refresh fills the list anew.
+  QSignalSpy refreshes(&view.ListModel(), &QAbstractItemModel::modelReset);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, at(8));
+  for (const char digit : {'2', '0', '2'}) QTest::keyClick(to, digit);
+  EXPECT_EQ(refreshes.count(), 0) << "a half-typed year refreshed the list";
+  QTest::keyClick(to, '3');
+  EXPECT_EQ(refreshes.count(), 1);
+  EXPECT_EQ(view.State().dateTo.Civil().year, 2023);
+  EXPECT_EQ(edit->text(), QStringLiteral("15-03-2023"));
+
+  // An arrow key steps the section at once.
+  QTest::keyClick(to, Qt::Key_Up);
+  EXPECT_EQ(refreshes.count(), 2);
+  EXPECT_EQ(view.State().dateTo.Civil().year, 2024);
+
+  // A day: one digit waits, the second completes it.
+  QTest::mouseClick(edit, Qt::LeftButton, {}, at(1));
+  QTest::keyClick(to, '1');
+  EXPECT_EQ(refreshes.count(), 2);
+  QTest::keyClick(to, '2');
+  EXPECT_EQ(refreshes.count(), 3);
+  EXPECT_EQ(view.State().dateTo.Civil().day, 12);
+  EXPECT_EQ(Column(kColId), (Texts{"1", "3", "2"}));
+
+  // One digit, then the picker is left.
+  QTest::mouseClick(edit, Qt::LeftButton, {}, at(0));
+  QTest::keyClick(to, '3');  // 30 and 31 could still follow
+  EXPECT_EQ(refreshes.count(), 3);
+  Find<QComboBox>("1010")->setFocus();
+  EXPECT_EQ(refreshes.count(), 4);
+  EXPECT_EQ(view.State().dateTo.Civil().day, 3);
+  EXPECT_EQ(Column(kColId), (Texts{"1"}));
 }
 
 TEST_F(TaliroViewTest, ColumnCommandsHideAndRestoreDefaultWidths) {

@@ -8,8 +8,11 @@
 
 namespace taliro {
 
-FileCommands::FileCommands(const CommandContext& context, std::function<void()> afterSequence)
-    : CommandGroup(context), afterSequence_(std::move(afterSequence)) {
+FileCommands::FileCommands(const CommandContext& context, std::function<void()> afterSequence,
+                           std::function<std::string(int slot)> shownRecentFile)
+    : CommandGroup(context),
+      afterSequence_(std::move(afterSequence)),
+      shownRecentFile_(std::move(shownRecentFile)) {
   CommandRouter& r = ctx_.router;
   DocumentManager& m = ctx_.documents;
   r.Register(cmd::kFileNew, CommandOwner::App, [this, &m] { Sequence([&m] { m.New(); }); });
@@ -28,11 +31,10 @@ void FileCommands::Sequence(const std::function<void()>& run) {
 }
 
 void FileCommands::OpenRecent(int slot) {
-  Sequence([this, slot] {
-    const auto files = ctx_.documents.RecentFiles();
-    if (slot < static_cast<int>(files.size()))
-      ctx_.documents.Open(files[static_cast<size_t>(slot)]);
-  });
+  // The item opens the file it names, not whatever now stands at its place in the list.
+  const std::string path = shownRecentFile_ ? shownRecentFile_(slot) : std::string();
+  if (path.empty()) return;
+  Sequence([this, &path] { ctx_.documents.Open(path); });
 }
 
 }  // namespace taliro

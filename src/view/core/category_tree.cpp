@@ -1,12 +1,28 @@
 #include "view/core/category_tree.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "model/cp1251.h"
+
 namespace taliro {
 
-std::vector<CategoryTreeNode> BuildCategoryTree(const std::vector<Category>& categories) {
+int CompareCategoryNames(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const unsigned char x = LowerCp1251(static_cast<unsigned char>(a[i]));
+    const unsigned char y = LowerCp1251(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  const int bytes = a.compare(b);
+  return bytes < 0 ? -1 : (bytes > 0 ? 1 : 0);
+}
+
+std::vector<CategoryTreeNode> BuildCategoryTree(const std::vector<Category>& categories,
+                                                SiblingOrder order) {
   std::unordered_map<int32_t, std::vector<size_t>> childrenOf;
   std::vector<size_t> roots;
   for (size_t i = 0; i < categories.size(); ++i) {
@@ -14,6 +30,15 @@ std::vector<CategoryTreeNode> BuildCategoryTree(const std::vector<Category>& cat
       roots.push_back(i);
     else
       childrenOf[categories[i].parentId].push_back(i);
+  }
+
+  if (order == SiblingOrder::Alphabetical) {
+    const auto byName = [&categories](size_t x, size_t y) {
+      return CompareCategoryNames(categories[x].name, categories[y].name) < 0;
+    };
+    std::stable_sort(roots.begin(), roots.end(), byName);
+    for (auto& entry : childrenOf)
+      std::stable_sort(entry.second.begin(), entry.second.end(), byName);
   }
 
   std::vector<CategoryTreeNode> nodes;

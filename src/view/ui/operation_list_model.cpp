@@ -51,6 +51,20 @@ void OperationListModel::UpdateRow(int row, const Operation& op) {
   emit dataChanged(index(row, 0), index(row, kOpColumnCount - 1));
 }
 
+void OperationListModel::KeepRows(const std::vector<bool>& keep) {
+  if (keep.size() != rows_.size()) return;
+  beginResetModel();
+  size_t kept = 0;
+  for (size_t r = 0; r < rows_.size(); ++r)
+    if (keep[r]) {
+      if (kept != r) rows_[kept] = std::move(rows_[r]);
+      ++kept;
+    }
+  rows_.resize(kept);
+  cachedRow_ = -1;
+  endResetModel();
+}
+
 RowTexts OperationListModel::Texts(int row) const { return CachedTexts(row); }
 
 const RowTexts& OperationListModel::CachedTexts(int row) const {

@@ -33,6 +33,9 @@ class OperationListModel final : public SortableTableModel {
   // A row's record changed on display only (marking paid); the list is not refreshed.
   void UpdateRow(int row, const Operation& op);
   RowTexts Texts(int row) const;
+  // Keeps the rows whose flag is set, in their order, in one pass (a search over a long list
+  // removes thousands of rows; one removal each would move the rest each time).
+  void KeepRows(const std::vector<bool>& keep);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

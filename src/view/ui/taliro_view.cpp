@@ -28,6 +28,7 @@
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
 #include "widgets/currency_combo.h"
+#include "widgets/date_picker.h"
 #include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
 
@@ -61,8 +62,8 @@ DateTime FromQDate(const QDate& date) {
   return DateTime::FromCivil(date.year(), date.month(), date.day());
 }
 
-QDateEdit* MakeDatePicker(const char* id) {
-  auto* picker = Named(new QDateEdit, id);
+CDatePicker* MakeDatePicker(const char* id) {
+  auto* picker = Named(new CDatePicker, id);
   picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
   picker->setCalendarPopup(true);
   picker->setMinimumDate(QDate(100, 1, 1));
@@ -278,8 +279,8 @@ void CTaliroView::BuildControls() {
 }
 
 void CTaliroView::ConnectControls() {
-  connect(dateFrom_, &QDateEdit::dateChanged, this, &CTaliroView::OnDateFromChanged);
-  connect(dateTo_, &QDateEdit::dateChanged, this, &CTaliroView::OnDateToChanged);
+  connect(dateFrom_, &CDatePicker::DateCommitted, this, &CTaliroView::OnDateFromChanged);
+  connect(dateTo_, &CDatePicker::DateCommitted, this, &CTaliroView::OnDateToChanged);
   connect(typeCombo_, &QComboBox::currentIndexChanged, this, &CTaliroView::OnTypeChanged);
   connect(currencyCombo_, &CCurrencyCombo::PopupAboutToShow, this, &CTaliroView::FillCurrencyCombo);
   connect(currencyCombo_, &CCurrencyCombo::PopupHidden, this, &CTaliroView::OnCurrencyPopupHidden);
@@ -340,11 +341,15 @@ void CTaliroView::RefreshList() {
 }
 
 void CTaliroView::ShowTotals(const FilterResult& result) {
+  ShowTotals(TotalsTexts{result.incomeText, result.expenseText, result.balanceText});
+}
+
+void CTaliroView::ShowTotals(const TotalsTexts& totals) {
   // A locked document reveals no sums either.
   const bool locked = doc_.IsLocked();
-  incomeText_->setText(locked ? QString() : QStringFromCp1251(result.incomeText));
-  expenseText_->setText(locked ? QString() : QStringFromCp1251(result.expenseText));
-  const QString balance = locked ? QString() : QStringFromCp1251(result.balanceText);
+  incomeText_->setText(locked ? QString() : QStringFromCp1251(totals.incomeText));
+  expenseText_->setText(locked ? QString() : QStringFromCp1251(totals.expenseText));
+  const QString balance = locked ? QString() : QStringFromCp1251(totals.balanceText);
   balanceText_->setText(balance);
   SetTotalBackground(balanceText_,
                      balance.contains(QLatin1Char('-')) ? kBalanceRed : kBalanceGreen);
@@ -378,12 +383,10 @@ void CTaliroView::RebuildCategoryTree() {
 
 void CTaliroView::WritePanel() {
   {
-    const QSignalBlocker blockFrom(dateFrom_);
-    const QSignalBlocker blockTo(dateTo_);
     const QDate from = ToQDate(state_.dateFrom);
     const QDate to = ToQDate(state_.dateTo);
-    if (from.isValid()) dateFrom_->setDate(from);
-    if (to.isValid()) dateTo_->setDate(to);
+    if (from.isValid()) dateFrom_->SetDateQuietly(from);
+    if (to.isValid()) dateTo_->SetDateQuietly(to);
   }
   {
     const QSignalBlocker block(typeCombo_);
@@ -397,6 +400,16 @@ void CTaliroView::WritePanel() {
     const int paid = state_.paidChoice >= 0 && state_.paidChoice <= 2 ? state_.paidChoice : 0;
     paidGroup_->button(paid)->setChecked(true);
   }
+}
+
+ShownPanel CTaliroView::Panel() const {
+  return {Utf8FromQString(typeCombo_->currentText()),
+          FromQDate(dateFrom_->date()),
+          FromQDate(dateTo_->date()),
+          Utf8FromQString(currencyCombo_->currentText()),
+          Utf8FromQString(incomeText_->text()),
+          Utf8FromQString(expenseText_->text()),
+          Utf8FromQString(balanceText_->text())};
 }
 
 void CTaliroView::FillCurrencyCombo() {
@@ -541,7 +554,52 @@ std::vector<MarkedRow> CTaliroView::MarkedRows() const {
   return marked;
 }
 
+int CTaliroView::RowCount() const { return model_->rowCount(); }
+
+void CTaliroView::KeepRows(const std::vector<bool>& keep) {
+  if (keep.size() != static_cast<size_t>(model_->rowCount())) return;
+  std::vector<bool> marked(keep.size());
+  for (const QItemSelectionRange& range : list_->selectionModel()->selection())
+    for (int r = range.top(); r <= range.bottom(); ++r) marked[static_cast<size_t>(r)] = true;
+  std::vector<bool> stillMarked;
+  stillMarked.reserve(keep.size());
+  for (size_t r = 0; r < keep.size(); ++r)
+    if (keep[r]) stillMarked.push_back(marked[r]);
+  list_->setUpdatesEnabled(false);
+  model_->KeepRows(keep);
+  MarkRows(stillMarked);
+  list_->setUpdatesEnabled(true);
+}
+
+void CTaliroView::MarkRows(const std::vector<bool>& marks) {
+  // One selection of runs of rows: selecting row by row would cost a pass per row.
+  QItemSelection selection;
+  const int rows = std::min(model_->rowCount(), static_cast<int>(marks.size()));
+  for (int r = 0; r < rows;) {
+    if (!marks[static_cast<size_t>(r)]) {
+      ++r;
+      continue;
+    }
+    const int first = r;
+    while (r < rows && marks[static_cast<size_t>(r)]) ++r;
+    selection.select(model_->index(first, 0), model_->index(r - 1, kOpColumnCount - 1));
+  }
+  list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  emit SelectionChanged();
+}
+
 void CTaliroView::SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+void CTaliroView::ApplyStoredFilter(const StoredFilter& filter) {
+  state_ = filter.state;
+  const int include = filter.includeSubcategories == 1 ? 1 : 0;
+  doc_.GetSettings().SetShowDataForSubCategories(include);
+  includeSubBox_->setChecked(include == 1);
+  RefreshList();
+}
+
+StoredFilter CTaliroView::CurrentStoredFilter() const {
+  return {state_, includeSubBox_->isChecked() ? 1 : 0};
+}
 
 void CTaliroView::SetFilterFileCommands(std::function<void()> save, std::function<void()> load) {
   saveFilter_ = std::move(save);

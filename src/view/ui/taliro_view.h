@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "view/core/filter.h"
+#include "view/core/filter_file.h"
+#include "view/core/search.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,12 +28,24 @@ class QTreeWidget;
 namespace taliro {
 
 class CCurrencyCombo;
+class CDatePicker;
 class CSortableList;
 class CTaliroDoc;
 class Clock;
 class OperationListModel;
 class Prompter;
 struct SortClickState;
+
+// The filter panel as it reads now (UTF-8), for the printed report.
+struct ShownPanel {
+  std::string typeText;
+  DateTime dateFrom;
+  DateTime dateTo;
+  std::string currencyText;
+  std::string incomeText;
+  std::string expenseText;
+  std::string balanceText;
+};
 
 // One marked row of the operation list: the record it shows and that record's operation.
 struct MarkedRow {
@@ -73,16 +87,31 @@ class CTaliroView final : public QWidget {
   std::optional<int32_t> MarkedCategoryId() const;
   // In list order.
   std::vector<MarkedRow> MarkedRows() const;
+  ShownPanel Panel() const;
   FilterState& State() { return state_; }
   const FilterState& State() const { return state_; }
   CSortableList& List() { return *list_; }
   OperationListModel& ListModel() { return *model_; }
+
+  // --- the search and the amount filter narrow or mark the rows on display until a refresh
+  int RowCount() const;
+  // The last query and case choice, kept for the program run.
+  SearchMemory& LastSearch() { return lastSearch_; }
+  // Keeps the rows whose flag is set, in one pass; the rows that stay keep their marks.
+  void KeepRows(const std::vector<bool>& keep);
+  // Exactly the rows whose flag is set become marked.
+  void MarkRows(const std::vector<bool>& marks);
+  void ShowTotals(const TotalsTexts& totals);
 
   // Runs once, at the first initial update (opening the last file used).
   void SetAutoOpenHook(std::function<void()> hook) { autoOpenHook_ = std::move(hook); }
   // The menu a right click opens (the frame's Edit menu); none until one is set. The view has
   // no actions of its own: its commands, their shortcuts and update rules are the router's.
   void SetContextMenu(QMenu* menu);
+  // A filter loaded from a file: the chosen list emptied and refilled in the file's order, the
+  // include-subcategories choice applied as its check box would, the list refreshed.
+  void ApplyStoredFilter(const StoredFilter& filter);
+  StoredFilter CurrentStoredFilter() const;
   // The two filter-file buttons stay disabled until they have something to run.
   void SetFilterFileCommands(std::function<void()> save, std::function<void()> load);
 
@@ -127,6 +156,7 @@ class CTaliroView final : public QWidget {
   const Clock& clock_;
   SortClickState& typedSortClicks_;
   FilterState state_;
+  SearchMemory lastSearch_;
   // Names of chosen categories as the tree showed them, for ids the document has lost since.
   std::map<int32_t, std::string> chosenNames_;
   bool firstInitialUpdateDone_ = false;
@@ -134,8 +164,8 @@ class CTaliroView final : public QWidget {
   std::function<void()> saveFilter_;
   std::function<void()> loadFilter_;
 
-  QDateEdit* dateFrom_ = nullptr;
-  QDateEdit* dateTo_ = nullptr;
+  CDatePicker* dateFrom_ = nullptr;
+  CDatePicker* dateTo_ = nullptr;
   QComboBox* typeCombo_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QTreeWidget* chosenList_ = nullptr;

@@ -1,0 +1,237 @@
+#include "accessories/ui/dir_chooser_dlg.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "accessories/core/dir_rules.h"
+#include "model/tokenizer.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/dialog_units.h"
+#include "widgets/qt_text.h"
+
+namespace taliro {
+
+namespace {
+
+constexpr const char* kOwnFilters = "Показвай само директории|.|Всички файлове (*.*)|*.*||";
+
+// "name|pattern|name|pattern||" into its pairs; "*.*" means every file, "." none.
+std::vector<std::pair<std::string, std::string>> FilterEntries(const std::string& list) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  size_t from = 0;
+  while (from < list.size()) {
+    const size_t bar = list.find('|', from);
+    if (bar == std::string::npos || bar == from) break;
+    const size_t next = list.find('|', bar + 1);
+    if (next == std::string::npos) break;
+    entries.emplace_back(list.substr(from, bar - from), list.substr(bar + 1, next - bar - 1));
+    from = next + 1;
+  }
+  return entries;
+}
+
+}  // namespace
+
+void CDirField::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    emit EnterPressed();
+    return;
+  }
+  const QString before = text();
+  QLineEdit::keyPressEvent(event);
+  const bool edits = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                     (!event->text().isEmpty() && event->text().front().isPrint());
+  if (edits && (text() != before || event->key() == Qt::Key_Delete)) emit KeyApplied(event->key());
+}
+
+void CDirField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  // Only Tab selects the whole text; otherwise typing goes on at the end of the folder.
+  if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) {
+    deselect();
+    setCursorPosition(static_cast<int>(text().size()));
+  }
+}
+
+CDirChooserDlg::CDirChooserDlg(const std::string& initialFolder, const std::string& extraFilter,
+                               DirFileSystem& fs, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), fs_(fs), prompter_(prompter) {
+  setObjectName(QString::fromUtf8(kDialogId));
+  setWindowTitle(QStringLiteral("Изберете директория с двойно кликване ..."));
+  BuildControls();
+  const std::string filters =
+      extraFilter.empty() ? kOwnFilters : std::string("Показвай само директории|.|") + extraFilter;
+  for (const auto& [name, pattern] : FilterEntries(filters)) {
+    filter_->addItem(QStringFromUtf8(name));
+    patterns_.push_back(pattern);
+  }
+  OnFilterChanged(0);
+  std::string start = initialFolder.empty() ? Utf8FromQString(QDir::homePath()) : initialFolder;
+  if (fs_.Kind(start) != PathKind::Directory)
+    start = NearestExistingDirectory(fs_, AsFolder(start));
+  Navigate(start);
+  if (initialFolder.empty()) field_->clear();
+}
+
+void CDirChooserDlg::BuildControls() {
+  const DialogUnits du(*this);
+  setFixedSize(du.Size(280, 190));
+
+  auto* lookIn = new QLabel(QStringLiteral("Търси в:"), this);
+  lookIn->setGeometry(du.Rect(7, 8, 36, 10));
+  shown_ = new QLabel(this);
+  shown_->setObjectName(QString::fromUtf8(kShownId));
+  shown_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  shown_->setGeometry(du.Rect(45, 6, 206, 13));
+  auto* up = new QToolButton(this);
+  up->setObjectName(QString::fromUtf8(kUpId));
+  up->setText(QStringLiteral("↑"));
+  up->setToolTip(QStringLiteral("Една директория нагоре"));
+  up->setGeometry(du.Rect(256, 6, 17, 13));
+
+  model_ = new QFileSystemModel(this);
+  model_->setReadOnly(true);
+  model_->setNameFilterDisables(false);
+  list_ = new QListView(this);
+  list_->setObjectName(QString::fromUtf8(kListId));
+  list_->setModel(model_);
+  list_->setViewMode(QListView::ListMode);
+  list_->setFlow(QListView::TopToBottom);
+  list_->setWrapping(true);
+  list_->setResizeMode(QListView::Adjust);
+  list_->setGeometry(du.Rect(7, 24, 266, 110));
+
+  auto* fieldLabel = new QLabel(QStringLiteral("Директория:"), this);
+  fieldLabel->setGeometry(du.Rect(7, 142, 60, 10));
+  field_ = new CDirField(this);
+  field_->setObjectName(QString::fromUtf8(kFieldId));
+  field_->setGeometry(du.Rect(70, 140, 146, 13));
+  fieldLabel->setBuddy(field_);
+  auto* filterLabel = new QLabel(QStringLiteral("Файлове от тип:"), this);
+  filterLabel->setGeometry(du.Rect(7, 161, 60, 10));
+  filter_ = new QComboBox(this);
+  filter_->setObjectName(QString::fromUtf8(kFilterId));
+  filter_->setGeometry(du.Rect(70, 159, 146, 13));
+
+  open_ = new QPushButton(QStringLiteral("Open"), this);
+  open_->setObjectName(QString::fromUtf8(kOpenId));
+  open_->setDefault(true);
+  open_->setGeometry(du.Rect(223, 140, 50, 14));
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setObjectName(QString::fromUtf8(kCancelId));
+  cancel->setAutoDefault(false);
+  cancel->setGeometry(du.Rect(223, 159, 50, 14));
+
+  setTabOrder(list_, field_);
+  setTabOrder(field_, open_);
+  setTabOrder(open_, cancel);
+  setTabOrder(cancel, filter_);
+
+  connect(field_, &CDirField::EnterPressed, this, &CDirChooserDlg::OnEnter);
+  connect(field_, &CDirField::KeyApplied, this, &CDirChooserDlg::OnFieldKey);
+  connect(open_, &QPushButton::clicked, this, &CDirChooserDlg::OnOpen);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(list_, &QAbstractItemView::activated, this, &CDirChooserDlg::OnActivated);
+  connect(up, &QToolButton::clicked, this, &CDirChooserDlg::OnUp);
+  connect(filter_, &QComboBox::currentIndexChanged, this, &CDirChooserDlg::OnFilterChanged);
+}
+
+void CDirChooserDlg::keyPressEvent(QKeyEvent* event) {
+  // Enter never closes: only a click (or Space) on "Open" does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (focusWidget() == open_) OnOpen();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+std::string CDirChooserDlg::FieldText() const { return Utf8FromQString(field_->text()); }
+
+void CDirChooserDlg::Navigate(const std::string& folder) {
+  folder_ = AsFolder(folder);
+  const QString path = QStringFromUtf8(folder_);
+  model_->setRootPath(path);
+  list_->setRootIndex(model_->index(path));
+  shown_->setText(path);
+  field_->setText(path);
+  field_->setCursorPosition(static_cast<int>(field_->text().size()));
+  field_->setFocus();
+}
+
+void CDirChooserDlg::OnFieldKey(int key) {
+  const std::string typed = FieldText();
+  if (const auto target =
+          typed == "/" ? std::optional<std::string>("/") : NavigationTarget(fs_, folder_, typed)) {
+    Navigate(*target);
+    if (KeepTypedAfterNavigation(typed, FieldText())) field_->setText(QStringFromUtf8(typed));
+    return;
+  }
+  if (key == Qt::Key_Delete || key == Qt::Key_Backspace) return;
+  if (typed.empty() || typed.back() == '/') return;
+  if (field_->cursorPosition() != static_cast<int>(field_->text().size())) return;
+  const std::optional<Completion> completion = Complete(fs_, folder_, typed);
+  if (!completion) return;
+  const QString start = QStringFromUtf8(completion->text.substr(0, completion->selectFrom));
+  const QString whole = QStringFromUtf8(completion->text);
+  field_->setText(whole);
+  field_->setSelection(static_cast<int>(start.size()),
+                       static_cast<int>(whole.size() - start.size()));
+}
+
+void CDirChooserDlg::OnEnter() {
+  const std::optional<std::string> dir =
+      CheckTypedPath(fs_, prompter_, folder_, FieldText(), Trigger::Enter);
+  if (dir) Navigate(*dir);
+  field_->setFocus();
+}
+
+void CDirChooserDlg::OnOpen() {
+  const std::optional<std::string> dir =
+      CheckTypedPath(fs_, prompter_, folder_, FieldText(), Trigger::Open);
+  if (!dir) {
+    field_->setFocus();
+    return;
+  }
+  Navigate(*dir);
+  accept();
+}
+
+void CDirChooserDlg::OnActivated(const QModelIndex& index) {
+  // A file is never chosen; a directory is entered.
+  if (!model_->isDir(index)) return;
+  const std::string path = Utf8FromQString(model_->filePath(index));
+  if (const auto dir = CheckTypedPath(fs_, prompter_, folder_, path, Trigger::Enter))
+    Navigate(*dir);
+}
+
+void CDirChooserDlg::OnUp() {
+  if (folder_ == "/") return;
+  std::string parent = folder_.substr(0, folder_.size() - 1);
+  parent.erase(parent.rfind('/') + 1);
+  Navigate(parent);
+}
+
+void CDirChooserDlg::OnFilterChanged(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= patterns_.size()) return;
+  const std::string& pattern = patterns_[static_cast<size_t>(index)];
+  if (pattern == ".") {
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    model_->setNameFilters({});
+    return;
+  }
+  model_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+  QStringList patterns;
+  Tokenizer tokens(pattern, ";");
+  for (std::string p; tokens.NextToken(p);)
+    patterns << (p == "*.*" ? QStringLiteral("*") : QStringFromUtf8(p));
+  model_->setNameFilters(patterns);
+}
+
+}  // namespace taliro

@@ -1,0 +1,89 @@
+#pragma once
+// Picks a directory, or takes a typed one and has it created: a directory list, the
+// directory field (181) with completion, and "Open" (182), the only way to close with OK.
+// Files may be listed but never chosen. After OK, Folder() is the directory, ending with "/".
+//
+// It is a dialog of our own on QFileSystemModel rather than a QFileDialog with its parts
+// swapped: the field's keys, the checks of "Open" and Enter's refusal to close need control
+// over every key and button, which QFileDialog's private layout does not give.
+
+#include <QDialog>
+#include <QLineEdit>
+#include <string>
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QListView;
+class QModelIndex;
+class QPushButton;
+
+namespace taliro {
+
+class DirFileSystem;
+class Prompter;
+
+// The directory field: every key reaches it, Enter included; it says which key it applied.
+class CDirField final : public QLineEdit {
+  Q_OBJECT
+ public:
+  using QLineEdit::QLineEdit;
+
+ signals:
+  void EnterPressed();
+  void KeyApplied(int key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+class CDirChooserDlg final : public QDialog {
+  Q_OBJECT
+ public:
+  // Object names of the dialog and its controls.
+  static constexpr const char* kDialogId = "1536";
+  static constexpr const char* kFieldId = "181";
+  static constexpr const char* kOpenId = "182";
+  static constexpr const char* kCancelId = "2";
+  static constexpr const char* kListId = "1120";
+  static constexpr const char* kFilterId = "1136";
+  static constexpr const char* kUpId = "up";
+  static constexpr const char* kShownId = "1137";
+
+  // initialFolder: UTF-8, may be empty (the home folder is shown then, the field stays empty).
+  // extraFilter: entries "name|pattern|" shown after "Показвай само директории"; empty for the
+  // program's own list.
+  CDirChooserDlg(const std::string& initialFolder, const std::string& extraFilter,
+                 DirFileSystem& fs, Prompter& prompter, QWidget* parent);
+
+  // The directory shown, ending with "/" (UTF-8).
+  const std::string& Folder() const { return folder_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Navigate(const std::string& folder);
+  void OnFieldKey(int key);
+  void OnEnter();
+  void OnOpen();
+  void OnActivated(const QModelIndex& index);
+  void OnUp();
+  void OnFilterChanged(int index);
+  std::string FieldText() const;
+
+  DirFileSystem& fs_;
+  Prompter& prompter_;
+  std::string folder_;
+  std::vector<std::string> patterns_;  // per filter entry
+  QFileSystemModel* model_ = nullptr;
+  QListView* list_ = nullptr;
+  QLabel* shown_ = nullptr;
+  CDirField* field_ = nullptr;
+  QComboBox* filter_ = nullptr;
+  QPushButton* open_ = nullptr;
+};
+
+}  // namespace taliro

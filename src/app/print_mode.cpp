@@ -1,0 +1,330 @@
+#include "app/print_mode.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <clocale>
+#include <functional>
+#include <iostream>
+#include <string_view>
+
+#include "cli/command.h"
+#include "cli/open_for_command.h"
+#include "model/cp1251.h"
+#include "model/settings.h"
+#include "output/ui/report_painter.h"
+#include "view/core/filter.h"
+#include "view/core/filter_options.h"
+#include "view/core/row_texts.h"
+#include "widgets/qt_settings_store.h"
+#include "widgets/qt_text.h"
+
+namespace taliro {
+namespace {
+
+using cli::CliIo;
+
+// What one command line asked for, after the mode's word.
+struct ModeLine {
+  std::vector<std::string> operands;
+  std::vector<std::pair<std::string, std::string>> options;  // the mode's own, in order
+  bool passwordStdin = false;                                // every mode's
+};
+
+struct PrintMode {
+  std::string_view word;
+  std::string_view operands;  // for the usage text
+  size_t operandCount;
+  // The mode's own options by name; nullptr for one it does not take.
+  const FilterOptionSpec* (*findOption)(std::string_view name);
+  int (*run)(const ModeLine&, CliIo&, SettingsStore&);
+};
+
+const FilterOptionSpec* NoOptions(std::string_view) { return nullptr; }
+
+// --landscape and the filter options of taliro-cli totals.
+constexpr FilterOptionSpec kLandscape = {"--landscape", "", "страниците са положени"};
+const FilterOptionSpec* PdfOptions(std::string_view name) {
+  return name == kLandscape.name ? &kLandscape : FindFilterOption(name);
+}
+
+int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store);
+int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store);
+int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store);
+
+// A new mode is one line here and its function below.
+constexpr PrintMode kPrintModes[] = {
+    {"--print", "ФАЙЛ", 1, NoOptions, RunPrint},
+    {"--print-to", "ПРИНТЕР ФАЙЛ", 2, NoOptions, RunPrintTo},
+    {"--print-pdf", "ИЗХОД.pdf [--landscape] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2, PdfOptions,
+     RunPrintPdf},
+};
+
+const PrintMode* FindMode(const std::string& word) {
+  for (const PrintMode& m : kPrintModes)
+    if (m.word == word) return &m;
+  return nullptr;
+}
+
+int Usage(CliIo& io, const std::string& message) {
+  cli::Complain(io, message);
+  io.err << "Употреба:\n";
+  for (const PrintMode& m : kPrintModes)
+    io.err << "  taliro " << m.word << " [--password-stdin] " << m.operands << '\n';
+  io.err << "Опции на филтъра:";
+  for (const FilterOptionSpec& o : FilterOptionSpecs()) io.err << ' ' << o.name;
+  io.err << '\n';
+  return cli::kExitUsage;
+}
+
+// Empty on success, else the reason. Options go as "--name value" or "--name=value", before
+// or after the operands; "--" ends them.
+std::string ReadArguments(const PrintMode& mode, const std::vector<std::string>& args,
+                          ModeLine& line) {
+  bool optionsEnd = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+      line.operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnd = true;
+      continue;
+    }
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    if (name == "--password-stdin" && equals == std::string::npos) {
+      line.passwordStdin = true;
+      continue;
+    }
+    const FilterOptionSpec* spec = mode.findOption(name);
+    if (spec == nullptr) return "непозната опция " + arg;
+    std::string value;
+    if (spec->value.empty()) {
+      if (equals != std::string::npos) return "опцията " + name + " не приема стойност";
+    } else if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return "опцията " + name + " иска " + std::string(spec->value);
+    }
+    line.options.emplace_back(name, std::move(value));
+  }
+  if (line.operands.size() != mode.operandCount)
+    return std::string(mode.word) + " иска " + std::string(mode.operands);
+  return {};
+}
+
+// How the report is filtered and turned.
+struct ReportRequest {
+  bool passwordStdin = false;
+  bool landscape = false;
+  bool anyFilterOption = false;
+  FilterOptions filter;
+};
+
+// The rows of the filter's result, their texts made when a page needs them.
+class ResultRows final : public ReportRows {
+ public:
+  ResultRows(const CTaliroDoc& doc, const std::vector<Operation>& rows) : doc_(doc), rows_(rows) {}
+  size_t Count() const override { return rows_.size(); }
+  RowTexts Row(size_t index) const override { return MakeRowTexts(doc_, rows_[index]); }
+
+ private:
+  const CTaliroDoc& doc_;
+  const std::vector<Operation>& rows_;
+};
+
+const char* TypeChoiceText(int typeChoice) {
+  switch (typeChoice) {
+    case 1: return "приходи";
+    case 2: return "разходи";
+    default: return "приходи и разходи";
+  }
+}
+
+// The document opened and filtered as the view would show it, then drawn by paint on the
+// device of the mode.
+int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& io,
+                  SettingsStore& userStore,
+                  const std::function<int(const ReportSource&, bool landscape)>& paint) {
+  cli::OpenedDocument opened;
+  // The document reads the few settings the view would from a copy: nothing is written back.
+  const Settings user(userStore);
+  Settings own(opened.store);
+  own.SetShowForTodayOnOpen(user.ShowForTodayOnOpen());
+  own.SetShowDataForSubCategories(user.ShowDataForSubCategories());
+  for (int i = 0; i < kReportWidthCount; ++i) {
+    const auto which = static_cast<PrintWidth>(i);
+    own.SetPrintColumnWidth(which, user.PrintColumnWidth(which));
+  }
+  cli::CommandLine line;
+  line.passwordStdin = request.passwordStdin;
+  const int code = cli::OpenForCommand(path, line, io, cli::Access::Records, opened);
+  if (code != cli::kExitOk) return code;
+  const CTaliroDoc& doc = *opened.doc;
+
+  FilterState state;
+  bool includeSubcategories = false;
+  if (request.anyFilterOption) {
+    std::string reason;
+    std::optional<FilterState> given = FilterFromOptions(doc, request.filter, reason);
+    if (!given) return Usage(io, reason);
+    state = std::move(*given);
+    includeSubcategories = request.filter.subcategories;
+  } else {
+    // What the view shows right after opening the file.
+    InitialFilterState(state, doc);
+    includeSubcategories = IncludeSubcategories(doc);
+  }
+  const FilterResult result = ApplyFilter(doc, state, includeSubcategories);
+  const ResultRows rows(doc, result.rows);
+
+  ReportHeading heading{TypeChoiceText(state.typeChoice),
+                        state.dateFrom,
+                        state.dateTo,
+                        Cp1251ToUtf8(state.currencyChoice),
+                        Cp1251ToUtf8(result.incomeText),
+                        Cp1251ToUtf8(result.expenseText),
+                        Cp1251ToUtf8(result.balanceText),
+                        Utf8FromQString(QFileInfo(QStringFromUtf8(path)).absoluteFilePath()),
+                        {}};
+  const ReportWidths widths = ReadReportWidths(own);
+  const ReportSource source{[&heading, &opened] {
+                              ReportHeading h = heading;
+                              h.printedAt = opened.clock.Now();
+                              return h;
+                            },
+                            [widths] { return widths; }, rows};
+  return paint(source, request.landscape);
+}
+
+int PrintOn(QPrinter& printer, const ReportSource& source, CliIo& io) {
+  QString error;
+  if (!PrintReport(printer, source, error)) {
+    cli::Complain(io, "принтерът " + Utf8FromQString(printer.printerName()) +
+                          " не може да бъде използван: " + Utf8FromQString(error));
+    return cli::kExitUnreadable;
+  }
+  return cli::kExitOk;
+}
+
+int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CliIo& io,
+                   SettingsStore& store) {
+  ReportRequest request;
+  request.passwordStdin = line.passwordStdin;
+  return PrintDocument(request, line.operands.back(), io, store,
+                       [&](const ReportSource& source, bool) {
+                         QPrinter printer(info, QPrinter::HighResolution);
+                         printer.setResolution(kReportResolution);
+                         printer.setDocName(QStringLiteral("Taliro"));
+                         return PrintOn(printer, source, io);
+                       });
+}
+
+int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) {
+    cli::Complain(io, "няма принтер по подразбиране");
+    return cli::kExitUnreadable;
+  }
+  return PrintOnPrinter(line, info, io, store);
+}
+
+int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store) {
+  const std::string& name = line.operands[0];
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromUtf8(name));
+  if (info.isNull()) {
+    cli::Complain(io, "няма принтер с името \"" + name + "\"");
+    return cli::kExitUnreadable;
+  }
+  return PrintOnPrinter(line, info, io, store);
+}
+
+int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store) {
+  ReportRequest request;
+  request.passwordStdin = line.passwordStdin;
+  for (const auto& [name, value] : line.options) {
+    if (name == kLandscape.name) {
+      request.landscape = true;
+      continue;
+    }
+    std::string reason;
+    ReadFilterOption(name, value, request.filter, reason);
+    if (!reason.empty()) return Usage(io, reason);
+    request.anyFilterOption = true;
+  }
+  const std::string& out = line.operands[0];
+  // A slip in the order of the operands must not put a PDF where the document was.
+  const QFileInfo outInfo(QStringFromUtf8(out));
+  const QFileInfo documentInfo(QStringFromUtf8(line.operands[1]));
+  if (outInfo.exists() && outInfo.canonicalFilePath() == documentInfo.canonicalFilePath())
+    return Usage(io, out + " е самият документ; справката се записва в друг файл");
+  return PrintDocument(
+      request, line.operands[1], io, store, [&](const ReportSource& source, bool landscape) {
+        // A file that cannot be finished leaves whatever was there before.
+        QSaveFile file(QStringFromUtf8(out));
+        if (!file.open(QIODevice::WriteOnly)) {
+          cli::Complain(
+              io, out + ": файлът не може да бъде записан: " + Utf8FromQString(file.errorString()));
+          return int(cli::kExitUnreadable);
+        }
+        QString error;
+        {
+          QPdfWriter writer(&file);
+          writer.setResolution(kReportResolution);
+          writer.setCreator(QStringLiteral("Taliro"));
+          writer.setTitle(QString::fromUtf8("Справка"));
+          writer.setPageSize(QPageSize(QPageSize::A4));
+          writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+          if (!PaintReport(writer, landscape, source, 0, 0, error)) {
+            file.cancelWriting();
+            cli::Complain(io, out + ": " + Utf8FromQString(error));
+            return int(cli::kExitUnreadable);
+          }
+        }
+        if (!file.commit()) {
+          cli::Complain(
+              io, out + ": файлът не може да бъде записан: " + Utf8FromQString(file.errorString()));
+          return int(cli::kExitUnreadable);
+        }
+        return int(cli::kExitOk);
+      });
+}
+
+}  // namespace
+
+bool IsPrintMode(const std::vector<std::string>& args) {
+  return !args.empty() && FindMode(args[0]) != nullptr;
+}
+
+int RunPrintMode(const std::vector<std::string>& args, CliIo& io, SettingsStore& userStore) {
+  const PrintMode* mode = args.empty() ? nullptr : FindMode(args[0]);
+  if (mode == nullptr) return Usage(io, "непознат режим");
+  ModeLine line;
+  if (const std::string reason = ReadArguments(*mode, args, line); !reason.empty())
+    return Usage(io, reason);
+  return mode->run(line, io, userStore);
+}
+
+std::optional<int> RunPrintModeIfAsked(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!IsPrintMode(args)) return std::nullopt;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt gets no argument of ours: a file named like one of its options stays a file.
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QtSettingsStore store;
+  CliIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  return RunPrintMode(args, io, store);
+}
+
+}  // namespace taliro

@@ -1,0 +1,26 @@
+// taliro-cli currencies FILE: the currency desk's rows in the order the desk shows them.
+#include <ostream>
+
+#include "cli/cell_output.h"
+#include "cli/command.h"
+#include "cli/open_for_command.h"
+#include "editors/core/currency_desk.h"
+
+namespace taliro::cli {
+
+int RunCurrencies(const CommandLine& line, CliIo& io) {
+  OpenedDocument opened;
+  // The desk refuses on a locked document, so its figures need the password here too.
+  const int code = OpenForCommand(line.operands[0], line, io, Access::Records, opened);
+  if (code != kExitOk) return code;
+  for (const CurrencyDeskRow& row : SortedDeskRows(*opened.doc)) {
+    for (int column = kDeskColCode; column < kDeskColumnCount; ++column) {
+      if (column != kDeskColCode) io.out << '\t';
+      WriteCell(io.out, row.texts[static_cast<size_t>(column)]);
+    }
+    io.out << '\n';
+  }
+  return kExitOk;
+}
+
+}  // namespace taliro::cli

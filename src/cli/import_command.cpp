@@ -1,0 +1,81 @@
+// taliro-cli import [--skip-duplicates] DEST SRC: the records of SRC added to DEST, as the
+// desktop program's import does.
+#include <istream>
+#include <ostream>
+
+#include "cli/command.h"
+#include "cli/open_for_command.h"
+#include "cli/write_document.h"
+#include "model/cp1251.h"
+#include "storage/import_document.h"
+
+namespace taliro::cli {
+
+namespace {
+
+constexpr OptionSpec kImportOptions[] = {
+    {"--skip-duplicates", "", "пропуска записите, които вече са в документа"},
+};
+
+bool Given(const CommandLine& line, std::string_view name) {
+  for (const GivenOption& o : line.options)
+    if (o.name == name) return true;
+  return false;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> ImportOptions() { return kImportOptions; }
+
+int RunImport(const CommandLine& line, CliIo& io) {
+  const std::string& destPath = line.operands[0];
+  const std::string& srcPath = line.operands[1];
+  const bool skip = Given(line, "--skip-duplicates");
+
+  OpenedDocument dest;
+  // Records reach the document: a protected one needs its password, as the desktop refuses
+  // the import on a locked document.
+  int code = OpenForCommand(destPath, line, io, Access::Records, dest);
+  if (code != kExitOk) return code;
+  if (dest.converted) {
+    Complain(io, destPath + ": документът е от по-стара версия; конвертирайте го първо (convert)");
+    return kExitUnreadable;
+  }
+
+  ImportSource source = ReadImportSource(srcPath);
+  switch (source.status) {
+    case ImportSource::Status::Ok: break;
+    case ImportSource::Status::NewerVersion:
+      Complain(io, srcPath +
+                       ": документът е създаден от по-нова версия на Taliro и не може да "
+                       "бъде импортиран");
+      return kExitNewerVersion;
+    case ImportSource::Status::Unreadable: Complain(io, source.error); return kExitUnreadable;
+  }
+  if (source.IsProtected()) {
+    // Its records must not reach another document without its password.
+    if (!line.passwordStdin) {
+      Complain(io, srcPath + ": документът е защитен с парола; подайте я със --password-stdin");
+      return kExitLocked;
+    }
+    std::string typed;
+    std::getline(io.in, typed);
+    if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+    const std::optional<std::string> password = Utf8ToCp1251(typed);
+    if (!password || !PasswordOpens(source.data, *password)) {
+      Complain(io, srcPath + ": грешна парола");
+      return kExitLocked;
+    }
+  }
+
+  const ImportResult result = MergeImportedRecords(*dest.doc, source.data, skip, nullptr);
+  if (dest.doc->IsModified()) {
+    code = WriteDocumentBack(destPath, *dest.doc, io);
+    if (code != kExitOk) return code;
+  }
+  io.out << "добавени: " << result.added << '\n' << "пропуснати: " << result.skipped << '\n';
+  if (!result.treesMatch) io.out << "категория: " << Cp1251ToUtf8(result.importCategory) << '\n';
+  return kExitOk;
+}
+
+}  // namespace taliro::cli

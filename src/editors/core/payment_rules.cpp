@@ -1,0 +1,112 @@
+#include "editors/core/payment_rules.h"
+
+#include <charconv>
+
+#include "model/taliro_doc.h"
+#include "model/text_forms.h"
+
+namespace taliro {
+
+double NumberOf(const std::string& text) {
+  double v = 0.0;
+  ParseDecimal(text, v);
+  return v;
+}
+
+std::string MemberText(double value) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  if (r.ec != std::errc()) return "0";
+  return std::string(buf, r.ptr);
+}
+
+PaymentTexts AfterTyping(PaymentField entered, const PaymentTexts& texts, bool baseCurrency,
+                         int32_t currentRecordId) {
+  PaymentTexts out = texts;
+  const double amount = NumberOf(texts.amount);
+  switch (entered) {
+    case PaymentField::Amount:
+      if (baseCurrency || currentRecordId < 1) {
+        // A payment not yet stored starts again from rate 1 (a proposed rate is dropped).
+        out.rate = FormatRate(1.0);
+        out.value = FormatMoney(amount);
+      } else {
+        out.value = FormatMoney(amount * NumberOf(texts.rate));
+      }
+      break;
+    case PaymentField::Rate: out.value = FormatMoney(amount * NumberOf(texts.rate)); break;
+    case PaymentField::Value:
+      if (amount != 0.0) out.rate = FormatRate(NumberOf(texts.value) / amount);
+      break;
+    case PaymentField::None: break;
+  }
+  return out;
+}
+
+const std::string& PaidText() {
+  static const std::string t = "ДА";
+  return t;
+}
+const std::string& UnpaidText() {
+  static const std::string t = "НЕ";
+  return t;
+}
+
+PaymentCells RowCells(double amount, const std::string& currency, double value, double rate,
+                      int paid, int32_t rowNumber, int32_t recordId) {
+  PaymentCells c;
+  c.recordId = recordId > 0 ? std::to_string(recordId) : std::string();
+  c.amount = FormatMoney(amount);
+  c.currency = currency;
+  c.value = FormatMoney(value);
+  c.rate = FormatRate(rate);
+  c.paid = paid == 1 ? PaidText() : UnpaidText();
+  c.rowNumber = std::to_string(rowNumber);
+  return c;
+}
+
+PaymentCells StoredRowCells(const Operation& op, const CTaliroDoc& doc, int32_t rowNumber) {
+  PaymentCells c;
+  c.recordId = std::to_string(op.id);
+  c.amount = FormatMoney(op.sum);
+  c.currency = doc.GetCurrencyName(op.currencyId);
+  c.value = FormatMoney(op.sumBGL);
+  // Such records are not made by the editor; a 0 reads better than "inf".
+  c.rate = FormatRate(op.sum != 0.0 ? op.sumBGL / op.sum : 0.0);
+  c.paid = op.paid == 1 ? PaidText() : UnpaidText();
+  c.rowNumber = std::to_string(rowNumber);
+  return c;
+}
+
+LoadedPayment LoadFromCells(const PaymentCells& cells) {
+  LoadedPayment p;
+  p.recordId = static_cast<int32_t>(NumberOf(cells.recordId));
+  p.amount = NumberOf(cells.amount);
+  p.value = NumberOf(cells.value);
+  p.rate = NumberOf(cells.rate);
+  p.paid = cells.paid == PaidText() ? 1 : 0;
+  p.currency = cells.currency;
+  return p;
+}
+
+StoredPayment PaymentFromCells(const PaymentCells& cells, const CTaliroDoc& doc) {
+  StoredPayment p;
+  p.currencyId = doc.GetCurrencyId(cells.currency);
+  p.sum = NumberOf(cells.amount);
+  p.sumBGL = NumberOf(cells.value);
+  p.paid = cells.paid == PaidText() ? 1 : 0;
+  return p;
+}
+
+std::string PaymentTotal(const std::vector<PaymentCells>& rows) {
+  double total = 0.0;
+  for (const PaymentCells& r : rows) total += NumberOf(r.value);
+  return FormatMoney(total) + " ";
+}
+
+std::optional<Message> CheckPaymentAmount(double amount) {
+  if (amount > 0.0) return std::nullopt;
+  return Message{"Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop};
+}
+
+}  // namespace taliro

@@ -1,0 +1,89 @@
+#pragma once
+// The payment panel's arithmetic: amount, rate and value in BGL follow each other as the user
+// types, and the payment list's cells, which are the data the editor saves (the stored amount
+// and value are the two-decimal numbers shown).
+//
+// Field and cell texts are UTF-8 except the currency code, which is document text
+// (Windows-1251).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/prompter.h"
+#include "model/records.h"
+
+namespace taliro {
+
+class CTaliroDoc;
+
+// The payment field the user entered last.
+enum class PaymentField { None, Amount, Rate, Value };
+
+// The C library's reading of a typed number: 0 when no number starts the text (".", "").
+double NumberOf(const std::string& text);
+// A member shown in its field: up to 15 significant digits, no trailing zeros ("10", "1.5").
+std::string MemberText(double value);
+
+struct PaymentTexts {
+  std::string amount;
+  std::string rate;
+  std::string value;
+  bool operator==(const PaymentTexts&) const = default;
+};
+
+// The texts after the user changed the entered field: only the other fields change.
+// currentRecordId is the stored record whose payment is in the fields (0: not a stored one).
+PaymentTexts AfterTyping(PaymentField entered, const PaymentTexts& texts, bool baseCurrency,
+                         int32_t currentRecordId);
+
+// The "изплатено" cell.
+const std::string& PaidText();    // "ДА"
+const std::string& UnpaidText();  // "НЕ"
+
+// The seven columns of a payment row.
+struct PaymentCells {
+  std::string recordId;   // "%d" of the stored record; empty for a row added in the editor
+  std::string amount;     // "%.2f"
+  std::string currency;   // the code, Windows-1251
+  std::string value;      // "%.2f"
+  std::string rate;       // "%.6f"
+  std::string paid;       // "ДА" / "НЕ"
+  std::string rowNumber;  // "%d"
+  bool operator==(const PaymentCells&) const = default;
+};
+
+// A row made by the add/change button (recordId 0 leaves the first cell empty).
+PaymentCells RowCells(double amount, const std::string& currency, double value, double rate,
+                      int paid, int32_t rowNumber, int32_t recordId = 0);
+// A row built from a stored record; the rate is sumBGL ÷ sum (0 for an amount of 0).
+PaymentCells StoredRowCells(const Operation& op, const CTaliroDoc& doc, int32_t rowNumber);
+
+// The payment fields loaded from a row for change ("редакция").
+struct LoadedPayment {
+  int32_t recordId = 0;
+  double amount = 0.0;
+  double value = 0.0;
+  double rate = 0.0;
+  int paid = 0;
+  std::string currency;
+};
+LoadedPayment LoadFromCells(const PaymentCells& cells);
+
+// What saving reads back from a row.
+struct StoredPayment {
+  double sum = 0.0;
+  int32_t currencyId = 0;
+  double sumBGL = 0.0;
+  int32_t paid = 0;
+};
+StoredPayment PaymentFromCells(const PaymentCells& cells, const CTaliroDoc& doc);
+
+// The sum of the value column, "%.2f " (with the trailing blank).
+std::string PaymentTotal(const std::vector<PaymentCells>& rows);
+
+// The add/change button's refusal of an amount not above 0.
+std::optional<Message> CheckPaymentAmount(double amount);
+
+}  // namespace taliro

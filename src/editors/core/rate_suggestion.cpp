@@ -1,0 +1,50 @@
+#include "editors/core/rate_suggestion.h"
+
+#include "editors/core/payment_rules.h"
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "model/text_forms.h"
+
+namespace taliro {
+
+std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const std::string& currency) {
+  const int mode = doc.GetFixingSuggestMode();
+  if (mode != 1 && mode != 2) return std::nullopt;
+  if (currency == doc.GetBaseCurrencyName()) return std::nullopt;
+  const CurrencyStats stats = doc.GetCurrencyStats(doc.GetCurrencyId(currency));
+  RateProposal p;
+  p.rate = mode == 1 ? stats.lastRate : stats.averageRate;
+  // Also refuses the NaN of an average over no paid payment.
+  if (!(p.rate > 0.0)) return std::nullopt;
+  p.ask = doc.GetAskForFixingSuggestion() == 1;
+  const std::string code = Cp1251ToUtf8(currency);
+  const char* which = mode == 1 ? "последния използван" : "усреднен";
+  p.question = Message{std::string("Желаете ли да приложите ") + which + " курс за валутата " +
+                           code + "?\n\n(Yes) да, приложи " + which +
+                           " курс\n(No) не, аз ще въведа нов курс\n(Cancel) запази текущата "
+                           "стойност",
+                       "Указване на курс", MsgButtons::YesNoCancel, MsgIcon::Question};
+  return p;
+}
+
+std::optional<RateAndValue> AnswerProposal(MsgResult answer, double proposedRate, double amount) {
+  switch (answer) {
+    case MsgResult::Yes:
+    case MsgResult::Ok:
+      return RateAndValue{NumberOf(FormatRate(proposedRate)),
+                          NumberOf(FormatMoney(amount * proposedRate))};
+    case MsgResult::No: return RateAndValue{1.0, amount};
+    case MsgResult::Cancel: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<RateAndValue> SuggestRate(const CTaliroDoc& doc, Prompter& prompter,
+                                        const std::string& currency, double amount) {
+  const auto proposal = ProposeRate(doc, currency);
+  if (!proposal) return std::nullopt;
+  const MsgResult answer = proposal->ask ? prompter.Show(proposal->question) : MsgResult::Yes;
+  return AnswerProposal(answer, proposal->rate, amount);
+}
+
+}  // namespace taliro

@@ -1,0 +1,61 @@
+#pragma once
+// Picks the category of an operation from the category tree. It lies exactly over the
+// caller's window (its frame, title bar included) without a caption bar of its own, so it
+// looks like a page of the caller; a double click chooses, "избери" confirms.
+
+#include <QDialog>
+#include <QRect>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace taliro {
+
+class CCategoryTreeWidget;
+class CTaliroDoc;
+class SettingsStore;
+
+class CCategoryChooserDlg final : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kTemplateId = 142;
+  // Object names of the dialog and its controls.
+  static constexpr const char* kDialogId = "142";
+  static constexpr const char* kNameBoxId = "1001";
+  static constexpr const char* kTreeId = "1002";
+  static constexpr const char* kChooseId = "1";
+  static constexpr const char* kCancelId = "2";
+
+  // categoryId: the caller's category, 0 when none. callerFrame: the caller's frameGeometry()
+  // in screen coordinates.
+  CCategoryChooserDlg(const CTaliroDoc& doc, int32_t categoryId, QRect callerFrame,
+                      SettingsStore& store, QWidget* parent);
+
+  // After OK the category double-clicked last (or the caller's when none was); after
+  // "отказ" always the caller's.
+  int32_t ChosenCategory() const;
+  // Windows-1251; "" when the chosen id names no category.
+  std::string ChosenName() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void UpdateDisplay();
+  void OnItemDoubleClicked(QTreeWidgetItem* item);
+
+  int32_t initialCategory_ = 0;
+  std::string initialName_;
+  int32_t chosenCategory_ = 0;
+  std::string chosenName_;
+  QRect callerFrame_;
+  CCategoryTreeWidget* tree_ = nullptr;
+  QLabel* nameBox_ = nullptr;
+  QPushButton* choose_ = nullptr;
+};
+
+}  // namespace taliro

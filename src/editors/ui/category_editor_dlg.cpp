@@ -1,0 +1,234 @@
+#include "editors/ui/category_editor_dlg.h"
+
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+#include "editors/core/category_rules.h"
+#include "editors/ui/new_category_dlg.h"
+#include "model/taliro_doc.h"
+#include "widgets/category_tree_widget.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/dialog_runner.h"
+#include "widgets/dialog_units.h"
+#include "widgets/qt_text.h"
+#include "widgets/sortable_list.h"
+
+namespace taliro {
+
+// The flat list's rows as the last rebuild made them: a delete leaves its row until the next.
+class CategoryListModel final : public SortableTableModel {
+ public:
+  using SortableTableModel::SortableTableModel;
+
+  void SetRows(std::vector<CategoryListRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+  }
+  int RowOf(int32_t id) const {
+    const std::string text = std::to_string(id);
+    for (size_t i = 0; i < rows_.size(); ++i)
+      if (rows_[i].id == text) return static_cast<int>(i);
+    return -1;
+  }
+  std::optional<int32_t> IdAt(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return std::nullopt;
+    return static_cast<int32_t>(std::stol(rows_[static_cast<size_t>(row)].id));
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : 3;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return QStringFromCp1251(CellText(index.row(), index.column()));
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* const kTitles[] = {"#", "категория", "подкатегория на"};
+    return section >= 0 && section < 3 ? QString::fromUtf8(kTitles[section]) : QVariant();
+  }
+  std::string CellText(int row, int column) const override {
+    const CategoryListRow& r = rows_[static_cast<size_t>(row)];
+    return column == 0 ? r.id : (column == 1 ? r.name : r.parent);
+  }
+
+ protected:
+  void PermuteRows(const std::vector<size_t>& order) override {
+    std::vector<CategoryListRow> moved;
+    moved.reserve(order.size());
+    for (size_t i : order) moved.push_back(rows_[i]);
+    rows_ = std::move(moved);
+  }
+
+ private:
+  std::vector<CategoryListRow> rows_;
+};
+
+CCategoryEditorDlg::CCategoryEditorDlg(CTaliroDoc& doc, Prompter& prompter, DialogRunner& dialogs,
+                                       SettingsStore& store, QWidget* parent)
+    : QDialog(parent), doc_(doc), prompter_(prompter), dialogs_(dialogs) {
+  setObjectName(QString::fromUtf8(kDialogId));
+  setWindowTitle(QStringLiteral("категории"));
+  BuildControls();
+  BuildPopupMenu();
+  new DialogPlacement(*this, store, kTemplateId);
+  Rebuild();
+}
+
+void CCategoryEditorDlg::BuildControls() {
+  const DialogUnits du(*this);
+  resize(du.Size(300, 290));
+  auto button = [this, &du](const char* text, const char* id, QRect rect) {
+    auto* b = new QPushButton(QString::fromUtf8(text), this);
+    b->setObjectName(QString::fromUtf8(id));
+    b->setAutoDefault(false);
+    b->setGeometry(rect);
+    return b;
+  };
+
+  auto* group = new QGroupBox(QStringLiteral("списък на дефинираните категории"), this);
+  group->setGeometry(du.Rect(7, 5, 286, 153));
+  tree_ = new CCategoryTreeWidget(this);
+  tree_->setObjectName(QString::fromUtf8(kTreeId));
+  tree_->setGeometry(du.Rect(14, 18, 272, 133));
+  tree_->setToolTip(
+      QStringLiteral("Съдържа списък със създадените категории и тяхната структура ..."));
+
+  QPushButton* add = button("&нова категория", kNewId, du.Rect(7, 163, 64, 14));
+  add->setToolTip(
+      QStringLiteral("Създаване на нова или съхраняване на модифицирана категория ..."));
+  change_ = button("&промяна", kChangeId, du.Rect(74, 163, 46, 14));
+  change_->setToolTip(QStringLiteral("промяна на избраната категория ..."));
+  delete_ = button("&изтрий", kDeleteId, du.Rect(123, 163, 46, 14));
+  delete_->setToolTip(QStringLiteral("Изтрива маркирания запис ..."));
+  QPushButton* refresh = button("&опресни", kRefreshId, du.Rect(172, 163, 46, 14));
+  refresh->setToolTip(QStringLiteral("опресняване на данните..."));
+  QPushButton* help = button("?", kHelpId, du.Rect(226, 163, 18, 14));
+  QPushButton* exit = button("изхо&д", kExitId, du.Rect(247, 163, 46, 14));
+  exit->setToolTip(QStringLiteral("изход ..."));
+
+  list_ = new CSortableList(this);
+  list_->setObjectName(QString::fromUtf8(kListId));
+  model_ = new CategoryListModel(list_);
+  list_->SetSortableModel(model_);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setShowGrid(true);
+  list_->verticalHeader()->hide();
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+  list_->setColumnHidden(0, true);  // the id, width 0
+  list_->setColumnWidth(1, 180);
+  list_->setColumnWidth(2, 160);
+  list_->setGeometry(du.Rect(7, 182, 286, 101));
+
+  ApplyFormColours(*this);
+
+  auto* layout = new DynamicLayout(*this);
+  layout->Add(group, Anchor::Stretch, Anchor::Stretch);
+  layout->Add(tree_, Anchor::Stretch, Anchor::Stretch);
+  for (QPushButton* b : {add, change_, delete_, refresh})
+    layout->Add(b, Anchor::Stay, Anchor::Move);
+  layout->Add(help, Anchor::Move, Anchor::Move);
+  layout->Add(exit, Anchor::Move, Anchor::Move);
+  layout->Add(list_, Anchor::Stretch, Anchor::Move);
+
+  connect(add, &QPushButton::clicked, this, &CCategoryEditorDlg::OnNew);
+  connect(change_, &QPushButton::clicked, this, &CCategoryEditorDlg::OnChange);
+  connect(delete_, &QPushButton::clicked, this, &CCategoryEditorDlg::OnDelete);
+  connect(refresh, &QPushButton::clicked, this, &CCategoryEditorDlg::OnRefresh);
+  connect(help, &QPushButton::clicked, this, &CCategoryEditorDlg::OnHelp);
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(tree_, &QTreeWidget::itemSelectionChanged, this,
+          &CCategoryEditorDlg::OnTreeSelectionChanged);
+  connect(tree_, &QTreeWidget::itemClicked, this, &CCategoryEditorDlg::UpdateButtons);
+  connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CCategoryEditorDlg::OnChange);
+  connect(list_, &QAbstractItemView::clicked, this, &CCategoryEditorDlg::OnListClicked);
+  connect(list_, &QAbstractItemView::doubleClicked, this, &CCategoryEditorDlg::OnChange);
+}
+
+void CCategoryEditorDlg::BuildPopupMenu() {
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QString::fromUtf8(kPopupId));
+  popup_->addAction(QStringLiteral("&Нова категория ..."), this, &CCategoryEditorDlg::OnNew);
+  popup_->addSeparator();
+  changeAction_ =
+      popup_->addAction(QStringLiteral("&Промяна ..."), this, &CCategoryEditorDlg::OnChange);
+  deleteAction_ = popup_->addAction(QStringLiteral("&Изтрий"), this, &CCategoryEditorDlg::OnDelete);
+  popup_->addAction(QStringLiteral("&Опресни"), this, &CCategoryEditorDlg::OnRefresh);
+  popup_->addSeparator();
+  popup_->addAction(QStringLiteral("И&зход"), this, &QDialog::reject);
+}
+
+void CCategoryEditorDlg::contextMenuEvent(QContextMenuEvent* event) {
+  UpdateButtons();
+  popup_->exec(event->globalPos());
+}
+
+void CCategoryEditorDlg::Rebuild() {
+  tree_->Fill(BuildCategoryTree(doc_.Categories(), SiblingOrder::Alphabetical));
+  model_->SetRows(CategoryListRows(doc_));
+  UpdateButtons();
+}
+
+void CCategoryEditorDlg::UpdateButtons() {
+  const bool selected = tree_->SelectedId().has_value();
+  change_->setEnabled(selected);
+  delete_->setEnabled(selected);
+  changeAction_->setEnabled(selected);
+  deleteAction_->setEnabled(selected);
+}
+
+void CCategoryEditorDlg::OnNew() {
+  CNewCategoryDlg dlg(doc_, prompter_, CategoryDlgMode::New, -1, this);
+  if (dialogs_.Run(dlg) == QDialog::Accepted) Rebuild();
+}
+
+void CCategoryEditorDlg::OnChange() {
+  const std::optional<int32_t> id = tree_->SelectedId();
+  if (!id) return;
+  CNewCategoryDlg dlg(doc_, prompter_, CategoryDlgMode::Change, *id, this);
+  if (dialogs_.Run(dlg) == QDialog::Accepted) Rebuild();
+}
+
+void CCategoryEditorDlg::OnDelete() {
+  const std::optional<int32_t> id = tree_->SelectedId();
+  if (!DeleteCategoryAsked(doc_, prompter_, id)) return;
+  // Only the tree forgets it: the list keeps the row until the next rebuild.
+  delete tree_->FindItem(*id);
+  UpdateButtons();
+}
+
+void CCategoryEditorDlg::OnRefresh() { Rebuild(); }
+
+void CCategoryEditorDlg::OnHelp() { DefaultHelpTopics().ShowTopic("help.chm::/cat_elem.htm"); }
+
+void CCategoryEditorDlg::OnTreeSelectionChanged() {
+  UpdateButtons();
+  const std::optional<int32_t> id = tree_->SelectedId();
+  if (!id) return;
+  const int row = model_->RowOf(*id);
+  if (row < 0) return;
+  list_->selectRow(row);
+  list_->ScrollToRow(row);
+}
+
+void CCategoryEditorDlg::OnListClicked(const QModelIndex& index) {
+  const std::optional<int32_t> id = model_->IdAt(index.row());
+  if (!id) return;
+  // A category the tree leaves out (a damaged chain) selects nothing there.
+  tree_->SelectId(*id);
+  UpdateButtons();
+}
+
+}  // namespace taliro

@@ -1,0 +1,181 @@
+#include "editors/ui/currency_desk_dlg.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+#include "editors/core/currency_desk.h"
+#include "editors/ui/currency_desk_model.h"
+#include "editors/ui/new_currency_dlg.h"
+#include "model/prompter.h"
+#include "model/taliro_doc.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/dialog_runner.h"
+#include "widgets/qt_text.h"
+#include "widgets/sortable_list.h"
+
+namespace taliro {
+namespace {
+
+namespace ids = currency_desk_ids;
+
+// The design size and places, in pixels; the layout stretches them from here.
+constexpr int kMinWidth = 640;
+constexpr int kHeight = 300;
+constexpr int kButtonHeight = 28;
+constexpr int kButtonsTop = kHeight - kButtonHeight - 10;
+
+QPushButton* MakeButton(QWidget* parent, const char* text, const char* id, const char* tip,
+                        QRect geometry) {
+  auto* button = new QPushButton(QStringFromUtf8(text), parent);
+  button->setObjectName(QString::fromLatin1(id));
+  if (tip != nullptr) button->setToolTip(QStringFromUtf8(tip));
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+CCurrencyDeskDlg::CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore& store,
+                                   DialogRunner& dialogs, SortClickState& typedSortClicks,
+                                   QWidget* parent)
+    : QDialog(parent), doc_(doc), prompter_(prompter), dialogs_(dialogs) {
+  setObjectName(QString::fromLatin1(ids::kDialog));
+  setWindowTitle(QStringFromUtf8("валутна каса"));
+  setSizeGripEnabled(true);
+  BuildControls(typedSortClicks);
+  ApplyFormColours(*this);
+  new DialogPlacement(*this, store, ids::kTemplate);
+  Fill();
+  UpdateButtons();
+}
+
+void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
+  list_ = new CSortableList(this);
+  list_->setObjectName(QString::fromLatin1(ids::kList));
+  model_ = new CurrencyDeskModel(this);
+  list_->SetSortableModel(model_);
+  std::vector<SortColumnType> types;
+  for (int c = 0; c < kDeskColumnCount; ++c) types.push_back(DeskColumnAt(c).type);
+  list_->SetTypedMode(std::move(types), typedSortClicks);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setShowGrid(true);
+  list_->setWordWrap(false);
+  list_->verticalHeader()->hide();
+  list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+  list_->horizontalHeader()->setHighlightSections(false);
+  list_->horizontalHeader()->setMinimumSectionSize(12);
+  list_->setColumnHidden(kDeskColId, true);
+  // The widths were made for a narrower font: a header never shows cut off.
+  const QFontMetrics header = list_->horizontalHeader()->fontMetrics();
+  int columns = 0;
+  for (int c = kDeskColCode; c < kDeskColumnCount; ++c) {
+    const int columnWidth =
+        std::max(DeskColumnAt(c).width,
+                 header.horizontalAdvance(QStringFromUtf8(DeskColumnAt(c).header)) + 14);
+    list_->setColumnWidth(c, columnWidth);
+    columns += columnWidth;
+  }
+  const int width =
+      std::max(kMinWidth, columns + 16 + 2 * list_->frameWidth() +
+                              list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  resize(width, kHeight);
+  list_->setToolTip(QStringFromUtf8("кликнете 2 пъти върху запис, за да го редактирате ..."));
+  list_->setGeometry(8, 8, width - 16, kButtonsTop - 16);
+
+  new_ = MakeButton(this, "&нова валута", ids::kNew, "дефиниране на нова валута ...",
+                    QRect(8, kButtonsTop, 110, kButtonHeight));
+  rename_ = MakeButton(this, "&промяна", ids::kRename, "промяна на маркирания запис ...",
+                       QRect(124, kButtonsTop, 100, kButtonHeight));
+  delete_ = MakeButton(this, "&изтриване", ids::kDelete, "изтриване на маркираната валута ...",
+                       QRect(230, kButtonsTop, 100, kButtonHeight));
+  help_ = MakeButton(this, "?", ids::kHelp, nullptr,
+                     QRect(width - 136, kButtonsTop, kButtonHeight, kButtonHeight));
+  close_ = MakeButton(this, "&затвори", ids::kClose, "изход ...",
+                      QRect(width - 100, kButtonsTop, 92, kButtonHeight));
+
+  auto* layout = new DynamicLayout(*this);
+  layout->Add(list_, Anchor::Stretch, Anchor::Stretch);
+  for (QPushButton* b : {new_, rename_, delete_}) layout->Add(b, Anchor::Stay, Anchor::Move);
+  for (QPushButton* b : {help_, close_}) layout->Add(b, Anchor::Move, Anchor::Move);
+
+  connect(new_, &QPushButton::clicked, this, &CCurrencyDeskDlg::OnNew);
+  connect(rename_, &QPushButton::clicked, this, &CCurrencyDeskDlg::OnRename);
+  connect(delete_, &QPushButton::clicked, this, &CCurrencyDeskDlg::OnDelete);
+  connect(help_, &QPushButton::clicked, this, &CCurrencyDeskDlg::OnHelp);
+  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(list_, &QAbstractItemView::doubleClicked, this, &CCurrencyDeskDlg::OnRename);
+  connect(list_, &QAbstractItemView::clicked, this, &CCurrencyDeskDlg::UpdateButtons);
+  // The keyboard moves the selection too; the buttons follow it.
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CCurrencyDeskDlg::UpdateButtons);
+}
+
+void CCurrencyDeskDlg::Fill() {
+  model_->SetRows(DeskRowsInFillOrder(doc_));
+  list_->SortRows(kDeskColCode, true, 0, -1);
+}
+
+int CCurrencyDeskDlg::SelectedRow() const {
+  const QModelIndexList rows = list_->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void CCurrencyDeskDlg::UpdateButtons() {
+  const bool selected = SelectedRow() >= 0;
+  rename_->setEnabled(selected);
+  delete_->setEnabled(selected);
+}
+
+void CCurrencyDeskDlg::OnNew() {
+  CNewCurrencyDlg ask(std::string(), this);
+  if (dialogs_.Run(ask) != QDialog::Accepted) return;
+  if (const auto refusal = AddDeskCurrency(doc_, ask.Name())) {
+    prompter_.Show(*refusal);
+    return;
+  }
+  // Not sorted again: the new currency stays at the top until the desk opens next time.
+  model_->InsertAtTop(NewCurrencyRow(doc_.Currencies().back().id, ask.Name()));
+  UpdateButtons();
+}
+
+void CCurrencyDeskDlg::OnRename() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  const CurrencyDeskRow& shown = model_->Row(row);
+  if (const auto refusal = RefuseRenameOf(shown.texts[kDeskColCode])) {
+    prompter_.Show(*refusal);
+    return;
+  }
+  CNewCurrencyDlg ask(shown.texts[kDeskColCode], this);
+  if (dialogs_.Run(ask) != QDialog::Accepted) return;
+  if (const auto refusal = RenameDeskCurrency(doc_, shown.id, ask.Name())) {
+    prompter_.Show(*refusal);
+    return;
+  }
+  model_->SetCode(row, ask.Name());
+}
+
+void CCurrencyDeskDlg::OnDelete() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  if (prompter_.Show(DeleteCurrencyQuestion()) != MsgResult::Yes) return;
+  const CurrencyDeskRow& shown = model_->Row(row);
+  if (const auto refusal = DeleteDeskCurrency(doc_, shown.id, shown.texts[kDeskColCode])) {
+    prompter_.Show(*refusal);
+    return;
+  }
+  model_->RemoveRowAt(row);
+  // The view would move the mark to the next row; after a deletion no row is marked.
+  list_->selectionModel()->clear();
+  UpdateButtons();
+}
+
+void CCurrencyDeskDlg::OnHelp() { DefaultHelpTopics().ShowTopic(ids::kHelpTopic); }
+
+}  // namespace taliro

@@ -1,0 +1,581 @@
+#include "editors/ui/operation_dlg.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "editors/core/rate_suggestion.h"
+#include "editors/ui/category_chooser_dlg.h"
+#include "model/prompter.h"
+#include "model/taliro_doc.h"
+#include "widgets/currency_combo.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/dialog_runner.h"
+#include "widgets/numeric_edit.h"
+#include "widgets/qt_text.h"
+
+namespace taliro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Utf8(const std::string& text) { return QStringFromUtf8(text); }
+std::string Utf8(const QString& text) { return Utf8FromQString(text); }
+
+QDate ToQDate(const DateTime& d) {
+  const CivilTime c = d.Civil();
+  return QDate(c.year, c.month, c.day);
+}
+
+// The add/change and clear buttons' pictures: a green plus and a red cross.
+QIcon PaymentButtonIcon(bool add) {
+  QPixmap pixmap(20, 20);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(add ? QColor(0, 128, 0) : QColor(192, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+  if (add) {
+    p.drawLine(10, 3, 10, 17);
+    p.drawLine(3, 10, 17, 10);
+  } else {
+    p.drawLine(4, 4, 16, 16);
+    p.drawLine(16, 4, 4, 16);
+  }
+  return QIcon(pixmap);
+}
+
+MsgResult Ask(Prompter& prompter, const char* text) {
+  return prompter.MessageBox(text, "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question);
+}
+
+}  // namespace
+
+COperationDlg::COperationDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore& store,
+                             DialogRunner& dialogs, int32_t masterOpId, int32_t recordId,
+                             int32_t preselectedCategory, QWidget* parent)
+    : QDialog(parent),
+      doc_(doc),
+      prompter_(prompter),
+      store_(store),
+      dialogs_(dialogs),
+      openRecordId_(recordId),
+      preselectedCategory_(preselectedCategory),
+      date_(doc.GetClock().Now()),
+      currentRecordId_(recordId),
+      masterOpId_(masterOpId) {
+  setObjectName(QString::fromLatin1(kOperationDlgName));
+  setWindowTitle(u"нова операция"_s);
+  BuildControls();
+  OnInit();
+}
+
+COperationDlg::~COperationDlg() = default;
+
+void COperationDlg::BuildControls() {
+  const auto group = [this](const QString& title, QRect r) {
+    auto* g = new QGroupBox(title, this);
+    g->setGeometry(r);
+    return g;
+  };
+  const auto button = [](QWidget* owner, const QString& text, const char* id, QRect r) {
+    auto* b = new QPushButton(text, owner);
+    b->setObjectName(QString::fromLatin1(id));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    return b;
+  };
+  const auto field = [](QWidget* owner, const char* id, QRect r) {
+    auto* f = new CNumericEdit(owner);
+    f->setObjectName(QString::fromLatin1(id));
+    f->setGeometry(r);
+    return f;
+  };
+  const auto label = [](QWidget* owner, const QString& text, QRect r) {
+    auto* l = new QLabel(text, owner);
+    l->setGeometry(r);
+    return l;
+  };
+
+  QGroupBox* top = group(u"кратко описание:"_s, {8, 6, 644, 84});
+  descr_ = field(top, opdlg::kDescr, {10, 22, 624, 24});
+  descr_->SetTextMode(true);
+  dateEdit_ = new QDateEdit(top);
+  dateEdit_->setObjectName(QString::fromLatin1(opdlg::kDate));
+  dateEdit_->setDisplayFormat(u"dd-MM-yyyy"_s);
+  dateEdit_->setCalendarPopup(true);
+  dateEdit_->setGeometry(10, 52, 130, 24);
+  label(top, u"тип операция:"_s, {170, 52, 100, 24});
+  income_ = new QRadioButton(u"приход"_s, top);
+  income_->setObjectName(QString::fromLatin1(opdlg::kIncome));
+  income_->setGeometry(275, 52, 90, 24);
+  expense_ = new QRadioButton(u"разход"_s, top);
+  expense_->setObjectName(QString::fromLatin1(opdlg::kExpense));
+  expense_->setGeometry(370, 52, 90, 24);
+
+  QGroupBox* sum = group(u"сума:"_s, {8, 94, 290, 180});
+  amountEdit_ = field(sum, opdlg::kAmount, {10, 22, 160, 24});
+  amountEdit_->setAlignment(Qt::AlignRight);
+  currency_ = new CCurrencyCombo(sum);
+  currency_->setObjectName(QString::fromLatin1(opdlg::kCurrency));
+  currency_->setGeometry(176, 22, 104, 24);
+  label(sum, u"курс на валута:"_s, {10, 54, 116, 20});
+  rateEdit_ = field(sum, opdlg::kRate, {126, 52, 154, 24});
+  rateEdit_->setAlignment(Qt::AlignRight);
+  label(sum, u"стойност в лв:"_s, {10, 84, 116, 20});
+  valueEdit_ = field(sum, opdlg::kValue, {126, 82, 154, 24});
+  valueEdit_->setAlignment(Qt::AlignRight);
+  addChange_ = button(sum, QString(), opdlg::kAddChange, {10, 118, 40, 34});
+  addChange_->setIcon(PaymentButtonIcon(true));
+  clear_ = button(sum, QString(), opdlg::kClear, {56, 118, 40, 34});
+  clear_->setIcon(PaymentButtonIcon(false));
+  paidBox_ = new QCheckBox(u"изплатено?"_s, sum);
+  paidBox_->setObjectName(QString::fromLatin1(opdlg::kPaid));
+  paidBox_->setGeometry(110, 124, 170, 24);
+
+  QGroupBox* list = group(u"плащания по операцията:"_s, {306, 94, 346, 270});
+  payments_ = new QTableWidget(0, 7, list);
+  payments_->setObjectName(QString::fromLatin1(opdlg::kPayments));
+  payments_->setGeometry(10, 22, 326, 168);
+  payments_->setHorizontalHeaderLabels(
+      {u"#"_s, u"сума"_s, u"валута"_s, u"сума в BGL"_s, u"курс"_s, u"платено"_s, u"inner_id"_s});
+  payments_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  payments_->setSelectionMode(QAbstractItemView::SingleSelection);
+  payments_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  payments_->setShowGrid(true);
+  payments_->setWordWrap(false);
+  payments_->verticalHeader()->hide();
+  payments_->verticalHeader()->setDefaultSectionSize(payments_->fontMetrics().height() + 4);
+  const int widths[7] = {0, 70, 50, 80, 70, 55, 0};
+  for (int c = 0; c < 7; ++c) payments_->setColumnWidth(c, widths[c]);
+  payments_->setColumnHidden(kPayColId, true);
+  payments_->setColumnHidden(kPayColInner, true);
+  total_ = field(list, opdlg::kTotal, {10, 196, 326, 34});
+  total_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  edit_ = button(list, u"редакция"_s, opdlg::kEdit, {10, 236, 100, 26});
+  delete_ = button(list, u"изтрий"_s, opdlg::kDelete, {116, 236, 100, 26});
+  deleteAll_ = button(list, u"изтрий всички"_s, opdlg::kDeleteAll, {222, 236, 114, 26});
+
+  QGroupBox* cat = group(u"избрана категория:"_s, {8, 280, 290, 84});
+  categoryBox_ = new QLabel(u"не е избрана категория"_s, cat);
+  categoryBox_->setObjectName(QString::fromLatin1(opdlg::kCategoryBox));
+  categoryBox_->setGeometry(10, 26, 228, 30);
+  categoryBox_->setAlignment(Qt::AlignCenter);
+  categoryBox_->setStyleSheet(u"background-color: black; color: white;"_s);
+  choose_ = button(cat, u"..."_s, opdlg::kChooseCategory, {244, 26, 36, 30});
+
+  QGroupBox* notes = group(u"забележка:"_s, {8, 370, 644, 56});
+  notes_ = field(notes, opdlg::kNotes, {10, 22, 624, 24});
+  notes_->SetTextMode(true);
+
+  saveAndAdd_ = button(this, u"съхрани и добави нова"_s, opdlg::kSaveAndAdd, {8, 438, 200, 30});
+  help_ = button(this, u"?"_s, opdlg::kHelp, {456, 438, 34, 30});
+  ok_ = button(this, u"съхрани"_s, opdlg::kOk, {496, 438, 76, 30});
+  cancel_ = button(this, u"отказ"_s, opdlg::kCancel, {578, 438, 74, 30});
+  ok_->setDefault(true);
+
+  setFixedSize(660, 478);
+  // The rate field takes only as many characters as it shows.
+  rateEdit_->setMaxLength(
+      std::max(8, (rateEdit_->width() - 8) / rateEdit_->fontMetrics().horizontalAdvance(u'0')));
+
+  SetToolTips();
+  ApplyFormColours(*this);
+  categoryBox_->setStyleSheet(u"background-color: black; color: white;"_s);
+
+  connect(amountEdit_, &CNumericEdit::Entered, this,
+          [this] { OnFieldEntered(PaymentField::Amount); });
+  connect(rateEdit_, &CNumericEdit::Entered, this, [this] { OnFieldEntered(PaymentField::Rate); });
+  connect(valueEdit_, &CNumericEdit::Entered, this,
+          [this] { OnFieldEntered(PaymentField::Value); });
+  connect(amountEdit_, &CNumericEdit::Changed, this,
+          [this] { OnFieldChanged(PaymentField::Amount); });
+  connect(rateEdit_, &CNumericEdit::Changed, this, [this] { OnFieldChanged(PaymentField::Rate); });
+  connect(valueEdit_, &CNumericEdit::Changed, this,
+          [this] { OnFieldChanged(PaymentField::Value); });
+  connect(currency_, &QComboBox::activated, this, [this] { OnCurrencySelected(); });
+  connect(currency_, &CCurrencyCombo::PopupHidden, this, &COperationDlg::OnCurrencyListClosed);
+  connect(addChange_, &QPushButton::clicked, this, &COperationDlg::OnAddChange);
+  connect(clear_, &QPushButton::clicked, this, &COperationDlg::OnClear);
+  connect(edit_, &QPushButton::clicked, this, &COperationDlg::OnEditRow);
+  connect(payments_, &QTableWidget::cellDoubleClicked, this, [this] { OnEditRow(); });
+  connect(payments_, &QTableWidget::itemSelectionChanged, this, &COperationDlg::RefreshState);
+  connect(delete_, &QPushButton::clicked, this, &COperationDlg::OnDeleteRow);
+  connect(deleteAll_, &QPushButton::clicked, this, &COperationDlg::OnDeleteAll);
+  connect(choose_, &QPushButton::clicked, this, &COperationDlg::OnChooseCategory);
+  connect(help_, &QPushButton::clicked, this,
+          [] { DefaultHelpTopics().ShowTopic("help.chm::/ops_elem.htm"); });
+  connect(ok_, &QPushButton::clicked, this, &COperationDlg::OnSave);
+  connect(saveAndAdd_, &QPushButton::clicked, this, &COperationDlg::OnSaveAndAdd);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void COperationDlg::SetToolTips() {
+  const std::pair<QWidget*, QString> tips[] = {
+      {descr_, u"Укажете кратко описание за текущата операция тук ..."_s},
+      {dateEdit_, u"Укажете дата за тази операция ..."_s},
+      {income_, u"Укажете тип за тази операция: приход или разход ..."_s},
+      {expense_, u"Укажете тип за тази операция: приход или разход ..."_s},
+      {amountEdit_, u"Укажете сумата по това плащане ..."_s},
+      {currency_, u"Ако не е в ЛЕВА, изберете валутата, в която е сумата по това плащане ..."_s},
+      {rateEdit_,
+       u"можете да укажете курс, по който е придобита валутата (ако плащането не е в лева)"_s},
+      {valueEdit_,
+       u"вместо да задавате курс, можете да укажете стойността на валутата в лева "
+       "(ако плащането не е в лева)"_s},
+      {addChange_, u"добава/променя плащане по текущата операция ..."_s},
+      {clear_,
+       u"изчиства данните за добавяното/променяното в момента плащане по тази "
+       "операция ..."_s},
+      {paidBox_, u"указва, дали е извършено това плащане по операцията ..."_s},
+      {payments_,
+       u"Списък на плащанията по тази операция. Кликнете 2 пъти определен запис, "
+       "за да го промените..."_s},
+      {total_, u"крайната сума в лева на всички плащания по текущата операция ..."_s},
+      {edit_, u"редакция на маркираното плащане ..."_s},
+      {delete_, u"изтриване на маркираното плащане ..."_s},
+      {deleteAll_, u"изтриване на всички плащания по тази операция..."_s},
+      {categoryBox_, u"изберете категория, с която ще асоциирате операцията ..."_s},
+      {notes_, u"Ако имате някакви забележки, включете ги тук ..."_s},
+      {saveAndAdd_, u"съхранява операцията и добавя нова..."_s},
+      {ok_, u"съхранява операцията ..."_s},
+      {cancel_, u"отказва операцията ..."_s},
+  };
+  for (const auto& [control, tip] : tips) control->setToolTip(tip);
+}
+
+void COperationDlg::OnInit() {
+  // 1, 2: members into the controls; the text fields and the total.
+  ShowMembers();
+  total_->setReadOnly(true);
+  total_->SetCaption(u"ОБЩО BGL"_s);
+  // 3: the currency list, BGL first and current.
+  const QString base = QStringFromCp1251(doc_.GetBaseCurrencyName());
+  currency_->addItem(base, QByteArray::fromStdString(doc_.GetBaseCurrencyName()));
+  for (const Currency& c : doc_.Currencies())
+    currency_->addItem(QStringFromCp1251(c.name), QByteArray::fromStdString(c.name));
+  currency_->model()->sort(0);
+  SelectCurrency(doc_.GetBaseCurrencyName());
+  OnCurrencySelected();
+
+  if (openRecordId_ < 1) {
+    // 4: a new operation.
+    typeChoice_ = InitialTypeChoice(doc_.GetSettings());
+    ShowMembers();
+    if (preselectedCategory_ >= 0) {
+      chosenCategory_ = preselectedCategory_;
+      categoryBox_->setText(QStringFromCp1251(doc_.GetCategoryName(chosenCategory_)));
+    }
+    SelectCurrency(doc_.GetBaseCurrencyName());
+    rateEdit_->setReadOnly(true);
+    valueEdit_->setReadOnly(true);
+  } else {
+    // 5: an existing one, its payments loaded from the document.
+    saveAndAdd_->hide();
+    const OpenedOperation opened =
+        OpenOperation(doc_, masterOpId_, openRecordId_, rowCounter_, tracker_);
+    date_ = opened.input.date;
+    typeChoice_ = opened.input.typeChoice;
+    chosenCategory_ = opened.input.categoryId;
+    descr_->setText(QStringFromCp1251(opened.input.descr));
+    notes_->setText(QStringFromCp1251(opened.input.notes));
+    categoryBox_->setText(QStringFromCp1251(doc_.GetCategoryName(chosenCategory_)));
+    // Into the controls before the rows: every refresh reads the controls back.
+    ShowMembers();
+    for (const PaymentCells& row : opened.rows) InsertRow(row);
+    // 6: the row of the record the caller picked.
+    const QString id = QString::number(openRecordId_);
+    for (int r = 0; r < payments_->rowCount(); ++r)
+      if (payments_->item(r, kPayColId)->text() == id) payments_->selectRow(r);
+  }
+  // 7.
+  ShowMembers();
+  RefreshState();
+  // 9: the description for a new operation, the payments for an existing one.
+  if (openRecordId_ >= 1)
+    payments_->setFocus();
+  else
+    descr_->setFocus();
+}
+
+// ---------------------------------------------------------------- members and fields
+
+std::string COperationDlg::CurrencyCode() const {
+  return currency_->currentData().toByteArray().toStdString();
+}
+
+bool COperationDlg::BaseCurrencySelected() const {
+  return CurrencyCode() == doc_.GetBaseCurrencyName();
+}
+
+void COperationDlg::SelectCurrency(const std::string& code) {
+  const int i = currency_->findData(QByteArray::fromStdString(code));
+  if (i >= 0) currency_->setCurrentIndex(i);
+}
+
+void COperationDlg::ReadMembers() {
+  amount_ = NumberOf(Utf8(amountEdit_->text()));
+  rate_ = NumberOf(Utf8(rateEdit_->text()));
+  value_ = NumberOf(Utf8(valueEdit_->text()));
+  paid_ = paidBox_->isChecked() ? 1 : 0;
+  typeChoice_ = expense_->isChecked() ? 1 : 0;
+  const QDate d = dateEdit_->date();
+  const CivilTime keep = date_.Civil();
+  // The picker shows the day; the time of day of the date it was given stays.
+  date_ = DateTime::FromCivil(d.year(), d.month(), d.day(), keep.hour, keep.minute, keep.second);
+}
+
+void COperationDlg::ShowMembers() {
+  showing_ = true;
+  amountEdit_->setText(Utf8(MemberText(amount_)));
+  rateEdit_->setText(Utf8(MemberText(rate_)));
+  valueEdit_->setText(Utf8(MemberText(value_)));
+  paidBox_->setChecked(paid_ == 1);
+  (typeChoice_ == 1 ? expense_ : income_)->setChecked(true);
+  dateEdit_->setDate(ToQDate(date_));
+  showing_ = false;
+}
+
+OperationInput COperationDlg::Input() const {
+  OperationInput in;
+  in.date = date_;
+  in.descr = Cp1251FromQString(descr_->text()).value_or(std::string());
+  in.notes = Cp1251FromQString(notes_->text()).value_or(std::string());
+  in.typeChoice = typeChoice_;
+  in.categoryId = chosenCategory_;
+  return in;
+}
+
+// ---------------------------------------------------------------- payment panel
+
+void COperationDlg::OnFieldEntered(PaymentField field) {
+  entered_ = field;
+  ReadMembers();
+  CNumericEdit* edit = field == PaymentField::Amount ? amountEdit_
+                       : field == PaymentField::Rate ? rateEdit_
+                                                     : valueEdit_;
+  const double own = field == PaymentField::Amount ? amount_
+                     : field == PaymentField::Rate ? rate_
+                                                   : value_;
+  // The field turns the emptied text into a selected "0" for the first digit to replace.
+  if (own == 0.0 && !edit->isReadOnly()) edit->clear();
+}
+
+void COperationDlg::OnFieldChanged(PaymentField field) {
+  if (showing_ || field != entered_) return;
+  const PaymentTexts before{Utf8(amountEdit_->text()), Utf8(rateEdit_->text()),
+                            Utf8(valueEdit_->text())};
+  const PaymentTexts after = AfterTyping(field, before, BaseCurrencySelected(), currentRecordId_);
+  showing_ = true;
+  if (after.rate != before.rate) rateEdit_->setText(Utf8(after.rate));
+  if (after.value != before.value) valueEdit_->setText(Utf8(after.value));
+  showing_ = false;
+}
+
+void COperationDlg::OnCurrencySelected() {
+  ReadMembers();
+  if (BaseCurrencySelected()) {
+    rateEdit_->setReadOnly(true);
+    valueEdit_->setReadOnly(true);
+    rate_ = 1.0;
+    value_ = amount_;
+    ShowMembers();
+    return;
+  }
+  rateEdit_->setReadOnly(false);
+  valueEdit_->setReadOnly(false);
+  if (currentRecordId_ >= 1) return;
+  if (const auto proposal = SuggestRate(doc_, prompter_, CurrencyCode(), amount_)) {
+    rate_ = proposal->rate;
+    value_ = proposal->value;
+    ShowMembers();
+  }
+}
+
+void COperationDlg::OnCurrencyListClosed() {
+  ReadMembers();
+  if (BaseCurrencySelected()) {
+    valueEdit_->setEnabled(false);
+    value_ = amount_;
+    ShowMembers();
+  } else {
+    valueEdit_->setEnabled(true);
+  }
+}
+
+void COperationDlg::OnAddChange() {
+  ReadMembers();
+  if (const auto refusal = CheckPaymentAmount(amount_)) {
+    prompter_.Show(*refusal);
+    return;
+  }
+  // Remembered at once, whether or not the operation is saved.
+  doc_.SetLastRate(doc_.GetCurrencyId(CurrencyCode()), rate_);
+  if (rowUnderEdit_ < 1) {
+    ++rowCounter_;
+    InsertRow(RowCells(amount_, CurrencyCode(), value_, rate_, paid_, rowCounter_));
+    OnClear();
+    tracker_.Append(rowCounter_, RowNew, 0);
+  } else {
+    const int row = FindRow(rowUnderEdit_);
+    if (row >= 0) {
+      WriteRow(row, RowCells(amount_, CurrencyCode(), value_, rate_, paid_, rowUnderEdit_), false);
+      OnClear();
+    }
+  }
+  RefreshState();
+}
+
+void COperationDlg::OnClear() {
+  amount_ = value_ = rate_ = 0.0;
+  paid_ = 1;
+  currentRecordId_ = 0;
+  rowUnderEdit_ = 0;
+  SelectCurrency(doc_.GetBaseCurrencyName());
+  ShowMembers();
+  OnCurrencySelected();
+}
+
+void COperationDlg::OnEditRow() {
+  const QModelIndexList selected = payments_->selectionModel()->selectedRows();
+  if (selected.isEmpty()) return;
+  const PaymentCells cells = RowAt(selected.first().row());
+  const LoadedPayment p = LoadFromCells(cells);
+  currentRecordId_ = p.recordId;
+  amount_ = p.amount;
+  value_ = p.value;
+  rate_ = p.rate;
+  paid_ = p.paid;
+  SelectCurrency(p.currency);
+  ShowMembers();
+  OnCurrencySelected();
+  rowUnderEdit_ = static_cast<int32_t>(NumberOf(cells.rowNumber));
+}
+
+void COperationDlg::OnDeleteRow() {
+  if (Ask(prompter_, "Сигурни ли сте, че желаете да изтриете маркираните записи?") !=
+      MsgResult::Yes)
+    return;
+  const QModelIndexList selected = payments_->selectionModel()->selectedRows();
+  if (!selected.isEmpty()) {
+    const int row = selected.first().row();
+    tracker_.MarkDeleted(static_cast<int32_t>(NumberOf(RowAt(row).rowNumber)));
+    payments_->removeRow(row);
+  }
+  RefreshState();
+}
+
+void COperationDlg::OnDeleteAll() {
+  if (Ask(prompter_, "Сигурни ли сте, че желаете да изтриете всички записи?") != MsgResult::Yes)
+    return;
+  payments_->setRowCount(0);
+  tracker_.MarkAllDeleted();
+  RefreshState();
+}
+
+void COperationDlg::InsertRow(const PaymentCells& cells) {
+  payments_->insertRow(0);
+  WriteRow(0, cells, true);
+}
+
+void COperationDlg::WriteRow(int row, const PaymentCells& cells, bool allColumns) {
+  const auto put = [&](int column, const QString& text, Qt::Alignment align) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    payments_->setItem(row, column, item);
+  };
+  if (allColumns) put(kPayColId, Utf8(cells.recordId), Qt::AlignLeft);
+  put(kPayColAmount, Utf8(cells.amount), Qt::AlignRight);
+  put(kPayColCurrency, QStringFromCp1251(cells.currency), Qt::AlignHCenter);
+  put(kPayColValue, Utf8(cells.value), Qt::AlignRight);
+  put(kPayColRate, Utf8(cells.rate), Qt::AlignRight);
+  put(kPayColPaid, Utf8(cells.paid), Qt::AlignHCenter);
+  if (allColumns) put(kPayColInner, Utf8(cells.rowNumber), Qt::AlignHCenter);
+}
+
+PaymentCells COperationDlg::RowAt(int row) const {
+  const auto text = [&](int column) {
+    const QTableWidgetItem* item = payments_->item(row, column);
+    return item ? item->text() : QString();
+  };
+  PaymentCells c;
+  c.recordId = Utf8(text(kPayColId));
+  c.amount = Utf8(text(kPayColAmount));
+  c.currency = Cp1251FromQString(text(kPayColCurrency)).value_or(std::string());
+  c.value = Utf8(text(kPayColValue));
+  c.rate = Utf8(text(kPayColRate));
+  c.paid = Utf8(text(kPayColPaid));
+  c.rowNumber = Utf8(text(kPayColInner));
+  return c;
+}
+
+std::vector<PaymentCells> COperationDlg::Rows() const {
+  std::vector<PaymentCells> rows;
+  rows.reserve(static_cast<size_t>(payments_->rowCount()));
+  for (int r = 0; r < payments_->rowCount(); ++r) rows.push_back(RowAt(r));
+  return rows;
+}
+
+int COperationDlg::FindRow(int32_t rowNumber) const {
+  const QString key = QString::number(rowNumber);
+  for (int r = 0; r < payments_->rowCount(); ++r) {
+    const QTableWidgetItem* item = payments_->item(r, kPayColInner);
+    if (item && item->text() == key) return r;
+  }
+  return -1;
+}
+
+void COperationDlg::RefreshState() {
+  ReadMembers();
+  if (chosenCategory_ < 1) categoryBox_->setText(u"изберете категория"_s);
+  const bool selected = !payments_->selectionModel()->selectedRows().isEmpty();
+  edit_->setEnabled(selected);
+  delete_->setEnabled(selected);
+  deleteAll_->setEnabled(payments_->rowCount() > 0);
+  total_->setText(Utf8(PaymentTotal(Rows())));
+}
+
+// ---------------------------------------------------------------- the dialog
+
+void COperationDlg::TakeChosenCategory(int32_t categoryId) {
+  const std::string name = doc_.GetCategoryName(categoryId);
+  if (name.empty()) return;
+  chosenCategory_ = categoryId;
+  categoryBox_->setText(QStringFromCp1251(name));
+  RefreshState();
+}
+
+void COperationDlg::OnChooseCategory() {
+  // The chooser lies over the editor, as a page of it.
+  CCategoryChooserDlg chooser(doc_, chosenCategory_, frameGeometry(), store_, this);
+  if (dialogs_.Run(chooser) == QDialog::Accepted && !chooser.ChosenName().empty())
+    TakeChosenCategory(chooser.ChosenCategory());
+}
+
+void COperationDlg::OnSave() {
+  ReadMembers();
+  const OperationInput in = Input();
+  if (const auto refusal = CheckOperation(in, static_cast<size_t>(payments_->rowCount()))) {
+    prompter_.Show(*refusal);
+    return;
+  }
+  if (const auto question = ChangeModeQuestion(rowUnderEdit_)) {
+    if (prompter_.Show(*question) != MsgResult::Yes) return;
+  }
+  SaveOperation(doc_, in, masterOpId_, tracker_, Rows());
+  doc_.GetSettings().SetLastOpType(typeChoice_);
+  accept();
+}
+
+void COperationDlg::OnSaveAndAdd() {
+  if (currentRecordId_ < 1) addAnother_ = true;
+  OnSave();
+}
+
+}  // namespace taliro

@@ -1,0 +1,178 @@
+#pragma once
+// The operation editor: description, date, type, category, notes and the payments of one
+// operation, new or existing. It writes into the document itself when saved; the caller only
+// refreshes. Its rules live in editors/core; this is the window that feeds them the fields'
+// and the payment list's texts.
+
+#include <QDialog>
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+#include "editors/core/operation_save.h"
+#include "editors/core/payment_rows.h"
+#include "editors/core/payment_rules.h"
+#include "model/date_time.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace taliro {
+
+class CCurrencyCombo;
+class CNumericEdit;
+class CTaliroDoc;
+class DialogRunner;
+class Prompter;
+class SettingsStore;
+
+inline constexpr const char* kOperationDlgName = "COperationDlg";
+
+// Control ids (object names).
+namespace opdlg {
+inline constexpr const char* kDescr = "1001";
+inline constexpr const char* kDate = "1002";
+inline constexpr const char* kIncome = "1003";
+inline constexpr const char* kExpense = "1004";
+inline constexpr const char* kAmount = "1005";
+inline constexpr const char* kCurrency = "1006";
+inline constexpr const char* kRate = "1007";
+inline constexpr const char* kValue = "1008";
+inline constexpr const char* kAddChange = "1009";
+inline constexpr const char* kClear = "1010";
+inline constexpr const char* kPaid = "1011";
+inline constexpr const char* kPayments = "1012";
+inline constexpr const char* kTotal = "1013";
+inline constexpr const char* kEdit = "1014";
+inline constexpr const char* kDelete = "1015";
+inline constexpr const char* kDeleteAll = "1016";
+inline constexpr const char* kCategoryBox = "1017";
+inline constexpr const char* kChooseCategory = "1018";
+inline constexpr const char* kNotes = "1019";
+inline constexpr const char* kSaveAndAdd = "1020";
+inline constexpr const char* kHelp = "9";
+inline constexpr const char* kOk = "1";
+inline constexpr const char* kCancel = "2";
+}  // namespace opdlg
+
+// Payment list columns.
+enum PaymentColumn {
+  kPayColId,
+  kPayColAmount,
+  kPayColCurrency,
+  kPayColValue,
+  kPayColRate,
+  kPayColPaid,
+  kPayColInner
+};
+
+class COperationDlg final : public QDialog {
+  Q_OBJECT
+ public:
+  // masterOpId and recordId of the operation to change (0 and 0 for a new one); a preselected
+  // category of 0 or more becomes the category of a new operation.
+  COperationDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore& store, DialogRunner& dialogs,
+                int32_t masterOpId, int32_t recordId, int32_t preselectedCategory, QWidget* parent);
+  ~COperationDlg() override;
+
+  // Set by "съхрани и добави нова": the caller opens a fresh editor.
+  bool AddAnother() const { return addAnother_; }
+
+  // For tests and the chooser's caller.
+  int32_t ChosenCategory() const { return chosenCategory_; }
+  int32_t RowUnderEdit() const { return rowUnderEdit_; }
+  int32_t CurrentRecordId() const { return currentRecordId_; }
+  const CPaymentRowList& Tracker() const { return tracker_; }
+  // The category the "..." button would set (what the chooser ended with).
+  void TakeChosenCategory(int32_t categoryId);
+
+ private:
+  void BuildControls();
+  void SetToolTips();
+  void OnInit();
+
+  // Members from the controls and back.
+  void ReadMembers();
+  void ShowMembers();
+  std::string CurrencyCode() const;  // Windows-1251
+  bool BaseCurrencySelected() const;
+  void SelectCurrency(const std::string& code);
+
+  // Payment panel.
+  void OnFieldEntered(PaymentField field);
+  void OnFieldChanged(PaymentField field);
+  void OnCurrencySelected();
+  void OnCurrencyListClosed();
+  void OnAddChange();
+  void OnClear();
+  void OnEditRow();
+  void OnDeleteRow();
+  void OnDeleteAll();
+  void InsertRow(const PaymentCells& cells);
+  void WriteRow(int row, const PaymentCells& cells, bool allColumns);
+  PaymentCells RowAt(int row) const;
+  std::vector<PaymentCells> Rows() const;
+  int FindRow(int32_t rowNumber) const;
+  void RefreshState();
+
+  // Dialog.
+  void OnChooseCategory();
+  void OnSave();
+  void OnSaveAndAdd();
+  OperationInput Input() const;
+
+  CTaliroDoc& doc_;
+  Prompter& prompter_;
+  SettingsStore& store_;
+  DialogRunner& dialogs_;
+  const int32_t openRecordId_;
+  const int32_t preselectedCategory_;
+
+  // Members.
+  DateTime date_;
+  double amount_ = 0.0;
+  double value_ = 0.0;
+  double rate_ = 0.0;
+  int paid_ = 1;
+  int typeChoice_ = 0;
+  PaymentField entered_ = PaymentField::None;
+  bool addAnother_ = false;
+  int32_t chosenCategory_ = 0;
+  int32_t currentRecordId_ = 0;
+  int32_t masterOpId_ = 0;
+  int32_t rowCounter_ = 0;
+  int32_t rowUnderEdit_ = 0;
+  CPaymentRowList tracker_;
+  // While the dialog writes members into the fields, the fields' rules stay quiet.
+  bool showing_ = false;
+
+  CNumericEdit* descr_ = nullptr;
+  QDateEdit* dateEdit_ = nullptr;
+  QRadioButton* income_ = nullptr;
+  QRadioButton* expense_ = nullptr;
+  CNumericEdit* amountEdit_ = nullptr;
+  CCurrencyCombo* currency_ = nullptr;
+  CNumericEdit* rateEdit_ = nullptr;
+  CNumericEdit* valueEdit_ = nullptr;
+  QPushButton* addChange_ = nullptr;
+  QPushButton* clear_ = nullptr;
+  QCheckBox* paidBox_ = nullptr;
+  QTableWidget* payments_ = nullptr;
+  CNumericEdit* total_ = nullptr;
+  QPushButton* edit_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QPushButton* deleteAll_ = nullptr;
+  QLabel* categoryBox_ = nullptr;
+  QPushButton* choose_ = nullptr;
+  CNumericEdit* notes_ = nullptr;
+  QPushButton* saveAndAdd_ = nullptr;
+  QPushButton* help_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+};
+
+}  // namespace taliro

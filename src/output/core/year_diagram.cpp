@@ -1,0 +1,130 @@
+#include "output/core/year_diagram.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "model/cp1251.h"
+
+namespace taliro {
+
+const char* const kDiagramRefreshHint = "кликнете бутона \"обнови\" за опресняване на графиката...";
+
+namespace {
+
+constexpr const char* kMonthLabels[12] = {"януари",    "феврурари", "март",    "април",
+                                          "май",       "юни",       "юли",     "август",
+                                          "септември", "октомври",  "ноември", "декември"};
+
+bool ParseWhole(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  const auto r = std::from_chars(text.data(), end, value);
+  return r.ec == std::errc() && r.ptr == end && !text.empty();
+}
+
+}  // namespace
+
+int32_t WholeChartValue(double value) {
+  if (std::isnan(value)) return 0;
+  const double whole = std::trunc(value);
+  if (whole >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (whole <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(whole);
+}
+
+CChartCtrl BuildYearChart(int year, const YearStats& stats) {
+  CChartCtrl chart(CChartCtrl::kVerticalBar);
+  chart.Clear();
+  chart.SetXLabelAngle(0);
+  chart.SetXAxisTitle(Cp("месеци"));
+  chart.SetYAxisTitle(Cp("сума"));
+  chart.SetSeriesColour(0, ChartColour{0, 255, 0});
+  chart.SetSeriesColour(1, ChartColour{255, 0, 0});
+  chart.SetLegendText(Cp("приходи"), 0);
+  chart.SetLegendText(Cp("разходи"), 1);
+
+  char title[128];
+  std::snprintf(title, sizeof title, "СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ПРЕЗ %d ГОДИНА", year);
+  chart.SetTitle(Cp(title));
+  for (int m = 0; m < 12; ++m) {
+    ChartGroup group;
+    group.SetLabel(Cp(kMonthLabels[m]));
+    group.AddValue(0, WholeChartValue(stats.monthIncome[m]));
+    group.AddValue(1, WholeChartValue(stats.monthExpense[m]));
+    chart.AddGroup(std::move(group));
+  }
+  chart.SetVerticalScale(0, WholeChartValue(stats.largest), 50);
+  return chart;
+}
+
+int StepDiagramYear(int year, int delta) {
+  const int next = year + (delta > 0 ? 1 : -1);
+  const bool inside = year >= kDiagramFirstYear && year <= kDiagramLastYear;
+  if (inside && (next < kDiagramFirstYear || next > kDiagramLastYear)) return year;
+  // The calendar of the document's dates ends somewhere; so does the field.
+  if (next < 1 || next > 9999) return year;
+  return next;
+}
+
+bool WantsChartPicture(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == kChartPictureOption || a.rfind(std::string(kChartPictureOption) + "=", 0) == 0)
+      return true;
+  return false;
+}
+
+std::variant<ChartPictureRequest, std::string> ParseChartPictureArgs(
+    const std::vector<std::string>& args) {
+  ChartPictureRequest request;
+  bool haveOutput = false, haveYear = false;
+  std::vector<std::string> operands;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (name.size() > 2 && name.rfind("--", 0) == 0) {
+      if (const size_t eq = name.find('='); eq != std::string::npos) {
+        value = name.substr(eq + 1);
+        name.resize(eq);
+      }
+    } else {
+      operands.push_back(name);
+      continue;
+    }
+    if (name == "--print" || name == "--print-to" || name == "--print-pdf")
+      return "--chart-png не може да се съчетава с " + name;
+    if (name == "--password-stdin") {
+      if (value) return "--password-stdin не приема стойност";
+      request.passwordStdin = true;
+      continue;
+    }
+    if (name != kChartPictureOption && name != "--year" && name != "--size")
+      return "непозната опция " + name;
+    if (!value) {
+      if (i + 1 >= args.size()) return name + " изисква стойност";
+      value = args[++i];
+    }
+    if (name == kChartPictureOption) {
+      if (value->empty()) return "--chart-png изисква име на файл";
+      request.output = *value;
+      haveOutput = true;
+    } else if (name == "--year") {
+      if (!ParseWhole(*value, request.year) || request.year < 100 || request.year > 9999)
+        return "годината трябва да е цяло число от 100 до 9999: " + *value;
+      haveYear = true;
+    } else {
+      const size_t x = value->find_first_of("xX");
+      if (x == std::string::npos || !ParseWhole(value->substr(0, x), request.width) ||
+          !ParseWhole(value->substr(x + 1), request.height) || request.width < 100 ||
+          request.width > 10000 || request.height < 100 || request.height > 10000)
+        return "размерът трябва да е ШИРОЧИНАxВИСОЧИНА, всяка от 100 до 10000: " + *value;
+    }
+  }
+  if (!haveOutput) return "--chart-png изисква име на файл";
+  if (!haveYear) return "липсва --year ГОДИНА";
+  if (operands.size() != 1) return "посочете точно един документ";
+  request.document = operands.front();
+  return request;
+}
+
+}  // namespace taliro

@@ -1,0 +1,219 @@
+#include "output/ui/year_diagram_dlg.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "model/clock.h"
+#include "model/prompter.h"
+#include "output/core/year_diagram.h"
+#include "output/ui/chart_painter.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/qt_text.h"
+
+namespace taliro {
+
+namespace {
+constexpr const char* kSavePictureText = "Запиши като картина ...";
+constexpr const char* kPictureFilter = "Картини PNG (*.png)|*.png|Всички файлове (*.*)|*.*||";
+}  // namespace
+
+ChartArea::ChartArea(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void ChartArea::SetChart(CChartCtrl chart) {
+  chart_ = std::move(chart);
+  Render();
+  update();
+}
+
+bool ChartArea::PictureCurrent() const {
+  return chart_ && !picture_.isNull() && picture_.size() == ChartSize();
+}
+
+void ChartArea::Render() {
+  if (!chart_ || ChartSize().isEmpty()) {
+    picture_ = QImage();
+    return;
+  }
+  picture_ = RenderChart(*chart_, ChartSize());
+}
+
+void ChartArea::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  // Until a picture has been on screen the size may still be settling (the dialog opens
+  // maximized): draw again at the final size rather than greet the user with the hint.
+  if (chart_ && !pictureShown_ && !PictureCurrent()) Render();
+  QPainter painter(this);
+  const QRect inside = contentsRect();
+  if (PictureCurrent()) {
+    painter.drawImage(inside.topLeft(), picture_);
+    pictureShown_ = true;
+  } else if (chart_) {
+    painter.setPen(Qt::black);
+    painter.drawText(inside.adjusted(10, 10, -10, -10),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringFromUtf8(kDiagramRefreshHint));
+  }
+}
+
+CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, SettingsStore& store,
+                                 const Clock& clock, QWidget* parent)
+    : QDialog(parent), doc_(doc), prompter_(prompter) {
+  setObjectName(QString::fromLatin1(diagram_ids::kDialog));
+  setWindowTitle(QStringFromUtf8("Диаграма на приходите и разходите по месеци ..."));
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setSizeGripEnabled(true);
+  resize(Units(0, 0, 390, 271).size());
+
+  area_ = new ChartArea(this);
+  area_->setObjectName(QString::fromLatin1(diagram_ids::kChartArea));
+  area_->setGeometry(Units(7, 7, 376, 237));
+
+  auto* label = new QLabel(QStringFromUtf8("Генерирай диаграма за: "), this);
+  label->setObjectName(QString::fromLatin1(diagram_ids::kYearLabel));
+  label->setGeometry(Units(7, 251, 90, 10));
+
+  yearField_ = new QLineEdit(this);
+  yearField_->setObjectName(QString::fromLatin1(diagram_ids::kYearField));
+  yearField_->setReadOnly(true);
+  yearField_->setAlignment(Qt::AlignCenter);
+  yearField_->setGeometry(Units(99, 249, 28, 13));
+  yearField_->installEventFilter(this);
+
+  // The up-down control: two arrows beside the field, which the arrow keys also step.
+  auto* upDown = new QWidget(this);
+  upDown->setObjectName(QString::fromLatin1(diagram_ids::kUpDown));
+  upDown->setGeometry(Units(127, 249, 10, 13));
+  up_ = new QToolButton(upDown);
+  up_->setObjectName(QString::fromLatin1(diagram_ids::kUp));
+  up_->setArrowType(Qt::UpArrow);
+  up_->setAutoRepeat(true);
+  down_ = new QToolButton(upDown);
+  down_->setObjectName(QString::fromLatin1(diagram_ids::kDown));
+  down_->setArrowType(Qt::DownArrow);
+  down_->setAutoRepeat(true);
+  const QSize arrows = upDown->size();
+  up_->setGeometry(0, 0, arrows.width(), arrows.height() / 2);
+  down_->setGeometry(0, arrows.height() / 2, arrows.width(), arrows.height() - arrows.height() / 2);
+  connect(up_, &QToolButton::clicked, this, [this] { OnStep(+1); });
+  connect(down_, &QToolButton::clicked, this, [this] { OnStep(-1); });
+
+  auto* generate = new QPushButton(QStringFromUtf8("генерирай диаграма"), this);
+  generate->setObjectName(QString::fromLatin1(diagram_ids::kGenerate));
+  generate->setGeometry(Units(142, 248, 86, 15));
+  connect(generate, &QPushButton::clicked, this, &CYearDiagramDlg::OnGenerate);
+
+  auto* refresh = new QPushButton(QStringFromUtf8("обнови"), this);
+  refresh->setObjectName(QString::fromLatin1(diagram_ids::kRefresh));
+  refresh->setGeometry(Units(232, 248, 38, 15));
+  connect(refresh, &QPushButton::clicked, this, &CYearDiagramDlg::OnRefresh);
+
+  auto* exit = new QPushButton(QStringFromUtf8("изход"), this);
+  exit->setObjectName(QString::fromLatin1(diagram_ids::kExit));
+  exit->setGeometry(Units(341, 248, 42, 15));
+  exit->setDefault(true);
+  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+
+  layout_ = new DynamicLayout(*this);
+  layout_->Add(area_, Anchor::Stretch, Anchor::Stretch);
+  for (QWidget* bottom : {static_cast<QWidget*>(label), static_cast<QWidget*>(yearField_), upDown,
+                          static_cast<QWidget*>(generate), static_cast<QWidget*>(refresh)})
+    layout_->Add(bottom, Anchor::Stay, Anchor::Move);
+  layout_->Add(exit, Anchor::Move, Anchor::Move);
+  ApplyFormColours(*this);
+  new DialogPlacement(*this, store, kYearDiagramTemplate);
+  setWindowState(windowState() | Qt::WindowMaximized);
+
+  area_->installEventFilter(this);
+  // Today's year, even outside the up-down control's range.
+  year_ = clock.Now().Year();
+  ShowYear();
+}
+
+QRect CYearDiagramDlg::Units(int x, int y, int w, int h) const {
+  // Dialog units of the dialog's font, as its design was measured.
+  const QFontMetrics metrics(font());
+  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
+  const int baseY = metrics.height();
+  return QRect(x * baseX / 4, y * baseY / 8, w * baseX / 4, h * baseY / 8);
+}
+
+void CYearDiagramDlg::ShowYear() { yearField_->setText(QString::number(year_)); }
+
+void CYearDiagramDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!generatedOnce_) {
+    generatedOnce_ = true;
+    Regenerate(true);
+  }
+}
+
+bool CYearDiagramDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == yearField_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      OnStep(key == Qt::Key_Up ? +1 : -1);
+      return true;
+    }
+  }
+  if (watched == area_ && event->type() == QEvent::ContextMenu) {
+    // The bottom row has no room left for a button of its own at the design size.
+    QMenu menu(this);
+    QAction* save = menu.addAction(QStringFromUtf8(kSavePictureText));
+    save->setObjectName(QString::fromLatin1(diagram_ids::kSavePicture));
+    save->setEnabled(area_->Chart() != nullptr);
+    connect(save, &QAction::triggered, this, &CYearDiagramDlg::OnSavePicture);
+    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CYearDiagramDlg::Regenerate(bool compute) {
+  // A document without operations leaves the figures as they were.
+  if (compute) doc_.GetYearStats(year_, stats_);
+  area_->SetChart(BuildYearChart(year_, stats_));
+}
+
+void CYearDiagramDlg::OnGenerate() {
+  // The field only ever shows the year; read back, it is the same number.
+  bool ok = false;
+  const int shown = yearField_->text().toInt(&ok);
+  if (ok) year_ = shown;
+  Regenerate(true);
+}
+
+void CYearDiagramDlg::OnStep(int delta) {
+  const int next = StepDiagramYear(year_, delta);
+  if (next == year_) return;
+  year_ = next;
+  ShowYear();
+  Regenerate(true);
+}
+
+void CYearDiagramDlg::OnRefresh() { Regenerate(false); }
+
+void CYearDiagramDlg::OnSavePicture() {
+  const CChartCtrl* chart = area_->Chart();
+  if (!chart) return;
+  const auto path =
+      prompter_.AskSaveFile(kPictureFilter, "png", "diagram-" + std::to_string(year_) + ".png");
+  if (!path) return;
+  std::string error;
+  if (!SaveChartPng(*chart, area_->ChartSize(), *path, error))
+    prompter_.MessageBox("Картината не може да бъде записана в " + *path + ": " + error, "",
+                         MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace taliro

@@ -1,0 +1,136 @@
+#include "storage/import_document.h"
+
+#include <cstdio>
+
+#include "model/clock.h"
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "storage/document_messages.h"
+#include "storage/file_format.h"
+
+namespace taliro {
+
+ImportSource ReadImportSource(const std::string& path) {
+  FixedAnswer readOlderLayouts(true);
+  ReadResult read = ReadDocumentFile(path, readOlderLayouts);
+  ImportSource source;
+  switch (read.status) {
+    case ReadStatus::Ok: source.data = std::move(read.data); break;
+    case ReadStatus::NewerVersion: source.status = ImportSource::Status::NewerVersion; break;
+    case ReadStatus::Damaged:
+      source.status = ImportSource::Status::Unreadable;
+      source.error = DamagedFileMessage(path, read.error);
+      break;
+    case ReadStatus::CannotOpen:
+    case ReadStatus::ConversionRefused:
+      source.status = ImportSource::Status::Unreadable;
+      source.error = CannotOpenMessage(path, read.error);
+      break;
+  }
+  return source;
+}
+
+bool PasswordOpens(const DocumentData& data, std::string_view typed) {
+  return ScramblePassword(typed) == data.password;
+}
+
+std::string ImportCategoryName(const Clock& clock) {
+  const CivilTime t = clock.Now().Civil();
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%d%d%d%d%d%d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return Cp("Импорт-") + digits;
+}
+
+bool CategoryTreesMatch(const CTaliroDoc& doc, const DocumentData& imported) {
+  for (const Category& c : imported.categories) {
+    bool found = false;
+    for (const Category& own : doc.Categories()) {
+      if (own == c) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
+                                  bool skipDuplicates, Prompter* prompter) {
+  ImportResult result;
+  // Decided on the document as it was: nothing has been added yet.
+  std::vector<const Operation*> kept;
+  kept.reserve(imported.operations.size());
+  for (const Operation& op : imported.operations) {
+    if (skipDuplicates && doc.IsDuplicate(op)) {
+      ++result.skipped;
+      continue;
+    }
+    kept.push_back(&op);
+  }
+
+  // One save at the end instead of one per record when auto-save is on.
+  ChangeBatch batch(doc);
+  const int32_t importCategoryId = doc.LastCategoryId() + 1;
+  for (const Currency& c : imported.currencies) doc.AddCurrency(c.name);
+
+  result.treesMatch = CategoryTreesMatch(doc, imported);
+  if (!result.treesMatch) {
+    result.importCategory = ImportCategoryName(doc.GetClock());
+    doc.AddCategory(result.importCategory, 0);
+    if (prompter) prompter->Show(ImportMismatchMessage());
+  }
+
+  for (const Operation* op : kept) {
+    int32_t currencyId = op->currencyId;
+    for (const Currency& c : imported.currencies) {
+      if (c.id == op->currencyId) {
+        currencyId = doc.GetCurrencyId(c.name);
+        break;
+      }
+    }
+    const int32_t categoryId = result.treesMatch ? op->categoryId : importCategoryId;
+    doc.AddOperation(op->date, op->descr, op->type, categoryId, op->sum, currencyId, op->sumBGL,
+                     op->notes, op->paid, 0);
+    doc.SetLastAddedModified(op->lastModified);
+    ++result.added;
+  }
+  return result;
+}
+
+Message ImportMismatchMessage() {
+  return {
+      "По време на анализирането на импортираните данни, програмата установи, че\n"
+      "структурите на категориите в двата документа не съвпадат.\n"
+      "По тази причина всички импортирани операции ще бъдат записани в нова\n"
+      "категория, автоматично създадена от програмата,\n"
+      "а за Вас остава да подредите импортираните операции по подходящ начин...",
+      "Несъвпадение", MsgButtons::Ok, MsgIcon::Exclamation};
+}
+
+Message ImportResultMessage(const ImportResult& result, bool skipDuplicates) {
+  std::string text = "Данните бяха импортирани успешно";
+  if (skipDuplicates && result.skipped > 0)
+    text = "Данните бяха импортирани успешно. Бяха пропуснати " + std::to_string(result.skipped) +
+           " повтарящи се записа.";
+  return {text, "Резултат", MsgButtons::Ok, MsgIcon::Information};
+}
+
+Message ImportSkipQuestion() {
+  return {"Да се пропуснат ли записите, които вече са в документа?", "Импортиране",
+          MsgButtons::YesNoCancel, MsgIcon::Question};
+}
+
+Message ImportNewerVersionMessage(const std::string& path) {
+  return {"Файлът \"" + path +
+              "\" е създаден от по-нова версия на програмата и не може да бъде импортиран.",
+          "Импортиране", MsgButtons::Ok, MsgIcon::Stop};
+}
+
+Message ImportWrongPasswordMessage() {
+  return {"Указаната парола не е валидна за този документ!", "Грешна парола", MsgButtons::Ok,
+          MsgIcon::Stop};
+}
+
+}  // namespace taliro

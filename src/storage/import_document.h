@@ -1,0 +1,63 @@
+#pragma once
+// Copying the currencies and operations of another document file into the open one.
+//
+// The file is read whole before anything changes, so a file that cannot be read changes
+// nothing. Currencies are merged by name; the operations keep their categories when the
+// category trees agree and otherwise all go into one category made for the import.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/document_data.h"
+#include "model/prompter.h"
+
+namespace taliro {
+
+class CTaliroDoc;
+class Clock;
+
+struct ImportSource {
+  enum class Status { Ok, Unreadable, NewerVersion };
+  Status status = Status::Ok;
+  std::string error;  // UTF-8, names the file and the reason
+  DocumentData data;
+  bool IsProtected() const { return !data.password.empty(); }
+};
+
+// Any older version is read in its own layout without the conversion question: nothing of
+// the file is written back. A newer version is refused.
+ImportSource ReadImportSource(const std::string& path);
+
+// Whether a typed password opens a protected file.
+bool PasswordOpens(const DocumentData& data, std::string_view typed);
+
+struct ImportResult {
+  int32_t added = 0;
+  int32_t skipped = 0;
+  bool treesMatch = true;
+  std::string importCategory;  // Windows-1251; empty when the trees matched
+};
+
+// "Импорт-" with year, month, day, hour, minute and second without leading zeros
+// (Windows-1251).
+std::string ImportCategoryName(const Clock& clock);
+
+// The category trees match when every imported category has an equal one in the document.
+bool CategoryTreesMatch(const CTaliroDoc& doc, const DocumentData& imported);
+
+// Merges records already read. The duplicate test compares each record as read (its
+// currency still numbered as in the imported file) with the document as it was before the
+// import. With auto-save on, the document is saved once at the end. prompter, when given, shows the
+// mismatch message at the point where the import category is made.
+ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
+                                  bool skipDuplicates, Prompter* prompter);
+
+Message ImportMismatchMessage();
+Message ImportResultMessage(const ImportResult& result, bool skipDuplicates);
+// Asked before the file is read.
+Message ImportSkipQuestion();
+Message ImportNewerVersionMessage(const std::string& path);
+Message ImportWrongPasswordMessage();
+
+}  // namespace taliro

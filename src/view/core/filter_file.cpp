@@ -1,0 +1,87 @@
+#include "view/core/filter_file.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "storage/file_primitives.h"
+#include "storage/safe_file.h"
+
+namespace taliro {
+
+namespace {
+
+constexpr std::string_view kMagic = "TaliroFilter";
+constexpr int32_t kVersion = 1;
+
+FilterReadResult Failed(const std::string& path, const std::string& reason) {
+  FilterReadResult r;
+  r.error = "Филтърът не може да бъде зареден от \"" + path + "\": " + reason;
+  return r;
+}
+
+}  // namespace
+
+std::string SerializeFilter(const StoredFilter& filter) {
+  const FilterState& s = filter.state;
+  ByteWriter w;
+  w.String(kMagic);
+  w.Int32(kVersion);
+  w.Int32(static_cast<int32_t>(s.chosenCategories.size()));
+  w.Date(s.dateFrom);
+  w.Date(s.dateTo);
+  w.Int32(s.typeChoice);
+  for (const int32_t id : s.chosenCategories) w.Int32(id);
+  w.Int32(filter.includeSubcategories);
+  w.String(s.currencyChoice);
+  w.Int32(s.paidChoice);
+  return w.Take();
+}
+
+FilterReadResult ParseFilter(std::string_view bytes, const std::string& path) {
+  ByteReader in(bytes);
+  std::string magic;
+  int32_t version = 0;
+  if (!in.String(magic) || magic != kMagic || !in.Int32(version))
+    return Failed(path, "това не е файл с филтър на Taliro.");
+  if (version != kVersion) return Failed(path, "файлът е от непозната версия.");
+  StoredFilter f;
+  FilterState& s = f.state;
+  int32_t count = 0;
+  const char* cut = "файлът свършва преждевременно.";
+  if (!in.Int32(count) || !in.Date(s.dateFrom) || !in.Date(s.dateTo) || !in.Int32(s.typeChoice))
+    return Failed(path, cut);
+  if (count < 0 || static_cast<size_t>(count) > in.Left() / 4) return Failed(path, cut);
+  s.chosenCategories.resize(static_cast<size_t>(count));
+  for (int32_t& id : s.chosenCategories)
+    if (!in.Int32(id)) return Failed(path, cut);
+  if (!in.Int32(f.includeSubcategories) || !in.String(s.currencyChoice) || !in.Int32(s.paidChoice))
+    return Failed(path, cut);
+  if (s.typeChoice < 0 || s.typeChoice > 2 || s.paidChoice < 0 || s.paidChoice > 2)
+    return Failed(path, "файлът е повреден.");
+  FilterReadResult r;
+  r.ok = true;
+  r.filter = std::move(f);
+  return r;
+}
+
+FilterReadResult ReadFilterFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return Failed(path, "файлът не може да бъде отворен.");
+  // A filter file is small: refuse anything that could not be one before reading it all.
+  constexpr std::streamsize kLimit = 16 * 1024 * 1024;
+  std::string bytes;
+  char chunk[65536];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+    bytes.append(chunk, static_cast<size_t>(file.gcount()));
+    if (static_cast<std::streamsize>(bytes.size()) > kLimit)
+      return Failed(path, "това не е файл с филтър на Taliro.");
+  }
+  if (file.bad()) return Failed(path, "файлът не може да бъде прочетен.");
+  return ParseFilter(bytes, path);
+}
+
+bool WriteFilterFile(const std::string& path, const StoredFilter& filter, std::string& error) {
+  return WriteFileSafely(path, SerializeFilter(filter), error);
+}
+
+}  // namespace taliro

@@ -1,0 +1,48 @@
+#pragma once
+// The category tree of the category dialogs: each item carries its category's id and name
+// bytes, the item under the mouse is highlighted, and one branch of a level is expanded at a
+// time.
+
+#include <QPersistentModelIndex>
+#include <QTreeWidget>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "view/core/category_tree.h"
+
+namespace taliro {
+
+class CCategoryTreeWidget final : public QTreeWidget {
+  Q_OBJECT
+ public:
+  explicit CCategoryTreeWidget(QWidget* parent = nullptr);
+
+  // Removes every item and inserts the nodes (in their order).
+  void Fill(const std::vector<CategoryTreeNode>& nodes);
+
+  static int32_t ItemId(const QTreeWidgetItem* item);
+  // Windows-1251, as the document holds it.
+  static std::string ItemName(const QTreeWidgetItem* item);
+  // The first item of the id, depth first; null when the tree has none.
+  QTreeWidgetItem* FindItem(int32_t id) const;
+  std::optional<int32_t> SelectedId() const;
+  // Selects the item of the id and brings it into view; clears the selection when none.
+  void SelectId(int32_t id);
+
+  // The item under the mouse (invalid when none).
+  QPersistentModelIndex HotIndex() const { return hot_; }
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void SetHot(const QModelIndex& index);
+  void OnItemExpanded(QTreeWidgetItem* item);
+
+  QPersistentModelIndex hot_;
+};
+
+}  // namespace taliro

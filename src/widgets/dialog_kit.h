@@ -1,0 +1,89 @@
+#pragma once
+// What every dialog shares: the form colours, the "?" button's help topics, and for the
+// resizable ones the controls' anchoring and the placement kept in "WindowPositions".
+
+#include <QObject>
+#include <QRect>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace taliro {
+
+class SettingsStore;
+
+// RGB(120,156,192) behind the form and its static texts, black texts; edit fields and lists
+// keep the platform's colours.
+void ApplyFormColours(QWidget& form);
+
+// Opens the help page of a topic ("help.chm::/cat_elem.htm"). Without help pages nothing
+// happens, as with a missing help file.
+class HelpTopics {
+ public:
+  virtual ~HelpTopics() = default;
+  virtual void ShowTopic(const std::string& topic) = 0;
+};
+class NullHelpTopics final : public HelpTopics {
+ public:
+  void ShowTopic(const std::string&) override {}
+};
+// The one the program uses until help pages are installed (never null).
+HelpTopics& DefaultHelpTopics();
+void SetDefaultHelpTopics(HelpTopics* topics);
+
+// How a control follows its window's size on one axis.
+enum class Anchor { Stay, Stretch, Move };
+
+// Moves and stretches the registered controls when the window is resized. Each control keeps
+// the geometry it had when registered as its design; the window's size at that moment is the
+// design size and its minimum.
+class DynamicLayout final : public QObject {
+ public:
+  explicit DynamicLayout(QWidget& window);
+  void Add(QWidget* control, Anchor horizontal, Anchor vertical);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Apply();
+  struct Entry {
+    QWidget* control;
+    QRect design;
+    Anchor horizontal;
+    Anchor vertical;
+  };
+  QWidget& window_;
+  QSize design_;
+  std::vector<Entry> entries_;
+};
+
+// The settings key of a dialog's placement: "ID=0x%08lx" of its template number.
+std::string PlacementKey(int templateId);
+// "x y width height" as stored; nothing for a value that does not read as four numbers with a
+// positive size.
+std::optional<QRect> ParsePlacement(const std::string& text);
+std::string FormatPlacement(const QRect& rect);
+// Moves (and if need be shrinks) a rectangle into the visible area.
+QRect ClampToArea(const QRect& rect, const QRect& area);
+
+// Restores a window's normal placement when it is first shown and stores it when it is hidden.
+class DialogPlacement final : public QObject {
+ public:
+  DialogPlacement(QWidget& window, SettingsStore& store, int templateId);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Restore();
+  void Store();
+  QWidget& window_;
+  SettingsStore& store_;
+  std::string key_;
+  bool restored_ = false;
+};
+
+}  // namespace taliro

@@ -1,0 +1,121 @@
+// The directory chooser driven by keys and buttons, over a temporary folder tree.
+#include "accessories/ui/dir_chooser_dlg.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "accessories/core/dir_rules.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+
+namespace taliro {
+namespace {
+
+using Dlg = CDirChooserDlg;
+
+class DirChooserDlgTest : public testing::Test {
+ protected:
+  DirChooserDlgTest() : root_(dir_.Path() + "/") {
+    for (const char* d : {"Program Files", "Pictures", "Music"}) mkdir((root_ + d).c_str(), 0755);
+    WriteFileBytes(root_ + "notes.txt", "x");
+  }
+  void Show(Dlg& dlg) {
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  }
+  static CDirField& Field(Dlg& d) {
+    return *d.findChild<CDirField*>(QString::fromUtf8(Dlg::kFieldId));
+  }
+  static QPushButton& Open(Dlg& d) {
+    return *d.findChild<QPushButton*>(QString::fromUtf8(Dlg::kOpenId));
+  }
+  static std::string Text(Dlg& d) { return Field(d).text().toStdString(); }
+
+  TempDir dir_;
+  std::string root_;
+  PosixDirFileSystem fs_;
+  ScriptedPrompter prompter_;
+};
+
+TEST_F(DirChooserDlgTest, ShowsTheInitialFolderAndItsFilters) {
+  Dlg d(root_ + "Music", "", fs_, prompter_, nullptr);
+  EXPECT_EQ(d.windowTitle().toStdString(), "Изберете директория с двойно кликване ...");
+  EXPECT_EQ(Text(d), root_ + "Music/");
+  EXPECT_EQ(d.Folder(), root_ + "Music/");
+  auto* filter = d.findChild<QComboBox*>(QString::fromUtf8(Dlg::kFilterId));
+  ASSERT_EQ(filter->count(), 2);
+  EXPECT_EQ(filter->itemText(0).toStdString(), "Показвай само директории");
+  EXPECT_EQ(filter->itemText(1).toStdString(), "Всички файлове (*.*)");
+  EXPECT_TRUE(Open(d).isDefault());
+}
+
+TEST_F(DirChooserDlgTest, TypingCompletesAndASeparatorNavigates) {
+  Dlg d(root_, "", fs_, prompter_, nullptr);
+  Show(d);
+  CDirField& field = Field(d);
+  QTest::keyClicks(&field, QStringLiteral("Prog"));
+  EXPECT_EQ(Text(d), root_ + "Program Files");
+  EXPECT_EQ(field.selectedText().toStdString(), "ram Files");
+  // Typing on replaces the completed part.
+  QTest::keyClicks(&field, QStringLiteral("x"));
+  EXPECT_EQ(Text(d), root_ + "Progx");
+  field.setText(QString::fromStdString(root_));
+  QTest::keyClicks(&field, QStringLiteral("Music/"));
+  EXPECT_EQ(d.Folder(), root_ + "Music/");
+  EXPECT_EQ(Text(d), root_ + "Music/");
+}
+
+TEST_F(DirChooserDlgTest, EnterNavigatesOrAsksInEnglishAndNeverCloses) {
+  Dlg d(root_, "", fs_, prompter_, nullptr);
+  Show(d);
+  CDirField& field = Field(d);
+  field.setText(QStringLiteral("Pictures"));
+  QTest::keyClick(&field, Qt::Key_Return);
+  EXPECT_EQ(d.Folder(), root_ + "Pictures/");
+  EXPECT_EQ(Text(d), root_ + "Pictures/");
+  field.setText(QStringLiteral("new"));
+  prompter_.ExpectMessage("new\nThis folder does not exist.\n\nDo you want to create it?", "",
+                          MsgButtons::YesNo, MsgIcon::None, MsgResult::No);
+  QTest::keyClick(&field, Qt::Key_Enter);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(fs_.Kind(root_ + "Pictures/new"), PathKind::Missing);
+  // Tab goes to "Open".
+  QTest::keyClick(&field, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &Open(d));
+  prompter_.VerifyDone();
+}
+
+TEST_F(DirChooserDlgTest, OpenChecksAndCreates) {
+  Dlg d(root_, "", fs_, prompter_, nullptr);
+  Show(d);
+  Field(d).setText(QStringLiteral("notes.txt"));
+  prompter_.ExpectMessage("notes.txt\nТова е файл, не директория.", "", MsgButtons::Ok,
+                          MsgIcon::None, MsgResult::Ok);
+  Open(d).click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), &Field(d));
+  Field(d).setText(QStringLiteral("a/b"));
+  prompter_.ExpectMessage("a/b\nТази директория не съществува.\n\nЖелаете ли да бъде създадена?",
+                          "", MsgButtons::YesNo, MsgIcon::None, MsgResult::Yes);
+  Open(d).click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.Folder(), root_ + "a/b/");
+  EXPECT_EQ(fs_.Kind(root_ + "a/b"), PathKind::Directory);
+}
+
+TEST_F(DirChooserDlgTest, OpenWithAnEmptyFieldReturnsTheShownFolder) {
+  Dlg d(root_ + "Music/", "", fs_, prompter_, nullptr);
+  Show(d);
+  Field(d).clear();
+  Open(d).click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.Folder(), root_ + "Music/");
+}
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,142 @@
+// taliro --chart-png: the picture's bars where the layout puts them, and the exit codes.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <bit>
+
+#include "model/clock.h"
+#include "model/cp1251.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+#include "output/core/year_diagram.h"
+#include "output/ui/chart_painter.h"
+#include "storage/file_format.h"
+#include "support/temp_dir.h"
+
+namespace taliro {
+namespace {
+
+struct Outcome {
+  int code = -1;
+  std::string err;
+};
+
+Outcome Taliro(const QStringList& args, const QByteArray& input = {}) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the mode chooses offscreen by itself
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(TALIRO_PROGRAM), args);
+  if (!process.waitForStarted(5000)) return {};
+  process.write(input);
+  process.closeWriteChannel();
+  process.waitForFinished(30000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardError().toStdString()};
+}
+
+class ChartModeTest : public ::testing::Test {
+ protected:
+  ChartModeTest() : clock_(DateTime::FromCivil(2024, 1, 1)), doc_(store_, clock_) {
+    doc_.AddOperation(DateTime::FromCivil(2024, 1, 5), "a", 1, 0, 1234, 0, 1234, "", 1, 0);
+    doc_.AddOperation(DateTime::FromCivil(2024, 3, 5), "b", 2, 0, 617, 0, 617, "", 0, 0);
+  }
+  std::string Write(const char* name) {
+    const std::string path = dir_.File(name);
+    WriteFileBytes(path, SerializeDocument(doc_.Data()));
+    return path;
+  }
+  QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+  TempDir dir_;
+  MemorySettingsStore store_;
+  FixedClock clock_;
+  CTaliroDoc doc_;
+};
+
+TEST_F(ChartModeTest, TheBarsStandWhereTheLayoutPutsThem) {
+  const std::string doc = Write("d.tlr");
+  const std::string png = dir_.File("c.png");
+  const Outcome run = Taliro({QStringLiteral("--chart-png"), Q(png), QStringLiteral("--year"),
+                              QStringLiteral("2024"), Q(doc)});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const QImage image(Q(png));
+  ASSERT_EQ(image.size(), QSize(700, 400));
+
+  YearStats stats;
+  doc_.GetYearStats(2024, stats);
+  const ChartLayout layout = BuildYearChart(2024, stats).Layout(700, 400, QtChartMetrics());
+  // January's income: green from x 83 to 95, 280 pixels up from the axis; March's expense red.
+  const int januaryIncome = layout.x0 + layout.groupWidth / 2 - layout.barWidth;
+  const int marchExpense = layout.x0 + 2 * layout.groupWidth + layout.groupWidth / 2;
+  EXPECT_EQ(januaryIncome, 83);
+  const auto colour = [&](int x, int y) { return image.pixelColor(x, y).name().toStdString(); };
+  EXPECT_EQ(colour(januaryIncome + 1, layout.y0 - 2), "#00ff00");
+  EXPECT_EQ(colour(januaryIncome + 1, layout.y0 - 279), "#00ff00");
+  EXPECT_EQ(colour(januaryIncome + 1, layout.y0 - 281), "#ffffff");
+  EXPECT_EQ(colour(marchExpense + 1, layout.y0 - 139), "#ff0000");
+  EXPECT_EQ(colour(marchExpense + 1, layout.y0 - 141), "#ffffff");
+  EXPECT_EQ(colour(marchExpense + layout.barWidth + 1, layout.y0 - 2), "#ffffff");
+  EXPECT_EQ(colour(0, 0), "#000000");  // the border
+}
+
+TEST_F(ChartModeTest, SizesAndExitCodes) {
+  const std::string doc = Write("d.tlr");
+  const std::string png = dir_.File("c.png");
+  const QStringList base = {QStringLiteral("--chart-png"), Q(png), QStringLiteral("--year"),
+                            QStringLiteral("2024")};
+  ASSERT_EQ(Taliro(base + QStringList{QStringLiteral("--size=300x200"), Q(doc)}).code, 0);
+  EXPECT_EQ(QImage(Q(png)).size(), QSize(300, 200));
+
+  doc_.SetPassword(Cp("таен"));
+  const std::string locked = Write("locked.tlr");
+  std::string newerBytes = SerializeDocument(DocumentData());
+  const auto two = std::bit_cast<uint64_t>(2.0);
+  for (int i = 0; i < 8; ++i)
+    newerBytes[static_cast<size_t>(i)] = static_cast<char>(two >> (8 * i));
+  const std::string newer = dir_.File("newer.tlr");
+  WriteFileBytes(newer, newerBytes);
+  const std::string other = dir_.File("other.png");
+
+  struct Row {
+    const char* name;
+    QStringList args;
+    QByteArray input;
+    int code;
+  } rows[] = {
+      {"with a PDF",
+       base + QStringList{QStringLiteral("--print-pdf"), QStringLiteral("x.pdf"), Q(doc)},
+       {},
+       2},
+      {"no year", {QStringLiteral("--chart-png"), Q(other), Q(doc)}, {}, 2},
+      {"a missing document", base + QStringList{Q(dir_.File("none.tlr"))}, {}, 1},
+      {"an output that cannot be written",
+       {QStringLiteral("--chart-png"), Q(dir_.File("no/c.png")), QStringLiteral("--year"),
+        QStringLiteral("2024"), Q(doc)},
+       {},
+       1},
+      {"a newer version", base + QStringList{Q(newer)}, {}, 3},
+      {"protected, no password", base + QStringList{Q(locked)}, {}, 4},
+      {"protected, wrong password",
+       base + QStringList{QStringLiteral("--password-stdin"), Q(locked)}, "друга\n", 4},
+      {"protected, right password",
+       {QStringLiteral("--chart-png"), Q(other), QStringLiteral("--year"), QStringLiteral("2024"),
+        QStringLiteral("--password-stdin"), Q(locked)},
+       "таен\n",
+       0},
+  };
+  for (const Row& r : rows) {
+    const Outcome run = Taliro(r.args, r.input);
+    EXPECT_EQ(run.code, r.code) << r.name << ": " << run.err;
+    if (r.code != 0) {
+      EXPECT_FALSE(run.err.empty()) << r.name;
+    }
+  }
+  EXPECT_FALSE(QImage(Q(other)).isNull());
+}
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,302 @@
+// The desktop program's print modes: a document's report written to a PDF (or a printer) with
+// no window, the filter the view or taliro-cli totals would use, and taliro-cli's exit codes.
+#include "app/print_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cstring>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "cli/command.h"
+#include "model/clock.h"
+#include "model/cp1251.h"
+#include "model/records.h"
+#include "model/settings.h"
+#include "model/taliro_doc.h"
+#include "model/text_forms.h"
+#include "storage/file_format.h"
+#include "support/temp_dir.h"
+#include "support/ui/pdf_text.h"
+#include "widgets/qt_settings_store.h"
+
+namespace taliro {
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+// Today's records and two of March 2024; USD besides BGL.
+DocumentData Register(const DateTime& now) {
+  DocumentData d;
+  d.currencies = {{1, "USD"}};
+  d.categories = {{1, Cp("Храна"), 0}, {2, Cp("Заплата"), 0}};
+  const auto add = [&d](DateTime date, const char* descr, int type, int category, double sum,
+                        int currency, double sumBGL) {
+    Operation op(static_cast<int32_t>(d.operations.size()) + 1, date, Cp(descr), type, category,
+                 sum, currency, sumBGL, Cp("бележка"), 1, 0);
+    op.lastModified = date;
+    d.operations.push_back(op);
+  };
+  add(DateTime::FromCivil(2024, 3, 1, 9), "мартенска заплата", 1, 2, 100.0, 1, 195.5);
+  add(DateTime::FromCivil(2024, 3, 5, 18), "вечеря", 2, 1, 12.5, 0, 12.5);
+  add(now, "днешен хляб", 2, 1, 1.2, 0, 1.2);
+  d.lastCurrencyId = 1;
+  d.lastCategoryId = 2;
+  d.lastOperationId = 3;
+  return d;
+}
+
+class PrintModeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    now_ = SystemClock().Now();
+    path_ = dir_.File("дом.tlr");
+    WriteFileBytes(path_, SerializeDocument(Register(now_)));
+  }
+
+  Outcome Run(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    cli::CliIo io{in, out, err, "taliro"};
+    const int code = RunPrintMode(args, io, store_);
+    return {code, out.str(), err.str()};
+  }
+  // The report's text, or "" when the mode failed.
+  std::string Pdf(std::vector<std::string> options) {
+    const std::string pdf = dir_.File("out.pdf");
+    options.insert(options.begin(), {"--print-pdf", pdf});
+    options.push_back(path_);
+    const Outcome r = Run(options);
+    EXPECT_EQ(r.code, cli::kExitOk) << r.err;
+    return r.code == cli::kExitOk ? PdfText(pdf) : std::string();
+  }
+
+  void SkipWithoutPdfToText() {
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+  }
+
+  TempDir dir_;
+  QtSettingsStore store_{QString::fromStdString(dir_.File("Taliro.conf"))};
+  DateTime now_;
+  std::string path_;
+};
+
+TEST_F(PrintModeTest, WithoutFilterOptionsTheReportIsWhatTheViewShowsAfterOpening) {
+  SkipWithoutPdfToText();
+  const std::string text = Pdf({});
+  // The last 30 days.
+  const std::string title = "СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ОТ " +
+                            Cp1251ToUtf8(FormatDate(now_.AddDays(-30))) + " ДО " +
+                            Cp1251ToUtf8(FormatDate(now_));
+  EXPECT_NE(text.find(title), std::string::npos) << text;
+  EXPECT_NE(text.find("ВАЛУТЕН КРИТЕРИЙ: ВСИЧКИ ВАЛУТИ В BGL"), std::string::npos);
+  EXPECT_NE(text.find("днешен хляб"), std::string::npos);
+  EXPECT_EQ(text.find("вечеря"), std::string::npos);
+  EXPECT_NE(text.find("-1.20 BGL"), std::string::npos);
+  // The full path of the file.
+  EXPECT_NE(text.find("файл: " +
+                      QFileInfo(QString::fromStdString(path_)).absoluteFilePath().toStdString()),
+            std::string::npos);
+  EXPECT_EQ(PdfPageCount(dir_.File("out.pdf")), 1);
+}
+
+TEST_F(PrintModeTest, TheSameOptionsGiveTheRowsAndTotalsOfTaliroCliTotals) {
+  SkipWithoutPdfToText();
+  const std::vector<std::string> options = {"--from", "01-03-2024", "--to=31-03-2024", "--currency",
+                                            "USD"};
+  const std::string text = Pdf(options);
+  EXPECT_NE(text.find("СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ОТ 01-03-2024 ДО 31-03-2024"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("ВАЛУТЕН КРИТЕРИЙ: USD"), std::string::npos);
+  EXPECT_NE(text.find("мартенска заплата"), std::string::npos);
+  EXPECT_EQ(text.find("вечеря"), std::string::npos);
+
+  std::vector<std::string> args = {"totals"};
+  args.insert(args.end(), options.begin(), options.end());
+  args.push_back(path_);
+  std::istringstream in;
+  std::ostringstream out, err;
+  cli::CliIo io{in, out, err};
+  ASSERT_EQ(cli::RunCli(args, io), cli::kExitOk);
+  const std::string totals = out.str();
+  const std::string balance =
+      totals.substr(totals.rfind('\t') + 1, totals.size() - totals.rfind('\t') - 2);
+  EXPECT_EQ(balance, "100.00 USD");
+  EXPECT_NE(text.find(balance), std::string::npos);
+}
+
+TEST_F(PrintModeTest, LandscapeAddsTheNotesColumn) {
+  SkipWithoutPdfToText();
+  const std::string portrait = Pdf({"--type", "expense", "--from", "01-01-2024"});
+  EXPECT_EQ(portrait.find("забележки"), std::string::npos);
+  EXPECT_NE(portrait.find("СПРАВКА ЗА РАЗХОДИТЕ"), std::string::npos);
+  const std::string landscape = Pdf({"--landscape", "--type", "expense", "--from", "01-01-2024"});
+  EXPECT_NE(landscape.find("забележки"), std::string::npos);
+  EXPECT_NE(landscape.find("вечеря"), std::string::npos);
+}
+
+// How far into its line (in characters) pdftotext puts the text, on the line that has marker.
+size_t ColumnOf(const std::string& text, const std::string& marker, const std::string& what) {
+  const size_t at = text.find(marker);
+  const size_t lineStart = text.rfind('\n', at) + 1;
+  const size_t found = text.find(what, at);
+  size_t column = 0;
+  for (size_t i = lineStart; i < found; ++i)
+    column += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+  return column;
+}
+
+TEST_F(PrintModeTest, ReadsTheWidthsAndWritesNoSetting) {
+  SkipWithoutPdfToText();
+  Settings user(store_);
+  user.SetLastFileUsed("/elsewhere.tlr");
+  const std::string wide = Pdf({"--from", "01-01-2024"});
+  user.SetPrintColumnWidth(PrintWidth::Descr, 300);
+  const std::string before = ReadFileBytes(dir_.File("Taliro.conf"));
+  const std::string narrow = Pdf({"--from", "01-01-2024"});
+  // The amount moves left with the narrower description column.
+  EXPECT_LT(ColumnOf(narrow, "мартенска", "195.50"), ColumnOf(wide, "мартенска", "195.50"));
+  EXPECT_EQ(ReadFileBytes(dir_.File("Taliro.conf")), before);
+  EXPECT_EQ(user.LastFileUsed(), "/elsewhere.tlr");
+  EXPECT_TRUE(user.RecentFiles().empty());
+}
+
+TEST_F(PrintModeTest, FailuresHaveTaliroCliExitCodes) {
+  DocumentData locked = Register(now_);
+  locked.password = ScramblePassword(Cp("тайна"));
+  const std::string lockedPath = dir_.File("locked.tlr");
+  WriteFileBytes(lockedPath, SerializeDocument(locked));
+  const std::string newer = dir_.File("newer.tlr");
+  std::string bytes(8, '\0');
+  const double version = 2.0;
+  std::memcpy(bytes.data(), &version, 8);
+  WriteFileBytes(newer, bytes);
+  const std::string pdf = dir_.File("r.pdf");
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* input;
+    int code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no file", {"--print-pdf", pdf}, "", cli::kExitUsage, "--print-pdf иска"},
+      {"unknown option",
+       {"--print-pdf", pdf, "--colour", path_},
+       "",
+       cli::kExitUsage,
+       "непозната опция --colour"},
+      {"filter options only for the pdf",
+       {"--print", "--type", "income", path_},
+       "",
+       cli::kExitUsage,
+       "непозната опция --type"},
+      {"bad date",
+       {"--print-pdf", pdf, "--from", "31-02-2024", path_},
+       "",
+       cli::kExitUsage,
+       "неправилна стойност за --from"},
+      {"a currency the document lacks",
+       {"--print-pdf", pdf, "--currency", "EUR", path_},
+       "",
+       cli::kExitUsage,
+       "документът няма валута \"EUR\""},
+      {"missing file",
+       {"--print-pdf", pdf, dir_.File("няма.tlr")},
+       "",
+       cli::kExitUnreadable,
+       "няма.tlr"},
+      {"newer version", {"--print-pdf", pdf, newer}, "", cli::kExitNewerVersion, "по-нова версия"},
+      {"locked", {"--print-pdf", pdf, lockedPath}, "", cli::kExitLocked, "--password-stdin"},
+      {"wrong password",
+       {"--print-pdf", "--password-stdin", pdf, lockedPath},
+       "тайн\n",
+       cli::kExitLocked,
+       "грешна парола"},
+      {"output folder missing",
+       {"--print-pdf", dir_.File("няма/r.pdf"), path_},
+       "",
+       cli::kExitUnreadable,
+       "не може да бъде записан"},
+      {"the document as the output",
+       {"--print-pdf", path_, path_},
+       "",
+       cli::kExitUsage,
+       "е самият документ"},
+      {"no such printer",
+       {"--print-to", "няма-такъв-принтер", path_},
+       "",
+       cli::kExitUnreadable,
+       "няма-такъв-принтер"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome r = Run(c.args, c.input);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("taliro: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
+  }
+
+  const Outcome unlocked = Run({"--print-pdf", pdf, "--password-stdin", lockedPath}, "тайна\n");
+  EXPECT_EQ(unlocked.code, cli::kExitOk) << unlocked.err;
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+}
+
+TEST(PrintModeWordsTest, OnlyTheFirstArgumentNamesAMode) {
+  EXPECT_TRUE(IsPrintMode({"--print", "a.tlr"}));
+  EXPECT_TRUE(IsPrintMode({"--print-to", "p", "a.tlr"}));
+  EXPECT_TRUE(IsPrintMode({"--print-pdf", "o.pdf", "a.tlr"}));
+  EXPECT_FALSE(IsPrintMode({"a.tlr", "--print"}));
+  EXPECT_FALSE(IsPrintMode({"--printer"}));
+  EXPECT_FALSE(IsPrintMode({}));
+}
+
+#ifdef TALIRO_PROGRAM
+TEST_F(PrintModeTest, TheProgramPrintsWithoutADisplay) {
+  SkipWithoutPdfToText();
+  const std::string pdf = dir_.File("из програмата.pdf");
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir_.Path()));
+  program.setProcessEnvironment(env);
+  program.start(
+      QStringLiteral(TALIRO_PROGRAM),
+      {QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--from"),
+       QStringLiteral("01-01-2024"), QString::fromStdString(path_)});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+  EXPECT_NE(PdfText(pdf).find("мартенска заплата"), std::string::npos);
+
+  program.start(QStringLiteral(TALIRO_PROGRAM),
+                {QStringLiteral("--print-pdf"), QString::fromStdString(pdf)});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 2);
+
+  // With no print server to ask there is no default printer, and nothing is printed.
+  env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("127.0.0.1:1"));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(TALIRO_PROGRAM),
+                {QStringLiteral("--print"), QString::fromStdString(path_)});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_NE(program.readAllStandardError().toStdString().find("taliro: "), std::string::npos);
+}
+#endif
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/run_cli.h"
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "storage/file_format.h"
+#include "support/temp_dir.h"
+
+namespace taliro::cli {
+namespace {
+
+DocumentData Register() {
+  DocumentData d;
+  d.lastCurrencyId = 1;
+  d.lastCategoryId = 1;
+  d.lastOperationId = 2;
+  d.lastMasterOpId = 7;
+  d.currencies.emplace_back(1, "USD");
+  d.categories.emplace_back(1, Cp("Жилище"), 0);
+  return d;
+}
+
+DocumentData Read(const std::string& path) {
+  FixedAnswer convert(false);
+  ReadResult r = ReadDocumentFile(path, convert);
+  EXPECT_EQ(r.status, ReadStatus::Ok) << r.error;
+  return std::move(r.data);
+}
+
+class AddCommand : public testing::Test {
+ protected:
+  AddCommand() : path(dir.File("home.tlr")) { WriteFileBytes(path, SerializeDocument(Register())); }
+  Outcome Add(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), "add");
+    args.push_back(path);
+    return Cli(args, input);
+  }
+  TempDir dir;
+  std::string path;
+};
+
+TEST_F(AddCommand, SeveralPaymentsShareAFreshMasterOpIdAndTheBackupIsWritten) {
+  const Outcome r =
+      Add({"--date", "01-03-2024", "--descr", "Наем", "--type", "expense", "--category", "1",
+           "--notes", "март", "--payment", "300.004,BGL", "--payment", "100,USD,182.555,unpaid"});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out, "3\n4\n");
+  const DocumentData d = Read(path);
+  ASSERT_EQ(d.operations.size(), 2u);
+  const Operation& bgl = d.operations[0];
+  const Operation& usd = d.operations[1];
+  EXPECT_EQ(bgl.masterOpId, 8);
+  EXPECT_EQ(usd.masterOpId, 8);
+  EXPECT_EQ(d.lastMasterOpId, 8);
+  EXPECT_EQ(bgl.sum, 300.0);  // two decimals, as the editor stores them
+  EXPECT_EQ(bgl.sumBGL, 300.0);
+  EXPECT_EQ(bgl.paid, 1);
+  EXPECT_EQ(usd.currencyId, 1);
+  EXPECT_EQ(usd.sumBGL, 182.56);
+  EXPECT_EQ(usd.paid, 0);
+  EXPECT_EQ(usd.type, kExpense);
+  EXPECT_EQ(usd.descr, Cp("Наем"));
+  EXPECT_EQ(usd.notes, Cp("март"));
+  EXPECT_EQ(usd.date.Value(), DateTime::FromCivil(2024, 3, 1).Value());
+  EXPECT_EQ(ReadFileBytes(dir.File("home.tlr.bak")), ReadFileBytes(path));
+}
+
+TEST_F(AddCommand, OnePaymentHasNoMasterOpIdAndAProtectedDocumentTakesThePassword) {
+  DocumentData locked = Register();
+  locked.password = ScramblePassword(Cp("таен"));
+  WriteFileBytes(path, SerializeDocument(locked));
+  const std::vector<std::string> args = {
+      "--password-stdin", "--date", "15-01-2024", "--descr",       " ", "--type", "income",
+      "--category",       "1",      "--payment",  "12.5,BGL,12.50"};
+  const Outcome r = Add(args, "таен\n");
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out, "3\n");
+  const DocumentData d = Read(path);
+  ASSERT_EQ(d.operations.size(), 1u);
+  EXPECT_EQ(d.operations[0].masterOpId, 0);
+  EXPECT_EQ(d.operations[0].type, kIncome);
+  EXPECT_EQ(d.lastMasterOpId, 7);
+  EXPECT_EQ(d.password, locked.password);
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> args;  // after the valid date, descr, type and category
+  int code;
+  bool replaceBase = false;  // the base options are left out and args stand alone
+};
+
+class AddRefusal : public AddCommand, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(AddRefusal, LeavesTheFileAsItWas) {
+  const RefusalCase& c = GetParam();
+  std::vector<std::string> args;
+  if (!c.replaceBase)
+    args = {"--date", "01-03-2024", "--descr", "Наем", "--type", "expense", "--category", "1"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const std::string before = ReadFileBytes(path);
+  const Outcome r = Add(args);
+  EXPECT_EQ(r.code, c.code) << r.err;
+  EXPECT_FALSE(r.err.empty());
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("home.tlr.bak")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddRefusal,
+    testing::Values(
+        RefusalCase{"NoPayment", {}, kExitUsage},
+        RefusalCase{"AmountZero", {"--payment", "0,BGL"}, kExitUsage},
+        RefusalCase{"AmountNotANumber", {"--payment", "1,5,BGL"}, kExitUsage},
+        RefusalCase{"NegativeValue", {"--payment", "10,USD,-3"}, kExitUsage},
+        RefusalCase{"ForeignWithoutValue", {"--payment", "10,USD"}, kExitUsage},
+        RefusalCase{"BaseValueOtherThanTheSum", {"--payment", "10,BGL,11"}, kExitUsage},
+        RefusalCase{"UnknownCurrency", {"--payment", "10,EUR,20"}, kExitUsage},
+        RefusalCase{"UnpaidNotLast", {"--payment", "10,USD,unpaid,20"}, kExitUsage},
+        RefusalCase{"UnknownCategory",
+                    {"--date", "01-03-2024", "--descr", "x", "--type", "income", "--category", "9",
+                     "--payment", "1,BGL"},
+                    kExitUsage,
+                    true},
+        RefusalCase{
+            "MissingCategory",
+            {"--date", "01-03-2024", "--descr", "x", "--type", "income", "--payment", "1,BGL"},
+            kExitUsage,
+            true},
+        RefusalCase{"EmptyDescription",
+                    {"--date", "01-03-2024", "--descr", "", "--type", "income", "--category", "1",
+                     "--payment", "1,BGL"},
+                    kExitUsage,
+                    true},
+        RefusalCase{"BadDate",
+                    {"--date", "31-02-2024", "--descr", "x", "--type", "income", "--category", "1",
+                     "--payment", "1,BGL"},
+                    kExitUsage,
+                    true},
+        RefusalCase{"TextTheFileCannotHold", {"--notes", "日本", "--payment", "1,BGL"}, kExitUsage},
+        RefusalCase{"UnknownType",
+                    {"--date", "01-03-2024", "--descr", "x", "--type", "both", "--category", "1",
+                     "--payment", "1,BGL"},
+                    kExitUsage,
+                    true}),
+    [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
+
+TEST_F(AddCommand, ProtectedWithoutTheRightPasswordAndOlderVersionsAreRefused) {
+  const std::vector<std::string> args = {"--date", "01-03-2024", "--descr", "x",         "--type",
+                                         "income", "--category", "1",       "--payment", "1,BGL"};
+  DocumentData locked = Register();
+  locked.password = ScramblePassword(Cp("таен"));
+  WriteFileBytes(path, SerializeDocument(locked));
+  const std::string lockedBytes = ReadFileBytes(path);
+  EXPECT_EQ(Add(args).code, kExitLocked);
+  std::vector<std::string> wrong = args;
+  wrong.insert(wrong.begin(), "--password-stdin");
+  EXPECT_EQ(Add(wrong, "друга\n").code, kExitLocked);
+  EXPECT_EQ(ReadFileBytes(path), lockedBytes);
+
+  // A version 1.0 file: the desktop program would ask before converting it
+  std::string old;
+  // (no password, one currency, one record).
+  const std::string hex =
+      "000000000000F03F 00 0100000000000000 01000000 0300000000000000 09000000 03000000 03455552"
+      "09000000 0000000000000000 20BAE240 01 42 01000000 0000000000000000 000000000000F83F"
+      "03000000 0000000000000440 01 4E 0000000000000000 30BAE240 00000000";
+  for (size_t i = 0; i < hex.size();) {
+    if (hex[i] == ' ') {
+      ++i;
+      continue;
+    }
+    old += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    i += 2;
+  }
+  WriteFileBytes(path, old);
+  const Outcome r = Add(args);
+  EXPECT_EQ(r.code, kExitUnreadable) << r.err;
+  EXPECT_NE(r.err.find("convert"), std::string::npos) << r.err << r.out;
+  EXPECT_EQ(ReadFileBytes(path), old);
+}
+
+}  // namespace
+}  // namespace taliro::cli

@@ -1,0 +1,79 @@
+// The editor commands through the main frame's actions, as the menu and toolbar run them.
+#include "commands/ui/editor_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "app/main_frame.h"
+#include "app/taliro_app.h"
+#include "commands/core/command_ids.h"
+#include "editors/ui/category_editor_dlg.h"
+#include "editors/ui/new_category_dlg.h"
+#include "model/clock.h"
+#include "model/cp1251.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+#include "storage/ui_poster.h"
+#include "support/scripted_prompter.h"
+#include "support/ui/scripted_dialog_runner.h"
+#include "view/ui/taliro_view.h"
+
+namespace taliro {
+namespace {
+
+class EditorCommandsTest : public testing::Test {
+ protected:
+  EditorCommandsTest() : clock_(DateTime::FromCivil(2024, 3, 15, 12)) {
+    app_ = std::make_unique<CTaliroApp>(
+        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
+    EXPECT_TRUE(app_->InitInstance({}));
+  }
+  ~EditorCommandsTest() override {
+    poster_.RunPending();
+    prompter_.VerifyDone();
+    dialogs_.VerifyDone();
+  }
+  QTreeWidget& ViewTree() { return *app_->View().findChild<QTreeWidget*>(QStringLiteral("1019")); }
+
+  MemorySettingsStore store_;
+  ScriptedPrompter prompter_;
+  ScriptedDialogRunner dialogs_;
+  FixedClock clock_;
+  PendingUiPoster poster_;
+  std::unique_ptr<CTaliroApp> app_;
+};
+
+TEST_F(EditorCommandsTest, CategoriesOpensTheEditorAndTheMainTreeFollows) {
+  QAction* categories = app_->Frame().Action(cmd::kCategoryEditor);
+  ASSERT_TRUE(categories->isEnabled());
+  EXPECT_EQ(categories->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
+  dialogs_.Expect(CCategoryEditorDlg::kDialogId, [](QDialog& d) {
+    d.findChild<QPushButton*>(QString::fromUtf8(CCategoryEditorDlg::kNewId))->click();
+  });
+  dialogs_.Expect(CNewCategoryDlg::kDialogId, [](QDialog& d) {
+    d.findChild<QLineEdit*>(QString::fromUtf8(CNewCategoryDlg::kNameId))
+        ->setText(QStringLiteral("Храна"));
+    d.findChild<QPushButton*>(QString::fromUtf8(CNewCategoryDlg::kCreateId))->click();
+  });
+  categories->trigger();
+  EXPECT_EQ(dialogs_.RunCount(), 2);
+  ASSERT_EQ(ViewTree().topLevelItemCount(), 1);
+  EXPECT_EQ(ViewTree().topLevelItem(0)->text(0).toStdString(), "Храна");
+  EXPECT_TRUE(app_->Doc().IsModified());
+}
+
+TEST_F(EditorCommandsTest, ALockedDocumentRefusesTheEditor) {
+  app_->Doc().SetPassword(Cp("тайна"));
+  app_->Doc().Lock();
+  prompter_.ExpectMessage("Този документ е защитен с парола. Натиснете F12, за да го отключите!",
+                          "Заключен", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  app_->Frame().Action(cmd::kCategoryEditor)->trigger();
+  EXPECT_EQ(dialogs_.RunCount(), 0);
+}
+
+}  // namespace
+}  // namespace taliro

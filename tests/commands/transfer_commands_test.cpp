@@ -1,0 +1,125 @@
+// The import and the filter files through the program's commands and buttons.
+#include "commands/ui/transfer_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "app/main_frame.h"
+#include "app/taliro_app.h"
+#include "commands/core/command_ids.h"
+#include "model/cp1251.h"
+#include "model/settings.h"
+#include "storage/file_format.h"
+#include "storage/import_document.h"
+#include "storage/ui_poster.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+#include "support/ui/scripted_dialog_runner.h"
+#include "view/ui/taliro_view.h"
+
+namespace taliro {
+namespace {
+
+class TransferTest : public testing::Test {
+ protected:
+  TransferTest() : clock_(DateTime::FromCivil(2024, 6, 1, 9, 5, 7)) {
+    app_ = std::make_unique<CTaliroApp>(
+        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
+    EXPECT_TRUE(app_->InitInstance(QString()));
+    CTaliroDoc& doc = app_->Doc();
+    doc.AddCategory(Cp("Храна"), 0);
+    doc.AddCategory(Cp("Дом"), 0);
+    doc.AddCurrency("USD");
+    doc.AddOperation(DateTime::FromCivil(2024, 5, 3), Cp("хляб"), 2, 1, 2.0, 0, 2.0, "", 1, 0);
+  }
+  ~TransferTest() override {
+    poster_.RunPending();
+    prompter_.VerifyDone();
+  }
+  void Run(int id) { app_->Frame().Action(id)->trigger(); }
+  std::string WriteFile(const char* name, const DocumentData& data) {
+    const std::string path = dir_.File(name);
+    WriteFileBytes(path, SerializeDocument(data));
+    return path;
+  }
+
+  MemorySettingsStore store_;
+  ScriptedPrompter prompter_;
+  ScriptedDialogRunner dialogs_;
+  FixedClock clock_;
+  PendingUiPoster poster_;
+  TempDir dir_;
+  std::unique_ptr<CTaliroApp> app_;
+};
+
+TEST_F(TransferTest, ImportAsksToSkipReadsWholeAndReportsTheSkippedRecords) {
+  const std::string copy = WriteFile("copy.tlr", app_->Doc().Data());
+  prompter_.ExpectOpenFile(copy, kDocumentFilter);
+  prompter_.ExpectMessage(ImportSkipQuestion().text, "Импортиране", MsgButtons::YesNoCancel,
+                          MsgIcon::Question, MsgResult::Yes);
+  prompter_.ExpectMessage(
+      "Данните бяха импортирани успешно. Бяха пропуснати 1 повтарящи се записа.", "Резултат",
+      MsgButtons::Ok, MsgIcon::Information, MsgResult::Ok);
+  Run(cmd::kImport);
+  EXPECT_EQ(app_->Doc().Operations().size(), 1u);
+}
+
+TEST_F(TransferTest, ImportOfADamagedOrProtectedFileChangesNothing) {
+  const auto before = app_->Doc().Data();
+  const std::string damaged = dir_.File("bad.tlr");
+  WriteFileBytes(damaged, SerializeDocument(before).substr(0, 20));
+  prompter_.ExpectOpenFile(damaged);
+  prompter_.ExpectMessage(ImportSkipQuestion().text, "Импортиране", MsgButtons::YesNoCancel,
+                          MsgIcon::Question, MsgResult::No);
+  prompter_.ExpectMessageContaining("bad.tlr", "", MsgButtons::Ok, MsgIcon::Exclamation,
+                                    MsgResult::Ok);
+  Run(cmd::kImport);
+  DocumentData locked = before;
+  locked.password = ScramblePassword(Cp("x"));
+  const std::string protectedFile = WriteFile("locked.tlr", locked);
+  prompter_.ExpectOpenFile(protectedFile);
+  prompter_.ExpectMessage(ImportSkipQuestion().text, "Импортиране", MsgButtons::YesNoCancel,
+                          MsgIcon::Question, MsgResult::No);
+  // No way to give the password here: the import ends.
+  Run(cmd::kImport);
+  EXPECT_EQ(app_->Doc().Data(), before);
+}
+
+TEST_F(TransferTest, AFilterSavedAndLoadedComesBackAndABadFileLeavesThePanelAlone) {
+  CTaliroView& view = app_->View();
+  FilterState& s = view.State();
+  s.chosenCategories = {2, 1};
+  s.currencyChoice = "USD";
+  s.paidChoice = 2;
+  s.typeChoice = 1;
+  view.RefreshList();
+  const std::string file = dir_.File("мой.tfl");
+  prompter_.ExpectSaveFile(file, kFilterFileFilter);
+  view.findChild<QPushButton*>(QStringLiteral("1025"))->click();
+  ASSERT_FALSE(ReadFileBytes(file).empty());
+
+  view.OnResetFilter();
+  prompter_.ExpectOpenFile(file, kFilterFileFilter);
+  Run(cmd::kLoadFilter);
+  EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(view.State().currencyChoice, "USD");
+  EXPECT_EQ(view.State().paidChoice, 2);
+  EXPECT_EQ(view.State().typeChoice, 1);
+
+  const std::string bad = dir_.File("bad.tfl");
+  WriteFileBytes(bad, ReadFileBytes(file).substr(0, 30));
+  const FilterState kept = view.State();
+  prompter_.ExpectOpenFile(bad);
+  prompter_.ExpectMessageContaining("bad.tfl", "", MsgButtons::Ok, MsgIcon::Exclamation,
+                                    MsgResult::Ok);
+  Run(cmd::kLoadFilter);
+  EXPECT_EQ(view.State().chosenCategories, kept.chosenCategories);
+  EXPECT_EQ(view.State().paidChoice, kept.paidChoice);
+}
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,382 @@
+// The category editor, its name-and-parent dialog and the category chooser, driven offscreen
+// as a user would: buttons pressed, items clicked, message boxes answered from a script.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "editors/ui/category_chooser_dlg.h"
+#include "editors/ui/category_editor_dlg.h"
+#include "editors/ui/new_category_dlg.h"
+#include "model/cp1251.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+#include "support/scripted_prompter.h"
+#include "support/ui/scripted_dialog_runner.h"
+#include "widgets/category_tree_widget.h"
+#include "widgets/sortable_list.h"
+
+namespace taliro {
+namespace {
+
+using Editor = CCategoryEditorDlg;
+using NewDlg = CNewCategoryDlg;
+using Chooser = CCategoryChooserDlg;
+
+template <typename T>
+T* Find(QWidget& dialog, const char* id) {
+  T* control = dialog.findChild<T*>(QString::fromUtf8(id));
+  EXPECT_NE(control, nullptr) << id;
+  return control;
+}
+
+std::vector<std::string> TopLevelTexts(QTreeWidget& tree) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < tree.topLevelItemCount(); ++i)
+    texts.push_back(tree.topLevelItem(i)->text(0).toStdString());
+  return texts;
+}
+
+QTreeWidgetItem* ItemNamed(QTreeWidget& tree, const char* name) {
+  const auto found = tree.findItems(QString::fromUtf8(name), Qt::MatchExactly | Qt::MatchRecursive);
+  EXPECT_EQ(found.size(), 1) << name;
+  return found.value(0);
+}
+
+void Click(QTreeWidget& tree, QTreeWidgetItem* item) {
+  tree.scrollToItem(item);
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+}
+
+// As the platform delivers it: press, release, double click, release.
+void DoubleClick(QTreeWidget& tree, QTreeWidgetItem* item) {
+  tree.scrollToItem(item);
+  const QPoint at = tree.visualItemRect(item).center();
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, at);
+}
+
+std::string ListText(CSortableList& list, int row, int column) {
+  return list.model()->index(row, column).data().toString().toStdString();
+}
+
+class CategoryDialogsTest : public testing::Test {
+ protected:
+  CategoryDialogsTest() : clock_(DateTime::FromCivil(2024, 6, 15)), doc_(store_, clock_) {
+    // Document order Б, А; Месо under Б.
+    doc_.AddCategory(Cp("Б"), 0);
+    doc_.AddCategory(Cp("А"), 0);
+    doc_.AddCategory(Cp("Месо"), 1);
+    doc_.SetModifiedFlag(false);
+  }
+  ~CategoryDialogsTest() override {
+    prompter_.VerifyDone();
+    dialogs_.VerifyDone();
+  }
+
+  // The editor opened as a command opens it; act plays the user. The name-and-parent
+  // dialog it opens plays inner, when given.
+  void RunEditor(const std::function<void(Editor&)>& act,
+                 ScriptedDialogRunner::Action inner = nullptr) {
+    Editor editor(doc_, prompter_, dialogs_, store_, nullptr);
+    dialogs_.Expect(Editor::kDialogId, [&](QDialog&) { act(editor); });
+    if (inner) dialogs_.Expect(NewDlg::kDialogId, std::move(inner));
+    dialogs_.Run(editor);
+  }
+  void ExpectMessage(const char* text) {
+    prompter_.ExpectMessage(text, "", MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
+  }
+
+  MemorySettingsStore store_;
+  FixedClock clock_;
+  CTaliroDoc doc_;
+  ScriptedPrompter prompter_;
+  ScriptedDialogRunner dialogs_;
+};
+
+TEST_F(CategoryDialogsTest, EditorShowsTheTreeAlphabeticallyAndTheListLatestFirst) {
+  RunEditor([&](Editor& e) {
+    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
+    EXPECT_EQ(e.windowTitle().toStdString(), "категории");
+    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    ASSERT_EQ(list.model()->rowCount(), 3);
+    EXPECT_EQ(ListText(list, 0, 1), "Месо");
+    EXPECT_EQ(ListText(list, 0, 2), "Б");
+    EXPECT_EQ(ListText(list, 2, 1), "Б");
+    EXPECT_EQ(ListText(list, 2, 2), "няма");
+    EXPECT_TRUE(list.isColumnHidden(0));
+    // A header click sorts byte-wise with the list's own state.
+    list.OnHeaderClicked(1);
+    EXPECT_EQ(ListText(list, 0, 1), "А");
+    list.OnHeaderClicked(1);
+    EXPECT_EQ(ListText(list, 0, 1), "Месо");
+  });
+}
+
+TEST_F(CategoryDialogsTest, ChangeAndDeleteAreGreyedWhileNothingIsSelected) {
+  RunEditor([&](Editor& e) {
+    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto enabled = [&] {
+      std::vector<std::string> states;
+      for (QAction* a : e.PopupMenu().actions())
+        states.push_back(a->isSeparator() ? "-" : (a->isEnabled() ? "on" : "off"));
+      states.push_back(Find<QPushButton>(e, Editor::kChangeId)->isEnabled() ? "on" : "off");
+      states.push_back(Find<QPushButton>(e, Editor::kDeleteId)->isEnabled() ? "on" : "off");
+      return states;
+    };
+    QStringList texts;
+    for (QAction* a : e.PopupMenu().actions()) texts << a->text();
+    EXPECT_EQ(texts.join(u'|').toStdString(),
+              "&Нова категория ...||&Промяна ...|&Изтрий|&Опресни||И&зход");
+    EXPECT_EQ(enabled(),
+              (std::vector<std::string>{"on", "-", "off", "off", "on", "-", "on", "off", "off"}));
+    Click(tree, ItemNamed(tree, "Б"));
+    EXPECT_EQ(enabled(),
+              (std::vector<std::string>{"on", "-", "on", "on", "on", "-", "on", "on", "on"}));
+  });
+}
+
+TEST_F(CategoryDialogsTest, TreeAndListSelectEachOther) {
+  RunEditor([&](Editor& e) {
+    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    Click(tree, ItemNamed(tree, "А"));
+    ASSERT_EQ(list.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list.selectionModel()->selectedRows().front().row(), 1);  // А, created second
+    const QRect row0 = list.visualRect(list.model()->index(0, 1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row0.center());
+    EXPECT_EQ(tree.SelectedId(), 3);  // Месо, found below Б
+  });
+}
+
+TEST_F(CategoryDialogsTest, NewCategoryUnderAParentChosenByDoubleClick) {
+  const auto inner = [&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Нова категория");
+    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
+    auto& box = *Find<QCheckBox>(d, NewDlg::kSubcategoryId);
+    auto& parent = *Find<QLabel>(d, NewDlg::kParentBoxId);
+    EXPECT_FALSE(tree.isEnabled());
+    EXPECT_EQ(parent.text().toStdString(), "не е указана категория");
+    EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
+    Find<QLineEdit>(d, NewDlg::kNameId)->setText(QStringLiteral("Месо"));
+    box.click();
+    EXPECT_TRUE(tree.isEnabled());
+    // Ticked without a parent, then the same name under the same parent: refused, still open.
+    ExpectMessage("Укажете на коя родителска категория, е подкатегория текущата.");
+    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    DoubleClick(tree, ItemNamed(tree, "Б"));
+    EXPECT_EQ(parent.text().toStdString(), "Б");
+    ExpectMessage("Вече има категория с такова наименование и родителска категория.");
+    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    EXPECT_TRUE(d.isVisible());
+    DoubleClick(tree, ItemNamed(tree, "А"));
+    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    EXPECT_FALSE(d.isVisible());
+  };
+  RunEditor(
+      [&](Editor& e) {
+        Find<QPushButton>(e, Editor::kNewId)->click();
+        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        QTreeWidgetItem* added = ItemNamed(tree, "А")->child(0);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->text(0).toStdString(), "Месо");
+        EXPECT_EQ(Find<CSortableList>(e, Editor::kListId)->model()->rowCount(), 4);
+      },
+      inner);
+  EXPECT_EQ(doc_.GetCategoryParent(4), 2);
+}
+
+TEST_F(CategoryDialogsTest, ChangingASubcategoryAndUntickingMovesItToTheTop) {
+  const auto inner = [&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "Промяна на категория");
+    EXPECT_EQ(Find<QLineEdit>(d, NewDlg::kNameId)->text().toStdString(), "Месо");
+    auto& box = *Find<QCheckBox>(d, NewDlg::kSubcategoryId);
+    auto& parent = *Find<QLabel>(d, NewDlg::kParentBoxId);
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(parent.text().toStdString(), "Б");
+    EXPECT_TRUE(Find<QTreeWidget>(d, NewDlg::kParentTreeId)->isEnabled());
+    box.click();
+    EXPECT_EQ(parent.text().toStdString(), "не е указана категория");
+    EXPECT_FALSE(Find<QTreeWidget>(d, NewDlg::kParentTreeId)->isEnabled());
+    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+  };
+  RunEditor(
+      [&](Editor& e) {
+        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        ItemNamed(tree, "Б")->setExpanded(true);
+        DoubleClick(tree, ItemNamed(tree, "Месо"));
+        EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б", "Месо"}));
+      },
+      inner);
+  EXPECT_EQ(doc_.GetCategoryParent(3), 0);
+}
+
+TEST_F(CategoryDialogsTest, ACategoryCannotBeItsOwnParent) {
+  const auto inner = [&](QDialog& d) {
+    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
+    Find<QCheckBox>(d, NewDlg::kSubcategoryId)->click();
+    DoubleClick(tree, ItemNamed(tree, "А"));
+    ExpectMessage("Категорията не може да бъде подкатегория на себе си!");
+    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    Find<QPushButton>(d, NewDlg::kCancelId)->click();
+  };
+  RunEditor(
+      [&](Editor& e) {
+        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        Click(tree, ItemNamed(tree, "А"));
+        Find<QPushButton>(e, Editor::kChangeId)->click();
+      },
+      inner);
+  EXPECT_FALSE(doc_.IsModified());
+}
+
+TEST_F(CategoryDialogsTest, TheNameFieldRefusesWhatTheCodePageCannotHold) {
+  CNewCategoryDlg d(doc_, prompter_, CategoryDlgMode::New, -1, nullptr);
+  auto* name = Find<QLineEdit>(d, NewDlg::kNameId);
+  d.show();
+  for (const QString& ch : {QStringLiteral("Я"), QStringLiteral("中"), QStringLiteral("€")}) {
+    QTest::sendKeyEvent(QTest::Press, name, Qt::Key_unknown, ch, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, name, Qt::Key_unknown, ch, Qt::NoModifier);
+  }
+  EXPECT_EQ(name->text().toStdString(), "Я€");
+}
+
+TEST_F(CategoryDialogsTest, DeleteAsksFirstAndLeavesTheListRowUntilRefresh) {
+  doc_.AddOperation(DateTime::FromCivil(2024, 6, 1), "d", 2, 2, 1.0, 0, 1.0, "", 1, 0);
+  const char* refusal =
+      "Открити са записи или други категории асоциирани с тази категория.\nМоля, изтрийте първо "
+      "тях!";
+  RunEditor([&](Editor& e) {
+    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    auto& remove = *Find<QPushButton>(e, Editor::kDeleteId);
+    // А is used by a paid record: asked, then refused.
+    Click(tree, ItemNamed(tree, "А"));
+    prompter_.ExpectMessage("Сигурни ли сте?", "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question,
+                            MsgResult::Yes);
+    prompter_.ExpectMessage(refusal, "Отказ", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+    remove.click();
+    // Б has a subcategory; "No" ends it before the document is asked.
+    Click(tree, ItemNamed(tree, "Б"));
+    prompter_.ExpectMessage("Сигурни ли сте?", "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question,
+                            MsgResult::No);
+    remove.click();
+    ItemNamed(tree, "Б")->setExpanded(true);
+    Click(tree, ItemNamed(tree, "Месо"));
+    prompter_.ExpectMessage("Сигурни ли сте?", "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question,
+                            MsgResult::Yes);
+    remove.click();
+    EXPECT_TRUE(tree.findItems(QStringLiteral("Месо"), Qt::MatchRecursive).isEmpty());
+    EXPECT_EQ(list.model()->rowCount(), 3);
+    EXPECT_EQ(ListText(list, 0, 1), "Месо");
+    Find<QPushButton>(e, Editor::kRefreshId)->click();
+    EXPECT_EQ(list.model()->rowCount(), 2);
+  });
+  EXPECT_EQ(doc_.Categories().size(), 2u);
+}
+
+TEST_F(CategoryDialogsTest, ADamagedChainIsListedButNotInTheTree) {
+  DocumentData data;
+  data.categories = {{1, "top", 0}, {2, "loop", 3}, {3, "back", 2}, {4, "self", 4}};
+  doc_.Load(std::move(data));
+  RunEditor([&](Editor& e) {
+    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"top"}));
+    EXPECT_EQ(list.model()->rowCount(), 4);
+    Click(tree, ItemNamed(tree, "top"));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(0, 1)).center());  // self
+    EXPECT_EQ(tree.SelectedId(), std::nullopt);
+    EXPECT_FALSE(Find<QPushButton>(e, Editor::kChangeId)->isEnabled());
+  });
+}
+
+TEST_F(CategoryDialogsTest, TheEditorReturnsToItsStoredPlacement) {
+  store_.SetString("WindowPositions", "ID=0x00000085", "30 40 700 600");
+  RunEditor([&](Editor& e) {
+    EXPECT_EQ(e.geometry(), QRect(30, 40, 700, 600));
+    // The tree grows, the list keeps its height, "изход" follows the corner.
+    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    auto& exit = *Find<QPushButton>(e, Editor::kExitId);
+    const QRect treeBefore = tree.geometry(), listBefore = list.geometry(),
+                exitBefore = exit.geometry();
+    e.resize(800, 700);
+    EXPECT_EQ(tree.size(), treeBefore.size() + QSize(100, 100));
+    EXPECT_EQ(list.geometry(), listBefore.translated(0, 100).adjusted(0, 0, 100, 0));
+    EXPECT_EQ(exit.geometry(), exitBefore.translated(100, 100));
+    e.setGeometry(50, 60, 800, 700);
+  });
+  EXPECT_EQ(store_.GetString("WindowPositions", "ID=0x00000085", ""), "50 60 800 700");
+}
+
+TEST_F(CategoryDialogsTest, ChooserWithoutACategoryWaitsForADoubleClick) {
+  const QRect caller(120, 80, 500, 420);
+  store_.SetString("WindowPositions", "ID=0x0000008e", "0 0 900 700");
+  Chooser chooser(doc_, 0, caller, store_, nullptr);
+  dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
+    EXPECT_EQ(d.geometry(), caller);
+    EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+    auto& name = *Find<QLabel>(d, Chooser::kNameBoxId);
+    auto& choose = *Find<QPushButton>(d, Chooser::kChooseId);
+    auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
+    EXPECT_EQ(name.text().toStdString(), ":: няма избрана категория ::");
+    EXPECT_FALSE(choose.isEnabled());
+    EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
+    EXPECT_EQ(tree.SelectedId(), std::nullopt);
+    Click(tree, ItemNamed(tree, "Б"));
+    EXPECT_FALSE(choose.isEnabled());
+    DoubleClick(tree, ItemNamed(tree, "А"));
+    EXPECT_EQ(name.text().toStdString(), "А");
+    EXPECT_TRUE(choose.isEnabled());
+    choose.click();
+  });
+  EXPECT_EQ(dialogs_.Run(chooser), QDialog::Accepted);
+  EXPECT_EQ(chooser.ChosenCategory(), 2);
+  EXPECT_EQ(chooser.ChosenName(), Cp("А"));
+}
+
+TEST_F(CategoryDialogsTest, ChooserKeepsTheCallersCategory) {
+  struct Case {
+    const char* name;
+    bool doubleClick;
+    const char* button;
+    int32_t chosen;
+  };
+  for (const Case& c : {Case{"OK without a click", false, Chooser::kChooseId, 3},
+                        Case{"cancel after a double click", true, Chooser::kCancelId, 3},
+                        Case{"OK after a double click", true, Chooser::kChooseId, 2}}) {
+    SCOPED_TRACE(c.name);
+    Chooser chooser(doc_, 3, QRect(300, 200, 260, 240), store_, nullptr);
+    dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
+      EXPECT_EQ(d.geometry(), QRect(300, 200, 260, 240));
+      EXPECT_EQ(Find<QLabel>(d, Chooser::kNameBoxId)->text().toStdString(), "Месо");
+      EXPECT_TRUE(Find<QPushButton>(d, Chooser::kChooseId)->isEnabled());
+      auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
+      if (c.doubleClick) DoubleClick(tree, ItemNamed(tree, "А"));
+      Find<QPushButton>(d, c.button)->click();
+    });
+    dialogs_.Run(chooser);
+    EXPECT_EQ(chooser.ChosenCategory(), c.chosen);
+  }
+}
+
+TEST_F(CategoryDialogsTest, TheItemUnderTheMouseIsHighlighted) {
+  Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
+  chooser.show();
+  auto& tree = *Find<CCategoryTreeWidget>(chooser, Chooser::kTreeId);
+  QTreeWidgetItem* item = ItemNamed(tree, "Б");
+  QTest::mouseMove(tree.viewport(), tree.visualItemRect(item).center());
+  EXPECT_EQ(tree.itemFromIndex(tree.HotIndex()), item);
+}
+
+}  // namespace
+}  // namespace taliro

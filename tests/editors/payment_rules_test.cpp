@@ -1,0 +1,160 @@
+#include "editors/core/payment_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "editors/core/payment_rows.h"
+#include "model/clock.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+
+namespace taliro {
+namespace {
+
+struct TypingCase {
+  const char* name;
+  PaymentField entered;
+  PaymentTexts before;
+  bool base;
+  int32_t recordId;
+  PaymentTexts after;
+};
+
+class PaymentTyping : public testing::TestWithParam<TypingCase> {};
+
+TEST_P(PaymentTyping, OtherFieldsFollow) {
+  const TypingCase& c = GetParam();
+  EXPECT_EQ(AfterTyping(c.entered, c.before, c.base, c.recordId), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaymentTyping,
+                         testing::Values(TypingCase{"BaseAmount",
+                                                    PaymentField::Amount,
+                                                    {"12.5", "1", "0"},
+                                                    true,
+                                                    0,
+                                                    {"12.5", "1.000000", "12.50"}},
+                                         TypingCase{"ForeignAmountOfANewPaymentResetsTheRate",
+                                                    PaymentField::Amount,
+                                                    {"100", "1.833333", "0"},
+                                                    false,
+                                                    0,
+                                                    {"100", "1.000000", "100.00"}},
+                                         TypingCase{"ForeignRate",
+                                                    PaymentField::Rate,
+                                                    {"100", "1.95583", "100.00"},
+                                                    false,
+                                                    0,
+                                                    {"100", "1.95583", "195.58"}},
+                                         TypingCase{"ForeignValue",
+                                                    PaymentField::Value,
+                                                    {"100", "1.95583", "200"},
+                                                    false,
+                                                    0,
+                                                    {"100", "2.000000", "200"}},
+                                         TypingCase{"ValueWithAmountZeroLeavesTheRate",
+                                                    PaymentField::Value,
+                                                    {"0", "1.5", "200"},
+                                                    false,
+                                                    0,
+                                                    {"0", "1.5", "200"}},
+                                         TypingCase{"AmountOfAStoredPaymentKeepsItsRate",
+                                                    PaymentField::Amount,
+                                                    {"20", "1.5", "15.00"},
+                                                    false,
+                                                    7,
+                                                    {"20", "1.5", "30.00"}},
+                                         TypingCase{"APointCountsAsZero",
+                                                    PaymentField::Rate,
+                                                    {".", "2", "5"},
+                                                    false,
+                                                    0,
+                                                    {".", "2", "0.00"}},
+                                         TypingCase{"NoEnteredFieldChangesNothing",
+                                                    PaymentField::None,
+                                                    {"1", "2", "3"},
+                                                    false,
+                                                    0,
+                                                    {"1", "2", "3"}}),
+                         [](const testing::TestParamInfo<TypingCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST(PaymentRules, MembersShowWithoutTrailingZeros) {
+  EXPECT_EQ(MemberText(10.0), "10");
+  EXPECT_EQ(MemberText(1.5), "1.5");
+  EXPECT_EQ(MemberText(195.58), "195.58");
+  EXPECT_EQ(MemberText(0.0), "0");
+}
+
+TEST(PaymentRules, AmountNotAboveZeroIsRefused) {
+  const auto m = CheckPaymentAmount(0.0);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->text, "Не сте указали сума.");
+  EXPECT_EQ(m->caption, "Липсват данни");
+  EXPECT_EQ(m->icon, MsgIcon::Stop);
+  EXPECT_TRUE(CheckPaymentAmount(-3.0));
+  EXPECT_FALSE(CheckPaymentAmount(0.01));
+}
+
+class PaymentCellsTest : public testing::Test {
+ protected:
+  PaymentCellsTest() : clock(DateTime::FromCivil(2024, 6, 15)), doc(store, clock) {
+    doc.AddCurrency("USD");
+  }
+  MemorySettingsStore store;
+  FixedClock clock;
+  CTaliroDoc doc;
+};
+
+TEST_F(PaymentCellsTest, AForeignPaymentIsListedAndReadBackAsStored) {
+  const PaymentCells row = RowCells(10, "USD", 15, 1.5, 1, 1);
+  EXPECT_EQ(row, (PaymentCells{"", "10.00", "USD", "15.00", "1.500000", "ДА", "1"}));
+  const StoredPayment p = PaymentFromCells(row, doc);
+  EXPECT_EQ(p.currencyId, 1);
+  EXPECT_EQ(p.sum, 10.0);
+  EXPECT_EQ(p.sumBGL, 15.0);
+  EXPECT_EQ(p.paid, 1);
+  doc.AddOperation(clock.Now(), "d", 2, 1, p.sum, p.currencyId, p.sumBGL, "", p.paid, 0);
+  const PaymentCells stored = StoredRowCells(doc.Operations().back(), doc, 4);
+  EXPECT_EQ(stored, (PaymentCells{"1", "10.00", "USD", "15.00", "1.500000", "ДА", "4"}));
+}
+
+TEST_F(PaymentCellsTest, CellsAreTheDataSoSavingTakesTheTwoDecimals) {
+  const PaymentCells row = RowCells(10.006, "BGL", 10.006, 1, 0, 2);
+  const StoredPayment p = PaymentFromCells(row, doc);
+  EXPECT_EQ(p.sum, 10.01);
+  EXPECT_EQ(p.sumBGL, 10.01);
+  EXPECT_EQ(p.currencyId, 0);
+  EXPECT_EQ(p.paid, 0);
+  const LoadedPayment back = LoadFromCells(row);
+  EXPECT_EQ(back.recordId, 0);
+  EXPECT_EQ(back.amount, 10.01);
+  EXPECT_EQ(back.rate, 1.0);
+  EXPECT_EQ(back.currency, "BGL");
+}
+
+TEST_F(PaymentCellsTest, TotalAddsTheValueColumnWithATrailingBlank) {
+  EXPECT_EQ(PaymentTotal({}), "0.00 ");
+  EXPECT_EQ(PaymentTotal({RowCells(1, "BGL", 1.25, 1, 1, 1), RowCells(2, "USD", 3.5, 1.75, 1, 2)}),
+            "4.75 ");
+}
+
+TEST(PaymentRowList, DeletionsChangeStatesAndKeepEntries) {
+  CPaymentRowList list;
+  list.Append(1, RowStored, 11);
+  list.Append(2, RowNew, 0);
+  list.Append(3, RowNew, 0);
+  list.MarkDeleted(2);
+  list.MarkDeleted(99);  // no such row
+  EXPECT_EQ(list.Find(2)->state, RowNewDropped);
+  list.MarkAllDeleted();
+  ASSERT_EQ(list.Entries().size(), 3u);
+  EXPECT_EQ(list.Entries()[0].state, RowStoredDeleted);
+  EXPECT_EQ(list.Entries()[0].recordId, 11);
+  EXPECT_EQ(list.Entries()[1].state, RowNewDropped);
+  EXPECT_EQ(list.Entries()[2].state, RowNewDropped);
+  EXPECT_EQ(list.Find(4), nullptr);
+}
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,258 @@
+#include "output/core/chart_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "model/cp1251.h"
+#include "output/core/year_diagram.h"
+
+namespace taliro {
+namespace {
+
+// Half the font height, whatever the font.
+class HalfHeightMetrics final : public ChartTextMetrics {
+ public:
+  int AverageCharWidth(int fontHeight) const override { return fontHeight / 2; }
+};
+
+template <typename T>
+std::vector<T> ItemsOf(const ChartLayout& layout) {
+  std::vector<T> out;
+  for (const ChartItem& item : layout.items)
+    if (const T* t = std::get_if<T>(&item)) out.push_back(*t);
+  return out;
+}
+
+const ChartText* FindText(const ChartLayout& layout, const std::string& text) {
+  for (const ChartItem& item : layout.items)
+    if (const auto* t = std::get_if<ChartText>(&item); t && t->text == text) return t;
+  return nullptr;
+}
+
+// Bars are the boxes of the series colours.
+std::vector<ChartBox> Bars(const ChartLayout& layout, ChartColour colour) {
+  std::vector<ChartBox> bars;
+  for (const ChartBox& b : ItemsOf<ChartBox>(layout))
+    if (b.fill == colour && b.border == colour) bars.push_back(b);
+  return bars;
+}
+
+constexpr ChartColour kGreen{0, 255, 0}, kRed{255, 0, 0};
+
+// The example: twelve groups of two series, legend texts of 7 characters, scale (0, 1234, 50).
+CChartCtrl Example() {
+  YearStats stats;
+  stats.monthIncome[0] = 1234;
+  stats.monthExpense[0] = 617;
+  stats.largest = 1234;
+  return BuildYearChart(2024, stats);
+}
+
+TEST(ChartGeometry, TheExampleOnSevenHundredByFourHundred) {
+  const ChartLayout l = Example().Layout(700, 400, HalfHeightMetrics());
+  struct Row {
+    const char* name;
+    int actual, expected;
+  } rows[] = {
+      {"UH", l.usableHeight, 380},
+      {"UW", l.usableWidth, 695},
+      {"X0", l.x0, 74},
+      {"Y0", l.y0, 330},
+      {"YL", l.yl, 290},
+      {"XL", l.xl, 532},
+      {"legend left", l.legend.left, 616},
+      {"legend right", l.legend.right, 690},
+      {"legend top", l.legend.top, 159},
+      {"legend bottom", l.legend.bottom, 221},
+      {"tick spacing", l.tickSpacing, 11},
+      {"GW", l.groupWidth, 44},
+      {"BW", l.barWidth, 13},
+  };
+  for (const Row& r : rows) EXPECT_EQ(r.actual, r.expected) << r.name;
+  EXPECT_TRUE(l.hasLegend);
+
+  const auto green = Bars(l, kGreen), red = Bars(l, kRed);
+  ASSERT_EQ(green.size(), 12u);
+  ASSERT_EQ(red.size(), 12u);
+  // January: centre 74 + 44 - 22 = 96, block 26: green 83-96, red 96-109.
+  EXPECT_EQ(green[0], (ChartBox{83, 330 - 280, 96, 330, kGreen, kGreen}));
+  EXPECT_EQ(red[0], (ChartBox{96, 330 - 140, 109, 330, kRed, kRed}));
+  EXPECT_EQ(green[1].top, 330);  // 0: a bar of no height
+
+  // 25 ticks 11 pixels apart, numbered 50 to 1250, then the origin's 0.
+  std::vector<ChartLine> ticks;
+  for (const ChartLine& line : ItemsOf<ChartLine>(l))
+    if (line.x1 == 74 - 4 && line.x2 == 74 + 3) ticks.push_back(line);
+  ASSERT_EQ(ticks.size(), 25u);
+  for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i].y1, 330 - 11 * int(i + 1));
+  const ChartText* top = FindText(l, "1250");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->x, 74 - 10 - 4 * 6);
+  EXPECT_EQ(top->y, 330 - 275 - 6);
+  ASSERT_NE(FindText(l, "0"), nullptr);
+  EXPECT_EQ(FindText(l, "0")->y, 324);
+
+  // Labels by their Windows-1251 length: "януари" is 6 characters.
+  const ChartText* january = FindText(l, Cp("януари"));
+  ASSERT_NE(january, nullptr);
+  EXPECT_EQ(january->x, 96 - 6 * 8 / 2);
+  EXPECT_EQ(january->y, 338);
+
+  const ChartText* legendTitle = FindText(l, Cp("Легенда"));
+  ASSERT_NE(legendTitle, nullptr);
+  EXPECT_EQ(legendTitle->x, 616 + 74 / 2 - 3 * 8);
+  EXPECT_EQ(legendTitle->y, 162);
+  const ChartText* expense = FindText(l, Cp("разходи"));
+  ASSERT_NE(expense, nullptr);
+  EXPECT_EQ(expense->x, 621);
+  EXPECT_EQ(expense->y, 159 + 25 + 18);
+
+  // Axis titles: the vertical one rotated, upward from x 10.
+  EXPECT_EQ(l.axisTitleFontHeight, 16);
+  const ChartText* sum = FindText(l, Cp("сума"));
+  ASSERT_NE(sum, nullptr);
+  EXPECT_EQ(sum->placement, TextPlacement::Upward);
+  EXPECT_EQ(sum->x, 10);
+  EXPECT_EQ(sum->y, 330 - 145 + (4 * 8) / 2);
+  const ChartText* months = FindText(l, Cp("месеци"));
+  ASSERT_NE(months, nullptr);
+  EXPECT_EQ(months->x, 74 + 266 - 3 * 8);
+  EXPECT_EQ(months->y, 369);
+
+  // The same data on the same surface, the same picture.
+  const ChartLayout again = Example().Layout(700, 400, HalfHeightMetrics());
+  EXPECT_EQ(again.items, l.items);
+}
+
+TEST(ChartGeometry, Scales) {
+  struct Row {
+    const char* name;
+    int32_t yMin, yMax, step;
+    int32_t wantMax;
+    int64_t wantStep, wantTicks;
+  } rows[] = {
+      {"several steps, the last above the range", 0, 1234, 50, 1234, 50, 25},
+      {"a step larger than the range", 0, 30, 50, 30, 30, 1},
+      {"an empty range becomes one", 0, 0, 50, 1, 1, 1},
+      {"a maximum below the minimum", 10, 5, 50, 11, 1, 1},
+      {"an exact multiple", 0, 100, 50, 100, 50, 2},
+      {"a zero step counts as too large", 0, 100, 0, 100, 100, 1},
+      {"the widest 32-bit range", INT32_MIN, INT32_MAX, 1, INT32_MAX, 1, 4294967295LL},
+  };
+  for (const Row& r : rows) {
+    CChartCtrl chart;
+    chart.SetVerticalScale(r.yMin, r.yMax, r.step);
+    EXPECT_EQ(chart.YMax(), r.wantMax) << r.name;
+    EXPECT_EQ(chart.ValueStep(), r.wantStep) << r.name;
+    EXPECT_EQ(chart.TickCount(), r.wantTicks) << r.name;
+  }
+}
+
+TEST(ChartGeometry, AnEmptyScaleHasOneTickLabelledOneAndFlatBars) {
+  const ChartLayout l = BuildYearChart(2024, YearStats()).Layout(700, 400, HalfHeightMetrics());
+  ASSERT_NE(FindText(l, "1"), nullptr);
+  EXPECT_EQ(FindText(l, "1")->y, 330 - 280 - 6);
+  for (const ChartBox& bar : Bars(l, kGreen)) EXPECT_EQ(bar.top, bar.bottom);
+  EXPECT_EQ(Bars(l, kRed).size(), 12u);
+}
+
+TEST(ChartGeometry, TheTitleShrinksToTheLargestEvenHeightThatFits) {
+  struct Row {
+    const char* name;
+    int width;
+    size_t length;
+    int want;
+  } rows[] = {
+      {"fits at 24", 700, 57, 24},          // 57 x 12 = 684 <= 695
+      {"one character more", 700, 58, 22},  // 58 x 12 = 696; 58 x 11 = 638
+      {"much too long", 300, 100, 4},       // 100 x 2 = 200 <= 295, 100 x 3 = 300 > 295
+      {"nothing fits", 100, 1000, 2},
+  };
+  for (const Row& r : rows) {
+    CChartCtrl chart;
+    chart.SetTitle(std::string(r.length, 'W'));
+    ChartGroup g;
+    g.AddValue(0, 1);
+    chart.AddGroup(g);
+    EXPECT_EQ(chart.Layout(r.width, 400, HalfHeightMetrics()).titleFontHeight, r.want) << r.name;
+  }
+}
+
+TEST(ChartGeometry, BarsAboveTheAxisAreClippedAndNegativeValuesHaveNone) {
+  CChartCtrl chart;
+  chart.SetSeriesColour(0, kGreen);
+  ChartGroup g;
+  g.AddValue(0, 5000);
+  g.AddValue(1, -3);
+  chart.AddGroup(g);
+  chart.SetVerticalScale(0, 1000, 100);
+  const ChartLayout l = chart.Layout(700, 400, HalfHeightMetrics());
+  const auto bars = Bars(l, kGreen);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].top, l.y0 - l.yl);
+  EXPECT_TRUE(Bars(l, kChartBlack).empty());  // series 1 has no colour: black, but no bar
+}
+
+TEST(ChartGeometry, BarsStandOnTheBaseOfTheRange) {
+  struct Row {
+    const char* name;
+    int32_t yMin, yMax, value;
+    int wantHeight;
+  } rows[] = {
+      {"from zero", 0, 280, 140, 140},
+      {"above a positive minimum", 100, 380, 240, 140},
+  };
+  for (const Row& r : rows) {
+    CChartCtrl chart;
+    chart.SetSeriesColour(0, kGreen);
+    ChartGroup g;
+    g.AddValue(0, r.value);
+    chart.AddGroup(g);
+    chart.SetVerticalScale(r.yMin, r.yMax, 1000);
+    const ChartLayout l = chart.Layout(700, 400, HalfHeightMetrics());
+    ASSERT_EQ(Bars(l, kGreen).size(), 1u) << r.name;
+    EXPECT_EQ(l.y0 - Bars(l, kGreen)[0].top, r.wantHeight) << r.name;
+  }
+}
+
+TEST(ChartGeometry, TheValueOfASeriesIsItsFirstPair) {
+  ChartGroup g;
+  g.AddValue(1, 7);
+  g.AddValue(1, 9);
+  EXPECT_EQ(g.Value(1), 7);
+  EXPECT_EQ(g.Value(0), 0);
+}
+
+TEST(ChartGeometry, NoGroupsOrNoSeriesDrawTheFrameOnly) {
+  CChartCtrl empty;
+  const ChartLayout l = empty.Layout(700, 400, HalfHeightMetrics());
+  EXPECT_EQ(l.groupWidth, 0);
+  EXPECT_FALSE(l.items.empty());
+
+  CChartCtrl labelsOnly;
+  ChartGroup g;
+  g.SetLabel("a");
+  labelsOnly.AddGroup(g);
+  const ChartLayout m = labelsOnly.Layout(700, 400, HalfHeightMetrics());
+  EXPECT_NE(FindText(m, "a"), nullptr);
+  EXPECT_EQ(m.barWidth, 0);
+}
+
+TEST(ChartGeometry, MoreTicksThanPixelsDrawOnlyTheTopOne) {
+  CChartCtrl chart;
+  chart.SetVerticalScale(0, 2000000000, 50);
+  const ChartLayout l = chart.Layout(700, 400, HalfHeightMetrics());
+  EXPECT_EQ(l.tickSpacing, 0);
+  EXPECT_NE(FindText(l, "2000000000"), nullptr);
+  EXPECT_LT(l.items.size(), 20u);
+}
+
+TEST(ChartGeometry, AnUnknownTypeShowsItsMessageOnly) {
+  CChartCtrl chart(7);
+  chart.SetTitle("T");
+  const ChartLayout l = chart.Layout(700, 400, HalfHeightMetrics());
+  ASSERT_EQ(l.items.size(), 2u);
+  EXPECT_NE(FindText(l, "No graph type to display"), nullptr);
+}
+
+}  // namespace
+}  // namespace taliro

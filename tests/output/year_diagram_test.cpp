@@ -1,0 +1,105 @@
+#include "output/core/year_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/cp1251.h"
+#include "model/settings_store.h"
+
+namespace taliro {
+namespace {
+
+TEST(YearDiagram, TheChartOfAYear) {
+  YearStats stats;
+  stats.monthIncome[2] = 1234.99;
+  stats.monthExpense[2] = 0.5;
+  stats.largest = 1234.99;
+  const CChartCtrl chart = BuildYearChart(2004, stats);
+  EXPECT_EQ(chart.Title(), Cp("СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ПРЕЗ 2004 ГОДИНА"));
+  ASSERT_EQ(chart.Groups().size(), 12u);
+  const char* labels[12] = {"януари", "феврурари", "март",      "април",    "май",     "юни",
+                            "юли",    "август",    "септември", "октомври", "ноември", "декември"};
+  for (int m = 0; m < 12; ++m) EXPECT_EQ(chart.Groups()[m].Label(), Cp(labels[m]));
+  EXPECT_EQ(chart.Groups()[2].Value(0), 1234);
+  EXPECT_EQ(chart.Groups()[2].Value(1), 0);
+  EXPECT_EQ(chart.SeriesCount(), 2);
+  EXPECT_EQ(chart.YMin(), 0);
+  EXPECT_EQ(chart.YMax(), 1234);
+  EXPECT_EQ(chart.ValueStep(), 50);
+}
+
+TEST(YearDiagram, WholeValuesDropTheFractionAndSaturate) {
+  struct Row {
+    const char* name;
+    double value;
+    int32_t want;
+  } rows[] = {
+      {"fraction", 1234.99, 1234},     {"below one", 0.5, 0},
+      {"negative", -7.9, -7},          {"too large", 1e12, INT32_MAX},
+      {"too small", -1e12, INT32_MIN}, {"not a number", std::nan(""), 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(WholeChartValue(r.value), r.want) << r.name;
+}
+
+TEST(YearDiagram, Steps) {
+  struct Row {
+    const char* name;
+    int year, delta, want;
+  } rows[] = {
+      {"up inside", 2004, +1, 2005},          {"down inside", 2004, -1, 2003},
+      {"up at the top end", 2020, +1, 2020},  {"down at the bottom end", 2000, -1, 2000},
+      {"down from today", 2026, -1, 2025},    {"up from today", 2026, +1, 2027},
+      {"into the range", 2021, -1, 2020},     {"below the range", 1999, -1, 1998},
+      {"the calendar's end", 9999, +1, 9999},
+  };
+  for (const Row& r : rows) EXPECT_EQ(StepDiagramYear(r.year, r.delta), r.want) << r.name;
+}
+
+TEST(YearDiagram, PictureCommandLines) {
+  using Args = std::vector<std::string>;
+  struct Row {
+    const char* name;
+    Args args;
+    bool ok;
+  } rows[] = {
+      {"the least", {"--chart-png", "o.png", "--year", "2024", "d.tlr"}, true},
+      {"with a size and =",
+       {"--chart-png=o.png", "--year=2024", "--size", "800x600", "d.tlr"},
+       true},
+      {"password", {"--password-stdin", "--chart-png", "o.png", "--year", "100", "d.tlr"}, true},
+      {"no year", {"--chart-png", "o.png", "d.tlr"}, false},
+      {"no document", {"--chart-png", "o.png", "--year", "2024"}, false},
+      {"two documents", {"--chart-png", "o.png", "--year", "2024", "a", "b"}, false},
+      {"year too small", {"--chart-png", "o.png", "--year", "99", "d"}, false},
+      {"year not a number", {"--chart-png", "o.png", "--year", "20x4", "d"}, false},
+      {"size too small",
+       {"--chart-png", "o.png", "--year", "2024", "--size", "99x400", "d"},
+       false},
+      {"size too large", {"--chart-png", "o", "--year", "2024", "--size", "700x10001", "d"}, false},
+      {"size without x", {"--chart-png", "o.png", "--year", "2024", "--size", "700", "d"}, false},
+      {"with a PDF",
+       {"--chart-png", "o.png", "--year", "2024", "--print-pdf", "x.pdf", "d"},
+       false},
+      {"unknown option", {"--chart-png", "o.png", "--year", "2024", "--landscape", "d"}, false},
+      {"no value", {"d", "--chart-png"}, false},
+  };
+  for (const Row& r : rows) {
+    EXPECT_TRUE(WantsChartPicture(r.args)) << r.name;
+    const auto parsed = ParseChartPictureArgs(r.args);
+    EXPECT_EQ(std::holds_alternative<ChartPictureRequest>(parsed), r.ok) << r.name;
+  }
+  const auto sized = std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[1].args));
+  EXPECT_EQ(sized.output, "o.png");
+  EXPECT_EQ(sized.year, 2024);
+  EXPECT_EQ(sized.width, 800);
+  EXPECT_EQ(sized.height, 600);
+  EXPECT_EQ(sized.document, "d.tlr");
+  const auto least = std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[0].args));
+  EXPECT_EQ(least.width, 700);
+  EXPECT_EQ(least.height, 400);
+  EXPECT_FALSE(WantsChartPicture({"--print-pdf", "x.pdf", "d.tlr"}));
+}
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,84 @@
+#include "widgets/dialog_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPushButton>
+
+#include "model/cp1251.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+#include "support/scripted_prompter.h"
+#include "view/core/lock_refusal.h"
+
+namespace taliro {
+namespace {
+
+TEST(DialogKit, PlacementKeysAndValues) {
+  EXPECT_EQ(PlacementKey(146), "ID=0x00000092");
+  EXPECT_EQ(ParsePlacement(FormatPlacement(QRect(-5, 7, 300, 200))), QRect(-5, 7, 300, 200));
+  for (const char* bad : {"", "1 2 3", "1 2 0 5", "1 2 3 4 5", "a b c d"})
+    EXPECT_FALSE(ParsePlacement(bad)) << bad;
+}
+
+TEST(DialogKit, APlacementIsKeptOnTheVisibleArea) {
+  const QRect area(0, 0, 1366, 740);
+  EXPECT_EQ(ClampToArea(QRect(1300, 700, 400, 300), area), QRect(966, 440, 400, 300));
+  EXPECT_EQ(ClampToArea(QRect(-50, -20, 2000, 900), area), area);
+  EXPECT_EQ(ClampToArea(QRect(10, 10, 100, 100), area), QRect(10, 10, 100, 100));
+}
+
+TEST(DialogKit, ControlsStayStretchOrMoveWithTheWindow) {
+  QDialog window;
+  window.resize(200, 100);
+  auto* stay = new QPushButton(&window);
+  auto* stretch = new QPushButton(&window);
+  auto* move = new QPushButton(&window);
+  stay->setGeometry(10, 10, 50, 20);
+  stretch->setGeometry(10, 40, 100, 30);
+  move->setGeometry(150, 70, 40, 20);
+  DynamicLayout layout(window);
+  layout.Add(stay, Anchor::Stay, Anchor::Stay);
+  layout.Add(stretch, Anchor::Stretch, Anchor::Stretch);
+  layout.Add(move, Anchor::Move, Anchor::Move);
+  window.resize(260, 130);
+  window.show();
+  EXPECT_EQ(stay->geometry(), QRect(10, 10, 50, 20));
+  EXPECT_EQ(stretch->geometry(), QRect(10, 40, 160, 60));
+  EXPECT_EQ(move->geometry(), QRect(210, 100, 40, 20));
+  EXPECT_EQ(window.minimumSize(), QSize(200, 100));
+}
+
+TEST(DialogKit, APlacementIsStoredOnCloseAndRestoredOnOpen) {
+  MemorySettingsStore store;
+  {
+    QDialog first;
+    DialogPlacement placement(first, store, 133);
+    first.setGeometry(40, 50, 320, 240);
+    first.show();
+    first.hide();
+  }
+  ASSERT_TRUE(store.Has("WindowPositions", "ID=0x00000085"));
+  QDialog second;
+  DialogPlacement placement(second, store, 133);
+  second.show();
+  EXPECT_EQ(second.geometry().size(), QSize(320, 240));
+}
+
+TEST(LockRefusal, RefusesOnlyALockedDocument) {
+  MemorySettingsStore store;
+  FixedClock clock(DateTime::FromCivil(2024, 1, 1));
+  CTaliroDoc doc(store, clock);
+  ScriptedPrompter prompter;
+  EXPECT_FALSE(RefuseIfLocked(doc, prompter));
+  doc.SetPassword(Cp("тайна"));
+  doc.Lock();
+  ASSERT_TRUE(doc.IsLocked());
+  prompter.ExpectMessage("Този документ е защитен с парола. Натиснете F12, за да го отключите!",
+                         "Заключен", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  EXPECT_TRUE(RefuseIfLocked(doc, prompter));
+  prompter.VerifyDone();
+}
+
+}  // namespace
+}  // namespace taliro
