@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/main_frame.h"
@@ -19,6 +20,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/scripted_dialog_runner.h"
+#include "view/ui/password_dlg.h"
 #include "view/ui/taliro_view.h"
 
 namespace taliro {
@@ -39,6 +41,7 @@ class TransferTest : public testing::Test {
   ~TransferTest() override {
     poster_.RunPending();
     prompter_.VerifyDone();
+    dialogs_.VerifyDone();
   }
   void Run(int id) { app_->Frame().Action(id)->trigger(); }
   std::string WriteFile(const char* name, const DocumentData& data) {
@@ -81,12 +84,37 @@ TEST_F(TransferTest, ImportOfADamagedOrProtectedFileChangesNothing) {
   DocumentData locked = before;
   locked.password = ScramblePassword(Cp("x"));
   const std::string protectedFile = WriteFile("locked.tlr", locked);
+  // Cancel at the password ends the import; a wrong one is refused.
+  for (const char* typed : {static_cast<const char*>(nullptr), "y"}) {
+    prompter_.ExpectOpenFile(protectedFile);
+    prompter_.ExpectMessage(ImportSkipQuestion().text, "Импортиране", MsgButtons::YesNoCancel,
+                            MsgIcon::Question, MsgResult::No);
+    dialogs_.Expect(password_ids::kDialog, [typed](QDialog& d) {
+      if (!typed) return;
+      d.findChild<QLineEdit*>(QString::fromLatin1(password_ids::kPassword))
+          ->setText(QString::fromLatin1(typed));
+      d.findChild<QPushButton*>(QString::fromLatin1(password_ids::kOk))->click();
+    });
+    if (typed)
+      prompter_.ExpectMessage("Указаната парола не е валидна за този документ!", "Грешна парола",
+                              MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+    Run(cmd::kImport);
+  }
+  EXPECT_EQ(app_->Doc().Data(), before);
+  // The right one brings the records in.
   prompter_.ExpectOpenFile(protectedFile);
   prompter_.ExpectMessage(ImportSkipQuestion().text, "Импортиране", MsgButtons::YesNoCancel,
                           MsgIcon::Question, MsgResult::No);
-  // No way to give the password here: the import ends.
+  dialogs_.Expect(password_ids::kDialog, [](QDialog& d) {
+    d.findChild<QLineEdit*>(QString::fromLatin1(password_ids::kPassword))
+        ->setText(QStringLiteral("x"));
+    d.findChild<QPushButton*>(QString::fromLatin1(password_ids::kOk))->click();
+  });
+  prompter_.ExpectMessage("Данните бяха импортирани успешно", "Резултат", MsgButtons::Ok,
+                          MsgIcon::Information, MsgResult::Ok);
   Run(cmd::kImport);
-  EXPECT_EQ(app_->Doc().Data(), before);
+  EXPECT_EQ(app_->Doc().Operations().size(), 2u);
+  EXPECT_TRUE(app_->Doc().Password().empty());
 }
 
 TEST_F(TransferTest, AFilterSavedAndLoadedComesBackAndABadFileLeavesThePanelAlone) {
