@@ -70,8 +70,8 @@ CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
     shell_.desktop = ownDesktop_.get();
   }
   if (shell_.dataDir.isEmpty())
-    shell_.dataDir = QString::fromStdString(
-        ProgramDataDir(QCoreApplication::applicationDirPath().toStdString()));
+    shell_.dataDir =
+        QStringFromUtf8(ProgramDataDir(Utf8FromQString(QCoreApplication::applicationDirPath())));
   // F1 and every "?" button open our pages.
   helpTopics_ =
       std::make_unique<QtHelpTopics>(QDir(shell_.dataDir).filePath(QStringLiteral("help")));
@@ -101,8 +101,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
       case InstanceChannel::Role::HandedOver: exitCode_ = 0; return false;
       case InstanceChannel::Role::NoAnswer:
         // Opening the file here behind the running program's back would give it two writers.
-        services_.prompter->MessageBox(NoAnswerMessage(absolute.toStdString()), "", MsgButtons::Ok,
-                                       MsgIcon::Exclamation);
+        services_.prompter->MessageBox(NoAnswerMessage(Utf8FromQString(absolute)), "",
+                                       MsgButtons::Ok, MsgIcon::Exclamation);
         exitCode_ = 1;
         return false;
       case InstanceChannel::Role::Primary:
@@ -195,9 +195,10 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<OutputCommands>(context));
   const QByteArray searchPath = qgetenv("PATH");
   auto help = std::make_unique<HelpCommands>(
-      context, HelpServices{*shell_.desktop,
-                            QDir(shell_.dataDir).filePath(QStringLiteral("tips.txt")).toStdString(),
-                            DefaultUpdateSources(), searchPath.toStdString()});
+      context,
+      HelpServices{*shell_.desktop,
+                   Utf8FromQString(QDir(shell_.dataDir).filePath(QStringLiteral("tips.txt"))),
+                   DefaultUpdateSources(), searchPath.toStdString()});
   helpCommands_ = help.get();
   commands_.push_back(std::move(help));
 }
