@@ -28,6 +28,7 @@
 #include "view/core/currency_entries.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
+#include "widgets/category_tree_widget.h"
 #include "widgets/currency_combo.h"
 #include "widgets/date_picker.h"
 #include "widgets/qt_text.h"
@@ -424,19 +425,7 @@ void CTaliroView::MarkLastRow() {
 
 void CTaliroView::RebuildCategoryTree() {
   tree_->clear();
-  const std::vector<CategoryTreeNode> nodes = BuildCategoryTree(doc_.Categories());
-  std::vector<QTreeWidgetItem*> items;
-  items.reserve(nodes.size());
-  QList<QTreeWidgetItem*> topLevel;
-  for (const CategoryTreeNode& node : nodes) {
-    auto* item = node.parent < 0 ? new QTreeWidgetItem
-                                 : new QTreeWidgetItem(items[static_cast<size_t>(node.parent)]);
-    item->setText(0, QStringFromCp1251(node.name));
-    item->setData(0, Qt::UserRole, node.id);
-    if (node.parent < 0) topLevel.push_back(item);
-    items.push_back(item);
-  }
-  tree_->addTopLevelItems(topLevel);
+  AddCategoryItems(*tree_, BuildCategoryTree(doc_.Categories()));
 }
 
 void CTaliroView::WritePanel() {
