@@ -10,11 +10,11 @@
 //
 // --showcase chooses two categories, opens the tree and sorts by the sum, so every control
 // has content.
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTreeWidget>
-#include <malloc.h>
 
 #include <clocale>
 #include <fstream>

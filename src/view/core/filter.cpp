@@ -90,8 +90,8 @@ CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyCh
   return mode;
 }
 
-FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state,
-                         bool includeSubcategories, FilterRows rows) {
+FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
+                         FilterRows rows) {
   FilterResult result;
   const CurrencyMode mode = CurrencyModeOf(doc, state.currencyChoice);
   result.label = mode.label;

@@ -54,8 +54,8 @@ struct CurrencyMode {
 };
 CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice);
 
-FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state,
-                         bool includeSubcategories, FilterRows rows = FilterRows::Copies);
+FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
+                         FilterRows rows = FilterRows::Copies);
 
 // "%.2f %s", a decimal point whatever the locale.
 std::string FormatTotal(double value, const std::string& label);

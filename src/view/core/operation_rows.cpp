@@ -131,8 +131,9 @@ std::vector<size_t> OperationRows::SortOrder(int column, SortColumnType type,
           if (column == kColPaid) return PaidText(value == 1);
           Operation probe;
           const auto v = static_cast<int32_t>(value);
-          (column == kColType ? probe.type : column == kColCategory ? probe.categoryId
-                                                                    : probe.currencyId) = v;
+          (column == kColType       ? probe.type
+           : column == kColCategory ? probe.categoryId
+                                    : probe.currencyId) = v;
           return MakeCellText(doc_, probe, column);
         };
         return RankedTextSortOrder(n, valueOf, textOf, ascending);

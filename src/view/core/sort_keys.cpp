@@ -192,7 +192,8 @@ std::vector<size_t> OrderByHeads(size_t n, const std::function<std::string_view(
   const LowerTable& lower = Lower();
   std::vector<TextHead> heads;
   heads.reserve(n);
-  for (size_t i = 0; i < n; ++i) heads.push_back(HeadOf(textOf(i), static_cast<uint32_t>(i), lower));
+  for (size_t i = 0; i < n; ++i)
+    heads.push_back(HeadOf(textOf(i), static_cast<uint32_t>(i), lower));
   const auto headsFirst = [ascending](const TextHead& a, const TextHead& b) {
     if (a.high != b.high) return ascending ? a.high < b.high : a.high > b.high;
     if (a.low != b.low) return ascending ? a.low < b.low : a.low > b.low;

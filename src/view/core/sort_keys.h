@@ -27,8 +27,7 @@ std::vector<size_t> TextSortOrder(size_t count,
                                   bool ascending);
 // Text drawn from a few values (a category, a currency): valueOf(i) names row i's value, and
 // textOfValue gives the text of a value, asked once per value.
-std::vector<size_t> RankedTextSortOrder(size_t count,
-                                        const std::function<int64_t(size_t)>& valueOf,
+std::vector<size_t> RankedTextSortOrder(size_t count, const std::function<int64_t(size_t)>& valueOf,
                                         const std::function<std::string(int64_t)>& textOfValue,
                                         bool ascending);
 // Any type, the texts made one at a time: a number or a date keeps only its key.

@@ -326,8 +326,7 @@ void CTaliroView::OnInitialUpdate() {
 }
 
 void CTaliroView::RefreshList() {
-  FilterResult result =
-      ApplyFilter(doc_, state_, IncludeSubcategories(doc_), FilterRows::Places);
+  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_), FilterRows::Places);
   list_->setUpdatesEnabled(false);
   model_->SetRows(result);
   ShowTotals(result);
