@@ -150,6 +150,29 @@ void CMainFrame::BuildAccelerators() {
       action->setShortcut(QKeySequence(QString::fromLatin1(accel.key)));
 }
 
+// The "Изтрий" button's arrow offers the menu "Изтриване"; its last item asks for a marked row
+// when there is none.
+void CMainFrame::AddDeleteDropDown(QToolButton& button) {
+  auto* menu = new QMenu(QStringFromUtf8("Изтриване"), &button);
+  menu->setObjectName(QStringLiteral("DeleteDropDown"));
+  const std::pair<int, const char*> items[] = {
+      {cmd::kDeleteAll, "Изтрий всички"},
+      {cmd::kDeleteShown, "Изтрий всички визуализирани записи"},
+      {cmd::kDeleteDropDown, "Изтрий маркираните"},
+  };
+  for (const auto& [id, text] : items) {
+    QAction* item = menu->addAction(QStringFromUtf8(text));
+    item->setObjectName(QStringLiteral("DeleteDropDown") + QString::number(id));
+    connect(item, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+  }
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    for (QAction* item : menu->actions())
+      item->setEnabled(router_.Update(item->objectName().mid(14).toInt()).enabled);
+  });
+  button.setMenu(menu);
+  button.setPopupMode(QToolButton::MenuButtonPopup);
+}
+
 void CMainFrame::BuildToolbar() {
   toolbar_ = new ToolbarBand(client_);
   for (const ToolbarButton& entry : ToolbarTable()) {
@@ -162,7 +185,8 @@ void CMainFrame::BuildToolbar() {
     const int id = entry.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     mirrors_.emplace(id, action);
-    toolbar_->AddButton(action);
+    QToolButton* button = toolbar_->AddButton(action);
+    if (id == cmd::kDeleteMarked) AddDeleteDropDown(*button);
   }
   toolbar_->EqualizeButtons();
   clientLayout_->addWidget(toolbar_);

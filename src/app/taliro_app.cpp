@@ -1,11 +1,15 @@
 #include "app/taliro_app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 
+#include "accessories/core/help_topics.h"
+#include "accessories/ui/help_window.h"
+#include "accessories/ui/qt_desktop_services.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
@@ -16,12 +20,16 @@
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/lock_commands.h"
+#include "commands/ui/operation_commands.h"
+#include "commands/ui/options_commands.h"
 #include "commands/ui/output_commands.h"
 #include "commands/ui/search_commands.h"
 #include "commands/ui/transfer_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
+#include "model/settings.h"
 #include "view/ui/taliro_view.h"
+#include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_settings_store.h"
@@ -29,7 +37,14 @@
 
 namespace taliro {
 
-CTaliroApp::CTaliroApp(AppServices services) : services_(std::move(services)) {
+std::string NoAnswerMessage(const std::string& file) {
+  return "Taliro вече работи, но не отговори навреме. Файлът „" + file +
+         "“ не е отворен, за да не се пише в него от две програми наведнъж.\n"
+         "Опитайте отново след малко.";
+}
+
+CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
+    : services_(std::move(services)), shell_(std::move(shell)) {
   // 1. The settings store under the maker's name and the program's.
   if (!services_.store) {
     ownStore_ = std::make_unique<QtSettingsStore>();
@@ -51,10 +66,22 @@ CTaliroApp::CTaliroApp(AppServices services) : services_(std::move(services)) {
     ownDialogs_ = std::make_unique<QtDialogRunner>();
     services_.dialogs = ownDialogs_.get();
   }
+  if (!shell_.desktop) {
+    ownDesktop_ = std::make_unique<QtDesktopServices>();
+    shell_.desktop = ownDesktop_.get();
+  }
+  if (shell_.dataDir.isEmpty())
+    shell_.dataDir = QString::fromStdString(
+        ProgramDataDir(QCoreApplication::applicationDirPath().toStdString()));
+  // F1 and every "?" button open our pages.
+  helpTopics_ =
+      std::make_unique<QtHelpTopics>(QDir(shell_.dataDir).filePath(QStringLiteral("help")));
+  SetDefaultHelpTopics(helpTopics_.get());
   router_ = std::make_unique<CommandRouter>();
 }
 
 CTaliroApp::~CTaliroApp() {
+  SetDefaultHelpTopics(nullptr);
   if (manager_) manager_->RemoveListener(this);
   if (frame_) frame_->removeEventFilter(this);
 }
@@ -73,6 +100,12 @@ bool CTaliroApp::InitInstance(const QString& file) {
                                                      : services_.channelDirectory);
     switch (channel_->Start(absolute)) {
       case InstanceChannel::Role::HandedOver: exitCode_ = 0; return false;
+      case InstanceChannel::Role::NoAnswer:
+        // Opening the file here behind the running program's back would give it two writers.
+        services_.prompter->MessageBox(NoAnswerMessage(absolute.toStdString()), "", MsgButtons::Ok,
+                                       MsgIcon::Exclamation);
+        exitCode_ = 1;
+        return false;
       case InstanceChannel::Role::Primary:
         connect(channel_.get(), &InstanceChannel::FileReceived, this, &CTaliroApp::OpenFromShell);
         break;
@@ -154,13 +187,25 @@ void CTaliroApp::CreateCommands() {
       [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<OperationCommands>(context));
+  commands_.push_back(std::make_unique<OptionsCommands>(context));
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<BackupCommands>(context));
-  commands_.push_back(std::make_unique<HelpCommands>(context));
-  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
+  commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
+  const QByteArray searchPath = qgetenv("PATH");
+  auto help = std::make_unique<HelpCommands>(
+      context, HelpServices{*shell_.desktop,
+                            QDir(shell_.dataDir).filePath(QStringLiteral("tips.txt")).toStdString(),
+                            DefaultUpdateSources(), searchPath.toStdString()});
+  helpCommands_ = help.get();
+  commands_.push_back(std::move(help));
+}
+
+void CTaliroApp::OfferTipOfTheDay() {
+  if (helpCommands_ && Settings(*services_.store).TipStartUp() == 0) helpCommands_->OnTipOfTheDay();
 }
 
 bool CTaliroApp::CloseQuestion() {

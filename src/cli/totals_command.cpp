@@ -1,5 +1,8 @@
 // taliro-cli totals FILE: the rows the main view's filter lets through, in display order, and
-// its three totals. Whatever is not given is what "без филтър" sets: the whole document.
+// its three totals, narrowed by the list tools (search, amount filter) when asked. Whatever is not
+// given is what "без филтър" sets: the whole document.
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -8,46 +11,29 @@
 #include "cli/open_for_command.h"
 #include "model/cp1251.h"
 #include "view/core/filter.h"
-#include "view/core/filter_options.h"
+#include "view/core/list_request.h"
 #include "view/core/row_texts.h"
 
 namespace taliro::cli {
-namespace {
 
-constexpr OptionSpec kOptions[] = {
-    {"--from", "ДД-ММ-ГГГГ", "първият ден на периода (без нея: най-ранната дата)"},
-    {"--to", "ДД-ММ-ГГГГ", "последният ден на периода (без нея: най-късната дата)"},
-    {"--type", "both|income|expense", "приходи и разходи, само приходи или само разходи"},
-    {"--category", "НОМЕР", "само тази категория; може да се повтаря"},
-    {"--subcategories", "", "и подкатегориите на избраните категории"},
-    {"--currency", "КОД", "само тази валута (или BGL); без нея: всички валути в BGL"},
-    {"--paid", "all|paid|unpaid", "всички, само платените или само неплатените"},
-};
-
-struct TotalsRequest {
-  FilterOptions filter;
-};
-
-// Empty on success, else the reason.
-std::string ReadRequest(const std::vector<GivenOption>& options, TotalsRequest& request) {
-  for (const GivenOption& o : options) {
-    std::string reason;
-    if (ReadFilterOption(o.name, o.value, request.filter, reason)) {
-      if (!reason.empty()) return reason;
-      continue;
-    }
-  }
-  return {};
+std::span<const OptionSpec> TotalsOptions() {
+  static const std::vector<OptionSpec> options = [] {
+    std::vector<OptionSpec> all;
+    for (const FilterOptionSpec& o : ListOptionSpecs()) all.push_back({o.name, o.value, o.help});
+    return all;
+  }();
+  return options;
 }
 
-}  // namespace
-
-std::span<const OptionSpec> TotalsOptions() { return kOptions; }
-
 int RunTotals(const CommandLine& line, CliIo& io) {
-  TotalsRequest request;
-  if (const std::string reason = ReadRequest(line.options, request); !reason.empty())
-    return UsageError(io, reason);
+  std::vector<std::pair<std::string, std::string>> given;
+  for (const GivenOption& o : line.options) given.emplace_back(o.name, o.value);
+  ListRequest request;
+  if (const ListRequestProblem problem = ReadListRequest(given, request)) {
+    if (!problem.fileProblem) return UsageError(io, problem.reason);
+    Complain(io, problem.reason);
+    return kExitUnreadable;
+  }
 
   OpenedDocument opened;
   const int code = OpenForCommand(line.operands[0], line, io, Access::Records, opened);
@@ -55,21 +41,20 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   const CTaliroDoc& doc = *opened.doc;
 
   std::string reason;
-  const std::optional<FilterState> state = FilterFromOptions(doc, request.filter, reason);
-  if (!state) return UsageError(io, reason);
+  const std::optional<ListOutcome> list = RunListRequest(doc, request, reason);
+  if (!list) return UsageError(io, reason);
 
-  const FilterResult result = ApplyFilter(doc, *state, request.filter.subcategories);
-  for (const Operation& op : result.rows) {
-    const RowTexts texts = MakeRowTexts(doc, op);
+  for (const uint32_t r : list->shown) {
+    const RowTexts texts = MakeRowTexts(doc, list->result.rows[r]);
     for (int column = kColDate; column <= kColPaid; ++column) {
       if (column != kColDate) io.out << '\t';
       WriteCell(io.out, texts[column]);
     }
     io.out << '\n';
   }
-  io.out << "приходи:\t" << Cp1251ToUtf8(result.incomeText) << '\n'
-         << "разходи:\t" << Cp1251ToUtf8(result.expenseText) << '\n'
-         << "баланс:\t" << Cp1251ToUtf8(result.balanceText) << '\n';
+  io.out << "приходи:\t" << Cp1251ToUtf8(list->totals.incomeText) << '\n'
+         << "разходи:\t" << Cp1251ToUtf8(list->totals.expenseText) << '\n'
+         << "баланс:\t" << Cp1251ToUtf8(list->totals.balanceText) << '\n';
   return kExitOk;
 }
 

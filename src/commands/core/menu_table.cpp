@@ -117,10 +117,10 @@ constexpr MenuEntry kMenu[] = {
     {Item, kCheckUpdate, "Провери за по-нова версия ...", "help"},
     {Separator, 0, "", ""},
     {Popup, 0, "Препоръчани сайтове ...", ""},
-    {Item, kRecommendedSite1, TALIRO_RECOMMENDED_SITE_1, "help"},
+    {Item, kRecommendedSite1, WithoutScheme(TALIRO_RECOMMENDED_SITE_1), "help"},
     {Separator, 0, "", ""},
-    {Item, kRecommendedSite2, TALIRO_RECOMMENDED_SITE_2, "help"},
-    {Item, kRecommendedSite3, TALIRO_RECOMMENDED_SITE_3, "help"},
+    {Item, kRecommendedSite2, WithoutScheme(TALIRO_RECOMMENDED_SITE_2), "help"},
+    {Item, kRecommendedSite3, WithoutScheme(TALIRO_RECOMMENDED_SITE_3), "help"},
     {End, 0, "", ""},
     {Separator, 0, "", ""},
     {Item, kAppAbout, "&За програмата и автора ...", "app"},
@@ -143,6 +143,6 @@ constexpr Accelerator kAccelerators[] = {
 
 std::span<const MenuEntry> MainMenuTable() { return kMenu; }
 std::span<const Accelerator> AcceleratorTable() { return kAccelerators; }
-const char* WebSiteCaption() { return kWebSiteAddress; }
+const char* WebSiteCaption() { return WithoutScheme(kWebSiteAddress); }
 
 }  // namespace taliro
