@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "commands/core/record_actions.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
 #include "widgets/qt_text.h"
@@ -53,6 +54,13 @@ void OperationListModel::ShowPaid(int row) {
   if (row < 0 || row >= rowCount()) return;
   rows_.HoldPaidShown(static_cast<size_t>(row));
   emit dataChanged(index(row, kColLastModified), index(row, kColPaid));
+}
+
+std::vector<int> OperationListModel::MarkRowsPaid(CTaliroDoc& doc, const std::vector<int>& marked) {
+  const std::vector<int> changed = taliro::MarkRowsPaid(doc, rows_, marked);
+  for (const int row : changed)
+    emit dataChanged(index(row, kColLastModified), index(row, kColPaid));
+  return changed;
 }
 
 void OperationListModel::KeepRows(const std::vector<bool>& keep) {

@@ -35,6 +35,11 @@ class OperationListModel final : public SortableTableModel {
   // What the commands act on (hidden columns 0 and 1 as the commands read them back).
   int32_t RecordId(int row) const { return rows_.RecordId(static_cast<size_t>(row)); }
   int32_t MasterOpId(int row) const { return rows_.MasterOpId(static_cast<size_t>(row)); }
+  struct RowIds {
+    int32_t id;
+    int32_t masterOpId;
+  };
+  RowIds Row(int row) const { return {RecordId(row), MasterOpId(row)}; }
   // The record a row shows; null once it was deleted. Valid until the next change.
   const Operation* Record(int row) const { return rows_.Record(static_cast<size_t>(row)); }
   // The paid cell reads "да".
@@ -43,6 +48,9 @@ class OperationListModel final : public SortableTableModel {
   // last-modification text until the next refresh. Call it before CTaliroDoc::MarkPaid, so
   // that a repaint during the auto-save already shows the row as it stays.
   void ShowPaid(int row);
+  // The mark-paid command on these rows (MarkRowsPaid of commands/core): marks paid the records
+  // of the marked rows that read "не", each shown as above; answers the rows that changed.
+  std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<int>& marked);
 
   RowTexts Texts(int row) const { return rows_.Texts(static_cast<size_t>(row)); }
   // Keeps the rows whose flag is set, in their order, in one pass (a search over a long list
