@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "generator/document_generator.h"
+#include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
 #include "view/core/operation_rows.h"
@@ -78,6 +80,24 @@ BENCHMARK(BM_RefreshEveryRecord)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// The same refresh the way the list did it before it kept places: a copy of every record.
+void BM_RefreshCopyingEveryRecord(benchmark::State& state) {
+  Register& reg = RegisterOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    FilterResult result = ApplyFilter(reg.doc, reg.everything, false);
+    benchmark::DoNotOptimize(result.rows.data());
+  }
+  const size_t before = HeapInUse();
+  {
+    const FilterResult result = ApplyFilter(reg.doc, reg.everything, false);
+    state.counters["list_MB"] = static_cast<double>(HeapInUse() - before) / 1e6;
+  }
+}
+BENCHMARK(BM_RefreshCopyingEveryRecord)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 // A click on a header with every record on display: the column's keys in one pass, the sort
 // of the row indices, the rows moved.
 void BM_HeaderClickSort(benchmark::State& state) {
@@ -96,8 +116,8 @@ BENCHMARK(BM_HeaderClickSort)
     ->ArgsProduct({{100'000, 1'000'000}, {kColDate, kColDescr, kColCategory, kColSum}})
     ->Unit(benchmark::kMillisecond);
 
-// The same click the way the list sorted before it kept places: a copy of every text of the
-// column, then their keys.
+// The same click on the description the way the list sorted before it kept places: a copy of
+// every text of the column, a lower-case copy of each as its key, a stable sort of the pairs.
 void BM_HeaderClickSortOfCopiedTexts(benchmark::State& state) {
   Register& reg = RegisterOf(static_cast<int>(state.range(0)));
   OperationRows rows(reg.doc);
@@ -106,10 +126,18 @@ void BM_HeaderClickSortOfCopiedTexts(benchmark::State& state) {
     std::vector<std::string> texts;
     texts.reserve(rows.Count());
     for (size_t r = 0; r < rows.Count(); ++r) texts.push_back(rows.CellText(r, kColDescr));
-    benchmark::DoNotOptimize(TypedSortOrder(texts, SortColumnType::Text, true));
+    std::vector<std::pair<std::string, size_t>> keyed;
+    keyed.reserve(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) keyed.emplace_back(LowerCp1251(texts[i]), i);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    benchmark::DoNotOptimize(keyed.data());
   }
 }
-BENCHMARK(BM_HeaderClickSortOfCopiedTexts)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderClickSortOfCopiedTexts)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace taliro

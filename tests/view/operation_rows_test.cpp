@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
@@ -40,10 +42,13 @@ DocumentData Register() {
       Op(3, 3, "Заплата", 4, 2.5, 2, "", 1),    Op(4, 2, "ХЛЯБ", 5, 2.504, 0, "За неделя", 0),
       Op(5, 2, "Пържоли", 9, 10.001, 7, "", 0), Op(6, 1, "Хляб", 1, 9, 0, "", 1),
       Op(7, 3, "", 2, 2.5, 1, "", 0),
+      Op(8, 4, "Дълг", 1, -0.001, 0, "", 0),
+      Op(9, 4, "Грешка", 1, std::numeric_limits<double>::quiet_NaN(), 0, "", 0),
   };
+  data.operations[8].sumBGL = std::numeric_limits<double>::infinity();
   data.lastCurrencyId = 2;
   data.lastCategoryId = 5;
-  data.lastOperationId = 7;
+  data.lastOperationId = 9;
   return data;
 }
 
@@ -81,7 +86,7 @@ class OperationRowsTest : public testing::Test {
 
 TEST_F(OperationRowsTest, RowsShowTheirRecordsTextsInTheFiltersOrder) {
   Refresh();
-  EXPECT_EQ(Ids(), (std::vector<int32_t>{2, 6, 4, 5, 1, 3, 7}));
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{2, 6, 4, 5, 1, 3, 7, 8, 9}));
   for (size_t r = 0; r < rows.Count(); ++r) {
     EXPECT_EQ(rows.Texts(r), MakeRowTexts(doc, doc.GetOperation(rows.RecordId(r)))) << r;
     EXPECT_EQ(rows.Record(r), doc.FindOperation(rows.RecordId(r)));
@@ -92,7 +97,7 @@ TEST_F(OperationRowsTest, RowsShowTheirRecordsTextsInTheFiltersOrder) {
 // rows' order: texts equal but for case, equal sums as shown, one day, one category name.
 TEST_F(OperationRowsTest, EachColumnSortsAsItsTextsAndEqualTextsKeepTheirOrder) {
   Refresh();
-  rows.Permute({6, 5, 4, 3, 2, 1, 0});  // not the document's order
+  rows.Permute({6, 8, 5, 4, 3, 7, 2, 1, 0});  // not the document's order
   for (int column = 0; column < kOpColumnCount; ++column)
     for (const bool ascending : {true, false}) {
       SCOPED_TRACE(testing::Message() << "column " << column << (ascending ? " up" : " down"));
@@ -105,9 +110,9 @@ TEST_F(OperationRowsTest, ADescriptionSortKeepsEqualTextsInTheirOrder) {
   Refresh();
   rows.Permute(rows.SortOrder(kColDescr, SortColumnType::Text, true));
   // "" first; the four breads in the order they had (2, 6, 4, 1), whatever their case.
-  EXPECT_EQ(Ids(), (std::vector<int32_t>{7, 3, 5, 2, 6, 4, 1}));
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{7, 9, 8, 3, 5, 2, 6, 4, 1}));
   rows.Permute(rows.SortOrder(kColDescr, SortColumnType::Text, false));
-  EXPECT_EQ(Ids(), (std::vector<int32_t>{2, 6, 4, 1, 5, 3, 7}));
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{2, 6, 4, 1, 5, 3, 8, 9, 7}));
 }
 
 TEST_F(OperationRowsTest, MarkPaidShowsYesAndTheOldLastModificationUntilTheNextRefresh) {
@@ -139,13 +144,13 @@ TEST_F(OperationRowsTest, ARowWhoseRecordWasDeletedReadsEmptyAndNeverAnotherReco
   EXPECT_EQ(rows.RecordId(gone), 4);
   EXPECT_EQ(rows.Texts(kept), keptTexts);
   // Reading the document closes the hole: every later record moves to another place.
-  ASSERT_EQ(doc.Operations().size(), 6u);
+  ASSERT_EQ(doc.Operations().size(), 8u);
   EXPECT_EQ(rows.Texts(gone), RowTexts());
   EXPECT_EQ(rows.Texts(kept), keptTexts);
   // A new record takes the place the last record had, and a row of a deleted record stays
   // empty.
   doc.DeleteOperation(7);
-  ASSERT_EQ(doc.Operations().size(), 5u);
+  ASSERT_EQ(doc.Operations().size(), 7u);
   doc.AddOperation(Op(0, 4, "Нов запис", 1, 1, 0, "", 0));
   EXPECT_EQ(rows.Texts(RowOf(7)), RowTexts());
   EXPECT_EQ(rows.Texts(kept), keptTexts);
@@ -154,7 +159,7 @@ TEST_F(OperationRowsTest, ARowWhoseRecordWasDeletedReadsEmptyAndNeverAnotherReco
   EXPECT_EQ(rows.CellText(0, kColDescr), "");
   EXPECT_EQ(rows.CellText(1, kColDescr), "");
   Refresh();
-  EXPECT_EQ(rows.Count(), 6u);
+  EXPECT_EQ(rows.Count(), 8u);
 }
 
 TEST_F(OperationRowsTest, AnotherDocumentLoadedLeavesTheOldRowsEmpty) {

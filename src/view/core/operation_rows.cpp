@@ -1,5 +1,6 @@
 #include "view/core/operation_rows.h"
 
+#include <charconv>
 #include <limits>
 
 #include "model/taliro_doc.h"
@@ -10,6 +11,17 @@ namespace {
 
 // The value of a row whose record is gone, in the sorts by a few values.
 constexpr int64_t kGone = std::numeric_limits<int64_t>::min();
+
+// What the text "%.2f" makes of an amount reads as, without making the text a string: the
+// same conversions as FormatMoney and the list's reading of a decimal cell.
+double ShownMoney(double value) {
+  char buf[400];
+  const auto printed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+  if (printed.ec != std::errc()) return 0.0;
+  double shown = 0.0;
+  if (std::from_chars(buf, printed.ptr, shown).ec != std::errc()) return 0.0;
+  return shown;
+}
 
 }  // namespace
 
@@ -140,6 +152,19 @@ std::vector<size_t> OperationRows::SortOrder(int column, SortColumnType type,
       }
       default: break;
     }
+  }
+  if (type == SortColumnType::Decimal &&
+      (column == kColId || column == kColMasterId || column == kColSum || column == kColSumBGL)) {
+    // An empty cell reads as 0.
+    std::vector<double> values(n, 0.0);
+    for (size_t i = 0; i < n; ++i)
+      if (const Operation* op = Record(i)) switch (column) {
+          case kColId: values[i] = op->id; break;
+          case kColMasterId: values[i] = op->masterOpId; break;
+          case kColSum: values[i] = ShownMoney(op->sum); break;
+          default: values[i] = ShownMoney(op->sumBGL); break;
+        }
+    return DecimalSortOrder(values, ascending);
   }
   return TypedSortOrder(
       n, [this, column](size_t i) { return CellText(i, column); }, type, ascending);

@@ -148,6 +148,15 @@ std::vector<size_t> TypedSortOrder(const std::vector<std::string>& texts, SortCo
       texts.size(), [&texts](size_t i) { return texts[i]; }, type, ascending);
 }
 
+std::vector<size_t> DecimalSortOrder(const std::vector<double>& values, bool ascending) {
+  std::vector<std::pair<double, size_t>> keyed;
+  keyed.reserve(values.size());
+  for (size_t i = 0; i < values.size(); ++i)
+    keyed.emplace_back(std::isnan(values[i]) ? -std::numeric_limits<double>::infinity() : values[i],
+                       i);
+  return OrderByKeys(keyed, ascending);
+}
+
 std::vector<size_t> TypedSortOrder(size_t n, const std::function<std::string(size_t)>& textOf,
                                    SortColumnType type, bool ascending) {
   switch (type) {

@@ -30,6 +30,8 @@ std::vector<size_t> TextSortOrder(size_t count,
 std::vector<size_t> RankedTextSortOrder(size_t count, const std::function<int64_t(size_t)>& valueOf,
                                         const std::function<std::string(int64_t)>& textOfValue,
                                         bool ascending);
+// Decimal numbers already read: values[i] is the value row i's text reads as.
+std::vector<size_t> DecimalSortOrder(const std::vector<double>& values, bool ascending);
 // Any type, the texts made one at a time: a number or a date keeps only its key.
 std::vector<size_t> TypedSortOrder(size_t count, const std::function<std::string(size_t)>& textOf,
                                    SortColumnType type, bool ascending);
