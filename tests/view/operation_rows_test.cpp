@@ -37,13 +37,17 @@ DocumentData Register() {
                      {3, Cp("Дом"), 0},
                      {4, Cp("Месо"), 3},
                      {5, Cp("храна"), 0}};
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   data.operations = {
-      Op(1, 3, "Хляб", 1, 2.5, 0, "", 1),       Op(2, 1, "хляб", 2, 10, 1, "за неделя", 0),
-      Op(3, 3, "Заплата", 4, 2.5, 2, "", 1),    Op(4, 2, "ХЛЯБ", 5, 2.504, 0, "За неделя", 0),
-      Op(5, 2, "Пържоли", 9, 10.001, 7, "", 0), Op(6, 1, "Хляб", 1, 9, 0, "", 1),
-      Op(7, 3, "", 2, 2.5, 1, "", 0),
-      Op(8, 4, "Дълг", 1, -0.001, 0, "", 0),
-      Op(9, 4, "Грешка", 1, std::numeric_limits<double>::quiet_NaN(), 0, "", 0),
+      Op(1, 3, "Хляб", 1, 2.5, 0, "", 1),             // the same day as 3 and 7
+      Op(2, 1, "хляб", 2, 10, 1, "за неделя", 0),     // the same text but for case
+      Op(3, 3, "Заплата", 4, 2.5, 2, "", 1),          // "Дом :: Месо"
+      Op(4, 2, "ХЛЯБ", 5, 2.504, 0, "За неделя", 0),  // 2.50 as shown
+      Op(5, 2, "Пържоли", 9, 10.001, 7, "", 0),       // no such category or currency
+      Op(6, 1, "Хляб", 1, 9, 0, "", 1),               // after 2 on the first day
+      Op(7, 3, "", 2, 2.5, 1, "", 0),                 // empty texts
+      Op(8, 4, "Дълг", 1, -0.001, 0, "", 0),          // -0.00
+      Op(9, 4, "Грешка", 1, nan, 0, "", 0),           // nan, and inf in BGL
   };
   data.operations[8].sumBGL = std::numeric_limits<double>::infinity();
   data.lastCurrencyId = 2;
