@@ -16,6 +16,7 @@
 #include "storage/memory_settings.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_settings_store.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
@@ -92,11 +93,11 @@ int Run(int argc, char** argv) {
   QApplication::setWindowIcon(icon);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8("Регистър на приходите и разходите"));
+  parser.setApplicationDescription(taliro::QStringFromUtf8("Регистър на приходите и разходите"));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("file"),
-                               QString::fromUtf8("Документ на Taliro (.tlr) за отваряне"));
+                               taliro::QStringFromUtf8("Документ на Taliro (.tlr) за отваряне"));
   parser.process(qapp);
   const QStringList files = parser.positionalArguments();
 

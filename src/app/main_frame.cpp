@@ -84,7 +84,7 @@ QAction* CMainFrame::NewCommandAction(int id, const QString& text) {
   auto* action = new QAction(text, this);
   action->setObjectName(QString::number(id));
   action->setData(id);
-  action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
+  action->setStatusTip(QStringFromUtf8(CommandPrompt(id)));
   action->setMenuRole(QAction::NoRole);
   connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
   actions_[id] = action;
@@ -133,7 +133,7 @@ void CMainFrame::BuildMenus() {
   // After the menus, at the right edge: the web site.
   auto* site = new QAction(QStringFromUtf8(WebSiteCaption()), this);
   site->setObjectName(QStringLiteral("WebSite"));
-  site->setStatusTip(QString::fromStdString(CommandPrompt(cmd::kWebSite)));
+  site->setStatusTip(QStringFromUtf8(CommandPrompt(cmd::kWebSite)));
   connect(site, &QAction::triggered, this, [this] { RunCommand(cmd::kWebSite); });
   mirrors_.emplace(cmd::kWebSite, site);
   auto* button = new QToolButton(menuBar());
@@ -178,10 +178,10 @@ void CMainFrame::BuildToolbar() {
   for (const ToolbarButton& entry : ToolbarTable()) {
     auto* action = new QAction(ToolbarIcon(entry.image), QStringFromUtf8(entry.caption), this);
     action->setObjectName(QStringLiteral("Toolbar") + QString::number(entry.id));
-    const QString tooltip = QString::fromStdString(CommandTooltip(entry.id));
+    const QString tooltip = QStringFromUtf8(CommandTooltip(entry.id));
     action->setProperty("taliroTooltip", tooltip);
     if (!tooltip.isEmpty()) action->setToolTip(tooltip);
-    action->setStatusTip(QString::fromStdString(CommandPrompt(entry.id)));
+    action->setStatusTip(QStringFromUtf8(CommandPrompt(entry.id)));
     const int id = entry.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     mirrors_.emplace(id, action);
@@ -304,7 +304,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     QAction* action = Action(cmd::kFileMru1 + i);
     const bool used = i < static_cast<int>(paths.size());
     const QString text =
-        used ? RecentFileText(i, QString::fromStdString(paths[static_cast<size_t>(i)])) : QString();
+        used ? RecentFileText(i, QStringFromUtf8(paths[static_cast<size_t>(i)])) : QString();
     menuTexts_[cmd::kFileMru1 + i] = text;
     action->setText(text);
     action->setVisible(used);
@@ -325,7 +325,7 @@ void CMainFrame::UpdateCommands() {
     action->setEnabled(state.enabled);
     action->setCheckable(state.checked.has_value());
     if (state.checked) action->setChecked(*state.checked);
-    action->setText(state.text ? QString::fromStdString(*state.text) : menuTexts_[id]);
+    action->setText(state.text ? QStringFromUtf8(*state.text) : menuTexts_[id]);
   }
   for (const auto& [id, action] : mirrors_) action->setEnabled(router_.Update(id).enabled);
 }

@@ -287,7 +287,7 @@ int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store) {
           QPdfWriter writer(&file);
           writer.setResolution(kReportResolution);
           writer.setCreator(QStringLiteral("Taliro"));
-          writer.setTitle(QString::fromUtf8("Справка"));
+          writer.setTitle(QStringFromUtf8("Справка"));
           writer.setPageSize(QPageSize(QPageSize::A4));
           writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
           if (!PaintReport(writer, landscape, source, 0, 0, error)) {

@@ -33,6 +33,7 @@
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_settings_store.h"
+#include "widgets/qt_text.h"
 #include "widgets/qt_ui_poster.h"
 
 namespace taliro {
@@ -71,8 +72,8 @@ CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
     shell_.desktop = ownDesktop_.get();
   }
   if (shell_.dataDir.isEmpty())
-    shell_.dataDir = QString::fromStdString(
-        ProgramDataDir(QCoreApplication::applicationDirPath().toStdString()));
+    shell_.dataDir =
+        QStringFromUtf8(ProgramDataDir(Utf8FromQString(QCoreApplication::applicationDirPath())));
   // F1 and every "?" button open our pages.
   helpTopics_ =
       std::make_unique<QtHelpTopics>(QDir(shell_.dataDir).filePath(QStringLiteral("help")));
@@ -102,8 +103,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
       case InstanceChannel::Role::HandedOver: exitCode_ = 0; return false;
       case InstanceChannel::Role::NoAnswer:
         // Opening the file here behind the running program's back would give it two writers.
-        services_.prompter->MessageBox(NoAnswerMessage(absolute.toStdString()), "", MsgButtons::Ok,
-                                       MsgIcon::Exclamation);
+        services_.prompter->MessageBox(NoAnswerMessage(Utf8FromQString(absolute)), "",
+                                       MsgButtons::Ok, MsgIcon::Exclamation);
         exitCode_ = 1;
         return false;
       case InstanceChannel::Role::Primary:
@@ -119,7 +120,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
   startingUp_ = true;
-  const bool opened = absolute.isEmpty() ? manager_->New() : manager_->Open(absolute.toStdString());
+  const bool opened =
+      absolute.isEmpty() ? manager_->New() : manager_->Open(Utf8FromQString(absolute));
   startingUp_ = false;
   if (!opened || manager_->QuitRequested()) {
     exitCode_ = manager_->QuitRequested() ? 0 : 1;
@@ -197,9 +199,10 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<OutputCommands>(context));
   const QByteArray searchPath = qgetenv("PATH");
   auto help = std::make_unique<HelpCommands>(
-      context, HelpServices{*shell_.desktop,
-                            QDir(shell_.dataDir).filePath(QStringLiteral("tips.txt")).toStdString(),
-                            DefaultUpdateSources(), searchPath.toStdString()});
+      context,
+      HelpServices{*shell_.desktop,
+                   Utf8FromQString(QDir(shell_.dataDir).filePath(QStringLiteral("tips.txt"))),
+                   DefaultUpdateSources(), searchPath.toStdString()});
   helpCommands_ = help.get();
   commands_.push_back(std::move(help));
 }
@@ -240,7 +243,7 @@ void CTaliroApp::OpenPendingFiles() {
     frame_->raise();
     frame_->activateWindow();
     opening_ = true;
-    manager_->Open(path.toStdString());
+    manager_->Open(Utf8FromQString(path));
     opening_ = false;
     EndIfRequested();
     frame_->UpdateCommands();
@@ -261,7 +264,7 @@ void CTaliroApp::OnDocumentReplaced() {
 
 void CTaliroApp::OnTitleChanged() {
   if (!frame_) return;
-  frame_->SetDocumentName(QString::fromStdString(manager_->Title()));
+  frame_->SetDocumentName(QStringFromUtf8(manager_->Title()));
 }
 
 void CTaliroApp::OnRecentFilesChanged() {
@@ -269,7 +272,7 @@ void CTaliroApp::OnRecentFilesChanged() {
 }
 
 void CTaliroApp::OnStatusNote(const std::string& text) {
-  if (frame_) frame_->ShowNote(QString::fromStdString(text));
+  if (frame_) frame_->ShowNote(QStringFromUtf8(text));
 }
 
 }  // namespace taliro

@@ -525,9 +525,7 @@ std::string SerializeDocument(const DocumentData& data) {
   for (const Operation& op : data.operations)
     size += kOperationBaseSize - 2 + 8 + StringSize(op.descr) + StringSize(op.notes);
 
-  std::string out;
-  out.reserve(size);
-  ByteWriter w(out);
+  ByteWriter w(size);
   w.Double(kCurrentVersion);
   w.String(data.password);
   w.Int32(CountOf(data.currencies.size()));
@@ -560,8 +558,8 @@ std::string SerializeDocument(const DocumentData& data) {
     w.Int32(op.paid);
     w.Int32(op.masterOpId);
   }
-  if (out.size() != size) throw std::logic_error("document size miscounted");
-  return out;
+  if (w.Size() != size) throw std::logic_error("document size miscounted");
+  return w.Take();
 }
 
 }  // namespace taliro

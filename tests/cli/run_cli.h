@@ -19,7 +19,8 @@ inline Outcome Cli(const std::vector<std::string>& args, const std::string& inpu
                    uint64_t streamLimit = uint64_t{1} << 30) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  CliIo io{in, out, err, "taliro-cli", streamLimit};
+  CliIo io{in, out, err};
+  io.streamLimit = streamLimit;
   const int code = RunCli(args, io);
   return {code, out.str(), err.str()};
 }

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "model/prompter.h"
+#include "model/version.h"
 
 namespace taliro {
 
-// The version the check compares with. It moves with the program's release.
-inline constexpr double kOwnVersion = 1.501;
+// The version the check compares with (set in CMakeLists.txt with the program's release).
+inline constexpr double kOwnVersion = kUpdateCheckVersion;
 
 Message UpdateConnectionQuestion();
 Message NewestVersionMessage();

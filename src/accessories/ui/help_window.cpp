@@ -101,7 +101,7 @@ void QtHelpTopics::ShowTopic(const std::string& topic) {
   }
   const auto page = HelpPageForTopic(topic);
   if (!page) return;
-  const QString name = QString::fromStdString(*page);
+  const QString name = QStringFromUtf8(*page);
   if (!QFileInfo::exists(QDir(folder_).filePath(name))) return;
   if (!window_) window_ = std::make_unique<CHelpWindow>(folder_);
   window_->ShowPage(name);
