@@ -60,7 +60,8 @@ class CommandGroupsTest : public testing::Test {
   // The record ids on display, in list order.
   static std::vector<int32_t> Shown(CTaliroApp& app) {
     std::vector<int32_t> ids;
-    for (const Operation& op : app.View().ListModel().Rows()) ids.push_back(op.id);
+    const OperationListModel& model = app.View().ListModel();
+    for (int r = 0; r < model.rowCount(); ++r) ids.push_back(model.RecordId(r));
     return ids;
   }
   static std::vector<int32_t> Marked(CTaliroApp& app) {

@@ -385,9 +385,9 @@ void CTaliroView::OnInitialUpdate() {
 }
 
 void CTaliroView::RefreshList() {
-  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_));
+  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_), FilterRows::Places);
   list_->setUpdatesEnabled(false);
-  model_->SetRows(std::move(result.rows));
+  model_->SetRows(result);
   ShowTotals(result);
   list_->setUpdatesEnabled(true);
   list_->horizontalHeader()->setSortIndicatorShown(false);
@@ -594,10 +594,7 @@ std::vector<MarkedRow> CTaliroView::MarkedRows() const {
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   std::vector<MarkedRow> marked;
   marked.reserve(rows.size());
-  for (const int r : rows) {
-    const Operation& op = model_->Row(r);
-    marked.push_back({r, op.id, op.masterOpId});
-  }
+  for (const int r : rows) marked.push_back({r, model_->RecordId(r), model_->MasterOpId(r)});
   return marked;
 }
 
