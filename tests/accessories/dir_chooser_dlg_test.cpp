@@ -52,6 +52,9 @@ TEST_F(DirChooserDlgTest, ShowsTheInitialFolderAndItsFilters) {
   EXPECT_EQ(filter->itemText(0).toStdString(), "Показвай само директории");
   EXPECT_EQ(filter->itemText(1).toStdString(), "Всички файлове (*.*)");
   EXPECT_TRUE(Open(d).isDefault());
+  EXPECT_EQ(Open(d).text().toStdString(), "Open");
+  EXPECT_EQ(d.findChild<QPushButton*>(QString::fromUtf8(Dlg::kCancelId))->text().toStdString(),
+            "Отказ");
 }
 
 TEST_F(DirChooserDlgTest, TypingCompletesAndASeparatorNavigates) {

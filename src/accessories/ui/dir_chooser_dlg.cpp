@@ -124,7 +124,9 @@ void CDirChooserDlg::BuildControls() {
   open_->setObjectName(QStringFromUtf8(kOpenId));
   open_->setDefault(true);
   open_->setGeometry(du.Rect(223, 140, 50, 14));
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  // "Open" is the dialog's own button; Cancel is the platform's, which says "Отказ" in every
+  // file dialog of the program.
+  auto* cancel = new QPushButton(QStringLiteral("Отказ"), this);
   cancel->setObjectName(QStringFromUtf8(kCancelId));
   cancel->setAutoDefault(false);
   cancel->setGeometry(du.Rect(223, 159, 50, 14));
