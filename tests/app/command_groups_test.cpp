@@ -24,6 +24,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/scripted_dialog_runner.h"
+#include "view/core/row_texts.h"
 #include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
 
@@ -296,6 +297,26 @@ TEST_F(CommandGroupsTest, AmountFilterKeepsTheRowsWithinBothBounds) {
   dialogs_.ExpectAndClose("147");
   app->Frame().Action(cmd::kAmountFilter)->trigger();
   EXPECT_EQ(Shown(*app), (std::vector<int32_t>{3, 6}));
+}
+
+TEST_F(CommandGroupsTest, MarkingPaidAfterAnAmountFilterKeepsTheRowsItLeft) {
+  DocumentData data = Register();
+  for (Operation& op : data.operations) op.paid = 0;
+  auto app = Start(data);
+  ExpectAmountFilter("100", "5", false);
+  app->Frame().Action(cmd::kAmountFilter)->trigger();
+  ASSERT_EQ(Shown(*app), (std::vector<int32_t>{2, 3, 4}));
+  app->Frame().UpdateCommands();
+  app->Frame().Action(cmd::kSelectAll)->trigger();
+  prompter_.ExpectMessage("Сигурни ли сте, че желаете да установите тези операции като изплатени?",
+                          "Потвърдете", MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
+  app->Frame().UpdateCommands();
+  app->Frame().Action(cmd::kMarkPaid)->trigger();
+  EXPECT_EQ(Shown(*app), (std::vector<int32_t>{2, 3, 4}));  // no refresh undid the narrowing
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(app->View().ListModel().CellText(row, kColPaid), Cp("да")) << row;
+  for (const Operation& op : app->Doc().Operations())
+    EXPECT_EQ(op.paid, op.id >= 2 && op.id <= 4 ? 1 : 0) << op.id;
 }
 
 TEST_F(CommandGroupsTest, LockTransitions) {
