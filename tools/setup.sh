@@ -13,6 +13,7 @@ packages=(
   clang-format
   fonts-dejavu-core fonts-liberation2 locales-all
   poppler-utils
+  python3
 )
 
 missing=()

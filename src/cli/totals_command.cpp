@@ -1,5 +1,5 @@
 // taliro-cli totals FILE: the rows the main view's filter lets through, in display order, and
-// its three totals. Whatever is not given is what "без филтър" sets: the whole document.
+// its three totals; with --csv the rows alone, as the list's CSV export writes them. Whatever is not given is what "без филтър" sets: the whole document.
 #include <optional>
 #include <ostream>
 
@@ -9,6 +9,7 @@
 #include "model/cp1251.h"
 #include "view/core/filter.h"
 #include "view/core/filter_options.h"
+#include "view/core/list_csv.h"
 #include "view/core/row_texts.h"
 
 namespace taliro::cli {
@@ -22,15 +23,32 @@ constexpr OptionSpec kOptions[] = {
     {"--subcategories", "", "и подкатегориите на избраните категории"},
     {"--currency", "КОД", "само тази валута (или BGL); без нея: всички валути в BGL"},
     {"--paid", "all|paid|unpaid", "всички, само платените или само неплатените"},
+    {"--csv", "", "редовете като CSV за електронни таблици, без сумите"},
 };
 
 struct TotalsRequest {
   FilterOptions filter;
+  bool csv = false;
+};
+
+class ResultRows final : public CsvRowSource {
+ public:
+  ResultRows(const CTaliroDoc& doc, const FilterResult& result) : doc_(doc), result_(result) {}
+  size_t Count() const override { return result_.rows.size(); }
+  RowTexts Row(size_t index) const override { return MakeRowTexts(doc_, result_.rows[index]); }
+
+ private:
+  const CTaliroDoc& doc_;
+  const FilterResult& result_;
 };
 
 // Empty on success, else the reason.
 std::string ReadRequest(const std::vector<GivenOption>& options, TotalsRequest& request) {
   for (const GivenOption& o : options) {
+    if (o.name == "--csv") {
+      request.csv = true;
+      continue;
+    }
     std::string reason;
     if (ReadFilterOption(o.name, o.value, request.filter, reason)) {
       if (!reason.empty()) return reason;
@@ -59,6 +77,11 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   if (!state) return UsageError(io, reason);
 
   const FilterResult result = ApplyFilter(doc, *state, request.filter.subcategories);
+  if (request.csv) {
+    // The same file the desktop program exports, every column, no totals.
+    io.out << ListCsv(AllShownColumns(), ResultRows(doc, result));
+    return kExitOk;
+  }
   for (const Operation& op : result.rows) {
     const RowTexts texts = MakeRowTexts(doc, op);
     for (int column = kColDate; column <= kColPaid; ++column) {

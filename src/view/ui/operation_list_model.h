@@ -13,8 +13,8 @@ namespace taliro {
 
 class CTaliroDoc;
 
+// The header texts are OperationColumnHeader's (view/core/list_csv.h).
 struct OperationColumnInfo {
-  const char* header;  // UTF-8
   int width;           // pixels while shown
   Qt::Alignment alignment;
   SortColumnType type;
