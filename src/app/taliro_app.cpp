@@ -13,12 +13,14 @@
 #include "commands/ui/backup_commands.h"
 #include "commands/ui/diagram_commands.h"
 #include "commands/ui/editor_commands.h"
+#include "commands/ui/export_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/lock_commands.h"
 #include "commands/ui/output_commands.h"
 #include "commands/ui/search_commands.h"
 #include "commands/ui/transfer_commands.h"
+#include "commands/ui/undo_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "view/ui/taliro_view.h"
@@ -161,6 +163,8 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<HelpCommands>(context));
   commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
   commands_.push_back(std::make_unique<OutputCommands>(context));
+  commands_.push_back(std::make_unique<UndoCommands>(context));
+  commands_.push_back(std::make_unique<ExportCommands>(context));
 }
 
 bool CTaliroApp::CloseQuestion() {

@@ -15,6 +15,9 @@
 
 namespace taliro {
 
+// The file dialog's filter for the export.
+inline constexpr const char* kCsvFilter = "Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||";
+
 // The list's header of a column (OpColumn), UTF-8: column 8 is "сума в " and the base
 // currency's code.
 const char* OperationColumnHeader(int column);
