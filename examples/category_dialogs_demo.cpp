@@ -18,6 +18,7 @@
 #include "storage/file_format.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_prompter.h"
+#include "widgets/qt_text.h"
 
 namespace taliro {
 namespace {
@@ -77,8 +78,8 @@ int Run(int argc, char** argv) {
     dialogs.Run(editor);
     return 0;
   }
-  QLabel caller(QString::fromUtf8("операция"));
-  caller.setWindowTitle(QString::fromUtf8("Нова операция"));
+  QLabel caller(QStringFromUtf8("операция"));
+  caller.setWindowTitle(QStringFromUtf8("Нова операция"));
   caller.setGeometry(200, 120, 520, 460);
   caller.show();
   CCategoryChooserDlg dlg(doc, doc.Categories().empty() ? 0 : doc.Categories().front().id,

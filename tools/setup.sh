@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   clang-format
+  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 locales-all
   poppler-utils
   python3

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the format check, all tests, and the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: the format check, all tests, the core tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fixed run of the fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh build -DTALIRO_WERROR=ON
@@ -25,4 +25,21 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTALIRO_SANITIZE=ON -DTAL
   -DTALIRO_BUILD_UI=OFF -DTALIRO_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j 2
+
+# The corpus replay runs with the tests above; where clang has libFuzzer, a short run with a
+# fixed seed and a fixed number of runs, so that it never flakes. New inputs go to a scratch
+# folder, never into the committed corpus.
+echo "== fuzz target"
+probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
+if command -v clang++ >/dev/null &&
+  echo "$probe" | clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
+  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALIRO_FUZZ=ON \
+    -DTALIRO_WERROR=ON -DTALIRO_BUILD_UI=OFF -DTALIRO_BUILD_TESTS=OFF -DTALIRO_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target taliro_fuzz
+  scratch="$(mktemp -d)"
+  trap 'rm -rf "$scratch"' EXIT
+  build-fuzz/bin/taliro_fuzz -seed=1 -runs=30000 "$scratch" fuzz/corpus 2>&1 | tail -1
+else
+  echo "libFuzzer is not there; the corpus replay alone has run"
+fi
 echo "All tests passed."

@@ -1,7 +1,9 @@
 // taliro-generate: writes a synthetic document for benchmarks and examples.
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -28,9 +30,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   taliro::GeneratorOptions options;
   std::string positional[2];
   int count = 0;
@@ -67,4 +67,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+// A document too big for the memory ends with a message, never with an uncaught exception.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "taliro-generate: not enough memory for that many records\n";
+  } catch (const std::exception& e) {
+    std::cerr << "taliro-generate: " << e.what() << '\n';
+  }
+  return 1;
 }

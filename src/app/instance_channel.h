@@ -2,12 +2,17 @@
 // One running program per user takes the files the desktop asks it to open: a later start
 // with a file hands the path over a local socket and ends. The socket lives in a directory
 // only its user can enter; a socket left behind by a crashed program is taken over.
+//
+// The listening side cannot be starved or flooded: each connection gets a short deadline
+// and carries one message of bounded size, only a few are served at a time (the oldest gives
+// way to a new one), and the socket keeps listening whatever a connection does.
 
 #include <QObject>
 #include <QString>
+#include <deque>
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 
 namespace taliro {
 
@@ -17,10 +22,12 @@ class InstanceChannel final : public QObject {
   enum class Role {
     Primary,     // listening: later starts hand their files to this program
     HandedOver,  // a running program took the file; this one should end
+    NoAnswer,    // a program listens but did not take the file in time; this one should end
     Alone,       // another program runs but there was no file to give it, or no channel
   };
 
-  // The per-user runtime directory, "taliro" inside it.
+  // "taliro" in the per-user runtime directory; where that cannot be used, a private
+  // directory of ours in the temporary folder.
   static QString DefaultDirectory();
   explicit InstanceChannel(QString directory = DefaultDirectory(), QObject* parent = nullptr);
   ~InstanceChannel() override;
@@ -34,12 +41,19 @@ class InstanceChannel final : public QObject {
 
  private:
   bool PrepareDirectory() const;
-  bool HandOver(QLocalSocket& socket, const QString& file) const;
-  void OnNewConnection();
+  bool Listen();
+  bool HandOver(const QString& file) const;
+  void OnAcceptable();
+  void Serve(int fd);
   void OnReadyRead(QLocalSocket* socket);
+  // Ends a connection: at once (abort), or after what was written has gone out.
+  void Drop(QLocalSocket* socket, bool abort);
 
   QString directory_;
-  QLocalServer* server_ = nullptr;
+  int listenFd_ = -1;
+  int spareFd_ = -1;  // given up to refuse a connection when we are out of descriptors
+  QSocketNotifier* notifier_ = nullptr;
+  std::deque<QLocalSocket*> connections_;  // oldest first
 };
 
 }  // namespace taliro

@@ -1,7 +1,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QMessageBox>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <string>
 
 #include "app/chart_mode.h"
 #include "app/print_mode.h"
@@ -10,14 +16,69 @@
 #include "storage/memory_settings.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_settings_store.h"
+#include "widgets/qt_text.h"
+
+namespace {
+
+// Nothing may go on after an exception nobody caught: the user is told, and the program ends
+// with exit code 1. The document on disk is whole (saving replaces it in one step).
+[[noreturn]] void EndWith(const std::string& text) {
+  std::fprintf(stderr, "taliro: %s\n", text.c_str());
+  std::fflush(stderr);
+  try {
+    if (qApp)
+      QMessageBox::critical(nullptr, QStringLiteral("Taliro"), QString::fromStdString(text));
+  } catch (...) {
+  }
+  std::_Exit(1);
+}
+
+[[noreturn]] void EndWithCurrentException() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    EndWith("Няма достатъчно памет. Програмата ще бъде затворена.");
+  } catch (const std::exception& e) {
+    EndWith(std::string("Неочаквана грешка: ") + e.what() + ". Програмата ще бъде затворена.");
+  } catch (...) {
+    EndWith("Неочаквана грешка. Програмата ще бъде затворена.");
+  }
+}
+
+// Exceptions thrown in an event handler would otherwise cross Qt's event loop.
+class TaliroApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      EndWithCurrentException();
+    }
+  }
+};
+
+int Run(int argc, char** argv);
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    EndWithCurrentException();
+  }
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
   // Before anything is allocated: a closed document's memory is kept for the next one.
   taliro::TuneMemoryForDocuments();
   // Printing a file or drawing its chart and ending needs no window, and so no display.
   if (const std::optional<int> printed = taliro::RunPrintModeIfAsked(argc, argv)) return *printed;
   if (const auto code = taliro::RunChartPictureIfAsked(argc, argv)) return *code;
-  QApplication qapp(argc, argv);
+  TaliroApplication qapp(argc, argv);
   // Qt took the user's locale for everything; numbers are read and written with a point.
   std::setlocale(LC_NUMERIC, "C");
   // Before the first widget: pickers and calendars take the default locale when made.
@@ -32,15 +93,18 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(icon);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8("Регистър на приходите и разходите"));
+  parser.setApplicationDescription(taliro::QStringFromUtf8("Регистър на приходите и разходите"));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("file"),
-                               QString::fromUtf8("Документ на Taliro (.tlr) за отваряне"));
+                               taliro::QStringFromUtf8("Документ на Taliro (.tlr) за отваряне"));
   parser.process(qapp);
   const QStringList files = parser.positionalArguments();
 
   taliro::CTaliroApp app;
   if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return app.ExitCode();
+  app.OfferTipOfTheDay();
   return QApplication::exec();
 }
+
+}  // namespace

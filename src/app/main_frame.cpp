@@ -84,7 +84,7 @@ QAction* CMainFrame::NewCommandAction(int id, const QString& text) {
   auto* action = new QAction(text, this);
   action->setObjectName(QString::number(id));
   action->setData(id);
-  action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
+  action->setStatusTip(QStringFromUtf8(CommandPrompt(id)));
   action->setMenuRole(QAction::NoRole);
   connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
   actions_[id] = action;
@@ -133,7 +133,7 @@ void CMainFrame::BuildMenus() {
   // After the menus, at the right edge: the web site.
   auto* site = new QAction(QStringFromUtf8(WebSiteCaption()), this);
   site->setObjectName(QStringLiteral("WebSite"));
-  site->setStatusTip(QString::fromStdString(CommandPrompt(cmd::kWebSite)));
+  site->setStatusTip(QStringFromUtf8(CommandPrompt(cmd::kWebSite)));
   connect(site, &QAction::triggered, this, [this] { RunCommand(cmd::kWebSite); });
   mirrors_.emplace(cmd::kWebSite, site);
   auto* button = new QToolButton(menuBar());
@@ -153,19 +153,43 @@ void CMainFrame::BuildAccelerators() {
     }
 }
 
+// The "Изтрий" button's arrow offers the menu "Изтриване"; its last item asks for a marked row
+// when there is none.
+void CMainFrame::AddDeleteDropDown(QToolButton& button) {
+  auto* menu = new QMenu(QStringFromUtf8("Изтриване"), &button);
+  menu->setObjectName(QStringLiteral("DeleteDropDown"));
+  const std::pair<int, const char*> items[] = {
+      {cmd::kDeleteAll, "Изтрий всички"},
+      {cmd::kDeleteShown, "Изтрий всички визуализирани записи"},
+      {cmd::kDeleteDropDown, "Изтрий маркираните"},
+  };
+  for (const auto& [id, text] : items) {
+    QAction* item = menu->addAction(QStringFromUtf8(text));
+    item->setObjectName(QStringLiteral("DeleteDropDown") + QString::number(id));
+    connect(item, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+  }
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    for (QAction* item : menu->actions())
+      item->setEnabled(router_.Update(item->objectName().mid(14).toInt()).enabled);
+  });
+  button.setMenu(menu);
+  button.setPopupMode(QToolButton::MenuButtonPopup);
+}
+
 void CMainFrame::BuildToolbar() {
   toolbar_ = new ToolbarBand(client_);
   for (const ToolbarButton& entry : ToolbarTable()) {
     auto* action = new QAction(ToolbarIcon(entry.image), QStringFromUtf8(entry.caption), this);
     action->setObjectName(QStringLiteral("Toolbar") + QString::number(entry.id));
-    const QString tooltip = QString::fromStdString(CommandTooltip(entry.id));
+    const QString tooltip = QStringFromUtf8(CommandTooltip(entry.id));
     action->setProperty("taliroTooltip", tooltip);
     if (!tooltip.isEmpty()) action->setToolTip(tooltip);
-    action->setStatusTip(QString::fromStdString(CommandPrompt(entry.id)));
+    action->setStatusTip(QStringFromUtf8(CommandPrompt(entry.id)));
     const int id = entry.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     mirrors_.emplace(id, action);
-    toolbar_->AddButton(action);
+    QToolButton* button = toolbar_->AddButton(action);
+    if (id == cmd::kDeleteMarked) AddDeleteDropDown(*button);
   }
   toolbar_->EqualizeButtons();
   clientLayout_->addWidget(toolbar_);
@@ -283,7 +307,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
     QAction* action = Action(cmd::kFileMru1 + i);
     const bool used = i < static_cast<int>(paths.size());
     const QString text =
-        used ? RecentFileText(i, QString::fromStdString(paths[static_cast<size_t>(i)])) : QString();
+        used ? RecentFileText(i, QStringFromUtf8(paths[static_cast<size_t>(i)])) : QString();
     menuTexts_[cmd::kFileMru1 + i] = text;
     action->setText(text);
     action->setVisible(used);
@@ -304,7 +328,7 @@ void CMainFrame::UpdateCommands() {
     action->setEnabled(state.enabled);
     action->setCheckable(state.checked.has_value());
     if (state.checked) action->setChecked(*state.checked);
-    action->setText(state.text ? QString::fromStdString(*state.text) : menuTexts_[id]);
+    action->setText(state.text ? QStringFromUtf8(*state.text) : menuTexts_[id]);
   }
   for (const auto& [id, action] : mirrors_) action->setEnabled(router_.Update(id).enabled);
 }

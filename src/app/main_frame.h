@@ -13,6 +13,7 @@
 
 class QLabel;
 class QMenu;
+class QToolButton;
 class QVBoxLayout;
 
 namespace taliro {
@@ -78,6 +79,7 @@ class CMainFrame final : public QMainWindow {
   void BuildMenus();
   void BuildAccelerators();
   void BuildToolbar();
+  void AddDeleteDropDown(QToolButton& button);
   void BuildStatusBar();
   void RegisterFrameCommands();
   QAction* NewCommandAction(int id, const QString& text);

@@ -19,7 +19,7 @@
 #include "model/settings.h"
 #include "output/ui/report_painter.h"
 #include "view/core/filter.h"
-#include "view/core/filter_options.h"
+#include "view/core/list_request.h"
 #include "view/core/row_texts.h"
 #include "widgets/qt_settings_store.h"
 #include "widgets/qt_text.h"
@@ -50,7 +50,7 @@ const FilterOptionSpec* NoOptions(std::string_view) { return nullptr; }
 // --landscape and the filter options of taliro-cli totals.
 constexpr FilterOptionSpec kLandscape = {"--landscape", "", "страниците са положени"};
 const FilterOptionSpec* PdfOptions(std::string_view name) {
-  return name == kLandscape.name ? &kLandscape : FindFilterOption(name);
+  return name == kLandscape.name ? &kLandscape : FindListOption(name);
 }
 
 int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store);
@@ -77,7 +77,7 @@ int Usage(CliIo& io, const std::string& message) {
   for (const PrintMode& m : kPrintModes)
     io.err << "  taliro " << m.word << " [--password-stdin] " << m.operands << '\n';
   io.err << "Опции на филтъра:";
-  for (const FilterOptionSpec& o : FilterOptionSpecs()) io.err << ' ' << o.name;
+  for (const FilterOptionSpec& o : ListOptionSpecs()) io.err << ' ' << o.name;
   io.err << '\n';
   return cli::kExitUsage;
 }
@@ -126,20 +126,22 @@ std::string ReadArguments(const PrintMode& mode, const std::vector<std::string>&
 struct ReportRequest {
   bool passwordStdin = false;
   bool landscape = false;
-  bool anyFilterOption = false;
-  FilterOptions filter;
+  ListRequest list;  // empty: what the view shows right after opening
 };
 
-// The rows of the filter's result, their texts made when a page needs them.
+// The rows left on display, their texts made when a page needs them.
 class ResultRows final : public ReportRows {
  public:
-  ResultRows(const CTaliroDoc& doc, const std::vector<Operation>& rows) : doc_(doc), rows_(rows) {}
-  size_t Count() const override { return rows_.size(); }
-  RowTexts Row(size_t index) const override { return MakeRowTexts(doc_, rows_[index]); }
+  ResultRows(const CTaliroDoc& doc, const std::vector<Operation>& rows,
+             const std::vector<uint32_t>& shown)
+      : doc_(doc), rows_(rows), shown_(shown) {}
+  size_t Count() const override { return shown_.size(); }
+  RowTexts Row(size_t index) const override { return MakeRowTexts(doc_, rows_[shown_[index]]); }
 
  private:
   const CTaliroDoc& doc_;
   const std::vector<Operation>& rows_;
+  const std::vector<uint32_t>& shown_;
 };
 
 const char* TypeChoiceText(int typeChoice) {
@@ -171,29 +173,31 @@ int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& 
   if (code != cli::kExitOk) return code;
   const CTaliroDoc& doc = *opened.doc;
 
-  FilterState state;
-  bool includeSubcategories = false;
-  if (request.anyFilterOption) {
+  std::optional<ListOutcome> list;
+  if (request.list.any) {
     std::string reason;
-    std::optional<FilterState> given = FilterFromOptions(doc, request.filter, reason);
-    if (!given) return Usage(io, reason);
-    state = std::move(*given);
-    includeSubcategories = request.filter.subcategories;
+    list = RunListRequest(doc, request.list, reason);
+    if (!list) return Usage(io, reason);
   } else {
     // What the view shows right after opening the file.
-    InitialFilterState(state, doc);
-    includeSubcategories = IncludeSubcategories(doc);
+    list.emplace();
+    InitialFilterState(list->state, doc);
+    list->result = ApplyFilter(doc, list->state, IncludeSubcategories(doc));
+    list->shown.resize(list->result.rows.size());
+    for (uint32_t i = 0; i < list->shown.size(); ++i) list->shown[i] = i;
+    list->totals = {list->result.incomeText, list->result.expenseText, list->result.balanceText};
   }
-  const FilterResult result = ApplyFilter(doc, state, includeSubcategories);
-  const ResultRows rows(doc, result.rows);
+  const FilterState& state = list->state;
+  const TotalsTexts& totals = list->totals;
+  const ResultRows rows(doc, list->result.rows, list->shown);
 
   ReportHeading heading{TypeChoiceText(state.typeChoice),
                         state.dateFrom,
                         state.dateTo,
                         Cp1251ToUtf8(state.currencyChoice),
-                        Cp1251ToUtf8(result.incomeText),
-                        Cp1251ToUtf8(result.expenseText),
-                        Cp1251ToUtf8(result.balanceText),
+                        Cp1251ToUtf8(totals.incomeText),
+                        Cp1251ToUtf8(totals.expenseText),
+                        Cp1251ToUtf8(totals.balanceText),
                         Utf8FromQString(QFileInfo(QStringFromUtf8(path)).absoluteFilePath()),
                         {}};
   const ReportWidths widths = ReadReportWidths(own);
@@ -251,15 +255,17 @@ int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store) {
 int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store) {
   ReportRequest request;
   request.passwordStdin = line.passwordStdin;
+  std::vector<std::pair<std::string, std::string>> given;
   for (const auto& [name, value] : line.options) {
-    if (name == kLandscape.name) {
+    if (name == kLandscape.name)
       request.landscape = true;
-      continue;
-    }
-    std::string reason;
-    ReadFilterOption(name, value, request.filter, reason);
-    if (!reason.empty()) return Usage(io, reason);
-    request.anyFilterOption = true;
+    else
+      given.emplace_back(name, value);
+  }
+  if (const ListRequestProblem problem = ReadListRequest(given, request.list)) {
+    if (!problem.fileProblem) return Usage(io, problem.reason);
+    cli::Complain(io, problem.reason);
+    return cli::kExitUnreadable;
   }
   const std::string& out = line.operands[0];
   // A slip in the order of the operands must not put a PDF where the document was.
@@ -281,7 +287,7 @@ int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store) {
           QPdfWriter writer(&file);
           writer.setResolution(kReportResolution);
           writer.setCreator(QStringLiteral("Taliro"));
-          writer.setTitle(QString::fromUtf8("Справка"));
+          writer.setTitle(QStringFromUtf8("Справка"));
           writer.setPageSize(QPageSize(QPageSize::A4));
           writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
           if (!PaintReport(writer, landscape, source, 0, 0, error)) {

@@ -1,11 +1,15 @@
 #include "app/taliro_app.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 
+#include "accessories/core/help_topics.h"
+#include "accessories/ui/help_window.h"
+#include "accessories/ui/qt_desktop_services.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
@@ -17,21 +21,33 @@
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/lock_commands.h"
+#include "commands/ui/operation_commands.h"
+#include "commands/ui/options_commands.h"
 #include "commands/ui/output_commands.h"
 #include "commands/ui/search_commands.h"
 #include "commands/ui/transfer_commands.h"
 #include "commands/ui/undo_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
+#include "model/settings.h"
 #include "view/ui/taliro_view.h"
+#include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_settings_store.h"
+#include "widgets/qt_text.h"
 #include "widgets/qt_ui_poster.h"
 
 namespace taliro {
 
-CTaliroApp::CTaliroApp(AppServices services) : services_(std::move(services)) {
+std::string NoAnswerMessage(const std::string& file) {
+  return "Taliro вече работи, но не отговори навреме. Файлът „" + file +
+         "“ не е отворен, за да не се пише в него от две програми наведнъж.\n"
+         "Опитайте отново след малко.";
+}
+
+CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
+    : services_(std::move(services)), shell_(std::move(shell)) {
   // 1. The settings store under the maker's name and the program's.
   if (!services_.store) {
     ownStore_ = std::make_unique<QtSettingsStore>();
@@ -53,10 +69,22 @@ CTaliroApp::CTaliroApp(AppServices services) : services_(std::move(services)) {
     ownDialogs_ = std::make_unique<QtDialogRunner>();
     services_.dialogs = ownDialogs_.get();
   }
+  if (!shell_.desktop) {
+    ownDesktop_ = std::make_unique<QtDesktopServices>();
+    shell_.desktop = ownDesktop_.get();
+  }
+  if (shell_.dataDir.isEmpty())
+    shell_.dataDir =
+        QStringFromUtf8(ProgramDataDir(Utf8FromQString(QCoreApplication::applicationDirPath())));
+  // F1 and every "?" button open our pages.
+  helpTopics_ =
+      std::make_unique<QtHelpTopics>(QDir(shell_.dataDir).filePath(QStringLiteral("help")));
+  SetDefaultHelpTopics(helpTopics_.get());
   router_ = std::make_unique<CommandRouter>();
 }
 
 CTaliroApp::~CTaliroApp() {
+  SetDefaultHelpTopics(nullptr);
   if (manager_) manager_->RemoveListener(this);
   if (frame_) frame_->removeEventFilter(this);
 }
@@ -75,6 +103,12 @@ bool CTaliroApp::InitInstance(const QString& file) {
                                                      : services_.channelDirectory);
     switch (channel_->Start(absolute)) {
       case InstanceChannel::Role::HandedOver: exitCode_ = 0; return false;
+      case InstanceChannel::Role::NoAnswer:
+        // Opening the file here behind the running program's back would give it two writers.
+        services_.prompter->MessageBox(NoAnswerMessage(Utf8FromQString(absolute)), "",
+                                       MsgButtons::Ok, MsgIcon::Exclamation);
+        exitCode_ = 1;
+        return false;
       case InstanceChannel::Role::Primary:
         connect(channel_.get(), &InstanceChannel::FileReceived, this, &CTaliroApp::OpenFromShell);
         break;
@@ -88,7 +122,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
   startingUp_ = true;
-  const bool opened = absolute.isEmpty() ? manager_->New() : manager_->Open(absolute.toStdString());
+  const bool opened =
+      absolute.isEmpty() ? manager_->New() : manager_->Open(Utf8FromQString(absolute));
   startingUp_ = false;
   if (!opened || manager_->QuitRequested()) {
     exitCode_ = manager_->QuitRequested() ? 0 : 1;
@@ -156,15 +191,28 @@ void CTaliroApp::CreateCommands() {
       [this](int slot) { return frame_->RecentFile(slot); }));
   commands_.push_back(std::make_unique<ViewCommands>(context));
   commands_.push_back(std::make_unique<EditorCommands>(context));
+  commands_.push_back(std::make_unique<OperationCommands>(context));
+  commands_.push_back(std::make_unique<OptionsCommands>(context));
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<BackupCommands>(context));
-  commands_.push_back(std::make_unique<HelpCommands>(context));
-  commands_.push_back(std::make_unique<TransferCommands>(context, nullptr));
+  commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
   commands_.push_back(std::make_unique<ExportCommands>(context));
+  const QByteArray searchPath = qgetenv("PATH");
+  auto help = std::make_unique<HelpCommands>(
+      context,
+      HelpServices{*shell_.desktop,
+                   Utf8FromQString(QDir(shell_.dataDir).filePath(QStringLiteral("tips.txt"))),
+                   DefaultUpdateSources(), searchPath.toStdString()});
+  helpCommands_ = help.get();
+  commands_.push_back(std::move(help));
+}
+
+void CTaliroApp::OfferTipOfTheDay() {
+  if (helpCommands_ && Settings(*services_.store).TipStartUp() == 0) helpCommands_->OnTipOfTheDay();
 }
 
 bool CTaliroApp::CloseQuestion() {
@@ -199,7 +247,7 @@ void CTaliroApp::OpenPendingFiles() {
     frame_->raise();
     frame_->activateWindow();
     opening_ = true;
-    manager_->Open(path.toStdString());
+    manager_->Open(Utf8FromQString(path));
     opening_ = false;
     EndIfRequested();
     frame_->UpdateCommands();
@@ -220,7 +268,7 @@ void CTaliroApp::OnDocumentReplaced() {
 
 void CTaliroApp::OnTitleChanged() {
   if (!frame_) return;
-  frame_->SetDocumentName(QString::fromStdString(manager_->Title()));
+  frame_->SetDocumentName(QStringFromUtf8(manager_->Title()));
 }
 
 void CTaliroApp::OnRecentFilesChanged() {
@@ -228,7 +276,7 @@ void CTaliroApp::OnRecentFilesChanged() {
 }
 
 void CTaliroApp::OnStatusNote(const std::string& text) {
-  if (frame_) frame_->ShowNote(QString::fromStdString(text));
+  if (frame_) frame_->ShowNote(QStringFromUtf8(text));
 }
 
 }  // namespace taliro

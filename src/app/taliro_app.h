@@ -19,6 +19,9 @@ class CMainFrame;
 class CTaliroView;
 class Clock;
 class CommandGroup;
+class DesktopServices;
+class HelpCommands;
+class QtHelpTopics;
 class CommandRouter;
 class DialogRunner;
 class InstanceChannel;
@@ -26,6 +29,9 @@ class Prompter;
 class QtPrompter;
 class SettingsStore;
 class UiPoster;
+
+// What a later start says when the running program took no file from it.
+std::string NoAnswerMessage(const std::string& file);
 
 // What the program runs on. Left empty, the real one is made: the user's settings file, Qt's
 // message boxes, the system clock, the Qt event loop and the per-user socket directory.
@@ -39,16 +45,29 @@ struct AppServices {
   DialogRunner* dialogs = nullptr;
 };
 
+// What the help commands reach outside the program. Left empty: the desktop's browser and
+// programs, and the data beside the program.
+struct ShellServices {
+  DesktopServices* desktop = nullptr;
+  // The help pages ("help/") and the tips ("tips.txt"). Empty: share/taliro beside the
+  // program's folder.
+  QString dataDir;
+};
+
 class CTaliroApp final : public QObject, private DocumentListener {
   Q_OBJECT
  public:
-  explicit CTaliroApp(AppServices services = {});
+  explicit CTaliroApp(AppServices services = {}, ShellServices shell = {});
   ~CTaliroApp() override;
 
   // The start-up. file is the document named on the command line, or empty. False when the
   // program ends at once: ExitCode() says with what.
   bool InitInstance(const QString& file);
   int ExitCode() const { return exitCode_; }
+
+  // The tip of the day after the start-up, when the user wants it. Not part of InitInstance:
+  // the program offers it once its window stands, the tests when they mean to.
+  void OfferTipOfTheDay();
 
   CMainFrame& Frame() { return *frame_; }
   CTaliroView& View() { return *view_; }
@@ -82,7 +101,10 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<Clock> ownClock_;
   std::unique_ptr<UiPoster> ownPoster_;
   std::unique_ptr<DialogRunner> ownDialogs_;
+  std::unique_ptr<DesktopServices> ownDesktop_;
+  std::unique_ptr<QtHelpTopics> helpTopics_;
   AppServices services_;
+  ShellServices shell_;
 
   std::unique_ptr<CommandRouter> router_;
   std::unique_ptr<CTaliroDoc> doc_;
@@ -93,6 +115,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
   SortClickState typedSortClicks_;
   std::unique_ptr<InstanceChannel> channel_;
   std::vector<std::unique_ptr<CommandGroup>> commands_;
+  HelpCommands* helpCommands_ = nullptr;  // one of commands_
 
   std::deque<QString> pendingFiles_;
   bool startingUp_ = false;

@@ -6,12 +6,11 @@
 
 #include "cli/command.h"
 #include "cli/open_for_command.h"
+#include "cli/write_document.h"
 #include "editors/core/operation_save.h"
 #include "model/cp1251.h"
 #include "model/text_forms.h"
-#include "storage/backup_writer.h"
-#include "storage/file_format.h"
-#include "storage/safe_file.h"
+#include "storage/document_mark.h"
 #include "view/core/filter_options.h"
 
 namespace taliro::cli {
@@ -144,14 +143,6 @@ std::string CheckAgainstDocument(const CTaliroDoc& doc, const AddRequest& r) {
 }
 
 // A document open in the desktop program must not be changed behind its back.
-int RefuseIfInUse(const std::string& path, CliIo& io) {
-  // The desktop program does not mark the documents it holds open yet; once it does, this is
-  // the one place that looks at the mark (exit 1 with its reason).
-  (void)path;
-  (void)io;
-  return kExitOk;
-}
-
 }  // namespace
 
 std::span<const OptionSpec> AddOptions() { return kOptions; }
@@ -161,7 +152,9 @@ int RunAdd(const CommandLine& line, CliIo& io) {
   if (const std::string reason = ReadRequest(line.options, request); !reason.empty())
     return UsageError(io, reason);
   const std::string& path = line.operands[0];
-  if (const int code = RefuseIfInUse(path, io); code != kExitOk) return code;
+  // Another program with the document open would overwrite the addition with its next save.
+  DocumentMark mark;
+  if (const int code = TakeMarkForCommand(path, io, mark); code != kExitOk) return code;
 
   OpenedDocument opened;
   if (const int code = OpenForCommand(path, line, io, Access::Records, opened); code != kExitOk)
@@ -188,18 +181,8 @@ int RunAdd(const CommandLine& line, CliIo& io) {
   }
   const std::vector<int32_t> ids = SaveOperation(doc, input, 0, tracker, rows);
 
-  const std::string bytes = SerializeDocument(doc.Data());
-  std::string error;
-  if (!WriteFileSafely(path, bytes, error)) {
-    Complain(io, error);
-    return kExitUnreadable;
-  }
+  if (const int code = WriteDocumentBack(path, doc, io); code != kExitOk) return code;
   for (const int32_t id : ids) io.out << id << '\n';
-  // The operation is saved; a missing copy is worth a word, not a failure a script would
-  // repeat (and so add the operation twice).
-  const std::string backup = BackupPath(path, "");
-  if (!WriteFileSafely(backup, bytes, error))
-    Complain(io, backup + ": резервното копие не беше записано: " + error);
   return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What every taliro-cli command gets and returns.
 
+#include <cstdint>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -23,6 +24,8 @@ struct CliIo {
   std::ostream& err;
   // The name a complaint starts with: the desktop program's print modes share the opening.
   std::string_view program = "taliro-cli";
+  // How much of a pipe or a device is read as a document (tests make it small).
+  uint64_t streamLimit = uint64_t{1} << 30;
 };
 
 // An option of one command, for the usage text and for the reading of the command line.

@@ -10,6 +10,9 @@ int RunConvert(const CommandLine& line, CliIo& io) {
   OpenedDocument opened;
   const int code = OpenForCommand(line.operands[0], line, io, Access::Summary, opened);
   if (code != kExitOk) return code;
+  DocumentMark mark;
+  if (const int taken = TakeMarkForCommand(line.operands[1], io, mark); taken != kExitOk)
+    return taken;
   std::string error;
   if (!WriteFileSafely(line.operands[1], SerializeDocument(opened.doc->Data()), error)) {
     Complain(io, error);

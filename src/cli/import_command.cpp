@@ -7,6 +7,7 @@
 #include "cli/open_for_command.h"
 #include "cli/write_document.h"
 #include "model/cp1251.h"
+#include "storage/document_mark.h"
 #include "storage/import_document.h"
 
 namespace taliro::cli {
@@ -32,6 +33,9 @@ int RunImport(const CommandLine& line, CliIo& io) {
   const std::string& srcPath = line.operands[1];
   const bool skip = Given(line, "--skip-duplicates");
 
+  // Another program with DEST open would overwrite the import with its next save.
+  DocumentMark mark;
+  if (const int taken = TakeMarkForCommand(destPath, io, mark); taken != kExitOk) return taken;
   OpenedDocument dest;
   // Records reach the document: a protected one needs its password, as the desktop refuses
   // the import on a locked document.

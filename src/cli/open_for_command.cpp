@@ -16,10 +16,35 @@ std::string FormatVersion(double version) {
   return std::string(text, r.ptr);
 }
 
+int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark) {
+  if (mark.Take(path) != DocumentMark::Result::InUse) return kExitOk;
+  Complain(io, path + ": документът се използва от друга програма (" +
+                   InUseHolderText(mark.Holder()) + "); затворете го там и опитайте отново");
+  return kExitUnreadable;
+}
+
+namespace {
+
+// The first line of the input, without its line break; false when it is longer than the
+// bound (an endless input without a line break must not fill the memory).
+bool ReadPasswordLine(std::istream& in, std::string& line) {
+  line.clear();
+  char c;
+  while (in.get(c)) {
+    if (c == '\n') break;
+    if (line.size() == kLongestPasswordLine) return false;
+    line += c;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+}  // namespace
+
 int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, Access access,
                    OpenedDocument& opened) {
   FixedAnswer convert(true);
-  ReadResult read = ReadDocumentFile(path, convert);
+  ReadResult read = ReadDocumentFile(path, convert, io.streamLimit);
   switch (read.status) {
     case ReadStatus::Ok: break;
     case ReadStatus::NewerVersion:
@@ -43,8 +68,11 @@ int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, 
     return kExitLocked;
   }
   std::string typed;
-  std::getline(io.in, typed);
-  if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+  if (!ReadPasswordLine(io.in, typed)) {
+    Complain(io, path + ": паролата на първия ред на стандартния вход е по-дълга от " +
+                     std::to_string(kLongestPasswordLine / 1024) + " KiB");
+    return kExitLocked;
+  }
   const std::optional<std::string> password = Utf8ToCp1251(typed);
   if (!password || !opened.doc->CheckPassword(*password, CTaliroDoc::PasswordCheck::Unlock)) {
     Complain(io, path + ": грешна парола");

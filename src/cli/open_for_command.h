@@ -10,6 +10,7 @@
 #include "model/clock.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
+#include "storage/document_mark.h"
 
 namespace taliro::cli {
 
@@ -29,6 +30,15 @@ struct OpenedDocument {
 // kExitOk with the document in opened, or the exit code after one line on stderr.
 int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, Access access,
                    OpenedDocument& opened);
+
+// The password line of --password-stdin is read up to this many bytes; a longer one is refused.
+inline constexpr size_t kLongestPasswordLine = 64 * 1024;
+
+// Every command that writes a document calls this before it writes (and keeps mark until it
+// has): kExitOk with the mark taken (or none possible here), or kExitUnreadable after one line
+// on stderr naming the process and the host that have the document open. Commands that only
+// read a document do not call it.
+int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark);
 
 // "%g", with "nan" for what is not a number.
 std::string FormatVersion(double version);

@@ -23,7 +23,7 @@ struct DocumentFiles {
   using BackupWriteFn = std::function<bool(const std::string& path, std::string_view bytes,
                                            std::string& error, WriteFailure& failure)>;
 
-  ReadFn read = ReadDocumentFile;
+  ReadFn read = static_cast<ReadResult (*)(const std::string&, ReadQuestions&)>(ReadDocumentFile);
   SerializeFn serialize = SerializeDocument;
   WriteFn write =
       static_cast<bool (*)(const std::string&, std::string_view, std::string&)>(WriteFileSafely);

@@ -1,6 +1,9 @@
 #include "storage/document_manager.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -75,19 +78,48 @@ bool DocumentManager::AutoOpenLastFile() {
   return OpenFile(last);
 }
 
+bool DocumentManager::MarkFor(const std::string& path, bool opening, DocumentMark& mark,
+                              bool& unchanged) {
+  unchanged = mark_.Held() && DocumentMark::MarkPathFor(path) == mark_.MarkPath();
+  if (unchanged || mark.Take(path) != DocumentMark::Result::InUse) return true;
+  prompter_.MessageBox(InUseMessage(path, InUseHolderText(mark.Holder()), opening), "",
+                       MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
 bool DocumentManager::OpenFile(const std::string& givenPath) {
   const std::string path = AbsolutePath(givenPath);
+  // Its own document (the command line's file opened again by the automatic opening) is
+  // never in use for the program itself.
+  DocumentMark mark;
+  bool unchanged = false;
+  if (!MarkFor(path, true, mark, unchanged)) return false;
   if (!OnOpenDocument(path)) {
     // The framework forgets a recent file that no longer opens; so do we.
     SetRecentFiles(WithoutRecentFile(doc_.GetSettings().RecentFiles(), path));
     return false;
   }
+  if (!unchanged) mark_ = std::move(mark);
   SetPathName(path);
   NotifyReplaced();
   return true;
 }
 
 bool DocumentManager::OnOpenDocument(const std::string& path) {
+  // A pipe or a device is no document, and the reading must not wait on one.
+  struct stat st;
+  const int statError = ::stat(path.c_str(), &st) == 0 ? 0 : errno;
+  if (statError == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    prompter_.MessageBox(CannotOpenMessage(path, "Това не е обикновен файл."), "", MsgButtons::Ok,
+                         MsgIcon::Exclamation);
+    return false;
+  }
+  // A name whose bytes are not UTF-8 reaches us with replacement characters in it.
+  if (statError == ENOENT && path.find("\xEF\xBF\xBD") != std::string::npos) {
+    prompter_.MessageBox(CannotOpenMessage(path, kNotUtf8NameReason), "", MsgButtons::Ok,
+                         MsgIcon::Exclamation);
+    return false;
+  }
   Questions questions(prompter_);
   ReadResult result = files_.read(path, questions);
   switch (result.status) {
@@ -122,6 +154,7 @@ void DocumentManager::EmptyUntitled() {
   doc_.DeleteContents();
   doc_.SetModifiedFlag(false);
   pathName_.clear();
+  mark_.Release();
   NotifyReplaced();
 }
 

@@ -4,6 +4,10 @@
 // document's host, so every change can be saved at once when auto-save is on.
 //
 // Everything here runs on the user-interface thread except the writing of backup copies.
+// The open document is marked in use (see document_mark.h) from its opening or first save
+// until New, the opening of another one, or the manager's end; a document that another
+// program has open is neither opened nor saved over.
+//
 // The sequences never end the program: when a file asks for it (a newer version, a refused
 // conversion) QuitRequested() turns true and the caller quits with exit code 0, without
 // asking the save question again.
@@ -17,6 +21,7 @@
 #include "model/taliro_doc.h"
 #include "storage/backup_writer.h"
 #include "storage/document_files.h"
+#include "storage/document_mark.h"
 #include "storage/ui_poster.h"
 
 namespace taliro {
@@ -62,8 +67,9 @@ class DocumentManager final : public DocumentHost {
   bool AutoOpenLastFile();
 
   // --- the hooks of the sequences
-  // Reads the file and takes it whole. A file that cannot be read leaves the document as it
-  // was; a damaged one leaves it empty. Either way the user is told.
+  // Reads the file and takes it whole. A file that cannot be read (also one that is no
+  // regular file) leaves the document as it was; a damaged one leaves it empty. Either way
+  // the user is told.
   bool OnOpenDocument(const std::string& path);
   // Starts the backup copy, then writes the main file. A failure is told and leaves the
   // document modified and the old file whole.
@@ -81,6 +87,9 @@ class DocumentManager final : public DocumentHost {
   bool IsModified() const { return doc_.IsModified(); }
   std::vector<std::string> RecentFiles() const { return doc_.GetSettings().RecentFiles(); }
   bool QuitRequested() const { return quitRequested_; }
+  // The in-use mark of the open document; not held while it has no path or where none can be
+  // made.
+  const DocumentMark& Mark() const { return mark_; }
 
   // The program calls this before it ends, so no copy is cut short.
   void WaitForBackups() { backups_.Wait(); }
@@ -93,6 +102,9 @@ class DocumentManager final : public DocumentHost {
   static std::string AbsolutePath(const std::string& path);
 
   bool OpenFile(const std::string& path);
+  // The mark of the document at path, or the reason to refuse it (told to the user).
+  // unchanged is true when mark_ is that mark already.
+  bool MarkFor(const std::string& path, bool opening, DocumentMark& mark, bool& unchanged);
   // SaveWithoutAsking's steps: to the path, or ask for one. False when cancelled or failed.
   bool SaveOrAskPath();
   bool SaveToChosenPath(const std::optional<std::string>& chosen);
@@ -114,6 +126,7 @@ class DocumentManager final : public DocumentHost {
   bool autoOpenDone_ = false;
   bool saving_ = false;
   std::vector<DocumentListener*> listeners_;
+  DocumentMark mark_;
   // Calls posted from the backup thread check it, in case the manager is gone by then.
   std::shared_ptr<DocumentManager*> self_;
   BackupWriter backups_;  // last: it stops before the members it reports through

@@ -15,6 +15,12 @@ std::string NamingFile(const std::string& path, const std::string& lead,
 
 }  // namespace
 
+std::string InUseMessage(const std::string& path, const std::string& holder, bool opening) {
+  return "Документът „" + path + "“ се използва от друга програма (" + holder + ") и " +
+         (opening ? "не може да бъде отворен." : "не може да бъде записан на негово място.") +
+         "\nЗатворете го в другата програма и опитайте отново.";
+}
+
 std::string CannotOpenMessage(const std::string& path, const std::string& reason) {
   return NamingFile(path, "не може да бъде отворен", reason);
 }

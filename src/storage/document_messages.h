@@ -24,6 +24,12 @@ inline constexpr const char* kCannotContinueMessage =
 // The name of a document that has never been saved.
 inline constexpr const char* kUntitledName = "Неозаглавен";
 
+inline constexpr const char* kNotUtf8NameReason =
+    "Името на файла съдържа байтове, които не са текст в UTF-8, и програмата не може да го "
+    "отвори. Преименувайте файла и го отворете отново.";
+
+// holder says who has it open: InUseHolderText.
+std::string InUseMessage(const std::string& path, const std::string& holder, bool opening);
 std::string CannotOpenMessage(const std::string& path, const std::string& reason);
 std::string DamagedFileMessage(const std::string& path, const std::string& reason);
 std::string CannotSaveMessage(const std::string& path, const std::string& reason);

@@ -82,7 +82,12 @@ bool DocumentManager::SaveOrAskPath() {
 bool DocumentManager::SaveToChosenPath(const std::optional<std::string>& chosen) {
   if (!chosen) return false;
   const std::string path = AbsolutePath(*chosen);
+  // The mark moves with the document; a file another program has open is not saved over.
+  DocumentMark mark;
+  bool unchanged = false;
+  if (!MarkFor(path, false, mark, unchanged)) return false;
   if (!OnSaveDocument(path)) return false;
+  if (!unchanged) mark_ = std::move(mark);
   SetPathName(path);
   return true;
 }

@@ -1,5 +1,8 @@
 #include "storage/file_format.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -7,11 +10,14 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <vector>
 
+#include "model/cp1251.h"
 #include "storage/file_primitives.h"
+#include "storage/system_errors.h"
 
 namespace taliro {
 namespace {
@@ -27,7 +33,6 @@ constexpr size_t kCurrencyMinSize = 4 + 1;
 constexpr size_t kCategoryMinSize = 4 + 1 + 4;
 // id, date, empty descr, type, categoryId, sum, currencyId, sumBGL, empty notes, lastModified.
 constexpr size_t kOperationBaseSize = 4 + kDateSize + 1 + 4 + 4 + 8 + 4 + 8 + 1 + kDateSize;
-constexpr size_t kFileBufferSize = size_t{1} << 16;
 
 // What the reader was reading when the bytes ran out; the message is built only on failure.
 enum class Item {
@@ -111,16 +116,7 @@ std::string Describe(const Where& w) {
          std::to_string(w.index + 1) + " от " + std::to_string(w.count);
 }
 
-std::string Reason(int error) {
-  switch (error) {
-    case ENOENT: return "няма такъв файл";
-    case EACCES:
-    case EPERM: return "няма права за четене";
-    case EISDIR: return "това е папка, а не файл";
-    case EIO: return "грешка на диска";
-    default: return std::strerror(error);
-  }
-}
+std::string Reason(int error) { return SystemErrorReason(error, FileAction::Open); }
 
 // The bytes to parse: the whole input in memory, or a file read through one reused buffer so
 // that a big document never needs a second copy of itself in memory.
@@ -132,9 +128,10 @@ class Input {
         end_(bytes.data() + bytes.size()),
         total_(bytes.size()) {}
 
-  Input(std::FILE* file, uint64_t size)
+  Input(std::FILE* file, uint64_t size, size_t bufferSize)
       : file_(file),
-        buffer_(std::make_unique_for_overwrite<char[]>(kFileBufferSize)),
+        bufferSize_(std::max(bufferSize, kMinReadBuffer)),
+        buffer_(std::make_unique_for_overwrite<char[]>(bufferSize_)),
         total_(size) {
     begin_ = cur_ = end_ = buffer_.get();
   }
@@ -170,14 +167,14 @@ class Input {
 
  private:
   bool Refill(size_t n) {
-    if (!file_ || n > kFileBufferSize) return false;
+    if (!file_ || n > bufferSize_) return false;
     const size_t keep = static_cast<size_t>(end_ - cur_);
     consumed_ += static_cast<uint64_t>(cur_ - begin_);
     std::memmove(buffer_.get(), cur_, keep);
     cur_ = buffer_.get();
     end_ = cur_ + keep;
     while (static_cast<size_t>(end_ - cur_) < n) {
-      const size_t room = kFileBufferSize - static_cast<size_t>(end_ - cur_);
+      const size_t room = bufferSize_ - static_cast<size_t>(end_ - cur_);
       const size_t got = std::fread(buffer_.get() + (end_ - cur_), 1, room, file_);
       if (got == 0) {
         NoteError();
@@ -193,6 +190,7 @@ class Input {
   }
 
   std::FILE* file_ = nullptr;
+  size_t bufferSize_ = 0;
   std::unique_ptr<char[]> buffer_;
   const char* begin_;
   const char* cur_;
@@ -429,8 +427,12 @@ int32_t CountOf(size_t n) {
   return static_cast<int32_t>(n);
 }
 
-std::string OpenError(const std::string& path, int error) {
-  return "Файлът „" + path + "“ не може да бъде отворен: " + Reason(error) + ".";
+std::string SizeText(uint64_t bytes) {
+  if (bytes >= (uint64_t{1} << 30) && bytes % (uint64_t{1} << 30) == 0)
+    return std::to_string(bytes >> 30) + " GiB";
+  if (bytes >= (uint64_t{1} << 20) && bytes % (uint64_t{1} << 20) == 0)
+    return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " байта";
 }
 
 }  // namespace
@@ -440,38 +442,80 @@ ReadResult ReadDocument(std::string_view bytes, ReadQuestions& questions) {
   return Finish(in, questions);
 }
 
+ReadResult ReadDocumentStream(std::FILE* file, uint64_t size, ReadQuestions& questions,
+                              size_t bufferSize) {
+  Input in(file, size, bufferSize);
+  return Finish(in, questions);
+}
+
 ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) {
+  return ReadDocumentFile(path, questions, kMaxStreamBytes);
+}
+
+ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
+                            uint64_t streamLimit) {
+  const auto cannot = [&path](std::string reason) {
     ReadResult r;
     r.status = ReadStatus::CannotOpen;
-    r.error = OpenError(path, errno);
+    r.error = "Файлът „" + path + "“ не може да бъде отворен: " + reason + ".";
     return r;
+  };
+  // Opening a pipe nobody writes into must not wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return cannot(Reason(errno));
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return cannot(Reason(error));
   }
-  std::setvbuf(file.get(), nullptr, _IONBF, 0);
-  long size = -1;
-  if (std::fseek(file.get(), 0, SEEK_END) == 0) size = std::ftell(file.get());
-  if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-    // Not seekable (a pipe): take it whole, its size is then known.
-    std::clearerr(file.get());
-    std::string bytes;
-    char chunk[65536];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, got);
-    if (std::ferror(file.get())) {
-      ReadResult r;
-      r.status = ReadStatus::CannotOpen;
-      r.error = OpenError(path, errno);
-      return r;
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return cannot(Reason(EISDIR));
+  }
+  try {
+    if (!S_ISREG(st.st_mode)) {
+      // A pipe or a device: its size is known only at its end, so it is taken whole, up to a
+      // limit far above any real register.
+      std::string bytes;
+      int error = 0;
+      bool tooLong = false;
+      std::vector<char> chunk(size_t{1} << 16);
+      for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error = errno;
+        if (got <= 0) break;
+        if (bytes.size() + static_cast<uint64_t>(got) > streamLimit) {
+          tooLong = true;
+          break;
+        }
+        bytes.append(chunk.data(), static_cast<size_t>(got));
+      }
+      ::close(fd);
+      if (error) return cannot(Reason(error));
+      if (tooLong)
+        return cannot("не е обикновен файл, а поток от повече от " + SizeText(streamLimit) +
+                      ", а толкова голям документ не се чете от поток");
+      if (bytes.empty() && S_ISFIFO(st.st_mode))
+        return cannot("това е именуван канал, от който не постъпиха данни");
+      return ReadDocument(bytes, questions);
     }
-    return ReadDocument(bytes, questions);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
+    if (!file) {
+      const int error = errno;
+      ::close(fd);
+      return cannot(Reason(error));
+    }
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    ReadResult result = ReadDocumentStream(file.get(), static_cast<uint64_t>(st.st_size), questions,
+                                           kDefaultReadBuffer);
+    if (result.status == ReadStatus::CannotOpen)
+      result.error = "Файлът „" + path + "“ не може да бъде прочетен: " + result.error + ".";
+    return result;
+  } catch (const std::bad_alloc&) {
+    return cannot("няма достатъчно памет");
   }
-  Input in(file.get(), static_cast<uint64_t>(size));
-  ReadResult result = Finish(in, questions);
-  if (result.status == ReadStatus::CannotOpen)
-    result.error = "Файлът „" + path + "“ не може да бъде прочетен: " + result.error + ".";
-  return result;
 }
 
 std::string SerializeDocument(const DocumentData& data) {
@@ -481,9 +525,7 @@ std::string SerializeDocument(const DocumentData& data) {
   for (const Operation& op : data.operations)
     size += kOperationBaseSize - 2 + 8 + StringSize(op.descr) + StringSize(op.notes);
 
-  std::string out;
-  out.reserve(size);
-  ByteWriter w(out);
+  ByteWriter w(size);
   w.Double(kCurrentVersion);
   w.String(data.password);
   w.Int32(CountOf(data.currencies.size()));
@@ -516,8 +558,8 @@ std::string SerializeDocument(const DocumentData& data) {
     w.Int32(op.paid);
     w.Int32(op.masterOpId);
   }
-  if (out.size() != size) throw std::logic_error("document size miscounted");
-  return out;
+  if (w.Size() != size) throw std::logic_error("document size miscounted");
+  return w.Take();
 }
 
 }  // namespace taliro

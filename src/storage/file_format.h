@@ -2,6 +2,7 @@
 // The .tlr document file: the reader (with the older layouts) and the writer of version 1.4.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,13 @@
 namespace taliro {
 
 inline constexpr double kCurrentVersion = 1.4;
+// A pipe or a device is read whole before it is parsed; past this it is refused. The largest
+// file the format can describe is far bigger, but no real register comes near 1 GiB.
+inline constexpr uint64_t kMaxStreamBytes = uint64_t{1} << 30;
+// The file reader's buffer: the default, and the least it takes (the longest run of fixed
+// fields is read in one piece).
+inline constexpr size_t kDefaultReadBuffer = size_t{1} << 16;
+inline constexpr size_t kMinReadBuffer = 32;
 
 // The reader asks its caller before converting an older file.
 class ReadQuestions {
@@ -50,8 +58,17 @@ struct ReadResult {
 // the UTF-16 form (which the program never writes) is taken when every character fits
 // Windows-1251, and makes the file Damaged otherwise.
 ReadResult ReadDocument(std::string_view bytes, ReadQuestions& questions);
-// The same from a file, read piece by piece: memory goes only to the document itself.
+// The same from a file, read piece by piece: memory goes only to the document itself. A pipe
+// or a device is read whole, up to kMaxStreamBytes; a named pipe nobody writes into is
+// refused at once. Running out of memory is a CannotOpen, never an exception.
 ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions);
+// The same with another limit for a pipe or a device.
+ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
+                            uint64_t streamLimit);
+// The reader behind ReadDocumentFile: size bytes from file through a buffer of bufferSize
+// (at least kMinReadBuffer). Any buffer size gives the same result.
+ReadResult ReadDocumentStream(std::FILE* file, uint64_t size, ReadQuestions& questions,
+                              size_t bufferSize = kDefaultReadBuffer);
 
 // The bytes of version 1.4. Throws std::length_error for what the format cannot hold (a text
 // of 4 GiB or more, more than 2^31-1 records of a kind) rather than write a wrong file.

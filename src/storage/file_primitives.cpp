@@ -1,5 +1,6 @@
 #include "storage/file_primitives.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -122,42 +123,39 @@ bool ByteReader::String(std::string& out) {
   return true;
 }
 
-namespace {
-
-template <typename U>
-void AppendLittleEndian(std::string& out, U v) {
-  char bytes[sizeof(U)];
-  for (size_t i = 0; i < sizeof(U); ++i, v >>= 8) bytes[i] = static_cast<char>(v & 0xFF);
-  out.append(bytes, sizeof(U));
-}
-
-}  // namespace
-
-void ByteWriter::Int32(int32_t v) { AppendLittleEndian(out_, static_cast<uint32_t>(v)); }
-
-void ByteWriter::Double(double v) { AppendLittleEndian(out_, std::bit_cast<uint64_t>(v)); }
-
-void ByteWriter::Date(const DateTime& d) {
-  Int32(d.Status());
-  Double(d.Value());
-}
-
 void ByteWriter::String(std::string_view s) {
   const size_t n = s.size();
   const size_t prefix = StringPrefixSize(n);
   if (prefix == 0) throw std::length_error("text too long for the document file");
+  char* p = Room(prefix + n);
   if (prefix == 1) {
-    out_.push_back(static_cast<char>(n));
+    *p++ = static_cast<char>(n);
   } else {
-    out_.push_back('\xFF');
+    *p++ = '\xFF';
     if (prefix == 3) {
-      AppendLittleEndian(out_, static_cast<uint16_t>(n));
+      StoreLittleEndian(p, static_cast<uint16_t>(n));
+      p += 2;
     } else {
-      AppendLittleEndian(out_, uint16_t{0xFFFF});
-      AppendLittleEndian(out_, static_cast<uint32_t>(n));
+      StoreLittleEndian(p, uint16_t{0xFFFF});
+      StoreLittleEndian(p + 2, static_cast<uint32_t>(n));
+      p += 6;
     }
   }
-  out_.append(s);
+  if (n) std::memcpy(p, s.data(), n);
+}
+
+void ByteWriter::Bytes(std::string_view bytes) {
+  if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+}
+
+void ByteWriter::Grow(size_t n) { buf_.resize(std::max(size_ + n, buf_.size() * 2)); }
+
+std::string ByteWriter::Take() {
+  buf_.resize(size_);
+  size_ = 0;
+  std::string out = std::move(buf_);
+  buf_.clear();
+  return out;
 }
 
 }  // namespace taliro

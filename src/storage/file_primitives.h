@@ -117,19 +117,44 @@ class ByteReader {
   uint64_t declared_ = 0;
 };
 
-// Appends primitives to a string.
+// Appends primitives to a string of its own, handed over by Take(). Writing goes straight into
+// the string's storage (a few bytes at a time through std::string's append costs a library call
+// each, which shows when a whole register is saved).
 class ByteWriter {
  public:
-  explicit ByteWriter(std::string& out) : out_(out) {}
+  // expectedSize: room made at once (the document computes its exact size).
+  explicit ByteWriter(size_t expectedSize = 0) { buf_.resize(expectedSize); }
 
-  void Int32(int32_t v);
-  void Double(double v);
-  void Date(const DateTime& d);
+  void Int32(int32_t v) { StoreLittleEndian(Room(kInt32Size), static_cast<uint32_t>(v)); }
+  void Double(double v) { StoreLittleEndian(Room(kDoubleSize), std::bit_cast<uint64_t>(v)); }
+  void Date(const DateTime& d) {
+    Int32(d.Status());
+    Double(d.Value());
+  }
   // Throws std::length_error for a text of 4 GiB or more rather than write a wrong file.
   void String(std::string_view s);
+  // Raw bytes, for a caller's own fields.
+  void Bytes(std::string_view bytes);
+
+  size_t Size() const { return size_; }
+  // Everything written; the writer starts empty again.
+  std::string Take();
 
  private:
-  std::string& out_;
+  template <typename U>
+  static void StoreLittleEndian(char* p, U v) {
+    for (size_t i = 0; i < sizeof(U); ++i, v >>= 8) p[i] = static_cast<char>(v & 0xFF);
+  }
+  char* Room(size_t n) {
+    if (buf_.size() - size_ < n) Grow(n);
+    char* p = buf_.data() + size_;
+    size_ += n;
+    return p;
+  }
+  void Grow(size_t n);
+
+  std::string buf_;
+  size_t size_ = 0;  // bytes written; buf_ may be longer
 };
 
 }  // namespace taliro

@@ -2,7 +2,9 @@
 
 // The one place of the core that talks to the system directly: nothing standard flushes a
 // file or a folder to the disk.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,30 +14,22 @@
 #include <random>
 #include <vector>
 
+#include "storage/sibling_names.h"
+#include "storage/system_errors.h"
+
 namespace taliro {
 namespace {
 
 constexpr int kMaxLinkHops = 40;
 constexpr size_t kMaxWriteChunk = size_t{1} << 30;
-
-std::string Reason(int error) {
-  switch (error) {
-    case ENOSPC: return "няма място на диска";
-    case EDQUOT: return "квотата на диска е изчерпана";
-    case EACCES:
-    case EPERM: return "няма права за запис";
-    case EROFS: return "носителят е само за четене";
-    case ENOENT: return "папката не съществува";
-    case ENOTDIR: return "част от пътя не е папка";
-    case EISDIR: return "това е папка, а не файл";
-    case ELOOP: return "твърде много символни връзки";
-    case EIO: return "грешка на диска";
-    default: return std::strerror(error);
-  }
-}
+constexpr size_t kRandomLength = 8;
+// "." before the key, then "." and the random part and ".tmp".
+constexpr size_t kTemporaryExtra = 1 + 1 + kRandomLength + 4;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 bool Fail(const std::string& path, int errorNumber, std::string& error) {
-  error = "Файлът „" + path + "“ не може да бъде записан: " + Reason(errorNumber) + ".";
+  error = "Файлът „" + path +
+          "“ не може да бъде записан: " + SystemErrorReason(errorNumber, FileAction::Save) + ".";
   return false;
 }
 
@@ -78,24 +72,73 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// A new file beside the target, readable by nobody the old file did not allow.
-int CreateTemporary(FileCalls& calls, const std::string& target, mode_t mode,
-                    std::string& tempPath) {
-  const size_t slash = target.rfind('/');
-  const std::string prefix = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::random_device seed;
-  std::mt19937 random(seed());
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+bool IsLeftoverOf(std::string_view name, std::string_view key) {
+  if (name.size() != key.size() + kTemporaryExtra || name[0] != '.' ||
+      name.substr(1, key.size()) != key || name[1 + key.size()] != '.' ||
+      name.substr(name.size() - 4) != ".tmp")
+    return false;
+  const std::string_view random = name.substr(2 + key.size(), kRandomLength);
+  return std::all_of(random.begin(), random.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+// What earlier saves of this file left when they were killed; a temporary file that a live
+// writer holds locked is skipped, so two programs saving at once never hurt each other.
+void RemoveLeftovers(const std::string& folder, std::string_view key) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsLeftoverOf(entry->d_name, key)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened, named;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+      ::unlinkat(dirFd, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+std::string RandomPart(std::mt19937& random) {
+  std::string part(kRandomLength, 'x');
+  for (char& c : part) c = kLetters[random() % (sizeof kLetters - 1)];
+  return part;
+}
+
+// The temporary file while it is written: open, locked, and named once it has a name.
+struct Temporary {
+  int fd = -1;
+  std::string path;  // empty while it has no name
+};
+
+// A hidden file beside the target, readable by nobody the old file did not allow, locked
+// before anybody's clean-up can take it for a leftover.
+bool CreateNamed(FileCalls& calls, const std::string& prefix, const std::string& base, mode_t mode,
+                 std::mt19937& random, Temporary& temp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string suffix(8, 'x');
-    for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
-    tempPath = prefix + "." + base + "." + suffix + ".tmp";
-    const int fd = calls.Open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    const std::string path = prefix + TemporaryFileName(base, RandomPart(random));
+    const int fd = calls.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    // Between the creation and the lock another save's clean-up may have removed it.
+    struct stat opened, named;
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+        opened.st_dev == named.st_dev) {
+      temp.fd = fd;
+      temp.path = path;
+      return true;
+    }
+    ::close(fd);
   }
   errno = EEXIST;
-  return -1;
+  return false;
 }
 
 bool WriteAll(FileCalls& calls, int fd, std::string_view bytes) {
@@ -126,6 +169,77 @@ void FlushFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// NotCreated: no temporary file could be made, so nothing was written at all.
+enum class Outcome { Done, NotCreated, Failed, NoUnnamedFile };
+
+// One attempt: with an unnamed temporary file, or with a named one from the start.
+Outcome WriteThrough(FileCalls& calls, const std::string& target, std::string_view bytes,
+                     const struct stat* old, bool unnamed, std::mt19937& random, int& errorNumber) {
+  const std::string folder = FolderOf(target);
+  const std::string prefix = target.substr(0, target.size() - FileNamePart(target).size());
+  const std::string base(FileNamePart(target));
+  const mode_t mode = old ? (old->st_mode & 0666) : 0666;
+
+  Temporary temp;
+  if (unnamed) {
+    temp.fd = calls.Open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // Not every file system has them; the named way reports the real error if any.
+    if (temp.fd < 0) return Outcome::NoUnnamedFile;
+    ::flock(temp.fd, LOCK_EX);
+  } else if (!CreateNamed(calls, prefix, base, mode, random, temp)) {
+    errorNumber = errno;
+    return Outcome::NotCreated;
+  }
+
+  bool ok = true;
+  if (old) {
+    // An owner other than ours can only be kept by a privileged user; otherwise the file
+    // becomes ours, as with any program that saves by replacing.
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+      const int kept = ::fchown(temp.fd, old->st_uid, old->st_gid);
+      static_cast<void>(kept);
+    }
+    ok = ::fchmod(temp.fd, old->st_mode & 07777) == 0;
+  }
+  ok = ok && WriteAll(calls, temp.fd, bytes) && calls.Fsync(temp.fd) == 0;
+  int savedErrno = errno;
+
+  if (ok && unnamed) {
+    // Named only now that it is whole; the old file stays where it is until the rename.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::string path = prefix + TemporaryFileName(base, RandomPart(random));
+      if (calls.Link(temp.fd, path.c_str()) == 0) {
+        temp.path = path;
+        break;
+      }
+      if (errno != EEXIST) break;
+    }
+    if (temp.path.empty()) {
+      ::close(temp.fd);
+      return Outcome::NoUnnamedFile;
+    }
+  }
+
+  // The lock lives as long as one descriptor of the file does: the clean-up of another save
+  // must not take the finished file for a leftover before it is renamed.
+  const int lockFd = ::dup(temp.fd);
+  if (::close(temp.fd) != 0 && ok) {
+    ok = false;
+    savedErrno = errno;
+  }
+  if (ok && calls.Rename(temp.path.c_str(), target.c_str()) != 0) {
+    ok = false;
+    savedErrno = errno;
+  }
+  if (!ok && !temp.path.empty()) calls.Unlink(temp.path.c_str());
+  if (lockFd >= 0) ::close(lockFd);
+  if (!ok) {
+    errorNumber = savedErrno;
+    return Outcome::Failed;
+  }
+  return Outcome::Done;
+}
+
 }  // namespace
 
 int FileCalls::Open(const char* path, int flags, unsigned mode) {
@@ -134,6 +248,20 @@ int FileCalls::Open(const char* path, int flags, unsigned mode) {
 long FileCalls::Write(int fd, const char* data, size_t size) { return ::write(fd, data, size); }
 int FileCalls::Fsync(int fd) { return ::fsync(fd); }
 int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileCalls::Link(int fd, const char* to) {
+  // Without the privilege for the direct way, through the descriptor's entry under /proc.
+  if (::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH) == 0) return 0;
+  if (errno == EEXIST) return -1;
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+}
+int FileCalls::Unlink(const char* path) { return ::unlink(path); }
+int FileCalls::Access(const char* path, int mode) { return ::access(path, mode); }
+
+std::string TemporaryFileName(std::string_view fileName, std::string_view random) {
+  return "." + FileNameKey(fileName, kMaxFileNameBytes - kTemporaryExtra) + "." +
+         std::string(random) + ".tmp";
+}
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
   FileCalls calls;
@@ -170,39 +298,24 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
   }
 
   // Replacing goes by the folder's permissions, so a read-only file would be overwritten
-  // without this check; the user made it read-only to keep it as it is.
-  if (exists && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-    return Fail(path, EACCES, error);
+  // without this check; the user made it read-only to keep it as it is. A read-only medium
+  // says so itself.
+  if (exists && calls.Access(target.c_str(), W_OK) != 0) return Fail(path, errno, error);
+  if (exists && (old.st_mode & 0222) == 0) return Fail(path, EACCES, error);
 
-  const mode_t mode = exists ? (old.st_mode & 0666) : 0666;
-  std::string temp;
-  const int fd = CreateTemporary(calls, target, mode, temp);
-  if (fd < 0) return Fail(path, errno, error);
-  failure = WriteFailure::Unfinished;
+  RemoveLeftovers(FolderOf(target),
+                  FileNameKey(FileNamePart(target), kMaxFileNameBytes - kTemporaryExtra));
 
-  bool ok = true;
-  if (exists) {
-    // An owner other than ours can only be kept by a privileged user; otherwise the file
-    // becomes ours, as with any program that saves by replacing.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-      const int kept = ::fchown(fd, old.st_uid, old.st_gid);
-      static_cast<void>(kept);
-    }
-    ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  }
-  ok = ok && WriteAll(calls, fd, bytes) && calls.Fsync(fd) == 0;
-  int savedErrno = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    savedErrno = errno;
-  }
-  if (ok && calls.Rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    savedErrno = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return Fail(path, savedErrno, error);
+  std::random_device seed;
+  std::mt19937 random(seed());
+  Outcome outcome =
+      WriteThrough(calls, target, bytes, exists ? &old : nullptr, true, random, errorNumber);
+  if (outcome == Outcome::NoUnnamedFile)
+    outcome =
+        WriteThrough(calls, target, bytes, exists ? &old : nullptr, false, random, errorNumber);
+  if (outcome != Outcome::Done) {
+    if (outcome != Outcome::NotCreated) failure = WriteFailure::Unfinished;
+    return Fail(path, errorNumber, error);
   }
   FlushFolder(FolderOf(target));
   error.clear();

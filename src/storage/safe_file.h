@@ -1,6 +1,9 @@
 #pragma once
 // Replacing a file so that a failure never leaves it damaged: a temporary file in the same
-// folder, flushed to disk, renamed over the old one, the folder flushed too.
+// folder, flushed to disk, renamed over the old one, the folder flushed too. Where the file
+// system allows it the temporary file has no name until it is complete, so a save killed
+// halfway leaves nothing behind; otherwise it is a hidden file beside the target that the
+// next save of the same file removes.
 
 #include <cstddef>
 #include <string>
@@ -9,8 +12,9 @@
 namespace taliro {
 
 // The system calls the writer makes that can fail on a full disk or a vanished medium;
-// tests replace them to make those failures happen. Each follows the system call's
-// convention: -1 and errno on failure.
+// tests replace them to make those failures happen (and Unlink to leave a temporary file
+// behind as a killed save would). Each follows the system call's convention: -1 and errno on
+// failure.
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
@@ -18,6 +22,11 @@ class FileCalls {
   virtual long Write(int fd, const char* data, size_t size);
   virtual int Fsync(int fd);
   virtual int Rename(const char* from, const char* to);
+  // Gives the unnamed file open at fd the name to.
+  virtual int Link(int fd, const char* to);
+  virtual int Unlink(const char* path);
+  // Whether the file may be written (a read-only medium says EROFS here).
+  virtual int Access(const char* path, int mode);
 };
 
 // How far a failed write got: the new file could not be created at all (nothing was
@@ -35,5 +44,9 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
 // The same with the real system calls.
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
                      WriteFailure& failure);
+
+// The name of the temporary file that saving fileName uses, with random standing for the
+// eight random letters and digits. It never exceeds 255 bytes.
+std::string TemporaryFileName(std::string_view fileName, std::string_view random);
 
 }  // namespace taliro

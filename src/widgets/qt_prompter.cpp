@@ -50,7 +50,7 @@ MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& cap
   };
   std::vector<Choice> choices;
   const auto add = [&](const char* label, QMessageBox::ButtonRole role, MsgResult result) {
-    choices.push_back({box.addButton(QString::fromUtf8(label), role), result});
+    choices.push_back({box.addButton(QStringFromUtf8(label), role), result});
   };
   switch (buttons) {
     case MsgButtons::Ok: add("OK", QMessageBox::AcceptRole, MsgResult::Ok); break;
@@ -87,7 +87,7 @@ std::optional<std::string> QtPrompter::AskOpenFile(const std::string& filter,
   SetBulgarianLabels(dialog, false);
   const std::optional<QString> chosen = RunFileDialog(dialog);
   if (!chosen) return std::nullopt;
-  return chosen->toStdString();
+  return Utf8FromQString(*chosen);
 }
 
 std::optional<std::string> QtPrompter::AskSaveFile(const std::string& filter,
@@ -104,10 +104,10 @@ std::optional<std::string> QtPrompter::AskSaveFile(const std::string& filter,
   for (;;) {
     const std::optional<QString> chosen = RunFileDialog(dialog);
     if (!chosen) return std::nullopt;
-    const std::string path = AppendDefaultExtension(chosen->toStdString(), defaultExt);
+    const std::string path = AppendDefaultExtension(Utf8FromQString(*chosen), defaultExt);
     const QFileInfo info(QStringFromUtf8(path));
     if (!info.exists()) return path;
-    if (MessageBox("Файлът „" + info.fileName().toStdString() +
+    if (MessageBox("Файлът „" + Utf8FromQString(info.fileName()) +
                        "“ вече съществува.\nЖелаете ли да го замените?",
                    "", MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes)
       return path;

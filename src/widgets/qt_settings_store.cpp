@@ -1,11 +1,12 @@
 #include "widgets/qt_settings_store.h"
 
+#include "widgets/qt_text.h"
+
 namespace taliro {
 namespace {
 
 QString Path(std::string_view section, std::string_view key) {
-  return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) +
-         QLatin1Char('/') + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  return QStringFromUtf8(section) + QLatin1Char('/') + QStringFromUtf8(key);
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ int QtSettingsStore::GetInt(std::string_view section, std::string_view key,
   const QVariant value = settings_.value(Path(section, key));
   if (!value.isValid()) return defaultValue;
   // The INI file hands everything back as text; a value that is not a whole number is unreadable.
-  const std::string text = value.toString().toStdString();
+  const std::string text = Utf8FromQString(value.toString());
   int parsed = defaultValue;
   return ParseSettingInt(text, parsed) ? parsed : defaultValue;
 }
@@ -36,13 +37,12 @@ std::string QtSettingsStore::GetString(std::string_view section, std::string_vie
                                        std::string_view defaultValue) const {
   const QVariant value = settings_.value(Path(section, key));
   if (!value.isValid()) return std::string(defaultValue);
-  return value.toString().toStdString();
+  return Utf8FromQString(value.toString());
 }
 
 void QtSettingsStore::SetString(std::string_view section, std::string_view key,
                                 std::string_view value) {
-  settings_.setValue(Path(section, key),
-                     QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  settings_.setValue(Path(section, key), QStringFromUtf8(value));
   settings_.sync();
 }
 

@@ -27,7 +27,7 @@ std::optional<std::string> Cp1251FromQString(const QString& text, qsizetype* fir
   return out;
 }
 
-QString QStringFromUtf8(const std::string& utf8) {
+QString QStringFromUtf8(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

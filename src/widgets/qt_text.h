@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace taliro {
 
@@ -14,7 +15,7 @@ QString QStringFromCp1251(const std::string& cp1251);
 std::optional<std::string> Cp1251FromQString(const QString& text, qsizetype* firstBad = nullptr);
 
 // UTF-8 (paths, settings) to QString and back.
-QString QStringFromUtf8(const std::string& utf8);
+QString QStringFromUtf8(std::string_view utf8);
 QString QStringFromUtf8(const char* utf8);
 std::string Utf8FromQString(const QString& text);
 

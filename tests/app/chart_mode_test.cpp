@@ -13,6 +13,7 @@
 #include "output/ui/chart_painter.h"
 #include "storage/file_format.h"
 #include "support/temp_dir.h"
+#include "widgets/qt_text.h"
 
 namespace taliro {
 namespace {
@@ -49,7 +50,6 @@ class ChartModeTest : public ::testing::Test {
     WriteFileBytes(path, SerializeDocument(doc_.Data()));
     return path;
   }
-  QString Q(const std::string& s) { return QString::fromStdString(s); }
 
   TempDir dir_;
   MemorySettingsStore store_;
@@ -60,10 +60,11 @@ class ChartModeTest : public ::testing::Test {
 TEST_F(ChartModeTest, TheBarsStandWhereTheLayoutPutsThem) {
   const std::string doc = Write("d.tlr");
   const std::string png = dir_.File("c.png");
-  const Outcome run = Taliro({QStringLiteral("--chart-png"), Q(png), QStringLiteral("--year"),
-                              QStringLiteral("2024"), Q(doc)});
+  const Outcome run =
+      Taliro({QStringLiteral("--chart-png"), QStringFromUtf8(png), QStringLiteral("--year"),
+              QStringLiteral("2024"), QStringFromUtf8(doc)});
   ASSERT_EQ(run.code, 0) << run.err;
-  const QImage image(Q(png));
+  const QImage image(QStringFromUtf8(png));
   ASSERT_EQ(image.size(), QSize(700, 400));
 
   YearStats stats;
@@ -86,10 +87,11 @@ TEST_F(ChartModeTest, TheBarsStandWhereTheLayoutPutsThem) {
 TEST_F(ChartModeTest, SizesAndExitCodes) {
   const std::string doc = Write("d.tlr");
   const std::string png = dir_.File("c.png");
-  const QStringList base = {QStringLiteral("--chart-png"), Q(png), QStringLiteral("--year"),
-                            QStringLiteral("2024")};
-  ASSERT_EQ(Taliro(base + QStringList{QStringLiteral("--size=300x200"), Q(doc)}).code, 0);
-  EXPECT_EQ(QImage(Q(png)).size(), QSize(300, 200));
+  const QStringList base = {QStringLiteral("--chart-png"), QStringFromUtf8(png),
+                            QStringLiteral("--year"), QStringLiteral("2024")};
+  ASSERT_EQ(Taliro(base + QStringList{QStringLiteral("--size=300x200"), QStringFromUtf8(doc)}).code,
+            0);
+  EXPECT_EQ(QImage(QStringFromUtf8(png)).size(), QSize(300, 200));
 
   doc_.SetPassword(Cp("таен"));
   const std::string locked = Write("locked.tlr");
@@ -108,23 +110,28 @@ TEST_F(ChartModeTest, SizesAndExitCodes) {
     int code;
   } rows[] = {
       {"with a PDF",
-       base + QStringList{QStringLiteral("--print-pdf"), QStringLiteral("x.pdf"), Q(doc)},
+       base + QStringList{QStringLiteral("--print-pdf"), QStringLiteral("x.pdf"),
+                          QStringFromUtf8(doc)},
        {},
        2},
-      {"no year", {QStringLiteral("--chart-png"), Q(other), Q(doc)}, {}, 2},
-      {"a missing document", base + QStringList{Q(dir_.File("none.tlr"))}, {}, 1},
+      {"no year",
+       {QStringLiteral("--chart-png"), QStringFromUtf8(other), QStringFromUtf8(doc)},
+       {},
+       2},
+      {"a missing document", base + QStringList{QStringFromUtf8(dir_.File("none.tlr"))}, {}, 1},
       {"an output that cannot be written",
-       {QStringLiteral("--chart-png"), Q(dir_.File("no/c.png")), QStringLiteral("--year"),
-        QStringLiteral("2024"), Q(doc)},
+       {QStringLiteral("--chart-png"), QStringFromUtf8(dir_.File("no/c.png")),
+        QStringLiteral("--year"), QStringLiteral("2024"), QStringFromUtf8(doc)},
        {},
        1},
-      {"a newer version", base + QStringList{Q(newer)}, {}, 3},
-      {"protected, no password", base + QStringList{Q(locked)}, {}, 4},
+      {"a newer version", base + QStringList{QStringFromUtf8(newer)}, {}, 3},
+      {"protected, no password", base + QStringList{QStringFromUtf8(locked)}, {}, 4},
       {"protected, wrong password",
-       base + QStringList{QStringLiteral("--password-stdin"), Q(locked)}, "друга\n", 4},
+       base + QStringList{QStringLiteral("--password-stdin"), QStringFromUtf8(locked)}, "друга\n",
+       4},
       {"protected, right password",
-       {QStringLiteral("--chart-png"), Q(other), QStringLiteral("--year"), QStringLiteral("2024"),
-        QStringLiteral("--password-stdin"), Q(locked)},
+       {QStringLiteral("--chart-png"), QStringFromUtf8(other), QStringLiteral("--year"),
+        QStringLiteral("2024"), QStringLiteral("--password-stdin"), QStringFromUtf8(locked)},
        "таен\n",
        0},
   };
@@ -135,7 +142,7 @@ TEST_F(ChartModeTest, SizesAndExitCodes) {
       EXPECT_FALSE(run.err.empty()) << r.name;
     }
   }
-  EXPECT_FALSE(QImage(Q(other)).isNull());
+  EXPECT_FALSE(QImage(QStringFromUtf8(other)).isNull());
 }
 
 }  // namespace

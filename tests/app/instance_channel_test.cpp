@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -14,6 +16,7 @@
 #include <QThread>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace taliro {
 namespace {
@@ -115,6 +118,111 @@ TEST(InstanceChannel, MessagesThatAreNoAbsolutePathAreRefused) {
   EXPECT_EQ(StartElsewhere(channelDir, QStringLiteral("/tmp/c.tlr")),
             InstanceChannel::Role::HandedOver);
   EXPECT_EQ(received.count(), 1);
+}
+
+QByteArray Message(const QByteArray& path) {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out << path;
+  return bytes;
+}
+
+// Runs the event loop until done() or a few seconds have passed.
+template <typename Done>
+bool Eventually(Done done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done();
+}
+
+TEST(InstanceChannel, IdleFloodingAndOversizedConnectionsAreCutWhileAHandOverStillWorks) {
+  QTemporaryDir dir;
+  const QString channelDir = dir.filePath(QStringLiteral("taliro"));
+  InstanceChannel first(channelDir);
+  ASSERT_EQ(first.Start(QString()), InstanceChannel::Role::Primary);
+  QSignalSpy received(&first, &InstanceChannel::FileReceived);
+
+  std::vector<std::unique_ptr<QLocalSocket>> idle;
+  for (int i = 0; i < 200; ++i) {
+    idle.push_back(std::make_unique<QLocalSocket>());
+    idle.back()->connectToServer(first.SocketPath());
+    // The running program is another process; here it needs the event loop to accept.
+    QCoreApplication::processEvents();
+  }
+  // One message after another on one connection: only the first is taken.
+  QLocalSocket flood;
+  flood.connectToServer(first.SocketPath());
+  ASSERT_TRUE(flood.waitForConnected(1000));
+  QByteArray many;
+  for (int i = 0; i < 20000; ++i) many += Message("/tmp/flood.tlr");
+  flood.write(many);
+  // A length far beyond any path.
+  QLocalSocket oversized;
+  oversized.connectToServer(first.SocketPath());
+  ASSERT_TRUE(oversized.waitForConnected(1000));
+  QByteArray head;
+  QDataStream(&head, QIODevice::WriteOnly) << quint32(1u << 30);
+  oversized.write(head + QByteArray(100000, 'x'));
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(StartElsewhere(channelDir, QStringLiteral("/tmp/real.tlr")),
+            InstanceChannel::Role::HandedOver);
+  ASSERT_TRUE(Eventually([&] {
+    return received.count() >= 1 &&
+           received.last()[0].toString() == QStringLiteral("/tmp/real.tlr");
+  }));
+  EXPECT_LE(received.count(), 2);
+
+  // Every connection is cut within its deadline, and the program still listens.
+  const auto allCut = [&] {
+    for (const auto& socket : idle)
+      if (socket->state() != QLocalSocket::UnconnectedState) return false;
+    return flood.state() == QLocalSocket::UnconnectedState &&
+           oversized.state() == QLocalSocket::UnconnectedState;
+  };
+  EXPECT_TRUE(Eventually(allCut));
+  EXPECT_EQ(StartElsewhere(channelDir, QStringLiteral("/tmp/after.tlr")),
+            InstanceChannel::Role::HandedOver);
+  // One that says nothing and waits alone is cut by its deadline.
+  QLocalSocket silent;
+  silent.connectToServer(first.SocketPath());
+  ASSERT_TRUE(silent.waitForConnected(1000));
+  EXPECT_TRUE(Eventually([&] { return silent.state() == QLocalSocket::UnconnectedState; }));
+}
+
+TEST(InstanceChannel, AProgramThatListensButNeverAnswersKeepsTheFile) {
+  QTemporaryDir dir;
+  const QString channelDir = dir.filePath(QStringLiteral("taliro"));
+  ASSERT_EQ(::mkdir(QFile::encodeName(channelDir).constData(), 0700), 0);
+  InstanceChannel probe(channelDir);
+  // A program that hangs: its socket takes connections into the queue and nothing more.
+  const QByteArray path = QFile::encodeName(probe.SocketPath());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+  ASSERT_EQ(::listen(fd, 8), 0);
+  EXPECT_EQ(StartElsewhere(channelDir, QStringLiteral("/tmp/a.tlr")),
+            InstanceChannel::Role::NoAnswer);
+  ::close(fd);
+}
+
+TEST(InstanceChannel, WithoutAUsableRuntimeDirectoryAPrivateOneInTheTemporaryFolder) {
+  QTemporaryDir dir;
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  const QString notADirectory = dir.filePath(QStringLiteral("file"));
+  QFile(notADirectory).open(QIODevice::WriteOnly);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(notADirectory));
+  const QString fallback = InstanceChannel::DefaultDirectory();
+  qputenv("XDG_RUNTIME_DIR", saved);
+  EXPECT_TRUE(fallback.startsWith(QDir::tempPath() + QStringLiteral("/")))
+      << fallback.toStdString();
+  InstanceChannel channel(fallback);
+  ASSERT_EQ(channel.Start(QString()), InstanceChannel::Role::Primary);
+  EXPECT_EQ(ModeOf(fallback), 0700u);
 }
 
 }  // namespace

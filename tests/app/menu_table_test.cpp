@@ -165,9 +165,12 @@ TEST(MenuTable, MenuBarHoldsEveryMenuItemAndSeparatorInOrder) {
     dump += QStringLiteral("[/]\n");
   }
   QString expected = QString::fromUtf8(kExpectedMenus);
-  expected.replace(QStringLiteral("@SITE1"), QString::fromUtf8(kRecommendedSites[0]));
-  expected.replace(QStringLiteral("@SITE2"), QString::fromUtf8(kRecommendedSites[1]));
-  expected.replace(QStringLiteral("@SITE3"), QString::fromUtf8(kRecommendedSites[2]));
+  expected.replace(QStringLiteral("@SITE1"),
+                   QString::fromUtf8(WithoutScheme(kRecommendedSites[0])));
+  expected.replace(QStringLiteral("@SITE2"),
+                   QString::fromUtf8(WithoutScheme(kRecommendedSites[1])));
+  expected.replace(QStringLiteral("@SITE3"),
+                   QString::fromUtf8(WithoutScheme(kRecommendedSites[2])));
   EXPECT_EQ(dump.toStdString(), expected.toStdString());
   EXPECT_EQ(frame.EditMenu()->title(), QStringLiteral("&Редакция"));
 }
@@ -200,7 +203,7 @@ TEST(MenuTable, WebSiteItemSitsAtTheRightOfTheMenuBar) {
   CMainFrame frame(router);
   auto* corner = qobject_cast<QToolButton*>(frame.menuBar()->cornerWidget(Qt::TopRightCorner));
   ASSERT_NE(corner, nullptr);
-  EXPECT_EQ(corner->text(), QString::fromUtf8(kWebSiteAddress));
+  EXPECT_EQ(corner->text(), QString::fromUtf8(WithoutScheme(kWebSiteAddress)));
 }
 
 TEST(MenuTable, AcceleratorsAreTheShortcutsOfTheirCommands) {

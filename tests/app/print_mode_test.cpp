@@ -133,6 +133,15 @@ TEST_F(PrintModeTest, TheSameOptionsGiveTheRowsAndTotalsOfTaliroCliTotals) {
   EXPECT_NE(text.find(balance), std::string::npos);
 }
 
+TEST_F(PrintModeTest, TheListToolsNarrowTheReportAsTheyNarrowTotals) {
+  SkipWithoutPdfToText();
+  const std::string text = Pdf({"--search", "вечеря"});
+  EXPECT_NE(text.find("вечеря"), std::string::npos) << text;
+  EXPECT_EQ(text.find("мартенска заплата"), std::string::npos);
+  EXPECT_EQ(Pdf({"--amount", "1", "--tolerance", "0.5", "--search", "вечеря"}).find("вечеря"),
+            std::string::npos);
+}
+
 TEST_F(PrintModeTest, LandscapeAddsTheNotesColumn) {
   SkipWithoutPdfToText();
   const std::string portrait = Pdf({"--type", "expense", "--from", "01-01-2024"});

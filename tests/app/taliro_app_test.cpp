@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -22,6 +29,7 @@
 
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
+#include "app/toolbar_band.h"
 #include "commands/core/command_ids.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
@@ -99,8 +107,10 @@ TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
   EXPECT_TRUE(app->Frame().acceptDrops());
   EXPECT_TRUE(app->Frame().Action(cmd::kFileNew)->isEnabled());
   EXPECT_TRUE(app->Frame().Action(cmd::kRefresh)->isEnabled());
-  // Not built yet: disabled, as a command nobody handles.
-  EXPECT_FALSE(app->Frame().Action(cmd::kAddOperation)->isEnabled());
+  EXPECT_TRUE(app->Frame().Action(cmd::kAddOperation)->isEnabled());
+  // Nothing to change yet.
+  EXPECT_FALSE(app->Frame().Action(cmd::kEditOperation)->isEnabled());
+  EXPECT_FALSE(app->Frame().Action(cmd::kDeleteAll)->isEnabled());
 }
 
 TEST_F(TaliroAppTest, FileOnTheCommandLineIsOpened) {
@@ -362,6 +372,68 @@ TEST_F(TaliroAppTest, RecentFileItemsOpenWhatTheyShow) {
   EXPECT_EQ(Caption(*app), "Taliro - c.tlr");
 }
 
+// Every visible widget under parent that overlaps a visible sibling, and every one that
+// sticks out of its parent: "a/b" names.
+std::vector<std::string> Crowded(QWidget* parent) {
+  std::vector<std::string> faults;
+  std::vector<QWidget*> shown;
+  for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible() && !child->isWindow()) shown.push_back(child);
+  auto name = [](QWidget* w) {
+    return w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                     : w->objectName().toStdString();
+  };
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (!parent->rect().contains(shown[i]->geometry()))
+      faults.push_back(name(shown[i]) + " outside " + name(parent));
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (shown[i]->geometry().intersects(shown[j]->geometry()))
+        faults.push_back(name(shown[i]) + " overlaps " + name(shown[j]));
+  }
+  for (QWidget* child : shown) {
+    // A control's own parts (a scroll area's bars, a combo's frame) are its business.
+    if (qobject_cast<QAbstractScrollArea*>(child) || qobject_cast<QComboBox*>(child) ||
+        qobject_cast<QAbstractSpinBox*>(child))
+      continue;
+    for (const std::string& fault : Crowded(child)) faults.push_back(fault);
+  }
+  return faults;
+}
+
+// A laptop of 1366 x 768 with a panel leaves about 1366 x 730: the window must fit in far less.
+TEST_F(TaliroAppTest, TheWindowShrinksTo800By560WithoutOverlaps) {
+  auto app = Start();
+  ASSERT_TRUE(started_);
+  CMainFrame& frame = app->Frame();
+  frame.showNormal();
+  frame.resize(800, 560);
+  QTest::qWait(1);
+  QApplication::processEvents();
+  frame.resize(800, 560);  // again, now that the toolbar knows its rows at this width
+  QApplication::processEvents();
+  EXPECT_LE(frame.Toolbar()->RowCount(), 2);
+  EXPECT_LE(frame.minimumSizeHint().width(), 800);
+  EXPECT_EQ(frame.size(), QSize(800, 560));
+  QWidget* view = frame.View();
+  EXPECT_GE(view->geometry().top(), frame.Toolbar()->geometry().bottom());
+  EXPECT_TRUE(frame.centralWidget()->rect().contains(view->geometry()));
+  for (const std::string& fault : Crowded(view)) ADD_FAILURE() << fault;
+
+  // Only the tree and the operation list take the height; what lies below the tree keeps its.
+  auto* tree = view->findChild<QWidget*>(QStringLiteral("1019"));
+  auto* list = view->findChild<QWidget*>(QStringLiteral("1009"));
+  auto* chosen = view->findChild<QWidget*>(QStringLiteral("1027"));
+  auto* balance = view->findChild<QWidget*>(QStringLiteral("1006"));
+  const int treeHeight = tree->height(), listHeight = list->height();
+  const int chosenHeight = chosen->height(), balanceHeight = balance->height();
+  frame.resize(800, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(tree->height(), treeHeight + 140);
+  EXPECT_EQ(list->height(), listHeight + 140);
+  EXPECT_EQ(chosen->height(), chosenHeight);
+  EXPECT_EQ(balance->height(), balanceHeight);
+}
+
 TEST_F(TaliroAppTest, DroppedFileIsOpenedAsByFileOpen) {
   const std::string file = dir_.File("dropped.tlr");
   WriteDocument(file, "Пусната");
@@ -422,6 +494,39 @@ TEST_F(TaliroAppTest, SecondStartHandsItsFileToTheFirstAndEnds) {
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(TitleBecomes(*app, "Taliro - втори.tlr"));
+}
+
+TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
+  QTemporaryDir runtime;
+  const QString channel = runtime.path() + QStringLiteral("/taliro");
+  ASSERT_EQ(::mkdir(QFile::encodeName(channel).constData(), 0700), 0);
+  // The first program hangs: its socket queues connections and nothing answers them.
+  const QByteArray socketPath = QFile::encodeName(channel + QStringLiteral("/instance"));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, socketPath.constData(), sizeof(addr.sun_path) - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+  ASSERT_EQ(::listen(fd, 8), 0);
+  const std::string file = dir_.File("дом.tlr");
+  WriteDocument(file, "Храна");
+  prompter_.ExpectMessage(NoAnswerMessage(file), "", MsgButtons::Ok, MsgIcon::Exclamation,
+                          MsgResult::Ok);
+  auto app = Start(file, channel);
+  EXPECT_FALSE(started_);
+  EXPECT_EQ(app->ExitCode(), 1);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir_.File(".дом.tlr.in-use"))));
+  ::close(fd);
+}
+
+TEST_F(TaliroAppTest, TheCommandLinesFileReadAgainByTheAutomaticOpeningIsNoOtherProgramsFile) {
+  const std::string file = dir_.File("дом.tlr");
+  WriteDocument(file, "Храна");
+  settings_.SetAutoOpen(1);
+  auto app = Start(file);
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(Caption(*app), "Taliro - дом.tlr");
+  EXPECT_TRUE(app->Documents().Mark().Held());
 }
 
 TEST_F(TaliroAppTest, TodayOnlyAtEveryInitialUpdateWhenSet) {

@@ -6,6 +6,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "support/other_program.h"
 #include "support/temp_dir.h"
 
 namespace taliro::cli {
@@ -147,6 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                     kExitUsage,
                     true}),
     [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
+
+TEST_F(AddCommand, ADocumentAnotherProgramHasOpenIsRefused) {
+  const std::string before = ReadFileBytes(path);
+  const OtherProgram other(path);
+  ASSERT_TRUE(other.Taken());
+  const Outcome r = Add({"--date", "01-03-2024", "--descr", "x", "--type", "income", "--category",
+                         "1", "--payment", "1,BGL"});
+  EXPECT_EQ(r.code, kExitUnreadable);
+  EXPECT_NE(r.err.find(std::to_string(other.Pid())), std::string::npos) << r.err;
+  EXPECT_EQ(ReadFileBytes(path), before);
+}
 
 TEST_F(AddCommand, ProtectedWithoutTheRightPasswordAndOlderVersionsAreRefused) {
   const std::vector<std::string> args = {"--date", "01-03-2024", "--descr", "x",         "--type",

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -8,13 +9,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 
 #include "cli/run_cli.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "storage/document_mark.h"
 #include "storage/file_format.h"
+#include "support/other_program.h"
 #include "support/temp_dir.h"
 
 namespace taliro::cli {
@@ -268,6 +272,94 @@ TEST_F(CliTest, ProgramPassesExitCodeAndStandardInput) {
   EXPECT_EQ(run("тайна\\n", "dump --password-stdin " + path), kExitOk);
   EXPECT_EQ(run("", "check " + dir.File("missing")), kExitUnreadable);
   EXPECT_EQ(run("", ""), kExitUsage);
+}
+
+// Input that is no document file: every such case ends at once with one line and exit code 1
+// or 4, never with the memory used up or a wait for ever.
+TEST_F(CliTest, EndlessOrWriterlessInputIsRefused) {
+  DocumentData locked = Example();
+  locked.password = ScramblePassword(Cp("тайна"));
+  const std::string lockedPath = dir.File("locked.tlr");
+  WriteFileBytes(lockedPath, SerializeDocument(locked));
+  const std::string fifo = dir.File("pipe.tlr");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    int code;
+    std::string says;
+  } cases[] = {
+      {"a stream over the limit",
+       {"check", "/dev/zero"},
+       "",
+       kExitUnreadable,
+       "taliro-cli: Файлът „/dev/zero“ не може да бъде отворен: не е обикновен файл, а поток от "
+       "повече от 1 MiB, а толкова голям документ не се чете от поток.\n"},
+      {"a named pipe nobody writes into",
+       {"dump", fifo},
+       "",
+       kExitUnreadable,
+       "taliro-cli: Файлът „" + fifo +
+           "“ не може да бъде отворен: това е именуван канал, от който не постъпиха данни.\n"},
+      {"a password line without end",
+       {"dump", "--password-stdin", lockedPath},
+       std::string(100000, 'x'),
+       kExitLocked,
+       "taliro-cli: " + lockedPath +
+           ": паролата на първия ред на стандартния вход е по-дълга от 64 KiB\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome r = Cli(c.args, c.input, uint64_t{1} << 20);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.err, c.says);
+    EXPECT_TRUE(r.out.empty());
+  }
+  // The longest password line that is still read.
+  EXPECT_EQ(Cli({"dump", "--password-stdin", lockedPath}, std::string(64 * 1024, 'x') + "\n").err,
+            "taliro-cli: " + lockedPath + ": грешна парола\n");
+}
+
+TEST_F(CliTest, WritingCommandsRefuseADocumentInUse) {
+  const std::string in = dir.File("in.tlr");
+  const std::string out = dir.File("out.tlr");
+  WriteFileBytes(in, SerializeDocument(Example()));
+  WriteFileBytes(out, "theirs");
+  OtherProgram other(out);
+  ASSERT_TRUE(other.Taken());
+  const Outcome r = Cli({"convert", in, out});
+  EXPECT_EQ(r.code, kExitUnreadable);
+  EXPECT_EQ(r.err, "taliro-cli: " + out + ": документът се използва от друга програма (процес " +
+                       std::to_string(other.Pid()) + " на компютъра „" + DocumentMark::Ours().host +
+                       "“); затворете го там и опитайте отново\n");
+  EXPECT_EQ(ReadFileBytes(out), "theirs");
+  // Reading ignores the mark.
+  EXPECT_EQ(Cli({"convert", in, dir.File("copy.tlr")}).code, kExitOk);
+  WriteFileBytes(out, SerializeDocument(Example()));
+  EXPECT_EQ(Cli({"check", out}).code, kExitOk);
+  other.Kill();
+  EXPECT_EQ(Cli({"convert", in, out}).code, kExitOk);
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".out.tlr.in-use")));
+}
+
+// A failed write of standard output is an error of its own.
+TEST_F(CliTest, OutputThatCannotBeWrittenIsReported) {
+  const std::string path = dir.File("example.tlr");
+  WriteFileBytes(path, SerializeDocument(Example()));
+  const auto run = [&](const std::string& redirect) {
+    const std::string err = dir.File("err.txt");
+    const std::string command =
+        std::string(TALIRO_CLI_PATH) + " dump " + path + " " + redirect + " 2>" + err;
+    const int status = std::system(command.c_str());
+    return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(err));
+  };
+  EXPECT_EQ(run(">/dev/full"),
+            std::make_pair(1, std::string("taliro-cli: стандартният изход не може да бъде "
+                                          "записан: няма място на диска\n")));
+  EXPECT_EQ(run(">&-"),
+            std::make_pair(1, std::string("taliro-cli: стандартният изход не може да бъде "
+                                          "записан: изходът е затворен\n")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "support/other_program.h"
 #include "support/temp_dir.h"
 
 namespace taliro::cli {
@@ -76,6 +77,14 @@ TEST(ImportCommand, RefusalsLeaveTheDestinationUntouched) {
     const Outcome r = Cli(c.args, c.input);
     EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err;
     EXPECT_EQ(ReadFileBytes(dest), before) << c.name;
+  }
+  {
+    const OtherProgram other(dest);
+    ASSERT_TRUE(other.Taken());
+    const Outcome r = Cli({"import", dest, src});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(std::to_string(other.Pid())), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFileBytes(dest), before);
   }
   const Outcome ok = Cli({"import", "--password-stdin", dest, locked}, "парола\n");
   EXPECT_EQ(ok.code, 0) << ok.err;

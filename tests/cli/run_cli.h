@@ -15,10 +15,12 @@ struct Outcome {
   std::string err;
 };
 
-inline Outcome Cli(const std::vector<std::string>& args, const std::string& input = "") {
+inline Outcome Cli(const std::vector<std::string>& args, const std::string& input = "",
+                   uint64_t streamLimit = uint64_t{1} << 30) {
   std::istringstream in(input);
   std::ostringstream out, err;
   CliIo io{in, out, err};
+  io.streamLimit = streamLimit;
   const int code = RunCli(args, io);
   return {code, out.str(), err.str()};
 }

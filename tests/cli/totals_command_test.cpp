@@ -10,6 +10,7 @@
 #include "storage/file_format.h"
 #include "support/python_csv.h"
 #include "support/temp_dir.h"
+#include "view/core/filter_file.h"
 #include "view/core/filter_options.h"
 
 namespace taliro::cli {
@@ -110,6 +111,69 @@ TEST_F(TotalsCommandTest, OptionsSetTheFilter) {
     const Outcome r = Totals(c.options);
     EXPECT_EQ(r.code, kExitOk) << c.options[0] << ": " << r.err;
     EXPECT_EQ(r.out, c.listed) << c.options[0];
+  }
+}
+
+TEST_F(TotalsCommandTest, ListToolsNarrowTheRowsAfterTheFilter) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string listed;
+  };
+  const Case cases[] = {
+      {{"--search", "хляб"}, "хляб, -1.20 BGL"},
+      {{"--search", "ХЛЯБ"}, "хляб, -1.20 BGL"},
+      {{"--search", "ХЛЯБ", "--case-sensitive"}, "0.00 BGL"},
+      {{"--search", "хляб месо", "--search-mode", "or"}, "хляб, месо, -31.20 BGL"},
+      {{"--search", "хляб месо", "--search-mode", "and"}, "0.00 BGL"},
+      {{"--search", "хляб месо", "--search-mode", "not"}, "заплата, вечеря, 183.00 BGL"},
+      {{"--search", "usd", "--in", "currency"}, "заплата, 195.50 BGL"},
+      {{"--search", "usd", "--in", "description,notes"}, "0.00 BGL"},
+      {{"--search", "е", "--phrase"}, "вечеря, месо, -42.50 BGL"},
+      {{"--search", "   "}, "заплата, вечеря, хляб, месо, 151.80 BGL"},
+      {{"--search", "   ", "--search-mode", "or"}, "0.00 BGL"},
+      {{"--type", "expense", "--search", "е"}, "вечеря, месо, -42.50 BGL"},
+      // The amount filter keeps the totals of the rows before it.
+      {{"--amount", "30"}, "месо, 151.80 BGL"},
+      {{"--amount", "12", "--tolerance", "0.5"}, "вечеря, 151.80 BGL"},
+      {{"--amount", "195.5"}, "151.80 BGL"},
+      {{"--amount", "195.5", "--with-bgl"}, "заплата, 151.80 BGL"},
+      {{"--amount", "30", "--search", "е"}, "месо, -42.50 BGL"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Totals(c.options);
+    EXPECT_EQ(r.code, kExitOk) << c.options[0] << " " << c.options[1] << ": " << r.err;
+    EXPECT_EQ(r.out, c.listed) << c.options[0] << " " << c.options[1];
+  }
+}
+
+TEST_F(TotalsCommandTest, ListToolsRefuseWhatTheirDialogsRefuse) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"--search", ""}, "празен текст за --search"},
+      {{"--search=", "--in", "notes"}, "празен текст за --search"},
+      {{"--search", "a", "--search-mode", "or", "--phrase"}, "--phrase не се съчетава"},
+      {{"--search", "a", "--in", ","}, "--in не назовава"},
+      {{"--search", "a", "--in", "descr"}, "неправилно поле за --in: \"descr\""},
+      {{"--search", "a", "--search-mode", "xor"}, "--search-mode: \"xor\""},
+      {{"--search", "日本"}, "знак, който документът не може да съхрани"},
+      {{"--phrase"}, "--phrase иска --search"},
+      {{"--search-mode", "or"}, "--search-mode иска --search"},
+      {{"--in", "notes"}, "--in иска --search"},
+      {{"--case-sensitive"}, "--case-sensitive иска --search"},
+      {{"--tolerance", "1"}, "--tolerance иска --amount"},
+      {{"--with-bgl"}, "--with-bgl иска --amount"},
+      {{"--amount", "1", "--tolerance", "-1"}, "--tolerance: \"-1\""},
+      {{"--amount", "x"}, "--amount: \"x\""},
+      {{"--amount", "1e3"}, "--amount"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Totals(c.args);
+    EXPECT_EQ(r.code, kExitUsage) << c.args[0] << " " << c.args.back();
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
   }
 }
 
@@ -226,6 +290,55 @@ TEST(TotalsOptionsTest, EveryFilterOptionIsAnOptionOfTotals) {
         EXPECT_EQ(o.value, filter.value);
       }
     EXPECT_TRUE(found);
+  }
+}
+
+}  // namespace
+}  // namespace taliro::cli
+
+namespace taliro::cli {
+namespace {
+
+TEST_F(TotalsCommandTest, AFilterFileGivesItsFieldsAndTheOptionsReplaceThem) {
+  StoredFilter stored;
+  stored.state.dateFrom = DateTime::FromCivil(2024, 3, 1);
+  stored.state.dateTo = DateTime::FromCivil(2024, 3, 31);
+  stored.state.chosenCategories = {1};
+  stored.state.currencyChoice = AllCurrenciesEntry();
+  stored.state.paidChoice = 0;
+  stored.includeSubcategories = 1;
+  std::string error;
+  const std::string file = dir.File("мой.tfl");
+  ASSERT_TRUE(WriteFilterFile(file, stored, error)) << error;
+  stored.state.currencyChoice = "EUR";
+  const std::string euro = dir.File("euro.tfl");
+  ASSERT_TRUE(WriteFilterFile(euro, stored, error)) << error;
+  const std::string cut = dir.File("cut.tfl");
+  WriteFileBytes(cut, ReadFileBytes(file).substr(0, 25));
+
+  struct Case {
+    std::vector<std::string> options;
+    int code;
+    std::string listed;
+  } cases[] = {
+      // Its categories with their subcategories, as the file's box says.
+      {{"--filter-file", file}, kExitOk, "вечеря, хляб, месо, -43.70 BGL"},
+      {{"--filter-file", file, "--category", "4"}, kExitOk, "заплата, 195.50 BGL"},
+      {{"--filter-file", file, "--paid", "unpaid"}, kExitOk, "хляб, -1.20 BGL"},
+      {{"--filter-file", file, "--to", "05-03-2024", "--search", "хляб"},
+       kExitOk,
+       "хляб, -1.20 BGL"},
+      // A currency the document lacks shows nothing, as the panel would.
+      {{"--filter-file", euro}, kExitOk, "0.00 EUR"},
+      {{"--filter-file", cut}, kExitUnreadable, ""},
+      {{"--filter-file", dir.File("none.tfl")}, kExitUnreadable, ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Totals(c.options);
+    EXPECT_EQ(r.code, c.code) << c.options[1] << ": " << r.err;
+    if (c.code == kExitOk) {
+      EXPECT_EQ(r.out, c.listed) << c.options.back();
+    }
   }
 }
 

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "app/main_frame.h"
 #include "app/taliro_app.h"
@@ -19,6 +21,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/scripted_dialog_runner.h"
+#include "view/ui/password_dlg.h"
 #include "view/ui/taliro_view.h"
 
 namespace taliro {
@@ -39,6 +42,7 @@ class TransferTest : public testing::Test {
   ~TransferTest() override {
     poster_.RunPending();
     prompter_.VerifyDone();
+    dialogs_.VerifyDone();
   }
   void Run(int id) { app_->Frame().Action(id)->trigger(); }
   std::string WriteFile(const char* name, const DocumentData& data) {
@@ -81,12 +85,37 @@ TEST_F(TransferTest, ImportOfADamagedOrProtectedFileChangesNothing) {
   DocumentData locked = before;
   locked.password = ScramblePassword(Cp("x"));
   const std::string protectedFile = WriteFile("locked.tlr", locked);
+  // Cancel at the password ends the import; a wrong one is refused.
+  for (const char* typed : {static_cast<const char*>(nullptr), "y"}) {
+    prompter_.ExpectOpenFile(protectedFile);
+    prompter_.ExpectMessage(ImportSkipQuestion().text, "Импортиране", MsgButtons::YesNoCancel,
+                            MsgIcon::Question, MsgResult::No);
+    dialogs_.Expect(password_ids::kDialog, [typed](QDialog& d) {
+      if (!typed) return;
+      d.findChild<QLineEdit*>(QString::fromLatin1(password_ids::kPassword))
+          ->setText(QString::fromLatin1(typed));
+      d.findChild<QPushButton*>(QString::fromLatin1(password_ids::kOk))->click();
+    });
+    if (typed)
+      prompter_.ExpectMessage("Указаната парола не е валидна за този документ!", "Грешна парола",
+                              MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+    Run(cmd::kImport);
+  }
+  EXPECT_EQ(app_->Doc().Data(), before);
+  // The right one brings the records in.
   prompter_.ExpectOpenFile(protectedFile);
   prompter_.ExpectMessage(ImportSkipQuestion().text, "Импортиране", MsgButtons::YesNoCancel,
                           MsgIcon::Question, MsgResult::No);
-  // No way to give the password here: the import ends.
+  dialogs_.Expect(password_ids::kDialog, [](QDialog& d) {
+    d.findChild<QLineEdit*>(QString::fromLatin1(password_ids::kPassword))
+        ->setText(QStringLiteral("x"));
+    d.findChild<QPushButton*>(QString::fromLatin1(password_ids::kOk))->click();
+  });
+  prompter_.ExpectMessage("Данните бяха импортирани успешно", "Резултат", MsgButtons::Ok,
+                          MsgIcon::Information, MsgResult::Ok);
   Run(cmd::kImport);
-  EXPECT_EQ(app_->Doc().Data(), before);
+  EXPECT_EQ(app_->Doc().Operations().size(), 2u);
+  EXPECT_TRUE(app_->Doc().Password().empty());
 }
 
 TEST_F(TransferTest, AFilterSavedAndLoadedComesBackAndABadFileLeavesThePanelAlone) {
@@ -119,6 +148,35 @@ TEST_F(TransferTest, AFilterSavedAndLoadedComesBackAndABadFileLeavesThePanelAlon
   Run(cmd::kLoadFilter);
   EXPECT_EQ(view.State().chosenCategories, kept.chosenCategories);
   EXPECT_EQ(view.State().paidChoice, kept.paidChoice);
+}
+
+}  // namespace
+}  // namespace taliro
+
+namespace taliro {
+namespace {
+
+TEST_F(TransferTest, ALoadedFilterShowsADeletedCategoryByItsNumberAndAddsNoSecondCurrency) {
+  StoredFilter stored;
+  stored.state = app_->View().State();
+  stored.state.chosenCategories = {99, 1};
+  stored.state.currencyChoice = "USD";
+  app_->View().ApplyStoredFilter(stored);
+  auto* chosen = app_->View().findChild<QTreeWidget*>(QStringLiteral("1027"));
+  ASSERT_EQ(chosen->topLevelItemCount(), 2);
+  EXPECT_EQ(chosen->topLevelItem(0)->text(0), QStringLiteral("99"));
+  EXPECT_EQ(chosen->topLevelItem(0)->text(1), QString());
+  auto* currencies = app_->View().findChild<QComboBox*>(QStringLiteral("1012"));
+  EXPECT_EQ(currencies->findText(QStringLiteral("USD")), currencies->currentIndex());
+  int usd = 0;
+  for (int i = 0; i < currencies->count(); ++i)
+    usd += currencies->itemText(i) == QStringLiteral("USD");
+  EXPECT_EQ(usd, 1);
+  // A code the document lacks is added to the selector and chosen.
+  stored.state.currencyChoice = "EUR";
+  app_->View().ApplyStoredFilter(stored);
+  EXPECT_EQ(currencies->currentText(), QStringLiteral("EUR"));
+  EXPECT_EQ(app_->View().RowCount(), 0);
 }
 
 }  // namespace

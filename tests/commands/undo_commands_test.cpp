@@ -85,13 +85,10 @@ TEST_F(UndoCommandsTest, TheItemsNameWhatTheyWouldDoAndOnlyThenAreEnabled) {
   EXPECT_EQ(Action(cmd::kUndo).statusTip().toStdString(),
             "Отменя последната промяна на данните в документа ...");
 
-  {
-    ChangeBatch batch(Doc());  // as the deletion of the marked rows does it
-    Doc().DeleteOperation(1);
-    Doc().DeleteOperation(3);
-  }
-  app_->View().RefreshList();
-  app_->Frame().UpdateCommands();
+  app_->View().MarkRows({true, false, true});
+  prompter_.ExpectMessage("Сигурни ли сте, че желаете да продължите с изтриването?", "Потвърдете",
+                          MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes);
+  Action(cmd::kDeleteMarked).trigger();
   ASSERT_EQ(app_->View().RowCount(), 1);
   EXPECT_TRUE(Action(cmd::kUndo).isEnabled());
   EXPECT_EQ(Text(cmd::kUndo), "Отм&ени изтриването\tCtrl+Z");

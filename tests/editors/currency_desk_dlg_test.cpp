@@ -19,6 +19,7 @@
 #include "support/scripted_prompter.h"
 #include "support/ui/scripted_dialog_runner.h"
 #include "view/core/sort_click_state.h"
+#include "widgets/dialog_kit.h"
 #include "widgets/sortable_list.h"
 
 namespace taliro {
@@ -199,6 +200,33 @@ TEST_F(CurrencyDeskDlgTest, HeaderClicksShareTheTypedListsState) {
   EXPECT_EQ(desk->Model().CellText(0, kDeskColCode), "USD");
   EXPECT_EQ(sortClicks_.lastColumn, kDeskColBalance);
   EXPECT_FALSE(sortClicks_.ascending);
+}
+
+class RecordedTopics final : public HelpTopics {
+ public:
+  void ShowTopic(const std::string& topic) override { topics.push_back(topic); }
+  std::vector<std::string> topics;
+};
+
+TEST_F(CurrencyDeskDlgTest, HelpTopicAndStoredPlacement) {
+  RecordedTopics topics;
+  SetDefaultHelpTopics(&topics);
+  auto desk = Open();
+  Button(*desk, ids::kHelp)->click();
+  SetDefaultHelpTopics(nullptr);
+  EXPECT_EQ(topics.topics, std::vector<std::string>{"help.chm::/case_elem.htm"});
+
+  desk->show();
+  desk->resize(desk->width() + 50, desk->height() + 40);
+  // The list grows both ways; the buttons keep their distance from the bottom (and "?" and
+  // "&затвори" from the right edge).
+  const QRect list = desk->List().geometry();
+  EXPECT_EQ(list.width(), desk->width() - 16);
+  EXPECT_EQ(list.bottom() + 9, Button(*desk, ids::kNew)->geometry().top());
+  EXPECT_EQ(Button(*desk, ids::kNew)->geometry().left(), 8);
+  EXPECT_EQ(Button(*desk, ids::kClose)->geometry().right(), desk->width() - 9);
+  desk->hide();
+  EXPECT_FALSE(store_.GetString("WindowPositions", "ID=0x00000095", "").empty());
 }
 
 TEST(NewCurrencyDlgTest, CapitalsAndTheSaveButton) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/cp1251.h"
+#include "support/document_builder.h"
 
 namespace taliro {
 namespace {
@@ -213,6 +214,40 @@ TEST_F(DocTest, YearStats) {
   EXPECT_FALSE(doc.GetYearStats(2022, s));
   EXPECT_EQ(s.largest, 0);
   EXPECT_EQ(s.income, 0);
+}
+
+// The one-record forms: the document issues the id and stamps the time whatever the value says.
+TEST_F(DocTest, AddAndUpdateFromOneRecord) {
+  DocumentBuilder()
+      .Currency("USD")
+      .Category("Храна")
+      .Record(Day(2024, 1, 2), "a", kIncome, "", 1)
+      .LoadInto(doc);
+  Operation op(77, Day(2024, 5, 1), Cp("Хляб"), kExpense, 1, 2.5, 1, 4.9, Cp("н"), kUnpaid, 0);
+  op.lastModified = Day(1999, 1, 1);
+  doc.AddOperation(op);
+  const Operation added = doc.Operations().back();
+  EXPECT_EQ(added.id, 2);
+  EXPECT_EQ(doc.LastOperationId(), 2);
+  EXPECT_EQ(added.lastModified, clock.Now());
+  op.id = 2;
+  op.lastModified = clock.Now();
+  EXPECT_EQ(added, op);
+  EXPECT_EQ(host.saves, 0);  // auto-save is off
+  EXPECT_TRUE(doc.IsModified());
+
+  clock.Set(clock.Now().AddDays(1));
+  op.descr = Cp("Мляко");
+  op.paid = kPaid;
+  op.lastModified = Day(1999, 1, 1);
+  doc.UpdateOperation(op);
+  op.lastModified = clock.Now();
+  EXPECT_EQ(doc.GetOperation(2), op);
+  EXPECT_EQ(doc.GetOperation(1).descr, "a");
+
+  op.id = 99;  // no such record: nothing changes
+  doc.UpdateOperation(op);
+  EXPECT_EQ(doc.GetOperationCount(), 2);
 }
 
 TEST_F(DocTest, EarliestAndLatestNeverPassNow) {

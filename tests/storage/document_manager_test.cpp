@@ -1,6 +1,7 @@
 #include "storage/document_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "model/cp1251.h"
+#include "support/other_program.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -501,6 +503,81 @@ TEST_F(DocumentManagerTest, AutoOpenOpensTheLastFileOnlyWhenSwitchedOn) {
   EXPECT_EQ(manager->PathName(), path);
   EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});
   EXPECT_EQ(doc.Currencies().size(), 1u);
+}
+
+// ---------------------------------------------------------------- in use
+
+TEST_F(DocumentManagerTest, TheOpenDocumentIsMarkedInUseUntilNew) {
+  const std::string path = SavedAndChanged("home.tlr");
+  const std::string mark = dir.File(".home.tlr.in-use");
+  EXPECT_TRUE(std::filesystem::exists(mark));
+  EXPECT_EQ(manager->Mark().MarkPath(), mark);
+  // Save As moves the mark to the new file.
+  const std::string other = dir.File("other.tlr");
+  prompter.ExpectSaveFile(other);
+  ASSERT_TRUE(manager->SaveAs());
+  EXPECT_FALSE(std::filesystem::exists(mark));
+  EXPECT_TRUE(std::filesystem::exists(dir.File(".other.tlr.in-use")));
+  // Its own document again (the command line's file, then the automatic opening).
+  ASSERT_TRUE(manager->Open(other));
+  ASSERT_TRUE(manager->Open(other));
+  EXPECT_TRUE(manager->Mark().Held());
+  ASSERT_TRUE(manager->New());
+  EXPECT_FALSE(manager->Mark().Held());
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".other.tlr.in-use")));
+  ASSERT_TRUE(manager->Open(path));
+  manager.reset();
+  EXPECT_FALSE(std::filesystem::exists(mark));
+}
+
+TEST_F(DocumentManagerTest, ADocumentAnotherProgramHasOpenIsNeitherOpenedNorSavedOver) {
+  const std::string path = SavedAndChanged("home.tlr");
+  ASSERT_TRUE(manager->Save());
+  const std::string theirs = dir.File("theirs.tlr");
+  WriteFileBytes(theirs, OneCurrencyFile(1.4));
+  OtherProgram other(theirs);
+  ASSERT_TRUE(other.Taken());
+  const std::string refusal = "Документът „" + theirs + "“ се използва от друга програма (процес " +
+                              std::to_string(other.Pid()) + " на компютъра „" +
+                              DocumentMark::Ours().host + "“) и ";
+  const DocumentData before = doc.Data();
+
+  prompter.ExpectMessage(refusal +
+                             "не може да бъде отворен.\nЗатворете го в другата програма и "
+                             "опитайте отново.",
+                         "", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  EXPECT_FALSE(manager->Open(theirs));
+  EXPECT_EQ(doc.Data(), before);
+  EXPECT_EQ(manager->PathName(), path);
+
+  prompter.ExpectSaveFile(theirs);
+  prompter.ExpectMessageContaining(refusal + "не може да бъде записан на негово място.", "",
+                                   MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  EXPECT_FALSE(manager->SaveAs());
+  EXPECT_EQ(ReadFileBytes(theirs), OneCurrencyFile(1.4));
+  EXPECT_EQ(manager->PathName(), path);
+
+  // Once that program has ended, its mark is taken over without a word.
+  other.Kill();
+  ASSERT_TRUE(manager->Open(theirs));
+  EXPECT_EQ(manager->Mark().MarkPath(), dir.File(".theirs.tlr.in-use"));
+}
+
+TEST_F(DocumentManagerTest, WhatIsNoDocumentFileIsRefusedAtOnce) {
+  SavedAndChanged("home.tlr");
+  ASSERT_TRUE(manager->Save());
+  const std::string fifo = dir.File("pipe.tlr");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  prompter.ExpectMessage(
+      "Файлът „" + fifo + "“ не може да бъде отворен.\nТова не е обикновен файл.", "",
+      MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  EXPECT_FALSE(manager->Open(fifo));
+  // A name that reached us with bytes that are no UTF-8.
+  const std::string mangled = dir.File("\xEF\xBF\xBDsmetki.tlr");
+  prompter.ExpectMessageContaining("Името на файла съдържа байтове, които не са текст в UTF-8", "",
+                                   MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  EXPECT_FALSE(manager->Open(mangled));
+  EXPECT_EQ(manager->PathName(), dir.File("home.tlr"));
 }
 
 }  // namespace

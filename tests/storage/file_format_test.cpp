@@ -1,6 +1,8 @@
 #include "storage/file_format.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
@@ -387,6 +390,62 @@ TEST_F(FileFormatFiles, MissingFileAndFolderCannotBeOpened) {
   EXPECT_EQ(folder.status, ReadStatus::CannotOpen) << folder.error;
   EXPECT_NE(folder.error.find(dir.string()), std::string::npos) << folder.error;
   EXPECT_NE(folder.error.find("това е папка"), std::string::npos) << folder.error;
+}
+
+TEST_F(FileFormatFiles, EveryBufferSizeReadsTheSame) {
+  DocumentData d = FullData();
+  d.operations[0].notes = std::string(70000, 'N');
+  for (int i = 0; i < 300; ++i)
+    d.operations.emplace_back(100 + i, DateTime(40000.0 + i, 0), std::string(i % 37, 'x'), 1, 5,
+                              i * 0.5, 0, i * 0.5, std::string(i % 300, 'y'), 1, 0);
+  const std::string bytes = SerializeDocument(d);
+  FixedAnswer yes(true);
+  for (const size_t cut : {bytes.size(), bytes.size() - 1, size_t{5000}, size_t{40}}) {
+    const ReadResult expected = Read(bytes.substr(0, cut));
+    for (const size_t buffer : {kMinReadBuffer, size_t{33}, size_t{1000}, kDefaultReadBuffer}) {
+      SCOPED_TRACE(std::to_string(cut) + " bytes through " + std::to_string(buffer));
+      std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+          ::fmemopen(const_cast<char*>(bytes.data()), cut, "rb"), &std::fclose);
+      const ReadResult r = ReadDocumentStream(file.get(), cut, yes, buffer);
+      EXPECT_EQ(r.status, expected.status);
+      EXPECT_EQ(r.error, expected.error);
+      EXPECT_EQ(r.data, expected.data);
+    }
+  }
+}
+
+TEST_F(FileFormatFiles, NamedPipeWithoutWriterIsRefusedAtOnce) {
+  const std::string fifo = (dir / "pipe.tlr").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  FixedAnswer yes(true);
+  const ReadResult r = ReadDocumentFile(fifo, yes);
+  EXPECT_EQ(r.status, ReadStatus::CannotOpen);
+  EXPECT_NE(r.error.find("именуван канал"), std::string::npos) << r.error;
+}
+
+TEST_F(FileFormatFiles, StreamsAreReadUpToTheLimit) {
+  FixedAnswer yes(true);
+  const ReadResult endless = ReadDocumentFile("/dev/zero", yes, uint64_t{1} << 20);
+  EXPECT_EQ(endless.status, ReadStatus::CannotOpen);
+  EXPECT_NE(endless.error.find("поток от повече от 1 MiB"), std::string::npos) << endless.error;
+
+  // A document that comes through a pipe is read as from a file.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string bytes = SerializeDocument(FullData());
+  std::thread writer([&] {
+    for (size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::write(fds[1], bytes.data() + done, bytes.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::close(fds[1]);
+  });
+  const ReadResult piped = ReadDocumentFile("/dev/fd/" + std::to_string(fds[0]), yes);
+  writer.join();
+  ::close(fds[0]);
+  ASSERT_EQ(piped.status, ReadStatus::Ok) << piped.error;
+  EXPECT_EQ(piped.data, FullData());
 }
 
 }  // namespace

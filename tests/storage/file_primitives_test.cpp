@@ -13,11 +13,12 @@ namespace taliro {
 namespace {
 
 TEST(FilePrimitives, FixedSizeValuesAreLittleEndian) {
-  std::string bytes;
-  ByteWriter w(bytes);
+  ByteWriter w;
   w.Int32(-2);
   w.Double(1.4);
   w.Date(DateTime(38353.5, DateTime::kNull));
+  EXPECT_EQ(w.Size(), 24u);
+  const std::string bytes = w.Take();
   EXPECT_EQ(bytes, HexBytes("FE FF FF FF  66 66 66 66 66 66 F6 3F"
                             "02 00 00 00  00 00 00 00 30 BA E2 40"));
 
@@ -48,8 +49,9 @@ TEST(FilePrimitives, WriterPrefixForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     const std::string text(c.length, 't');
-    std::string bytes;
-    ByteWriter(bytes).String(text);
+    ByteWriter w(1);  // grows as it goes
+    w.String(text);
+    const std::string bytes = w.Take();
     const std::string prefix = HexBytes(c.prefix);
     EXPECT_EQ(bytes.substr(0, prefix.size()), prefix);
     EXPECT_EQ(StringPrefixSize(c.length), prefix.size());
@@ -60,6 +62,15 @@ TEST(FilePrimitives, WriterPrefixForms) {
     EXPECT_TRUE(r.AtEnd());
   }
   EXPECT_EQ(StringPrefixSize(size_t{std::numeric_limits<uint32_t>::max()} + 1), 0u);
+}
+
+TEST(FilePrimitives, WriterStartsEmptyAfterTake) {
+  ByteWriter w;
+  w.Bytes("ab");
+  EXPECT_EQ(w.Take(), "ab");
+  EXPECT_EQ(w.Size(), 0u);
+  w.String("c");
+  EXPECT_EQ(w.Take(), HexBytes("01 63"));
 }
 
 TEST(FilePrimitives, ReaderStringForms) {

@@ -1,6 +1,8 @@
 #include "storage/safe_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +20,7 @@ namespace fs = std::filesystem;
 // Fails one kind of call the way a full or broken disk does.
 class FailingCalls : public FileCalls {
  public:
-  enum What { kOpen, kWrite, kFsync, kRename };
+  enum What { kOpen, kWrite, kFsync, kRename, kAccess };
   FailingCalls(What what, int error, size_t writeAllowed = 0)
       : what_(what), error_(error), writeAllowed_(writeAllowed) {}
 
@@ -47,11 +49,53 @@ class FailingCalls : public FileCalls {
     errno = error_;
     return -1;
   }
+  int Access(const char* path, int mode) override {
+    if (what_ != kAccess) return FileCalls::Access(path, mode);
+    errno = error_;
+    return -1;
+  }
 
  private:
   What what_;
   int error_;
   size_t writeAllowed_;
+};
+
+// A save that dies at one of its calls: nothing after that reaches the disk, and it cleans
+// nothing up. Optionally on a file system without unnamed temporary files.
+class KilledSave : public FileCalls {
+ public:
+  enum When { kNever, kMidWrite, kBeforeRename };
+  KilledSave(When when, bool unnamedFiles) : when_(when), unnamedFiles_(unnamedFiles) {}
+
+  int Open(const char* path, int flags, unsigned mode) override {
+    if (!unnamedFiles_ && (flags & O_TMPFILE) == O_TMPFILE) {
+      errno = EOPNOTSUPP;
+      return -1;
+    }
+    return FileCalls::Open(path, flags, mode);
+  }
+  long Write(int fd, const char* data, size_t size) override {
+    if (when_ != kMidWrite) return FileCalls::Write(fd, data, size);
+    if (!dead_) {
+      dead_ = true;
+      return FileCalls::Write(fd, data, size / 2);
+    }
+    errno = EIO;
+    return -1;
+  }
+  int Rename(const char* from, const char* to) override {
+    if (when_ != kBeforeRename) return FileCalls::Rename(from, to);
+    dead_ = true;
+    errno = EIO;
+    return -1;
+  }
+  int Unlink(const char* path) override { return dead_ ? 0 : FileCalls::Unlink(path); }
+
+ private:
+  When when_;
+  bool unnamedFiles_;
+  bool dead_ = false;
 };
 
 class SafeFile : public testing::Test {
@@ -128,10 +172,14 @@ TEST_F(SafeFile, FailureLeavesTheOldFileWholeAndNoTemporary) {
       {"disk full midway", FailingCalls(FailingCalls::kWrite, ENOSPC, 5000), "няма място на диска",
        WriteFailure::Unfinished},
       {"quota", FailingCalls(FailingCalls::kWrite, EDQUOT, 1), "квотата", WriteFailure::Unfinished},
-      {"flush fails", FailingCalls(FailingCalls::kFsync, EIO), "грешка на диска",
+      {"flush fails", FailingCalls(FailingCalls::kFsync, EIO), "грешка при запис на диска",
        WriteFailure::Unfinished},
       {"rename fails", FailingCalls(FailingCalls::kRename, EACCES), "няма права за запис",
        WriteFailure::Unfinished},
+      {"across file systems", FailingCalls(FailingCalls::kRename, EXDEV),
+       "различни файлови системи", WriteFailure::Unfinished},
+      {"file on a read-only medium", FailingCalls(FailingCalls::kAccess, EROFS),
+       "носителят е само за четене", WriteFailure::CannotCreate},
   };
   const fs::path path = dir / "doc.tlr";
   for (Case& c : cases) {
@@ -190,6 +238,90 @@ TEST_F(SafeFile, ReadOnlyFolderIsRefused) {
   EXPECT_FALSE(WriteFileSafely(path.string(), "new", error));
   EXPECT_NE(error.find("няма права за запис"), std::string::npos) << error;
   EXPECT_EQ(ReadFileBytes(path.string()), "old");
+}
+
+TEST_F(SafeFile, KilledSaveLeavesNothingWhereUnnamedFilesExist) {
+  const fs::path path = dir / "doc.tlr";
+  WriteFileBytes(path.string(), "the old document");
+  KilledSave killed(KilledSave::kMidWrite, true);
+  std::string error;
+  EXPECT_FALSE(WriteFileSafely(path.string(), std::string(20000, 'n'), error, killed));
+  EXPECT_EQ(ReadFileBytes(path.string()), "the old document");
+  EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
+}
+
+TEST_F(SafeFile, NextSaveRemovesWhatKilledSavesLeft) {
+  const fs::path path = dir / "doc.tlr";
+  WriteFileBytes(path.string(), "the old document");
+  // Leftovers of other files and a temporary file that a live writer holds stay.
+  WriteFileBytes((dir / "other.tlr").string(), "other");
+  const std::string othersLeftover = (dir / TemporaryFileName("other.tlr", "abcd1234")).string();
+  WriteFileBytes(othersLeftover, "other's leftover");
+  const std::string held = (dir / TemporaryFileName("doc.tlr", "live0000")).string();
+  WriteFileBytes(held, "being written");
+  const int heldFd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(heldFd, 0);
+  ASSERT_EQ(::flock(heldFd, LOCK_EX), 0);
+  const std::set<std::string> kept = {"doc.tlr", "other.tlr",
+                                      fs::path(othersLeftover).filename().string(),
+                                      fs::path(held).filename().string()};
+
+  struct Case {
+    const char* name;
+    KilledSave killed;
+  } cases[] = {
+      {"finished, killed before the rename", KilledSave(KilledSave::kBeforeRename, true)},
+      {"named file, killed halfway", KilledSave(KilledSave::kMidWrite, false)},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(path.string(), std::string(20000, 'n'), error, c.killed));
+    EXPECT_EQ(ReadFileBytes(path.string()), "the old document");
+    std::set<std::string> leftovers;
+    for (const std::string& name : Names())
+      if (!kept.contains(name)) leftovers.insert(name);
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_EQ(leftovers.begin()->size(), TemporaryFileName("doc.tlr", "abcdefgh").size());
+
+    ASSERT_TRUE(WriteFileSafely(path.string(), c.name, error)) << error;
+    EXPECT_EQ(Names(), kept);
+    EXPECT_EQ(ReadFileBytes(path.string()), c.name);
+    WriteFileBytes(path.string(), "the old document");
+  }
+  ::close(heldFd);
+}
+
+TEST_F(SafeFile, LongestNamesSave) {
+  for (const size_t length : {size_t{241}, size_t{242}, size_t{250}, size_t{255}}) {
+    SCOPED_TRACE(length);
+    const fs::path path = dir / (std::string(length - 4, 'a') + ".tlr");
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(path.string(), "first", error)) << error;
+    KilledSave named(KilledSave::kNever, false);
+    ASSERT_TRUE(WriteFileSafely(path.string(), "second", error, named)) << error;
+    EXPECT_EQ(ReadFileBytes(path.string()), "second");
+    fs::remove(path);
+  }
+  // Cyrillic takes two bytes a letter: the name is never cut inside one.
+  std::string cyrillic;
+  while (cyrillic.size() < 250) cyrillic += "б";
+  const std::string temporary = TemporaryFileName(cyrillic, "abcdefgh");
+  EXPECT_LE(temporary.size(), 255u);
+  EXPECT_EQ(temporary.find("б~"), temporary.find('~') - 2);
+  std::string error;
+  EXPECT_TRUE(WriteFileSafely((dir / cyrillic).string(), "x", error)) << error;
+  // A name too long for any file system is refused with the reason.
+  EXPECT_FALSE(WriteFileSafely((dir / std::string(256, 'a')).string(), "x", error));
+  EXPECT_NE(error.find("името на файла е твърде дълго"), std::string::npos) << error;
+}
+
+TEST(TemporaryFileName, FitsAFileNameAndKeepsLongNamesApart) {
+  for (size_t length = 1; length <= 255; ++length)
+    EXPECT_LE(TemporaryFileName(std::string(length, 'x'), "abcdefgh").size(), 255u) << length;
+  EXPECT_EQ(TemporaryFileName("doc.tlr", "abcdefgh"), ".doc.tlr.abcdefgh.tmp");
+  EXPECT_NE(TemporaryFileName(std::string(250, 'x') + "1", "abcdefgh"),
+            TemporaryFileName(std::string(250, 'x') + "2", "abcdefgh"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "support/document_builder.h"
 #include "support/scripted_prompter.h"
 #include "view/core/sort_click_state.h"
 #include "view/ui/operation_list_model.h"
@@ -38,28 +39,22 @@ void DoubleClick(QWidget* widget, QPoint pos) {
 }
 using Texts = std::vector<std::string>;
 
-Operation Op(int32_t id, DateTime date, const char* descr, int32_t type, int32_t category,
-             double sum, int32_t currency, double sumBGL, const char* notes, int32_t paid) {
-  Operation op(id, date, Cp(descr), type, category, sum, currency, sumBGL, Cp(notes), paid, 0);
-  op.lastModified = DateTime::FromCivil(2024, 3, 1, 9, 5, 7);
-  return op;
-}
-
 DocumentData SmallDocument() {
-  DocumentData data;
-  data.currencies = {{1, "EUR"}, {2, "USD"}};
-  data.categories = {
-      {1, Cp("Храна"), 0}, {2, Cp("Месо"), 1}, {3, Cp("Говеждо"), 2}, {4, Cp("Заплата"), 0}};
-  data.operations = {
-      Op(1, DateTime::FromCivil(2024, 3, 1), "Хляб", kExpense, 1, 2.5, 0, 2.5, "", 1),
-      Op(2, DateTime::FromCivil(2024, 3, 10, 8), "Заплата март", kIncome, 4, 1500, 0, 1500, "", 1),
-      Op(3, DateTime::FromCivil(2024, 3, 5), "Пържоли", kExpense, 3, 20, 1, 39.12, "за неделя", 0),
-      Op(4, DateTime::FromCivil(2024, 1, 1), "Стар запис", kExpense, 1, 7, 0, 7, "", 1),
-  };
-  data.lastCurrencyId = 2;
-  data.lastCategoryId = 4;
-  data.lastOperationId = 4;
-  return data;
+  return DocumentBuilder()
+      .Currency("EUR")
+      .Currency("USD")
+      .Category("Храна")
+      .Category("Месо", "Храна")
+      .Category("Говеждо", "Месо")
+      .Category("Заплата")
+      .Record(Day(2024, 3, 1), "Хляб", kExpense, "Храна", 2.5)
+      .Record(DateTime::FromCivil(2024, 3, 10, 8), "Заплата март", kIncome, "Заплата", 1500)
+      .Record(Day(2024, 3, 5), "Пържоли", kExpense, "Говеждо", 20, "EUR", 39.12)
+      .Notes("за неделя")
+      .Unpaid()
+      .Modified(DateTime::FromCivil(2024, 3, 1, 9, 5, 7))
+      .Record(Day(2024, 1, 1), "Стар запис", kExpense, "Храна", 7)
+      .Build();
 }
 
 class TaliroViewTest : public testing::Test {
@@ -180,13 +175,10 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
     ScriptedPrompter prompter;
     SortClickState sortClicks;
     CTaliroView view(doc, prompter, clock, sortClicks);
-    DocumentData data;
-    data.operations = {
-        Op(1, DateTime::FromCivil(2024, 3, 1), "Хляб", kExpense, 0, 12.5, 0, 12.5, "", 1),
-        Op(2, DateTime::FromCivil(2024, 3, 2), "Заплата", kIncome, 0, 1247, 0, 1247, "", 1),
-    };
-    data.lastOperationId = 2;
-    doc.Load(std::move(data));
+    DocumentBuilder()
+        .Record(Day(2024, 3, 1), "Хляб", kExpense, "", 12.5)
+        .Record(Day(2024, 3, 2), "Заплата", kIncome, "", 1247)
+        .LoadInto(doc);
     view.OnInitialUpdate();
     const QAbstractItemModel& model = view.ListModel();
     EXPECT_EQ(model.index(0, kColSum).data().toString(), QStringLiteral("12.50"));
@@ -301,15 +293,12 @@ TEST_F(TaliroViewTest, ColumnsGrowWithAWiderFontSoTheDateStillFits) {
 }
 
 DocumentData SortDocument() {
-  DocumentData data;
-  const DateTime day = DateTime::FromCivil(2024, 3, 10);
-  data.operations = {
-      Op(1, day, "banana", kExpense, 0, 10, 0, 10, "", 1),
-      Op(2, DateTime::FromCivil(2024, 2, 29), "Apple", kExpense, 0, 9, 0, 9, "", 1),
-      Op(3, DateTime::FromCivil(2024, 3, 2), "cherry", kExpense, 0, 100, 0, 100, "", 1),
-      Op(4, DateTime::FromCivil(2023, 12, 31), "apricot", kExpense, 0, 9.5, 0, 9.5, "", 1),
-  };
-  return data;
+  return DocumentBuilder()
+      .Record(Day(2024, 3, 10), "banana", kExpense, "", 10)
+      .Record(Day(2024, 2, 29), "Apple", kExpense, "", 9)
+      .Record(Day(2024, 3, 2), "cherry", kExpense, "", 100)
+      .Record(Day(2023, 12, 31), "apricot", kExpense, "", 9.5)
+      .Build();
 }
 
 TEST_F(TaliroViewTest, HeaderClicksSortByTheColumnsTypeAndShareTheirState) {
@@ -447,6 +436,22 @@ TEST_F(TaliroViewTest, TheCurrencySelectorIsRebuiltSortedWhenItDropsDown) {
   EXPECT_EQ(Text("1004"), "20.00 EUR");
 }
 
+// A total is program text (the amount) and document text (the currency's code) in one line: it
+// is built in Windows-1251 and converted once, so a Cyrillic code arrives intact.
+TEST_F(TaliroViewTest, TotalsWithACyrillicCurrencyCodeShowItIntact) {
+  DocumentData data = SmallDocument();
+  data.currencies[0].name = Cp("лв");
+  Open(std::move(data));
+  auto* currency = Find<QComboBox>("1012");
+  currency->showPopup();
+  currency->setCurrentIndex(currency->findText(QStringFromUtf8("лв")));
+  currency->hidePopup();
+  EXPECT_EQ(Column(kColCurrency), (Texts{"лв"}));
+  EXPECT_EQ(Text("1003"), "0.00 лв");
+  EXPECT_EQ(Text("1004"), "20.00 лв");
+  EXPECT_EQ(Text("1006"), "-20.00 лв");
+}
+
 TEST_F(TaliroViewTest, ATreeFromAFileWithACycleIsBuiltInDocumentOrder) {
   DocumentData data = SmallDocument();
   // "Цикъл" and "Кръг" are each other's parents; "Аз" is its own.
@@ -472,12 +477,10 @@ TEST_F(TaliroViewTest, ATreeFromAFileWithACycleIsBuiltInDocumentOrder) {
 }
 
 TEST_F(TaliroViewTest, TheLatestRowIsMarkedAndVisibleInALongList) {
-  DocumentData data;
+  DocumentBuilder data;
   for (int i = 1; i <= 400; ++i)
-    data.operations.push_back(Op(i, DateTime::FromCivil(2024, 3, 15).AddDays(-(i % 30)), "ред",
-                                 kExpense, 0, i, 0, i, "", 1));
-  data.lastOperationId = 400;
-  Open(std::move(data));
+    data.Record(Day(2024, 3, 15).AddDays(-(i % 30)), "ред", kExpense, "", i);
+  Open(data.Build());
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   CSortableList& list = view.List();

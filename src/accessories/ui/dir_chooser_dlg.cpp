@@ -63,7 +63,7 @@ void CDirField::focusInEvent(QFocusEvent* event) {
 CDirChooserDlg::CDirChooserDlg(const std::string& initialFolder, const std::string& extraFilter,
                                DirFileSystem& fs, Prompter& prompter, QWidget* parent)
     : QDialog(parent), fs_(fs), prompter_(prompter) {
-  setObjectName(QString::fromUtf8(kDialogId));
+  setObjectName(QStringFromUtf8(kDialogId));
   setWindowTitle(QStringLiteral("Изберете директория с двойно кликване ..."));
   BuildControls();
   const std::string filters =
@@ -87,11 +87,11 @@ void CDirChooserDlg::BuildControls() {
   auto* lookIn = new QLabel(QStringLiteral("Търси в:"), this);
   lookIn->setGeometry(du.Rect(7, 8, 36, 10));
   shown_ = new QLabel(this);
-  shown_->setObjectName(QString::fromUtf8(kShownId));
+  shown_->setObjectName(QStringFromUtf8(kShownId));
   shown_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   shown_->setGeometry(du.Rect(45, 6, 206, 13));
   auto* up = new QToolButton(this);
-  up->setObjectName(QString::fromUtf8(kUpId));
+  up->setObjectName(QStringFromUtf8(kUpId));
   up->setText(QStringLiteral("↑"));
   up->setToolTip(QStringLiteral("Една директория нагоре"));
   up->setGeometry(du.Rect(256, 6, 17, 13));
@@ -100,7 +100,7 @@ void CDirChooserDlg::BuildControls() {
   model_->setReadOnly(true);
   model_->setNameFilterDisables(false);
   list_ = new QListView(this);
-  list_->setObjectName(QString::fromUtf8(kListId));
+  list_->setObjectName(QStringFromUtf8(kListId));
   list_->setModel(model_);
   list_->setViewMode(QListView::ListMode);
   list_->setFlow(QListView::TopToBottom);
@@ -111,21 +111,21 @@ void CDirChooserDlg::BuildControls() {
   auto* fieldLabel = new QLabel(QStringLiteral("Директория:"), this);
   fieldLabel->setGeometry(du.Rect(7, 142, 60, 10));
   field_ = new CDirField(this);
-  field_->setObjectName(QString::fromUtf8(kFieldId));
+  field_->setObjectName(QStringFromUtf8(kFieldId));
   field_->setGeometry(du.Rect(70, 140, 146, 13));
   fieldLabel->setBuddy(field_);
   auto* filterLabel = new QLabel(QStringLiteral("Файлове от тип:"), this);
   filterLabel->setGeometry(du.Rect(7, 161, 60, 10));
   filter_ = new QComboBox(this);
-  filter_->setObjectName(QString::fromUtf8(kFilterId));
+  filter_->setObjectName(QStringFromUtf8(kFilterId));
   filter_->setGeometry(du.Rect(70, 159, 146, 13));
 
   open_ = new QPushButton(QStringLiteral("Open"), this);
-  open_->setObjectName(QString::fromUtf8(kOpenId));
+  open_->setObjectName(QStringFromUtf8(kOpenId));
   open_->setDefault(true);
   open_->setGeometry(du.Rect(223, 140, 50, 14));
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setObjectName(QString::fromUtf8(kCancelId));
+  cancel->setObjectName(QStringFromUtf8(kCancelId));
   cancel->setAutoDefault(false);
   cancel->setGeometry(du.Rect(223, 159, 50, 14));
 

@@ -121,10 +121,10 @@ constexpr MenuEntry kMenu[] = {
     {Item, kCheckUpdate, "Провери за по-нова версия ...", "help"},
     {Separator, 0, "", ""},
     {Popup, 0, "Препоръчани сайтове ...", ""},
-    {Item, kRecommendedSite1, TALIRO_RECOMMENDED_SITE_1, "help"},
+    {Item, kRecommendedSite1, WithoutScheme(TALIRO_RECOMMENDED_SITE_1), "help"},
     {Separator, 0, "", ""},
-    {Item, kRecommendedSite2, TALIRO_RECOMMENDED_SITE_2, "help"},
-    {Item, kRecommendedSite3, TALIRO_RECOMMENDED_SITE_3, "help"},
+    {Item, kRecommendedSite2, WithoutScheme(TALIRO_RECOMMENDED_SITE_2), "help"},
+    {Item, kRecommendedSite3, WithoutScheme(TALIRO_RECOMMENDED_SITE_3), "help"},
     {End, 0, "", ""},
     {Separator, 0, "", ""},
     {Item, kAppAbout, "&За програмата и автора ...", "app"},
@@ -132,17 +132,26 @@ constexpr MenuEntry kMenu[] = {
 };
 
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+A", kSelectAll},  {"Ctrl+D", kShowToday},
-    {"Ctrl+N", kFileNew},    {"Ctrl+O", kFileOpen},
-    {"Ctrl+P", kFilePrint},  {"Ctrl+S", kFileSave},
-    {"F1", kHelp},           {"Ctrl+F1", kCurrencyDesk},
-    {"F2", kChooseCategory}, {"Ctrl+F2", kCategoryEditor},
-    {"F3", kSearch},         {"Shift+F3", kAmountFilter},
-    {"F5", kRefresh},        {"F7", kAddInCategory},
-    {"F8", kAddOperation},   {"F9", kCalculator},
+    {"Ctrl+A", kSelectAll},
+    {"Ctrl+D", kShowToday},
+    {"Ctrl+N", kFileNew},
+    {"Ctrl+O", kFileOpen},
+    {"Ctrl+P", kFilePrint},
+    {"Ctrl+S", kFileSave},
+    {"F1", kHelp},
+    {"Ctrl+F1", kCurrencyDesk},
+    {"F2", kChooseCategory},
+    {"Ctrl+F2", kCategoryEditor},
+    {"F3", kSearch},
+    {"Shift+F3", kAmountFilter},
+    {"F5", kRefresh},
+    {"F7", kAddInCategory},
+    {"F8", kAddOperation},
+    {"F9", kCalculator},
     {"F12", kLock},
     // Ours; redo also takes the key other programs give it.
-    {"Ctrl+Z", kUndo},       {"Ctrl+Y", kRedo},
+    {"Ctrl+Z", kUndo},
+    {"Ctrl+Y", kRedo},
     {"Ctrl+Shift+Z", kRedo},
 };
 
@@ -150,6 +159,6 @@ constexpr Accelerator kAccelerators[] = {
 
 std::span<const MenuEntry> MainMenuTable() { return kMenu; }
 std::span<const Accelerator> AcceleratorTable() { return kAccelerators; }
-const char* WebSiteCaption() { return kWebSiteAddress; }
+const char* WebSiteCaption() { return WithoutScheme(kWebSiteAddress); }
 
 }  // namespace taliro

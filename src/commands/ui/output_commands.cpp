@@ -91,7 +91,7 @@ void OutputCommands::OnPreview() {
   const ReportSource source{[this] { return Heading(); }, [this] { return Widths(); }, rows};
   QPrintPreviewDialog preview(&Printer(), ctx_.window);
   preview.setObjectName(QString::fromLatin1(kPrintPreviewName));
-  preview.setWindowTitle(QString::fromUtf8("Предпечатен изглед на справката"));
+  preview.setWindowTitle(QStringFromUtf8("Предпечатен изглед на справката"));
   // Large enough to read a page; the platform's default is a small window.
   if (ctx_.window != nullptr) preview.resize(ctx_.window->size() * 9 / 10);
   // Every repaint counts the pages anew for the orientation shown, so turning the page in the

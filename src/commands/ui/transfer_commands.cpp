@@ -4,14 +4,16 @@
 #include "commands/core/command_router.h"
 #include "model/taliro_doc.h"
 #include "storage/import_document.h"
+#include "view/core/document_lock.h"
 #include "view/core/filter_file.h"
 #include "view/core/lock_refusal.h"
+#include "view/ui/password_dlg.h"
 #include "view/ui/taliro_view.h"
+#include "widgets/dialog_runner.h"
 
 namespace taliro {
 
-TransferCommands::TransferCommands(const CommandContext& context, PasswordAsker askPassword)
-    : CommandGroup(context), askPassword_(std::move(askPassword)) {
+TransferCommands::TransferCommands(const CommandContext& context) : CommandGroup(context) {
   CommandRouter& r = ctx_.router;
   r.Register(cmd::kImport, CommandOwner::View, [this] { OnImport(); });
   r.Register(cmd::kSaveFilter, CommandOwner::View, [this] { OnSaveFilter(); });
@@ -41,10 +43,10 @@ void TransferCommands::OnImport() {
   }
   if (source.IsProtected()) {
     // Its records must not reach this document without its password.
-    std::optional<std::string> typed = askPassword_ ? askPassword_() : std::nullopt;
+    std::optional<std::string> typed = AskPassword();
     if (!typed) return;
     const bool opens = PasswordOpens(source.data, *typed);
-    typed->assign(typed->size(), '\0');
+    WipeSecret(*typed);
     if (!opens) {
       ctx_.prompter.Show(ImportWrongPasswordMessage());
       return;
@@ -56,6 +58,12 @@ void TransferCommands::OnImport() {
   ctx_.prompter.Show(ImportResultMessage(result, skipDuplicates));
   ctx_.view.RebuildCategoryTree();
   ctx_.view.RefreshList();
+}
+
+std::optional<std::string> TransferCommands::AskPassword() {
+  CPasswordDlg dialog(PasswordMode::Enter, ctx_.prompter, ctx_.window);
+  if (ctx_.dialogs.Run(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.TakePassword();
 }
 
 void TransferCommands::OnSaveFilter() {

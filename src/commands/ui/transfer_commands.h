@@ -2,7 +2,6 @@
 // Bringing records and filters in and out: the import of another document and the filter
 // files (the menu items and the two buttons of the filter panel).
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,16 +11,14 @@ namespace taliro {
 
 class TransferCommands final : public CommandGroup {
  public:
-  // Asks for the password of a protected file to import (Windows-1251), nothing on cancel.
-  using PasswordAsker = std::function<std::optional<std::string>()>;
-  TransferCommands(const CommandContext& context, PasswordAsker askPassword);
+  explicit TransferCommands(const CommandContext& context);
 
  private:
   void OnImport();
   void OnSaveFilter();
   void OnLoadFilter();
-
-  PasswordAsker askPassword_;
+  // The password of a protected file to import (Windows-1251); nothing on cancel.
+  std::optional<std::string> AskPassword();
 };
 
 }  // namespace taliro

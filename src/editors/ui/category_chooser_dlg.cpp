@@ -21,7 +21,7 @@ CCategoryChooserDlg::CCategoryChooserDlg(const CTaliroDoc& doc, int32_t category
       chosenCategory_(categoryId),
       chosenName_(initialName_),
       callerFrame_(callerFrame) {
-  setObjectName(QString::fromUtf8(kDialogId));
+  setObjectName(QStringFromUtf8(kDialogId));
   BuildControls();
   new DialogPlacement(*this, store, kTemplateId);
   tree_->Fill(BuildCategoryTree(doc.Categories(), SiblingOrder::Alphabetical));
@@ -35,7 +35,7 @@ void CCategoryChooserDlg::BuildControls() {
   auto* nameGroup = new QGroupBox(QStringLiteral("избраната категория е:"), this);
   nameGroup->setGeometry(du.Rect(7, 4, 206, 30));
   nameBox_ = new QLabel(QStringLiteral("-"), this);
-  nameBox_->setObjectName(QString::fromUtf8(kNameBoxId));
+  nameBox_->setObjectName(QStringFromUtf8(kNameBoxId));
   nameBox_->setAlignment(Qt::AlignCenter);
   nameBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   nameBox_->setGeometry(du.Rect(14, 15, 192, 13));
@@ -44,15 +44,15 @@ void CCategoryChooserDlg::BuildControls() {
       new QGroupBox(QStringLiteral("списък на категориите (кликнете 2 пъти за избор)"), this);
   treeGroup->setGeometry(du.Rect(7, 38, 206, 138));
   tree_ = new CCategoryTreeWidget(this);
-  tree_->setObjectName(QString::fromUtf8(kTreeId));
+  tree_->setObjectName(QStringFromUtf8(kTreeId));
   tree_->setGeometry(du.Rect(14, 51, 192, 118));
 
   choose_ = new QPushButton(QStringLiteral("избери"), this);
-  choose_->setObjectName(QString::fromUtf8(kChooseId));
+  choose_->setObjectName(QStringFromUtf8(kChooseId));
   choose_->setDefault(true);
   choose_->setGeometry(du.Rect(103, 181, 52, 14));
   auto* cancel = new QPushButton(QStringLiteral("отказ"), this);
-  cancel->setObjectName(QString::fromUtf8(kCancelId));
+  cancel->setObjectName(QStringFromUtf8(kCancelId));
   cancel->setGeometry(du.Rect(160, 181, 52, 14));
   // Without a caption bar the corner grip is the way to resize it.
   auto* grip = new QSizeGrip(this);

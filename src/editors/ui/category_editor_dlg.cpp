@@ -54,7 +54,7 @@ class CategoryListModel final : public SortableTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static const char* const kTitles[] = {"#", "категория", "подкатегория на"};
-    return section >= 0 && section < 3 ? QString::fromUtf8(kTitles[section]) : QVariant();
+    return section >= 0 && section < 3 ? QStringFromUtf8(kTitles[section]) : QVariant();
   }
   std::string CellText(int row, int column) const override {
     const CategoryListRow& r = rows_[static_cast<size_t>(row)];
@@ -76,7 +76,7 @@ class CategoryListModel final : public SortableTableModel {
 CCategoryEditorDlg::CCategoryEditorDlg(CTaliroDoc& doc, Prompter& prompter, DialogRunner& dialogs,
                                        SettingsStore& store, QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter), dialogs_(dialogs) {
-  setObjectName(QString::fromUtf8(kDialogId));
+  setObjectName(QStringFromUtf8(kDialogId));
   setWindowTitle(QStringLiteral("категории"));
   BuildControls();
   BuildPopupMenu();
@@ -88,8 +88,8 @@ void CCategoryEditorDlg::BuildControls() {
   const DialogUnits du(*this);
   resize(du.Size(300, 290));
   auto button = [this, &du](const char* text, const char* id, QRect rect) {
-    auto* b = new QPushButton(QString::fromUtf8(text), this);
-    b->setObjectName(QString::fromUtf8(id));
+    auto* b = new QPushButton(QStringFromUtf8(text), this);
+    b->setObjectName(QStringFromUtf8(id));
     b->setAutoDefault(false);
     b->setGeometry(rect);
     return b;
@@ -98,7 +98,7 @@ void CCategoryEditorDlg::BuildControls() {
   auto* group = new QGroupBox(QStringLiteral("списък на дефинираните категории"), this);
   group->setGeometry(du.Rect(7, 5, 286, 153));
   tree_ = new CCategoryTreeWidget(this);
-  tree_->setObjectName(QString::fromUtf8(kTreeId));
+  tree_->setObjectName(QStringFromUtf8(kTreeId));
   tree_->setGeometry(du.Rect(14, 18, 272, 133));
   tree_->setToolTip(
       QStringLiteral("Съдържа списък със създадените категории и тяхната структура ..."));
@@ -117,7 +117,7 @@ void CCategoryEditorDlg::BuildControls() {
   exit->setToolTip(QStringLiteral("изход ..."));
 
   list_ = new CSortableList(this);
-  list_->setObjectName(QString::fromUtf8(kListId));
+  list_->setObjectName(QStringFromUtf8(kListId));
   model_ = new CategoryListModel(list_);
   list_->SetSortableModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -159,7 +159,7 @@ void CCategoryEditorDlg::BuildControls() {
 
 void CCategoryEditorDlg::BuildPopupMenu() {
   popup_ = new QMenu(this);
-  popup_->setObjectName(QString::fromUtf8(kPopupId));
+  popup_->setObjectName(QStringFromUtf8(kPopupId));
   popup_->addAction(QStringLiteral("&Нова категория ..."), this, &CCategoryEditorDlg::OnNew);
   popup_->addSeparator();
   changeAction_ =

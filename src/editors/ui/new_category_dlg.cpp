@@ -22,7 +22,7 @@ const char* const kNoParentText = "не е указана категория";
 CNewCategoryDlg::CNewCategoryDlg(CTaliroDoc& doc, Prompter& prompter, CategoryDlgMode mode,
                                  int32_t categoryId, QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter) {
-  setObjectName(QString::fromUtf8(kDialogId));
+  setObjectName(QStringFromUtf8(kDialogId));
   edit_.mode = mode;
   edit_.categoryId = categoryId;
   BuildControls();
@@ -34,7 +34,7 @@ CNewCategoryDlg::CNewCategoryDlg(CTaliroDoc& doc, Prompter& prompter, CategoryDl
     edit_.parentId = doc_.GetCategoryParent(categoryId);
     edit_.subcategory = edit_.parentId != 0;
     parentBox_->setText(edit_.parentId == 0
-                            ? QString::fromUtf8(kNoParentText)
+                            ? QStringFromUtf8(kNoParentText)
                             : QStringFromCp1251(doc_.GetCategoryName(edit_.parentId)));
   }
   ShowMembers();
@@ -48,14 +48,14 @@ void CNewCategoryDlg::BuildControls() {
   auto* nameGroup = new QGroupBox(QStringLiteral("впишете наименование на категорията:"), this);
   nameGroup->setGeometry(du.Rect(7, 5, 246, 54));
   name_ = new QLineEdit(this);
-  name_->setObjectName(QString::fromUtf8(kNameId));
+  name_->setObjectName(QStringFromUtf8(kNameId));
   name_->setValidator(new Cp1251Validator(name_));
   name_->setGeometry(du.Rect(14, 18, 232, 13));
   subcategory_ = new QCheckBox(QStringLiteral("подкатегория на:"), this);
-  subcategory_->setObjectName(QString::fromUtf8(kSubcategoryId));
+  subcategory_->setObjectName(QStringFromUtf8(kSubcategoryId));
   subcategory_->setGeometry(du.Rect(14, 37, 76, 14));
-  parentBox_ = new QLabel(QString::fromUtf8(kNoParentText), this);
-  parentBox_->setObjectName(QString::fromUtf8(kParentBoxId));
+  parentBox_ = new QLabel(QStringFromUtf8(kNoParentText), this);
+  parentBox_->setObjectName(QStringFromUtf8(kParentBoxId));
   parentBox_->setAlignment(Qt::AlignCenter);
   parentBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   parentBox_->setGeometry(du.Rect(92, 37, 154, 14));
@@ -64,15 +64,15 @@ void CNewCategoryDlg::BuildControls() {
       new QGroupBox(QStringLiteral("изберете родителска категория (с двойно кликване):"), this);
   treeGroup->setGeometry(du.Rect(7, 62, 246, 162));
   tree_ = new CCategoryTreeWidget(this);
-  tree_->setObjectName(QString::fromUtf8(kParentTreeId));
+  tree_->setObjectName(QStringFromUtf8(kParentTreeId));
   tree_->setGeometry(du.Rect(14, 75, 232, 142));
 
   create_ = new QPushButton(QStringLiteral("&създай"), this);
-  create_->setObjectName(QString::fromUtf8(kCreateId));
+  create_->setObjectName(QStringFromUtf8(kCreateId));
   create_->setDefault(true);
   create_->setGeometry(du.Rect(142, 230, 54, 14));
   cancel_ = new QPushButton(QStringLiteral("отказ"), this);
-  cancel_->setObjectName(QString::fromUtf8(kCancelId));
+  cancel_->setObjectName(QStringFromUtf8(kCancelId));
   cancel_->setGeometry(du.Rect(199, 230, 54, 14));
 
   ApplyFormColours(*this);
@@ -109,7 +109,7 @@ void CNewCategoryDlg::OnSubcategoryClicked() {
   ReadControls();
   tree_->setEnabled(edit_.subcategory);
   if (!edit_.subcategory) {
-    parentBox_->setText(QString::fromUtf8(kNoParentText));
+    parentBox_->setText(QStringFromUtf8(kNoParentText));
     edit_.parentId = 0;
   }
 }

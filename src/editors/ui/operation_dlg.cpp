@@ -26,9 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Utf8(const std::string& text) { return QStringFromUtf8(text); }
-std::string Utf8(const QString& text) { return Utf8FromQString(text); }
-
 QDate ToQDate(const DateTime& d) {
   const CivilTime c = d.Civil();
   return QDate(c.year, c.month, c.day);
@@ -320,9 +317,9 @@ void COperationDlg::SelectCurrency(const std::string& code) {
 }
 
 void COperationDlg::ReadMembers() {
-  amount_ = NumberOf(Utf8(amountEdit_->text()));
-  rate_ = NumberOf(Utf8(rateEdit_->text()));
-  value_ = NumberOf(Utf8(valueEdit_->text()));
+  amount_ = NumberOf(Utf8FromQString(amountEdit_->text()));
+  rate_ = NumberOf(Utf8FromQString(rateEdit_->text()));
+  value_ = NumberOf(Utf8FromQString(valueEdit_->text()));
   paid_ = paidBox_->isChecked() ? 1 : 0;
   typeChoice_ = expense_->isChecked() ? 1 : 0;
   const QDate d = dateEdit_->date();
@@ -333,9 +330,9 @@ void COperationDlg::ReadMembers() {
 
 void COperationDlg::ShowMembers() {
   showing_ = true;
-  amountEdit_->setText(Utf8(MemberText(amount_)));
-  rateEdit_->setText(Utf8(MemberText(rate_)));
-  valueEdit_->setText(Utf8(MemberText(value_)));
+  amountEdit_->setText(QStringFromUtf8(MemberText(amount_)));
+  rateEdit_->setText(QStringFromUtf8(MemberText(rate_)));
+  valueEdit_->setText(QStringFromUtf8(MemberText(value_)));
   paidBox_->setChecked(paid_ == 1);
   (typeChoice_ == 1 ? expense_ : income_)->setChecked(true);
   dateEdit_->setDate(ToQDate(date_));
@@ -369,12 +366,13 @@ void COperationDlg::OnFieldEntered(PaymentField field) {
 
 void COperationDlg::OnFieldChanged(PaymentField field) {
   if (showing_ || field != entered_) return;
-  const PaymentTexts before{Utf8(amountEdit_->text()), Utf8(rateEdit_->text()),
-                            Utf8(valueEdit_->text())};
+  const PaymentTexts before{Utf8FromQString(amountEdit_->text()),
+                            Utf8FromQString(rateEdit_->text()),
+                            Utf8FromQString(valueEdit_->text())};
   const PaymentTexts after = AfterTyping(field, before, BaseCurrencySelected(), currentRecordId_);
   showing_ = true;
-  if (after.rate != before.rate) rateEdit_->setText(Utf8(after.rate));
-  if (after.value != before.value) valueEdit_->setText(Utf8(after.value));
+  if (after.rate != before.rate) rateEdit_->setText(QStringFromUtf8(after.rate));
+  if (after.value != before.value) valueEdit_->setText(QStringFromUtf8(after.value));
   showing_ = false;
 }
 
@@ -490,13 +488,13 @@ void COperationDlg::WriteRow(int row, const PaymentCells& cells, bool allColumns
     item->setTextAlignment(align | Qt::AlignVCenter);
     payments_->setItem(row, column, item);
   };
-  if (allColumns) put(kPayColId, Utf8(cells.recordId), Qt::AlignLeft);
-  put(kPayColAmount, Utf8(cells.amount), Qt::AlignRight);
+  if (allColumns) put(kPayColId, QStringFromUtf8(cells.recordId), Qt::AlignLeft);
+  put(kPayColAmount, QStringFromUtf8(cells.amount), Qt::AlignRight);
   put(kPayColCurrency, QStringFromCp1251(cells.currency), Qt::AlignHCenter);
-  put(kPayColValue, Utf8(cells.value), Qt::AlignRight);
-  put(kPayColRate, Utf8(cells.rate), Qt::AlignRight);
-  put(kPayColPaid, Utf8(cells.paid), Qt::AlignHCenter);
-  if (allColumns) put(kPayColInner, Utf8(cells.rowNumber), Qt::AlignHCenter);
+  put(kPayColValue, QStringFromUtf8(cells.value), Qt::AlignRight);
+  put(kPayColRate, QStringFromUtf8(cells.rate), Qt::AlignRight);
+  put(kPayColPaid, QStringFromUtf8(cells.paid), Qt::AlignHCenter);
+  if (allColumns) put(kPayColInner, QStringFromUtf8(cells.rowNumber), Qt::AlignHCenter);
 }
 
 PaymentCells COperationDlg::RowAt(int row) const {
@@ -505,13 +503,13 @@ PaymentCells COperationDlg::RowAt(int row) const {
     return item ? item->text() : QString();
   };
   PaymentCells c;
-  c.recordId = Utf8(text(kPayColId));
-  c.amount = Utf8(text(kPayColAmount));
+  c.recordId = Utf8FromQString(text(kPayColId));
+  c.amount = Utf8FromQString(text(kPayColAmount));
   c.currency = Cp1251FromQString(text(kPayColCurrency)).value_or(std::string());
-  c.value = Utf8(text(kPayColValue));
-  c.rate = Utf8(text(kPayColRate));
-  c.paid = Utf8(text(kPayColPaid));
-  c.rowNumber = Utf8(text(kPayColInner));
+  c.value = Utf8FromQString(text(kPayColValue));
+  c.rate = Utf8FromQString(text(kPayColRate));
+  c.paid = Utf8FromQString(text(kPayColPaid));
+  c.rowNumber = Utf8FromQString(text(kPayColInner));
   return c;
 }
 
@@ -538,7 +536,7 @@ void COperationDlg::RefreshState() {
   edit_->setEnabled(selected);
   delete_->setEnabled(selected);
   deleteAll_->setEnabled(payments_->rowCount() > 0);
-  total_->setText(Utf8(PaymentTotal(Rows())));
+  total_->setText(QStringFromUtf8(PaymentTotal(Rows())));
 }
 
 // ---------------------------------------------------------------- the dialog

@@ -6,6 +6,7 @@
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "model/text_forms.h"
+#include "model/version.h"
 
 namespace taliro {
 namespace {
@@ -111,7 +112,9 @@ int PageCount(size_t rows, int rowsPerPage) {
   return static_cast<int>(std::max<size_t>(1, (rows + perPage - 1) / perPage));
 }
 
-std::string ReportCreditLine() { return "Taliro 1.5 RC2 — регистър на приходите и разходите"; }
+std::string ReportCreditLine() {
+  return std::string("Taliro ") + kReleaseName + " — регистър на приходите и разходите";
+}
 
 ReportPage LayoutReportPage(const ReportHeading& heading, const ReportRows& rows, size_t rowCount,
                             const ReportWidths& widths, const ReportFrame& frame, int rowsPerPage,

@@ -24,12 +24,12 @@ constexpr std::array<const char*, 7> kGroupCaptions = {"дата",   "катег
 CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget* parent)
     : QDialog(parent), settings_(settings), prompter_(prompter) {
   setObjectName(QString::fromLatin1(kPrintFieldsDlgName));
-  setWindowTitle(QString::fromUtf8("Настройка на полетата в отпечатаните справки"));
+  setWindowTitle(QStringFromUtf8("Настройка на полетата в отпечатаните справки"));
   setModal(true);
 
   auto* layout = new QVBoxLayout(this);
   auto* explanation = new QLabel(
-      QString::fromUtf8("моля, укажете широчина в милиметри за всяко поле от отпечатаните справки"),
+      QStringFromUtf8("моля, укажете широчина в милиметри за всяко поле от отпечатаните справки"),
       this);
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
@@ -37,7 +37,7 @@ CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget
   auto* grid = new QGridLayout;
   const PrintFieldTexts texts = LoadPrintFields(settings_);
   for (size_t i = 0; i < fields_.size(); ++i) {
-    auto* group = new QGroupBox(QString::fromUtf8(kGroupCaptions[i]), this);
+    auto* group = new QGroupBox(QStringFromUtf8(kGroupCaptions[i]), this);
     auto* inGroup = new QHBoxLayout(group);
     auto* field = new QLineEdit(QStringFromUtf8(texts[i]), group);
     field->setObjectName(QString::fromLatin1(kPrintFieldNames[i]));
@@ -50,10 +50,10 @@ CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* store = new QPushButton(QString::fromUtf8("Съхрани"), this);
+  auto* store = new QPushButton(QStringFromUtf8("Съхрани"), this);
   store->setObjectName(QString::fromLatin1(kPrintFieldsOk));
   store->setDefault(true);
-  auto* cancel = new QPushButton(QString::fromUtf8("Отказ"), this);
+  auto* cancel = new QPushButton(QStringFromUtf8("Отказ"), this);
   cancel->setObjectName(QString::fromLatin1(kPrintFieldsCancel));
   buttons->addWidget(store);
   buttons->addWidget(cancel);

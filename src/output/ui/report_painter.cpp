@@ -204,13 +204,13 @@ bool PaintReport(QPagedPaintDevice& device, bool landscape, const ReportSource& 
 
   QPainter painter;
   if (!painter.begin(&device)) {
-    error = QString::fromUtf8("устройството за печат не може да бъде използвано");
+    error = QStringFromUtf8("устройството за печат не може да бъде използвано");
     return false;
   }
   ReportPagePainter pagePainter(device);
   for (int page = first; page <= last; ++page) {
     if (page > first && !device.newPage()) {
-      error = QString::fromUtf8("нова страница не може да бъде започната");
+      error = QStringFromUtf8("нова страница не може да бъде започната");
       return false;
     }
     const ReportFrame frame = MeasureReportFrame(device, landscape);
@@ -220,7 +220,7 @@ bool PaintReport(QPagedPaintDevice& device, bool landscape, const ReportSource& 
     pagePainter.Paint(painter, layout);
   }
   if (!painter.end()) {
-    error = QString::fromUtf8("отпечатването не завърши");
+    error = QStringFromUtf8("отпечатването не завърши");
     return false;
   }
   return true;

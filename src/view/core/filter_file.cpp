@@ -23,8 +23,7 @@ FilterReadResult Failed(const std::string& path, const std::string& reason) {
 
 std::string SerializeFilter(const StoredFilter& filter) {
   const FilterState& s = filter.state;
-  std::string out;
-  ByteWriter w(out);
+  ByteWriter w;
   w.String(kMagic);
   w.Int32(kVersion);
   w.Int32(static_cast<int32_t>(s.chosenCategories.size()));
@@ -35,7 +34,7 @@ std::string SerializeFilter(const StoredFilter& filter) {
   w.Int32(filter.includeSubcategories);
   w.String(s.currencyChoice);
   w.Int32(s.paidChoice);
-  return out;
+  return w.Take();
 }
 
 FilterReadResult ParseFilter(std::string_view bytes, const std::string& path) {

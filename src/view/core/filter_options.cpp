@@ -108,14 +108,17 @@ bool ReadFilterOption(std::string_view name, const std::string& value, FilterOpt
 }
 
 std::optional<FilterState> FilterFromOptions(const CTaliroDoc& doc, const FilterOptions& options,
-                                             std::string& reason) {
+                                             std::string& reason, const FilterState* base) {
   FilterState state;
-  ResetFilter(state, doc);
+  if (base)
+    state = *base;
+  else
+    ResetFilter(state, doc);
   if (options.from) state.dateFrom = *options.from;
   if (options.to) state.dateTo = *options.to;
-  state.typeChoice = options.typeChoice;
-  state.paidChoice = options.paidChoice;
-  state.chosenCategories = options.categories;
+  if (options.typeChoice) state.typeChoice = *options.typeChoice;
+  if (options.paidChoice) state.paidChoice = *options.paidChoice;
+  if (!options.categories.empty() || !base) state.chosenCategories = options.categories;
   if (options.currency) {
     const std::optional<std::string> code1251 = Utf8ToCp1251(*options.currency);
     if (!code1251 || doc.GetCurrencyId(*code1251) == -1) {

@@ -29,8 +29,8 @@ const FilterOptionSpec* FindFilterOption(std::string_view name);
 struct FilterOptions {
   std::optional<DateTime> from;
   std::optional<DateTime> to;
-  int typeChoice = 0;
-  int paidChoice = 0;
+  std::optional<int> typeChoice;  // not given: both
+  std::optional<int> paidChoice;  // not given: all
   std::vector<int32_t> categories;
   bool subcategories = false;
   std::optional<std::string> currency;  // as typed, UTF-8
@@ -45,8 +45,11 @@ bool ReadFilterOption(std::string_view name, const std::string& value, FilterOpt
 std::optional<DateTime> ParseDayOption(std::string_view text);
 
 // The filter state the options give for this document; the reason (UTF-8) when the document
-// lacks the currency asked for.
+// lacks the currency asked for. base, when given, takes the place of "без филтър" under the
+// options (a filter file): a currency of its own that the document lacks stays as it is, the
+// way the panel keeps it, and lets no row through.
 std::optional<FilterState> FilterFromOptions(const CTaliroDoc& doc, const FilterOptions& options,
-                                             std::string& reason);
+                                             std::string& reason,
+                                             const FilterState* base = nullptr);
 
 }  // namespace taliro

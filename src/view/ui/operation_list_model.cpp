@@ -96,7 +96,7 @@ QVariant OperationListModel::data(const QModelIndex& index, int role) const {
 
 QVariant OperationListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kOpColumnCount) return {};
-  if (role == Qt::DisplayRole) return QString::fromUtf8(OperationColumnHeader(section));
+  if (role == Qt::DisplayRole) return QStringFromUtf8(OperationColumnHeader(section));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(OperationColumn(section).alignment);
   return {};
 }

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,6 +37,9 @@ namespace taliro {
 namespace {
 
 const QColor kFormColour(120, 156, 192);
+constexpr int kLeftPanelWidth = 236;
+constexpr int kTreeMinimumHeight = 30;
+constexpr int kChosenListHeight = 44;
 const QColor kBalanceRed(255, 0, 0);
 const QColor kBalanceGreen(0, 128, 0);
 
@@ -51,6 +55,15 @@ W* Named(W* widget, const char* id) {
 
 QGroupBox* Group(const char* id, const char* caption) {
   return Named(new QGroupBox(QStringFromUtf8(caption)), id);
+}
+
+// The panel has to fit a laptop's screen with the toolbar on two rows: its groups keep
+// their frames close to their controls.
+template <typename L>
+L* Tight(L* layout) {
+  layout->setContentsMargins(6, 0, 6, 3);
+  layout->setSpacing(3);
+  return layout;
 }
 
 QDate ToQDate(const DateTime& date) {
@@ -98,6 +111,46 @@ void KeepPlatformColours(QWidget* widget) {
   widget->setPalette(palette);
 }
 
+// A button that drops its caption, keeping its picture, when the row has no room for both.
+class CollapsingButton final : public QPushButton {
+ public:
+  CollapsingButton(const QIcon& icon, const QString& caption)
+      : QPushButton(icon, caption), caption_(caption) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+  QSize sizeHint() const override { return Hint(caption_); }
+  QSize minimumSizeHint() const override { return Hint(QString()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QPushButton::resizeEvent(event);
+    const QString shown = width() >= Hint(caption_).width() ? caption_ : QString();
+    if (text() != shown) setText(shown);
+  }
+
+ private:
+  // As QPushButton measures itself, for either text.
+  QSize Hint(const QString& text) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = text;
+    int w = 0;
+    int h = 0;
+    if (!icon().isNull()) {
+      w = option.iconSize.width() + 4;
+      h = option.iconSize.height();
+    }
+    const QSize textSize =
+        fontMetrics().size(Qt::TextShowMnemonic, text.isEmpty() ? QStringLiteral("XXXX") : text);
+    if (!text.isEmpty() || w == 0) w += textSize.width();
+    if (!text.isEmpty() || h == 0) h = std::max(h, textSize.height());
+    option.rect.setSize(QSize(w, h));
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(w, h), this);
+  }
+
+  QString caption_;
+};
+
 void SetTotalBackground(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, colour);
@@ -133,7 +186,7 @@ void CTaliroView::BuildControls() {
   auto* dateGroup = Group("1014", "за периода от ... до ...");
   dateFrom_ = MakeDatePicker("1015");
   dateTo_ = MakeDatePicker("1017");
-  auto* dateRow = new QHBoxLayout(dateGroup);
+  auto* dateRow = Tight(new QHBoxLayout(dateGroup));
   dateRow->addWidget(dateFrom_);
   dateRow->addWidget(dateTo_);
 
@@ -141,14 +194,14 @@ void CTaliroView::BuildControls() {
   typeCombo_ = Named(new QComboBox, "1010");
   typeCombo_->addItems({QStringFromUtf8("приходи и разходи"), QStringFromUtf8("приходи"),
                         QStringFromUtf8("разходи")});
-  (new QVBoxLayout(typeGroup))->addWidget(typeCombo_);
+  Tight(new QVBoxLayout(typeGroup))->addWidget(typeCombo_);
 
   auto* categoryGroup = Group("1018", "категории");
   tree_ = Named(new QTreeWidget, "1019");
   tree_->setHeaderHidden(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tree_->setMinimumHeight(80);
-  (new QVBoxLayout(categoryGroup))->addWidget(tree_);
+  tree_->setMinimumHeight(kTreeMinimumHeight);
+  Tight(new QVBoxLayout(categoryGroup))->addWidget(tree_);
 
   auto* chosenGroup = Group("1021", "избрани категории");
   chosenList_ = Named(new QTreeWidget, "1027");
@@ -159,16 +212,17 @@ void CTaliroView::BuildControls() {
   chosenList_->setSelectionBehavior(QAbstractItemView::SelectRows);
   chosenList_->setColumnHidden(0, true);
   chosenList_->setColumnWidth(1, 180);
-  chosenList_->setFixedHeight(86);
+  chosenList_->setFixedHeight(kChosenListHeight);
   chosenList_->viewport()->installEventFilter(this);
   includeSubBox_ = Named(new QCheckBox(QStringFromUtf8("включи и подкатегориите")), "1071");
   removeButton_ = Named(new QPushButton(RemoveChosenIcon(), QStringFromUtf8("према&хни")), "1023");
   clearButton_ =
       Named(new QPushButton(ClearChosenIcon(), QStringFromUtf8("покажи вси&чки")), "1020");
   auto* chosenButtons = new QHBoxLayout;
+  chosenButtons->setSpacing(3);
   chosenButtons->addWidget(removeButton_);
   chosenButtons->addWidget(clearButton_);
-  auto* chosenBox = new QVBoxLayout(chosenGroup);
+  auto* chosenBox = Tight(new QVBoxLayout(chosenGroup));
   chosenBox->addWidget(chosenList_);
   chosenBox->addWidget(includeSubBox_);
   chosenBox->addLayout(chosenButtons);
@@ -176,14 +230,15 @@ void CTaliroView::BuildControls() {
   auto* currencyGroup = Group("1011", "филтриране по валута:");
   currencyCombo_ = Named(new CCurrencyCombo, "1012");
   currencyCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  (new QVBoxLayout(currencyGroup))->addWidget(currencyCombo_);
+  Tight(new QVBoxLayout(currencyGroup))->addWidget(currencyCombo_);
 
   auto* totalsGroup = Group("1000", "суми");
   incomeText_ = MakeTotal("1003");
   expenseText_ = MakeTotal("1004");
   balanceText_ = MakeTotal("1006");
   SetTotalBackground(balanceText_, kBalanceGreen);
-  auto* totals = new QGridLayout(totalsGroup);
+  auto* totals = Tight(new QGridLayout(totalsGroup));
+  totals->setVerticalSpacing(2);
   totals->addWidget(Named(new QLabel(QStringFromUtf8("приходи:")), "1001"), 0, 0);
   totals->addWidget(incomeText_, 0, 1);
   totals->addWidget(Named(new QLabel(QStringFromUtf8("разходи:")), "1002"), 1, 0);
@@ -193,6 +248,7 @@ void CTaliroView::BuildControls() {
   totals->setColumnStretch(1, 1);
 
   auto* left = new QVBoxLayout;
+  left->setSpacing(2);
   left->addWidget(dateGroup);
   left->addWidget(typeGroup);
   left->addWidget(categoryGroup, 1);
@@ -202,7 +258,7 @@ void CTaliroView::BuildControls() {
   auto* leftPanel = new QWidget;
   leftPanel->setLayout(left);
   left->setContentsMargins(0, 0, 0, 0);
-  leftPanel->setFixedWidth(250);
+  leftPanel->setFixedWidth(kLeftPanelWidth);
 
   // --- right: the operation list
   auto* listGroup = Group("1008", "операции");
@@ -221,10 +277,11 @@ void CTaliroView::BuildControls() {
   list_->horizontalHeader()->setMinimumSectionSize(12);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->horizontalHeader()->setSortIndicatorShown(false);
-  (new QVBoxLayout(listGroup))->addWidget(list_);
+  Tight(new QVBoxLayout(listGroup))->addWidget(list_);
 
   paidGroup_ = new QButtonGroup(this);
   auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(4);
   const char* paidIds[] = {"1067", "1068", "1069"};
   const char* paidTexts[] = {"всички операции", "само платените", "само неплатените"};
   for (int i = 0; i < 3; ++i) {
@@ -234,7 +291,7 @@ void CTaliroView::BuildControls() {
   }
   paidGroup_->button(0)->setChecked(true);
   bottom->addStretch(1);
-  resetButton_ = Named(new QPushButton(NoFilterIcon(), QStringFromUtf8("без филтър")), "1022");
+  resetButton_ = Named(new CollapsingButton(NoFilterIcon(), QStringFromUtf8("без филтър")), "1022");
   saveFilterButton_ = Named(new QPushButton(SaveFilterIcon(), QString()), "1025");
   loadFilterButton_ = Named(new QPushButton(LoadFilterIcon(), QString()), "1024");
   saveFilterButton_->setEnabled(false);
@@ -248,7 +305,8 @@ void CTaliroView::BuildControls() {
   right->addLayout(bottom);
 
   auto* form = new QHBoxLayout(this);
-  form->setContentsMargins(6, 6, 6, 6);
+  form->setContentsMargins(3, 3, 3, 3);
+  form->setSpacing(6);
   form->addWidget(leftPanel);
   form->addLayout(right, 1);
 

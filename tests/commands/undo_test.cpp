@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 
+#include "commands/core/record_actions.h"
 #include "editors/core/operation_save.h"
 #include "model/cp1251.h"
 #include "storage/document_manager.h"
@@ -150,8 +151,7 @@ TEST_F(UndoTest, EveryCommandIsUndoneAndRedoneWholeInTheDocumentAndOnDisk) {
       {"delete marked rows, in list order not file order",
        {},
        [](UndoTest& t) {
-         ChangeBatch batch(t.doc);
-         for (const int32_t id : {6, 2, 8, 3}) t.doc.DeleteOperation(id);
+         DeleteRecords(t.doc, {6, 2, 8, 3});
        },
        UndoKind::Delete},
       {"delete all with auto-save on",
@@ -165,8 +165,8 @@ TEST_F(UndoTest, EveryCommandIsUndoneAndRedoneWholeInTheDocumentAndOnDisk) {
       {"mark paid",
        {},
        [](UndoTest& t) {
-         ChangeBatch batch(t.doc);
-         for (const int32_t id : {8, 2, 5}) t.doc.MarkPaid(id);
+         const std::vector<Operation> rows = t.doc.Operations();  // the list, as shown
+         MarkRowsPaid(t.doc, rows, {7, 1, 4, 0});                 // 0 is paid already
        },
        UndoKind::MarkPaid},
       {"import from a document with another tree",

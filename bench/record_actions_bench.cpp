@@ -1,0 +1,130 @@
+// The commands that change many records at once: deleting every row on display and marking
+// every row paid, with and without auto-save. Each is one batch of changes, so with auto-save
+// the file is written once at the end instead of once per record.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "commands/core/record_actions.h"
+#include "model/taliro_doc.h"
+#include "storage/document_manager.h"
+
+namespace taliro {
+namespace {
+
+class QuietPrompter final : public Prompter {
+ public:
+  explicit QuietPrompter(std::string path) : path_(std::move(path)) {}
+  MsgResult MessageBox(const std::string& text, const std::string&, MsgButtons, MsgIcon) override {
+    std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
+    std::abort();
+  }
+  std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
+                                         const std::string&) override {
+    return path_;
+  }
+
+ private:
+  std::string path_;
+};
+
+class BenchDir {
+ public:
+  BenchDir() {
+    const char* base = std::getenv("TALIRO_BENCH_DIR");
+    std::string pattern =
+        ((base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
+         "taliro-bench-XXXXXX")
+            .string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string File(const char* name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Every row of the list is one of these records; a quarter are unpaid.
+DocumentData Rows(int count) {
+  DocumentData data;
+  for (int i = 1; i <= 40; ++i) data.categories.emplace_back(i, "category " + std::to_string(i), 0);
+  data.operations.reserve(static_cast<size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    Operation op(i, DateTime(40000.0 + i / 50, 0), "descr " + std::to_string(i % 997), 1 + i % 2,
+                 1 + i % 40, i % 1000 / 10.0, 0, i % 1000 / 10.0, "", i % 4 == 0 ? 0 : 1, 0);
+    op.lastModified = DateTime(40000.5 + i / 50, 0);
+    data.operations.push_back(std::move(op));
+  }
+  data.lastCategoryId = 40;
+  data.lastOperationId = count;
+  return data;
+}
+
+enum class Action { DeleteShown, MarkAllPaid };
+
+void Run(benchmark::State& state, Action action) {
+  const int count = static_cast<int>(state.range(0));
+  const bool autoSave = state.range(1) != 0;
+  BenchDir dir;
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  QuietPrompter prompter(dir.File("home.tlr"));
+  PendingUiPoster poster;
+  DocumentManager manager(doc, prompter, poster);
+  doc.GetSettings().SetAutoSave(autoSave ? 1 : 0);
+  const DocumentData data = Rows(count);
+  for (auto _ : state) {
+    state.PauseTiming();
+    manager.WaitForBackups();
+    doc.DeleteContents();
+    doc.Load(data);
+    doc.SetModifiedFlag(false);
+    // What the list shows: the rows and, for the marking, every one marked.
+    const std::vector<Operation> rows = doc.Operations();
+    std::vector<int32_t> ids;
+    std::vector<int> marked;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      ids.push_back(rows[i].id);
+      marked.push_back(static_cast<int>(i));
+    }
+    state.ResumeTiming();
+    if (action == Action::DeleteShown)
+      DeleteRecords(doc, ids);
+    else
+      benchmark::DoNotOptimize(MarkRowsPaid(doc, rows, marked));
+  }
+  manager.WaitForBackups();
+  if (autoSave && doc.IsModified()) state.SkipWithError("the change was not saved");
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_DeleteAllShown(benchmark::State& state) { Run(state, Action::DeleteShown); }
+void BM_MarkAllPaid(benchmark::State& state) { Run(state, Action::MarkAllPaid); }
+
+// rows, auto-save
+BENCHMARK(BM_DeleteAllShown)
+    ->ArgsProduct({{10'000, 100'000}, {0, 1}})
+    ->ArgNames({"rows", "autosave"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MarkAllPaid)
+    ->ArgsProduct({{10'000, 100'000}, {0, 1}})
+    ->ArgNames({"rows", "autosave"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,114 @@
+#include "accessories/ui/help_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "accessories/core/help_topics.h"
+#include "widgets/qt_text.h"
+
+namespace taliro {
+
+CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QStringFromUtf8("Taliro - помощна информация"));
+
+  back_ = new QToolButton(this);
+  back_->setObjectName(QStringLiteral("HelpBack"));
+  back_->setText(QStringFromUtf8("◀ Назад"));
+  back_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  forward_ = new QToolButton(this);
+  forward_->setObjectName(QStringLiteral("HelpForward"));
+  forward_->setText(QStringFromUtf8("Напред ▶"));
+  auto* home = new QToolButton(this);
+  home->setObjectName(QStringLiteral("HelpHome"));
+  home->setText(QStringFromUtf8("Съдържание"));
+
+  contents_ = new QListWidget(this);
+  contents_->setObjectName(QStringLiteral("HelpContents"));
+  for (const HelpContentsEntry& entry : HelpContents()) {
+    auto* item = new QListWidgetItem(QStringFromUtf8(entry.title), contents_);
+    item->setData(Qt::UserRole, QString::fromLatin1(entry.page));
+  }
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  browser_->setOpenExternalLinks(true);
+  browser_->setSearchPaths({folder_});
+
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(contents_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({280, 580});
+
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(back_);
+  bar->addWidget(forward_);
+  bar->addWidget(home);
+  bar->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(bar);
+  layout->addWidget(splitter, 1);
+  resize(860, 600);
+
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(home, &QToolButton::clicked, this,
+          [this] { ShowPage(QString::fromLatin1(kHelpIndexPage)); });
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, &CHelpWindow::OnSourceChanged);
+  connect(contents_, &QListWidget::itemClicked, this, &CHelpWindow::OnContentsClicked);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+}
+
+void CHelpWindow::ShowPage(const QString& page) {
+  browser_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(page)));
+}
+
+void CHelpWindow::OnContentsClicked() {
+  if (const QListWidgetItem* item = contents_->currentItem())
+    ShowPage(item->data(Qt::UserRole).toString());
+}
+
+void CHelpWindow::OnSourceChanged() {
+  // The contents follow the page, also after a link or Back.
+  const QString page = QFileInfo(browser_->source().toLocalFile()).fileName();
+  for (int i = 0; i < contents_->count(); ++i) {
+    if (contents_->item(i)->data(Qt::UserRole).toString() == page) {
+      const QSignalBlocker quiet(contents_);
+      contents_->setCurrentRow(i);
+      return;
+    }
+  }
+  contents_->clearSelection();
+}
+
+QtHelpTopics::QtHelpTopics(QString folder) : folder_(std::move(folder)) {}
+QtHelpTopics::~QtHelpTopics() = default;
+
+void QtHelpTopics::ShowTopic(const std::string& topic) {
+  if (failed_) return;
+  if (!QFileInfo(folder_).isDir()) {
+    failed_ = true;
+    return;
+  }
+  const auto page = HelpPageForTopic(topic);
+  if (!page) return;
+  const QString name = QStringFromUtf8(*page);
+  if (!QFileInfo::exists(QDir(folder_).filePath(name))) return;
+  if (!window_) window_ = std::make_unique<CHelpWindow>(folder_);
+  window_->ShowPage(name);
+  if (window_->isMinimized()) window_->showNormal();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+}  // namespace taliro

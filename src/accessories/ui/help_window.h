@@ -1,0 +1,52 @@
+#pragma once
+// The help pages in a window of their own: the contents on the left, the page on the right,
+// back and forward. One window for the whole run; every topic opens in it.
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "widgets/dialog_kit.h"
+
+class QListWidget;
+class QTextBrowser;
+class QToolButton;
+
+namespace taliro {
+
+class CHelpWindow final : public QWidget {
+  Q_OBJECT
+ public:
+  // folder holds the pages. No parent: help stays open beside the program's dialogs.
+  explicit CHelpWindow(const QString& folder);
+  void ShowPage(const QString& page);
+  QTextBrowser* Browser() const { return browser_; }
+
+ private:
+  void OnContentsClicked();
+  void OnSourceChanged();
+
+  QString folder_;
+  QListWidget* contents_ = nullptr;
+  QTextBrowser* browser_ = nullptr;
+  QToolButton* back_ = nullptr;
+  QToolButton* forward_ = nullptr;
+};
+
+// The program's help: topics open their page in the one help window. Without the pages'
+// folder (or a page) nothing happens, as with a missing help component, and a missing folder
+// is remembered for the run.
+class QtHelpTopics final : public HelpTopics {
+ public:
+  explicit QtHelpTopics(QString folder);
+  ~QtHelpTopics() override;
+  void ShowTopic(const std::string& topic) override;
+  CHelpWindow* Window() const { return window_.get(); }
+
+ private:
+  QString folder_;
+  bool failed_ = false;
+  std::unique_ptr<CHelpWindow> window_;
+};
+
+}  // namespace taliro

@@ -1,0 +1,29 @@
+#include "commands/core/record_actions.h"
+
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "view/core/row_texts.h"
+
+namespace taliro {
+
+void DeleteRecords(CTaliroDoc& doc, const std::vector<int32_t>& ids) {
+  ChangeBatch batch(doc, UndoKind::Delete);
+  for (const int32_t id : ids) doc.DeleteOperation(id);
+}
+
+std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<Operation>& rows,
+                              const std::vector<int>& marked) {
+  static const std::string unpaid = Cp("не");
+  std::vector<int> changed;
+  ChangeBatch batch(doc, UndoKind::MarkPaid);
+  for (const int row : marked) {
+    if (row < 0 || static_cast<size_t>(row) >= rows.size()) continue;
+    const Operation& op = rows[static_cast<size_t>(row)];
+    if (MakeCellText(doc, op, kColPaid) != unpaid) continue;
+    doc.MarkPaid(op.id);
+    changed.push_back(row);
+  }
+  return changed;
+}
+
+}  // namespace taliro

@@ -1,0 +1,24 @@
+#pragma once
+// What the commands on many operation records do to the document, without the list: each
+// runs as one batch of changes, so the document auto-saves once at the end (and only when a
+// record changed), however many records it touches.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/records.h"
+
+namespace taliro {
+
+class CTaliroDoc;
+
+// Deletes the records with these ids, in this order.
+void DeleteRecords(CTaliroDoc& doc, const std::vector<int32_t>& ids);
+
+// Of the given rows of the operation list (rows[i] is the record row i shows), marks paid the
+// records of the marked rows whose paid cell reads "не"; answers the rows that changed, in
+// order. The rows themselves are not touched.
+std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<Operation>& rows,
+                              const std::vector<int>& marked);
+
+}  // namespace taliro

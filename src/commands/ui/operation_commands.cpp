@@ -1,0 +1,145 @@
+#include "commands/ui/operation_commands.h"
+
+#include <QAbstractItemView>
+
+#include "commands/core/command_ids.h"
+#include "commands/core/command_router.h"
+#include "commands/core/record_actions.h"
+#include "editors/ui/operation_dlg.h"
+#include "model/prompter.h"
+#include "model/taliro_doc.h"
+#include "view/core/lock_refusal.h"
+#include "view/ui/operation_list_model.h"
+#include "view/ui/taliro_view.h"
+#include "widgets/dialog_runner.h"
+#include "widgets/sortable_list.h"
+
+namespace taliro {
+
+OperationCommands::OperationCommands(const CommandContext& context) : CommandGroup(context) {
+  CommandRouter& r = ctx_.router;
+  const CTaliroView* view = &ctx_.view;
+  const CTaliroDoc* doc = &ctx_.doc;
+  const auto marked = [view](CommandState& s) { s.Enable(!view->MarkedRows().empty()); };
+  const auto rows = [view](CommandState& s) { s.Enable(view->RowCount() > 0); };
+  r.Register(cmd::kAddOperation, CommandOwner::View, [this] { OnAdd(); });
+  r.Register(
+      cmd::kAddInCategory, CommandOwner::View, [this] { OnAddInCategory(); },
+      [view](CommandState& s) { s.Enable(view->MarkedCategoryId().has_value()); });
+  r.Register(
+      cmd::kEditOperation, CommandOwner::View, [this] { OnEdit(); }, marked);
+  r.Register(
+      cmd::kDeleteAll, CommandOwner::View, [this] { OnDeleteAll(); },
+      [doc](CommandState& s) { s.Enable(doc->GetOperationCount() > 0); });
+  r.Register(
+      cmd::kDeleteShown, CommandOwner::View, [this] { OnDeleteShown(); }, rows);
+  r.Register(
+      cmd::kDeleteMarked, CommandOwner::View, [this] { OnDeleteMarked(); }, marked);
+  r.Register(cmd::kDeleteDropDown, CommandOwner::View, [this] { OnDeleteMarkedFromDropDown(); });
+  r.Register(
+      cmd::kSelectAll, CommandOwner::View, [this] { OnSelectAll(); }, rows);
+  r.Register(
+      cmd::kMarkPaid, CommandOwner::View, [this] { OnMarkPaid(); }, marked);
+}
+
+bool OperationCommands::RunEditor(int32_t masterOpId, int32_t recordId, int32_t category) {
+  COperationDlg editor(ctx_.doc, ctx_.prompter, ctx_.store, ctx_.dialogs, masterOpId, recordId,
+                       category, ctx_.window);
+  if (ctx_.dialogs.Run(editor) != QDialog::Accepted) return false;
+  ctx_.view.RefreshList();
+  return editor.AddAnother();
+}
+
+void OperationCommands::OnAdd() {
+  // "съхрани и добави нова" opens a fresh editor until the user saves or cancels.
+  do {
+    if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
+  } while (RunEditor(0, 0, 0));
+}
+
+void OperationCommands::OnAddInCategory() {
+  for (;;) {
+    if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
+    // The category marked at each round, not the first one.
+    const std::optional<int32_t> category = ctx_.view.MarkedCategoryId();
+    if (!category) return;
+    if (!RunEditor(0, 0, *category)) return;
+  }
+}
+
+void OperationCommands::OnEdit() {
+  if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
+  const std::vector<MarkedRow> marked = ctx_.view.MarkedRows();
+  if (marked.empty()) return;
+  // The first marked row, not the current one.
+  RunEditor(marked.front().masterOpId, marked.front().id, 0);
+}
+
+bool OperationCommands::ConfirmDeletion() {
+  return ctx_.prompter.MessageBox("Сигурни ли сте, че желаете да продължите с изтриването?",
+                                  "Потвърдете", MsgButtons::YesNo,
+                                  MsgIcon::Exclamation) == MsgResult::Yes;
+}
+
+void OperationCommands::OnDeleteAll() {
+  if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
+  if (!ConfirmDeletion()) return;
+  ctx_.doc.DeleteAllOperations();
+  ctx_.view.RefreshList();
+}
+
+void OperationCommands::OnDeleteShown() {
+  if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
+  if (!ConfirmDeletion()) return;
+  // The rows on display, which a search or the amount filter may have narrowed.
+  const std::vector<Operation>& rows = ctx_.view.ListModel().Rows();
+  std::vector<int32_t> ids;
+  ids.reserve(rows.size());
+  for (const Operation& op : rows) ids.push_back(op.id);
+  DeleteRecords(ctx_.doc, ids);
+  ctx_.view.RefreshList();
+}
+
+void OperationCommands::OnDeleteMarked() {
+  if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
+  if (!ConfirmDeletion()) return;
+  std::vector<int32_t> ids;
+  for (const MarkedRow& row : ctx_.view.MarkedRows()) ids.push_back(row.id);
+  DeleteRecords(ctx_.doc, ids);
+  ctx_.view.RefreshList();
+}
+
+void OperationCommands::OnDeleteMarkedFromDropDown() {
+  if (ctx_.view.MarkedRows().empty()) {
+    ctx_.prompter.MessageBox(
+        "Не сте маркирали нито един запис от списъка, върху който да приложите указаната "
+        "операция!",
+        "Липсва селекция", MsgButtons::Ok, MsgIcon::Stop);
+    return;
+  }
+  OnDeleteMarked();
+}
+
+void OperationCommands::OnSelectAll() {
+  CSortableList& list = ctx_.view.List();
+  list.setFocus();
+  list.selectAll();
+}
+
+void OperationCommands::OnMarkPaid() {
+  if (ctx_.prompter.MessageBox(
+          "Сигурни ли сте, че желаете да установите тези операции като изплатени?", "Потвърдете",
+          MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+    return;
+  OperationListModel& model = ctx_.view.ListModel();
+  std::vector<int> marked;
+  for (const MarkedRow& row : ctx_.view.MarkedRows()) marked.push_back(row.row);
+  // No refresh: the rows keep their place and their last-change cells until the next one.
+  for (const int row : MarkRowsPaid(ctx_.doc, model.Rows(), marked)) {
+    Operation op = model.Row(row);
+    op.paid = 1;
+    model.UpdateRow(row, op);
+  }
+}
+
+}  // namespace taliro

@@ -1,0 +1,46 @@
+#include "commands/ui/options_commands.h"
+
+#include "commands/core/command_ids.h"
+#include "commands/core/command_router.h"
+#include "model/settings.h"
+#include "model/taliro_doc.h"
+
+namespace taliro {
+
+OptionsCommands::OptionsCommands(const CommandContext& context) : CommandGroup(context) {
+  CommandRouter& r = ctx_.router;
+  Settings* s = &ctx_.doc.GetSettings();
+  const auto choice = [&r, s](int id, int value, int (Settings::*get)() const,
+                              void (Settings::*set)(int)) {
+    r.Register(
+        id, CommandOwner::View, [s, set, value] { (s->*set)(value); },
+        [s, get, value](CommandState& state) { state.SetCheck((s->*get)() == value); });
+  };
+  // Writes 1 when the value read was 0, else 0.
+  const auto toggle = [&r, s](int id, int (Settings::*get)() const, void (Settings::*set)(int)) {
+    r.Register(
+        id, CommandOwner::View, [s, get, set] { (s->*set)((s->*get)() == 0 ? 1 : 0); },
+        [s, get](CommandState& state) { state.SetCheck((s->*get)() != 0); });
+  };
+  choice(cmd::kOpTypeIncome, 0, &Settings::OpType, &Settings::SetOpType);
+  choice(cmd::kOpTypeExpense, 1, &Settings::OpType, &Settings::SetOpType);
+  choice(cmd::kOpTypeLast, 2, &Settings::OpType, &Settings::SetOpType);
+  choice(cmd::kSuggestNoRate, 0, &Settings::FixingSuggestMode, &Settings::SetFixingSuggestMode);
+  choice(cmd::kSuggestLastRate, 1, &Settings::FixingSuggestMode, &Settings::SetFixingSuggestMode);
+  choice(cmd::kSuggestAverageRate, 2, &Settings::FixingSuggestMode,
+         &Settings::SetFixingSuggestMode);
+  toggle(cmd::kAskRateConfirmation, &Settings::AskForFixingSuggestion,
+         &Settings::SetAskForFixingSuggestion);
+  toggle(cmd::kShowTodayOnOpen, &Settings::ShowForTodayOnOpen, &Settings::SetShowForTodayOnOpen);
+  toggle(cmd::kAutoOpen, &Settings::AutoOpen, &Settings::SetAutoOpen);
+  toggle(cmd::kAutoSave, &Settings::AutoSave, &Settings::SetAutoSave);
+  // The double-click pair: either item flips the one mode the two settings hold.
+  r.Register(
+      cmd::kDblClickAdds, CommandOwner::View, [s] { s->ToggleAddOnDblClick(); },
+      [s](CommandState& state) { state.SetCheck(s->AddOnDblClick() != 0); });
+  r.Register(
+      cmd::kDblClickFilters, CommandOwner::View, [s] { s->ToggleFilterOnDblClick(); },
+      [s](CommandState& state) { state.SetCheck(s->FilterOnDblClick() != 0); });
+}
+
+}  // namespace taliro

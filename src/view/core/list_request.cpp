@@ -1,0 +1,190 @@
+#include "view/core/list_request.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "view/core/row_texts.h"
+
+namespace taliro {
+namespace {
+
+using Given = std::vector<std::pair<std::string, std::string>>;
+
+constexpr FilterOptionSpec kListOptions[] = {
+    {"--from", "ДД-ММ-ГГГГ", "първият ден на периода (без нея: най-ранната дата)"},
+    {"--to", "ДД-ММ-ГГГГ", "последният ден на периода (без нея: най-късната дата)"},
+    {"--type", "both|income|expense", "приходи и разходи, само приходи или само разходи"},
+    {"--category", "НОМЕР", "само тази категория; може да се повтаря"},
+    {"--subcategories", "", "и подкатегориите на избраните категории"},
+    {"--currency", "КОД", "само тази валута (или BGL); без нея: всички валути в BGL"},
+    {"--paid", "all|paid|unpaid", "всички, само платените или само неплатените"},
+    {"--filter-file", "ФАЙЛ.tfl", "филтърът от файл; дадените опции заменят полетата му"},
+    {"--search", "ТЕКСТ", "само редовете, в които е текстът (сумите се преизчисляват от тях)"},
+    {"--search-mode", "and|or|not", "всички думи, някоя от думите или нито една (без нея: and)"},
+    {"--phrase", "", "търси текста като една фраза (не с or)"},
+    {"--in", "СПИСЪК", "къде да търси: description,currency,notes (без нея: и трите)"},
+    {"--case-sensitive", "", "прави разлика между малки и главни букви"},
+    {"--amount", "СУМА", "само редовете със сума в границите (сумите остават)"},
+    {"--tolerance", "ТОЛЕРАНС", "допустимото отклонение ± от сумата (без нея: 0)"},
+    {"--with-bgl", "", "и стойността в BGL се сравнява със сумата"},
+};
+
+// The last one given.
+const std::pair<std::string, std::string>* Find(const Given& options, std::string_view name) {
+  const std::pair<std::string, std::string>* last = nullptr;
+  for (const auto& o : options)
+    if (o.first == name) last = &o;
+  return last;
+}
+
+// Empty on success. The combinations the search dialog refuses are refused here too.
+std::string ReadSearch(const Given& options, ListRequest& request) {
+  const std::pair<std::string, std::string>* search = Find(options, "--search");
+  if (search == nullptr) {
+    for (const char* name : {"--search-mode", "--phrase", "--in", "--case-sensitive"})
+      if (Find(options, name) != nullptr) return std::string(name) + " иска --search";
+    return {};
+  }
+  SearchOptions o;
+  // The dialog's "търси" stays disabled while the text is empty; blanks are a query.
+  if (search->second.empty()) return "празен текст за --search";
+  const std::optional<std::string> query = Utf8ToCp1251(search->second);
+  if (!query) return "текстът за --search съдържа знак, който документът не може да съхрани";
+  o.query = *query;
+  if (const std::pair<std::string, std::string>* mode = Find(options, "--search-mode")) {
+    const std::string modes[] = {"and", "or", "not"};
+    const auto* found = std::find(std::begin(modes), std::end(modes), mode->second);
+    if (found == std::end(modes))
+      return "неправилна стойност за --search-mode: \"" + mode->second + "\" (and, or или not)";
+    o.mode = static_cast<SearchMode>(found - std::begin(modes));
+  }
+  o.exactPhrase = Find(options, "--phrase") != nullptr;
+  o.caseSensitive = Find(options, "--case-sensitive") != nullptr;
+  if (const std::pair<std::string, std::string>* in = Find(options, "--in")) {
+    o.inDescription = o.inCurrency = o.inNotes = false;
+    std::string_view rest = in->second;
+    while (true) {
+      const size_t comma = std::min(rest.find(','), rest.size());
+      const std::string_view field = rest.substr(0, comma);
+      if (field == "description")
+        o.inDescription = true;
+      else if (field == "currency")
+        o.inCurrency = true;
+      else if (field == "notes")
+        o.inNotes = true;
+      else if (!field.empty())
+        return "неправилно поле за --in: \"" + std::string(field) +
+               "\" (description, currency, notes)";
+      if (comma == rest.size()) break;
+      rest.remove_prefix(comma + 1);
+    }
+  }
+  if (o.mode == SearchMode::Or && o.exactPhrase)
+    return "--phrase не се съчетава с --search-mode or";
+  if (CheckSearch(o)) return "--in не назовава нито едно от полетата description, currency, notes";
+  request.search = std::move(o);
+  return {};
+}
+
+std::string ReadAmount(const Given& options, ListRequest& request) {
+  const std::pair<std::string, std::string>* amount = Find(options, "--amount");
+  if (amount == nullptr) {
+    for (const char* name : {"--tolerance", "--with-bgl"})
+      if (Find(options, name) != nullptr) return std::string(name) + " иска --amount";
+    return {};
+  }
+  AmountFilter f;
+  const std::optional<double> value = ReadNumberField(amount->second);
+  if (!value) return "неправилна стойност за --amount: \"" + amount->second + "\" (число)";
+  f.amount = *value;
+  if (const std::pair<std::string, std::string>* tolerance = Find(options, "--tolerance")) {
+    const std::optional<double> t = ReadNumberField(tolerance->second);
+    if (!t || *t < 0)
+      return "неправилна стойност за --tolerance: \"" + tolerance->second +
+             "\" (неотрицателно число)";
+    f.tolerance = *t;
+  }
+  f.withBGL = Find(options, "--with-bgl") != nullptr;
+  request.amount = f;
+  return {};
+}
+
+// The texts of one column of the given rows.
+std::vector<std::string> ColumnTexts(const CTaliroDoc& doc, const std::vector<Operation>& rows,
+                                     const std::vector<uint32_t>& shown, int column) {
+  std::vector<std::string> texts;
+  texts.reserve(shown.size());
+  for (const uint32_t r : shown) texts.push_back(MakeCellText(doc, rows[r], column));
+  return texts;
+}
+
+void Keep(std::vector<uint32_t>& shown, const std::vector<bool>& keep) {
+  size_t kept = 0;
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (keep[i]) shown[kept++] = shown[i];
+  shown.resize(kept);
+}
+
+}  // namespace
+
+std::span<const FilterOptionSpec> ListOptionSpecs() { return kListOptions; }
+
+const FilterOptionSpec* FindListOption(std::string_view name) {
+  for (const FilterOptionSpec& o : kListOptions)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+ListRequestProblem ReadListRequest(const Given& given, ListRequest& request) {
+  for (const auto& [name, value] : given) {
+    if (FindListOption(name) == nullptr) continue;
+    request.any = true;
+    if (name == "--filter-file") {
+      const FilterReadResult read = ReadFilterFile(value);
+      if (!read.ok) return {read.error, true};
+      request.stored = read.filter;
+      continue;
+    }
+    std::string reason;
+    if (ReadFilterOption(name, value, request.filter, reason) && !reason.empty()) return {reason};
+  }
+  if (std::string reason = ReadSearch(given, request); !reason.empty()) return {reason};
+  return {ReadAmount(given, request)};
+}
+
+std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListRequest& request,
+                                          std::string& reason) {
+  ListOutcome out;
+  const FilterState* base = request.stored ? &request.stored->state : nullptr;
+  std::optional<FilterState> state = FilterFromOptions(doc, request.filter, reason, base);
+  if (!state) return std::nullopt;
+  out.state = std::move(*state);
+  // The file's choice is used as it is, without writing the setting the panel would.
+  out.includeSubcategories =
+      request.filter.subcategories || (request.stored && request.stored->includeSubcategories == 1);
+  out.result = ApplyFilter(doc, out.state, out.includeSubcategories);
+  const std::vector<Operation>& rows = out.result.rows;
+  out.shown.resize(rows.size());
+  for (uint32_t i = 0; i < out.shown.size(); ++i) out.shown[i] = i;
+  out.totals = {out.result.incomeText, out.result.expenseText, out.result.balanceText};
+  if (request.search) {
+    Keep(out.shown, MatchRows(*request.search, ColumnTexts(doc, rows, out.shown, kColDescr),
+                              ColumnTexts(doc, rows, out.shown, kColNotes),
+                              ColumnTexts(doc, rows, out.shown, kColCurrency)));
+    std::vector<ShownRowAmounts> amounts;
+    amounts.reserve(out.shown.size());
+    for (const uint32_t r : out.shown)
+      amounts.push_back({MakeCellText(doc, rows[r], kColType), MakeCellText(doc, rows[r], kColSum),
+                         MakeCellText(doc, rows[r], kColSumBGL)});
+    out.totals = TotalsFromRows(amounts, out.state.currencyChoice);
+  }
+  // The amount filter leaves the totals as they were, as in the window.
+  if (request.amount)
+    Keep(out.shown, AmountRowsKept(*request.amount, ColumnTexts(doc, rows, out.shown, kColSum),
+                                   ColumnTexts(doc, rows, out.shown, kColSumBGL)));
+  return out;
+}
+
+}  // namespace taliro

@@ -1,0 +1,369 @@
+// The Help menu's commands: the tip dialog, the help window, the calculator, the web pages
+// and the update check against a server of the test's own on 127.0.0.1.
+#include "commands/ui/help_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+
+#include "accessories/core/calculator.h"
+#include "accessories/core/desktop_services.h"
+#include "accessories/core/tips_reader.h"
+#include "accessories/ui/help_window.h"
+#include "accessories/ui/tip_dlg.h"
+#include "accessories/ui/update_checker.h"
+#include "app/main_frame.h"
+#include "app/taliro_app.h"
+#include "commands/core/command_ids.h"
+#include "commands/core/web_addresses.h"
+#include "model/clock.h"
+#include "model/cp1251.h"
+#include "model/settings.h"
+#include "storage/ui_poster.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+#include "support/ui/scripted_dialog_runner.h"
+#include "widgets/dialog_kit.h"
+
+namespace taliro {
+namespace {
+
+class RecordingDesktop final : public DesktopServices {
+ public:
+  void OpenUrl(const std::string& address) override { opened.push_back(address); }
+  bool StartProgram(const std::string& path) override {
+    started.push_back(path);
+    return startWorks;
+  }
+  std::vector<std::string> opened, started;
+  bool startWorks = true;
+};
+
+// ---------------------------------------------------------------- the tip dialog
+
+TEST(TipDialog, WithoutAFileNextIsDisabled) {
+  MemorySettingsStore store;
+  ScriptedPrompter prompter;
+  TempDir dir;
+  CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
+  EXPECT_EQ(dlg.objectName(), QStringLiteral("104"));
+  EXPECT_EQ(dlg.TipText().toStdString(), kTipsFileMissing);
+  EXPECT_FALSE(dlg.findChild<QPushButton*>(QStringLiteral("1002"))->isEnabled());
+  EXPECT_TRUE(dlg.findChild<QCheckBox*>(QStringLiteral("1001"))->isChecked());
+  EXPECT_EQ(LightBulbPicture().size(), QSize(40, 53));
+}
+
+TEST(TipDialog, NextUntickAndClose) {
+  MemorySettingsStore store;
+  Settings settings(store);
+  ScriptedPrompter prompter;
+  TempDir dir;
+  WriteFileBytes(dir.File("tips.txt"), Cp("първи\n;x\nвтори\n"));
+  {
+    CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
+    dlg.show();
+    EXPECT_EQ(dlg.TipText(), QStringLiteral("първи\n"));
+    dlg.findChild<QPushButton*>(QStringLiteral("1002"))->click();
+    EXPECT_EQ(dlg.TipText(), QStringLiteral("втори\n"));
+    dlg.findChild<QCheckBox*>(QStringLiteral("1001"))->setChecked(false);
+    dlg.findChild<QPushButton*>(QStringLiteral("1"))->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(settings.TipStartUp(), 1);
+  // The window's close box: the place moves on, the box is not stored.
+  {
+    CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
+    EXPECT_FALSE(dlg.findChild<QCheckBox*>(QStringLiteral("1001"))->isChecked());
+    EXPECT_EQ(dlg.TipText(), QStringLiteral("първи\n"));
+    dlg.findChild<QCheckBox*>(QStringLiteral("1001"))->setChecked(true);
+    dlg.reject();
+  }
+  EXPECT_EQ(settings.TipStartUp(), 1);
+  EXPECT_EQ(settings.TipFilePos(), static_cast<int>(Cp("първи\n").size()));
+}
+
+TEST(TipDialog, AnUnreachablePlaceIsReported) {
+  MemorySettingsStore store;
+  Settings settings(store);
+  ScriptedPrompter prompter;
+  TempDir dir;
+  WriteFileBytes(dir.File("tips.txt"), "a\n");
+  settings.SetTipTimeStamp(TipsFileStamp(dir.File("tips.txt")));
+  settings.SetTipFilePos(-3);
+  prompter.ExpectMessage(kTipsFileUnreadable, "", MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
+  CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
+  EXPECT_EQ(dlg.TipText(), QString());
+}
+
+// ---------------------------------------------------------------- help
+
+TEST(HelpWindow, TopicsOpenTheirPagesInOneWindow) {
+  QtHelpTopics help(QStringLiteral(TALIRO_RESOURCES_DIR "/help"));
+  help.ShowTopic("help.chm::/cat_elem.htm");
+  CHelpWindow* window = help.Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->Browser()->source().toLocalFile().endsWith(QStringLiteral("cat_elem.html")));
+  EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("Категории")));
+  help.ShowTopic("help.chm");
+  EXPECT_EQ(help.Window(), window);
+  EXPECT_TRUE(window->Browser()->source().toLocalFile().endsWith(QStringLiteral("index.html")));
+  auto* back = window->findChild<QToolButton*>(QStringLiteral("HelpBack"));
+  ASSERT_TRUE(back->isEnabled());
+  back->click();
+  EXPECT_TRUE(window->Browser()->source().toLocalFile().endsWith(QStringLiteral("cat_elem.html")));
+  EXPECT_TRUE(window->findChild<QToolButton*>(QStringLiteral("HelpForward"))->isEnabled());
+  const auto* contents = window->findChild<QListWidget*>(QStringLiteral("HelpContents"));
+  EXPECT_EQ(contents->currentItem()->data(Qt::UserRole).toString(),
+            QStringLiteral("cat_elem.html"));
+  window->close();
+}
+
+TEST(HelpWindow, WithoutThePagesNothingHappens) {
+  TempDir dir;
+  QtHelpTopics help(QString::fromStdString(dir.File("help")));
+  help.ShowTopic("help.chm");
+  EXPECT_EQ(help.Window(), nullptr);
+  // Remembered: pages appearing later do not count for this run.
+  std::filesystem::create_directory(dir.File("help"));
+  WriteFileBytes(dir.File("help/index.html"), "<html></html>");
+  help.ShowTopic("help.chm");
+  EXPECT_EQ(help.Window(), nullptr);
+}
+
+// ---------------------------------------------------------------- the update check
+
+// Answers GET /ver.txt and /url.txt with the bodies given; with hang set it reads the request
+// and never answers.
+class LocalSite final : public QObject {
+ public:
+  LocalSite() {
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+    connect(&server_, &QTcpServer::newConnection, this, &LocalSite::OnConnection);
+  }
+  std::string Address(const char* file) const {
+    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/" + file;
+  }
+  QByteArray version, download;
+  bool hang = false;
+  int requests = 0;
+
+ private:
+  void OnConnection() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+      connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Answer(socket); });
+      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+  }
+  void Answer(QTcpSocket* socket) {
+    const QByteArray request = socket->readAll();
+    ++requests;
+    if (hang) return;
+    const bool ver = request.startsWith("GET /ver.txt");
+    const QByteArray body = ver ? version : download;
+    socket->write(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+        "Content-Length: " +
+        QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    socket->disconnectFromHost();
+  }
+  QTcpServer server_;
+};
+
+class UpdateCheckTest : public ::testing::Test {
+ protected:
+  void Run(int timeoutMs = 5000) {
+    UpdateChecker checker(prompter_, desktop_,
+                          {site_.Address("ver.txt"), site_.Address("url.txt"), timeoutMs}, nullptr);
+    checker.Run();
+  }
+  void ExpectQuestion(MsgResult answer = MsgResult::Yes) {
+    const Message q = UpdateConnectionQuestion();
+    prompter_.ExpectMessage(q.text, q.caption, q.buttons, q.icon, answer);
+  }
+  void Expect(const Message& m, MsgResult answer = MsgResult::Ok) {
+    prompter_.ExpectMessage(m.text, m.caption, m.buttons, m.icon, answer);
+  }
+
+  LocalSite site_;
+  ScriptedPrompter prompter_;
+  RecordingDesktop desktop_;
+};
+
+TEST_F(UpdateCheckTest, NoAskNothing) {
+  ExpectQuestion(MsgResult::No);
+  Run();
+  EXPECT_EQ(site_.requests, 0);
+}
+
+TEST_F(UpdateCheckTest, TheSameVersionIsTheNewest) {
+  site_.version = "1.501\n";
+  ExpectQuestion();
+  Expect(NewestVersionMessage());
+  Run();
+  EXPECT_EQ(site_.requests, 1);
+}
+
+TEST_F(UpdateCheckTest, ATextThatIsNoNumberCountsAsZero) {
+  site_.version = "<html>not found</html>";
+  ExpectQuestion();
+  Expect(NewestVersionMessage());
+  Run();
+}
+
+TEST_F(UpdateCheckTest, ANewerVersionOffersItsAddress) {
+  site_.version = "1.6\r\n";
+  site_.download = "https://www.taliro.example/taliro-1.6.tar.gz\nrest";
+  ExpectQuestion();
+  Expect(DownloadQuestion(1.6, 1.501, "https://www.taliro.example/taliro-1.6.tar.gz"),
+         MsgResult::Yes);
+  Run();
+  EXPECT_NE(DownloadQuestion(1.6, 1.501, "").text.find("1.600"), std::string::npos);
+  EXPECT_EQ(desktop_.opened,
+            std::vector<std::string>{"https://www.taliro.example/taliro-1.6.tar.gz"});
+}
+
+TEST_F(UpdateCheckTest, AnAddressThatIsNoWebAddressIsNotOpened) {
+  site_.version = "2";
+  site_.download = "file:///etc/passwd";
+  ExpectQuestion();
+  Expect(DownloadQuestion(2, 1.501, "file:///etc/passwd"), MsgResult::Yes);
+  Expect(NotAWebAddressMessage("file:///etc/passwd"));
+  Run();
+  EXPECT_TRUE(desktop_.opened.empty());
+}
+
+TEST_F(UpdateCheckTest, AnUnreachableServerIsReportedAsSuch) {
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const std::string address =
+      "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/ver.txt";
+  closed.close();
+  ExpectQuestion();
+  Expect(FetchFailedMessage(FetchFailure::Unreachable));
+  UpdateChecker(prompter_, desktop_, {address, address, 5000}, nullptr).Run();
+}
+
+TEST_F(UpdateCheckTest, ATimeoutIsReportedAsSuch) {
+  site_.hang = true;
+  ExpectQuestion();
+  Expect(FetchFailedMessage(FetchFailure::TimedOut));
+  Run(200);
+  EXPECT_EQ(site_.requests, 1);
+}
+
+TEST_F(UpdateCheckTest, CancelEndsTheCheckQuietly) {
+  site_.hang = true;
+  ExpectQuestion();
+  QTimer::singleShot(100, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("UpdateProgress") && w->isVisible())
+        w->findChild<QPushButton*>()->click();
+  });
+  Run(10000);
+}
+
+// ---------------------------------------------------------------- through the menus
+
+class HelpMenuTest : public ::testing::Test {
+ protected:
+  HelpMenuTest() : clock_(DateTime::FromCivil(2024, 5, 1)) {}
+  std::unique_ptr<CTaliroApp> Start() {
+    std::filesystem::create_directory(data_.File("help"));
+    WriteFileBytes(data_.File("help/index.html"), "<html><body>index</body></html>");
+    auto app = std::make_unique<CTaliroApp>(
+        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_},
+        ShellServices{&desktop_, QString::fromStdString(data_.Path())});
+    EXPECT_TRUE(app->InitInstance(QString()));
+    return app;
+  }
+  ~HelpMenuTest() override {
+    poster_.RunPending();
+    prompter_.VerifyDone();
+    dialogs_.VerifyDone();
+  }
+
+  MemorySettingsStore store_;
+  Settings settings_{store_};
+  ScriptedPrompter prompter_;
+  ScriptedDialogRunner dialogs_;
+  FixedClock clock_;
+  PendingUiPoster poster_;
+  RecordingDesktop desktop_;
+  TempDir data_;
+};
+
+TEST_F(HelpMenuTest, TheStartUpTipFollowsTheSetting) {
+  WriteFileBytes(data_.File("tips.txt"), "one\n");
+  auto app = Start();
+  dialogs_.Expect("104", [](QDialog& d) {
+    EXPECT_EQ(static_cast<CTipDlg&>(d).TipText(), QStringLiteral("one\n"));
+    d.findChild<QCheckBox*>(QStringLiteral("1001"))->setChecked(false);
+    d.findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+  app->OfferTipOfTheDay();
+  dialogs_.VerifyDone();
+  EXPECT_EQ(settings_.TipStartUp(), 1);
+  app->OfferTipOfTheDay();  // nothing now
+  // Help > "Съвет на &деня" still shows one.
+  dialogs_.ExpectAndClose("104");
+  app->Frame().Action(cmd::kTipOfTheDay)->trigger();
+}
+
+TEST_F(HelpMenuTest, HelpTopicsWebPagesAndTheCalculator) {
+  auto app = Start();
+  struct Recorder final : HelpTopics {
+    void ShowTopic(const std::string& topic) override { topics.push_back(topic); }
+    std::vector<std::string> topics;
+  } recorder;
+  SetDefaultHelpTopics(&recorder);
+  app->Frame().Action(cmd::kHelp)->trigger();
+  app->Frame().Action(cmd::kEfficientWork)->trigger();
+  EXPECT_EQ(recorder.topics, (std::vector<std::string>{"help.chm", "help.chm::/efective.htm"}));
+  SetDefaultHelpTopics(nullptr);
+
+  app->Frame().Action(cmd::kWebSite)->trigger();
+  app->Frame().Action(cmd::kRecommendedSite1)->trigger();
+  app->Frame().Action(cmd::kRecommendedSite2)->trigger();
+  app->Frame().Action(cmd::kRecommendedSite3)->trigger();
+  EXPECT_EQ(desktop_.opened,
+            (std::vector<std::string>{kWebSiteAddress, kRecommendedSites[0], kRecommendedSites[1],
+                                      kRecommendedSites[2]}));
+
+  const std::string calculator = data_.File("calc");
+  WriteFileBytes(calculator, "#!/bin/sh\n");
+  std::filesystem::permissions(calculator, std::filesystem::perms::owner_all);
+  store_.SetString(kSettingsSection, kCalculatorKey, calculator);
+  app->Frame().Action(cmd::kCalculator)->trigger();
+  EXPECT_EQ(desktop_.started, std::vector<std::string>{calculator});
+  desktop_.startWorks = false;
+  const Message missing = CalculatorMissing();
+  prompter_.ExpectMessage(missing.text, missing.caption, missing.buttons, missing.icon,
+                          MsgResult::Ok);
+  app->Frame().Action(cmd::kCalculator)->trigger();
+}
+
+TEST_F(HelpMenuTest, TheProgramsOwnHelpWindowOpensOnF1) {
+  auto app = Start();
+  app->Frame().Action(cmd::kHelp)->trigger();
+  QWidget* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QStringLiteral("HelpWindow") && w->isVisible()) window = w;
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("index")));
+}
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,328 @@
+// The commands on operations and the options through the main frame's actions, as the menu,
+// the shortcuts and the toolbar run them.
+#include "commands/ui/operation_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/main_frame.h"
+#include "app/taliro_app.h"
+#include "commands/core/command_ids.h"
+#include "commands/core/record_actions.h"
+#include "editors/ui/operation_dlg.h"
+#include "model/clock.h"
+#include "model/cp1251.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+#include "storage/ui_poster.h"
+#include "support/scripted_prompter.h"
+#include "support/ui/scripted_dialog_runner.h"
+#include "view/core/row_texts.h"
+#include "view/ui/operation_list_model.h"
+#include "view/ui/taliro_view.h"
+#include "widgets/numeric_edit.h"
+#include "widgets/sortable_list.h"
+
+namespace taliro {
+namespace {
+
+const char* kLockText = "Този документ е защитен с парола. Натиснете F12, за да го отключите!";
+
+DocumentData Register() {
+  DocumentData d;
+  d.categories = {Category(1, Cp("Жилище"), 0), Category(2, Cp("Храна"), 0)};
+  d.lastCategoryId = 2;
+  const auto op = [&d](int32_t id, int day, double sum, int paid, int32_t master) {
+    Operation o(id, DateTime::FromCivil(2024, 3, day), Cp("запис ") + std::to_string(id), 2, 1, sum,
+                0, sum, "", paid, master);
+    o.lastModified = DateTime::FromCivil(2024, 3, day, 8);
+    d.operations.push_back(o);
+  };
+  op(1, 1, 10, 0, 0);
+  op(2, 2, 20, 1, 3);
+  op(3, 3, 30, 0, 3);
+  op(4, 4, 40, 0, 0);
+  d.lastOperationId = 4;
+  d.lastMasterOpId = 3;
+  return d;
+}
+
+class OperationCommandsTest : public testing::Test {
+ protected:
+  OperationCommandsTest() : clock_(DateTime::FromCivil(2024, 3, 15, 12)) {
+    app_ = std::make_unique<CTaliroApp>(
+        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
+    EXPECT_TRUE(app_->InitInstance({}));
+  }
+  ~OperationCommandsTest() override {
+    poster_.RunPending();
+    prompter_.VerifyDone();
+    dialogs_.VerifyDone();
+  }
+  void Open() {
+    app_->Doc().Load(Register());
+    app_->View().OnInitialUpdate();
+    app_->View().List().clearSelection();  // the refresh marks the last row
+  }
+  void Run(int id) {
+    app_->Frame().UpdateCommands();
+    app_->Frame().Action(id)->trigger();
+  }
+  bool Enabled(int id) {
+    app_->Frame().UpdateCommands();
+    return app_->Frame().Action(id)->isEnabled();
+  }
+  OperationListModel& Model() { return app_->View().ListModel(); }
+  void MarkRow(int row) {
+    CSortableList& list = app_->View().List();
+    list.selectionModel()->select(Model().index(row, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  int RowOf(int32_t id) {
+    for (int r = 0; r < Model().rowCount(); ++r)
+      if (Model().Row(r).id == id) return r;
+    return -1;
+  }
+  void MarkCategory(const char* name) {
+    auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+    tree->setCurrentItem(tree->findItems(QString::fromUtf8(name), Qt::MatchRecursive).value(0));
+  }
+  void ExpectDeletionQuestion(MsgResult answer) {
+    prompter_.ExpectMessage("Сигурни ли сте, че желаете да продължите с изтриването?", "Потвърдете",
+                            MsgButtons::YesNo, MsgIcon::Exclamation, answer);
+  }
+  // Fills a new operation with one payment of the amount and saves it with the button given.
+  static void FillAndSave(QDialog& d, const char* amount, const char* button) {
+    d.findChild<CNumericEdit*>(QString::fromLatin1(opdlg::kDescr))->setText(QStringLiteral("x"));
+    auto* field = d.findChild<CNumericEdit*>(QString::fromLatin1(opdlg::kAmount));
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &in);
+    QTest::keyClicks(field, QString::fromLatin1(amount));
+    d.findChild<QPushButton*>(QString::fromLatin1(opdlg::kAddChange))->click();
+    d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  }
+
+  MemorySettingsStore store_;
+  ScriptedPrompter prompter_;
+  ScriptedDialogRunner dialogs_;
+  FixedClock clock_;
+  PendingUiPoster poster_;
+  std::unique_ptr<CTaliroApp> app_;
+};
+
+TEST_F(OperationCommandsTest, AddAnotherThreeTimesThenCancelAddsThreeAndRefreshesEachTime) {
+  app_->Doc().Load(Register());
+  app_->View().OnInitialUpdate();
+  for (int i = 0; i < 3; ++i) {
+    dialogs_.Expect(kOperationDlgName, [this, i](QDialog& d) {
+      EXPECT_EQ(Model().rowCount(), 4 + i);  // the previous one is listed already
+      EXPECT_EQ(d.findChild<QLabel*>(QString::fromLatin1(opdlg::kCategoryBox))->text(),
+                QString::fromUtf8("изберете категория"));
+      dynamic_cast<COperationDlg&>(d).TakeChosenCategory(2);
+      FillAndSave(d, "5", opdlg::kSaveAndAdd);
+    });
+  }
+  dialogs_.ExpectAndClose(kOperationDlgName, QDialog::Rejected);
+  EXPECT_EQ(app_->Frame().Action(cmd::kAddOperation)->shortcut(), QKeySequence(Qt::Key_F8));
+  Run(cmd::kAddOperation);
+  EXPECT_EQ(app_->Doc().GetOperationCount(), 7);
+  EXPECT_EQ(Model().rowCount(), 7);
+}
+
+TEST_F(OperationCommandsTest, AddInTheMarkedCategoryPreselectsItOrDoesNothing) {
+  Open();
+  EXPECT_FALSE(Enabled(cmd::kAddInCategory));
+  MarkCategory("Храна");
+  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
+    FillAndSave(d, "7", opdlg::kOk);
+  });
+  Run(cmd::kAddInCategory);
+  EXPECT_EQ(app_->Doc().Operations().back().categoryId, 2);
+  EXPECT_EQ(app_->Doc().Operations().back().sum, 7.0);
+}
+
+TEST_F(OperationCommandsTest, ChangeTakesTheFirstMarkedRowWithItsWholeOperation) {
+  Open();
+  MarkRow(RowOf(4));
+  MarkRow(RowOf(3));
+  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    auto& editor = dynamic_cast<COperationDlg&>(d);
+    EXPECT_EQ(editor.CurrentRecordId(), 3);
+    EXPECT_EQ(editor.Tracker().Entries().size(), 2u);  // both payments of master 3
+    d.reject();
+  });
+  Run(cmd::kEditOperation);
+}
+
+TEST_F(OperationCommandsTest, ALockedDocumentRefusesAddingAndChanging) {
+  Open();
+  MarkRow(0);
+  MarkCategory("Жилище");
+  app_->Doc().SetPassword(Cp("тайна"));
+  app_->Doc().Lock();
+  for (const int id : {cmd::kAddOperation, cmd::kAddInCategory, cmd::kEditOperation}) {
+    prompter_.ExpectMessage(kLockText, "Заключен", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+    Run(id);
+  }
+  EXPECT_EQ(dialogs_.RunCount(), 0);
+}
+
+TEST_F(OperationCommandsTest, DeletingOnePaymentOfTwoLeavesTheOtherWithItsMasterOpId) {
+  Open();
+  MarkRow(RowOf(2));
+  ExpectDeletionQuestion(MsgResult::No);
+  Run(cmd::kDeleteMarked);
+  EXPECT_EQ(app_->Doc().GetOperationCount(), 4);
+  ExpectDeletionQuestion(MsgResult::Yes);
+  Run(cmd::kDeleteMarked);
+  EXPECT_EQ(app_->Doc().GetOperationCount(), 3);
+  EXPECT_EQ(app_->Doc().GetOperation(3).masterOpId, 3);
+  EXPECT_EQ(Model().rowCount(), 3);
+}
+
+TEST_F(OperationCommandsTest, DeleteShownTakesTheRowsANarrowingLeft) {
+  Open();
+  app_->View().KeepRows({true, false, true, false});  // as a search leaves them
+  const int32_t first = Model().Row(0).id;
+  const int32_t second = Model().Row(1).id;
+  ExpectDeletionQuestion(MsgResult::Yes);
+  Run(cmd::kDeleteShown);
+  EXPECT_EQ(app_->Doc().GetOperationCount(), 2);
+  EXPECT_EQ(app_->Doc().FindOperation(first), nullptr);
+  EXPECT_EQ(app_->Doc().FindOperation(second), nullptr);
+  EXPECT_EQ(Model().rowCount(), 2);  // refreshed
+}
+
+TEST_F(OperationCommandsTest, DeleteAllEmptiesTheDocument) {
+  Open();
+  ExpectDeletionQuestion(MsgResult::Yes);
+  Run(cmd::kDeleteAll);
+  EXPECT_EQ(app_->Doc().GetOperationCount(), 0);
+  EXPECT_FALSE(Enabled(cmd::kDeleteAll));
+  EXPECT_FALSE(Enabled(cmd::kDeleteShown));
+}
+
+TEST_F(OperationCommandsTest, TheDropDownAsksForAMarkedRowFirst) {
+  Open();
+  auto* menu = app_->Frame().findChild<QMenu*>(QStringLiteral("DeleteDropDown"));
+  ASSERT_NE(menu, nullptr);
+  auto* button = qobject_cast<QToolButton*>(menu->parent());
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
+  ASSERT_EQ(menu->actions().size(), 3);
+  EXPECT_EQ(menu->actions()[1]->text(), QString::fromUtf8("Изтрий всички визуализирани записи"));
+  prompter_.ExpectMessage(
+      "Не сте маркирали нито един запис от списъка, върху който да приложите указаната "
+      "операция!",
+      "Липсва селекция", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  menu->actions()[2]->trigger();
+  MarkRow(0);
+  ExpectDeletionQuestion(MsgResult::Yes);
+  menu->actions()[2]->trigger();
+  EXPECT_EQ(app_->Doc().GetOperationCount(), 3);
+}
+
+TEST_F(OperationCommandsTest, MarkPaidChangesOnlyUnpaidRowsAndKeepsTheList) {
+  Open();
+  clock_.Set(DateTime::FromCivil(2024, 3, 20, 9));
+  for (int r = 0; r < Model().rowCount(); ++r) MarkRow(r);
+  const std::string lastModified = Model().CellText(RowOf(1), kColLastModified);
+  prompter_.ExpectMessage("Сигурни ли сте, че желаете да установите тези операции като изплатени?",
+                          "Потвърдете", MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
+  Run(cmd::kMarkPaid);
+  for (const Operation& op : app_->Doc().Operations()) EXPECT_EQ(op.paid, 1) << op.id;
+  EXPECT_EQ(app_->Doc().GetOperation(2).lastModified.Civil().day, 2);  // was paid already
+  EXPECT_EQ(app_->Doc().GetOperation(1).lastModified.Civil().day, 20);
+  EXPECT_EQ(Model().CellText(RowOf(1), kColPaid), Cp("да"));
+  EXPECT_EQ(Model().CellText(RowOf(1), kColLastModified), lastModified);  // until a refresh
+  EXPECT_EQ(Model().rowCount(), 4);
+}
+
+TEST_F(OperationCommandsTest, SelectAllMarksEveryRow) {
+  Open();
+  EXPECT_EQ(app_->Frame().Action(cmd::kSelectAll)->shortcut(),
+            QKeySequence(QStringLiteral("Ctrl+A")));
+  Run(cmd::kSelectAll);
+  EXPECT_EQ(app_->View().MarkedRows().size(), 4u);
+}
+
+TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
+  Open();
+  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<COperationDlg&>(d).CurrentRecordId(), 4);
+    d.reject();
+  });
+  CSortableList& list = app_->View().List();
+  const QModelIndex cell = Model().index(RowOf(4), 3);
+  list.setCurrentIndex(cell);
+  emit list.doubleClicked(cell);
+
+  // The tree adds a category to the filter until the double click is switched to the editor.
+  auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  MarkCategory("Храна");
+  app_->Doc().GetSettings().ToggleAddOnDblClick();
+  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
+    d.reject();
+  });
+  emit tree->itemDoubleClicked(tree->currentItem(), 0);
+  EXPECT_EQ(dialogs_.RunCount(), 2);
+}
+
+TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
+  EXPECT_FALSE(app_->Frame().Action(cmd::kDblClickAdds)->isChecked());
+  app_->Frame().UpdateCommands();
+  EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
+  Run(cmd::kDblClickFilters);  // a fresh installation: the double click now opens the editor
+  app_->Frame().UpdateCommands();
+  EXPECT_EQ(app_->Doc().GetSettings().AddOnDblClick(), 1);
+  EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickAdds)->isChecked());
+  EXPECT_FALSE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
+  Run(cmd::kDblClickFilters);
+  app_->Frame().UpdateCommands();
+  EXPECT_EQ(app_->Doc().GetSettings().AddOnDblClick(), 0);
+  EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
+}
+
+TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {
+  Settings& s = app_->Doc().GetSettings();
+  struct Toggle {
+    int id;
+    int (Settings::*get)() const;
+    int before;
+    int after;
+    bool checked;
+  };
+  const Toggle toggles[] = {
+      {cmd::kOpTypeIncome, &Settings::OpType, 2, 0, true},
+      {cmd::kOpTypeExpense, &Settings::OpType, 0, 1, true},
+      {cmd::kOpTypeLast, &Settings::OpType, 1, 2, true},
+      {cmd::kSuggestLastRate, &Settings::FixingSuggestMode, 0, 1, true},
+      {cmd::kSuggestAverageRate, &Settings::FixingSuggestMode, 1, 2, true},
+      {cmd::kSuggestNoRate, &Settings::FixingSuggestMode, 2, 0, true},
+      {cmd::kAskRateConfirmation, &Settings::AskForFixingSuggestion, 1, 0, false},
+      {cmd::kShowTodayOnOpen, &Settings::ShowForTodayOnOpen, 0, 1, true},
+      {cmd::kAutoOpen, &Settings::AutoOpen, 0, 1, true},
+      {cmd::kAutoSave, &Settings::AutoSave, 0, 1, true},
+  };
+  for (const Toggle& t : toggles) {
+    EXPECT_EQ((s.*t.get)(), t.before) << t.id;
+    Run(t.id);
+    EXPECT_EQ((s.*t.get)(), t.after) << t.id;
+    app_->Frame().UpdateCommands();
+    EXPECT_EQ(app_->Frame().Action(t.id)->isChecked(), t.checked) << t.id;
+  }
+}
+
+}  // namespace
+}  // namespace taliro

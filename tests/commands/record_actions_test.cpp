@@ -1,0 +1,55 @@
+#include "commands/core/record_actions.h"
+
+#include <gtest/gtest.h>
+
+#include "model/clock.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+
+namespace taliro {
+namespace {
+
+class CountingHost : public DocumentHost {
+ public:
+  void SaveWithoutAsking() override { ++saves; }
+  bool SaveModified() override { return true; }
+  int saves = 0;
+};
+
+class RecordActions : public testing::Test {
+ protected:
+  RecordActions() : clock(DateTime::FromCivil(2024, 6, 1, 12)), doc(store, clock) {
+    doc.SetHost(&host);
+    for (int i = 1; i <= 5; ++i)
+      doc.AddOperation(DateTime::FromCivil(2024, 5, i), "d", 2, 1, i, 0, i, "", i % 2, 0);
+    doc.GetSettings().SetAutoSave(1);
+    host.saves = 0;
+  }
+  MemorySettingsStore store;
+  FixedClock clock;
+  CountingHost host;
+  CTaliroDoc doc;
+};
+
+TEST_F(RecordActions, ManyDeletionsAreOneSave) {
+  DeleteRecords(doc, {1, 3, 5, 42});
+  EXPECT_EQ(doc.GetOperationCount(), 2);
+  EXPECT_EQ(host.saves, 1);
+  DeleteRecords(doc, {42});  // nothing deleted: no save
+  EXPECT_EQ(host.saves, 1);
+}
+
+TEST_F(RecordActions, MarkPaidTakesOnlyTheUnpaidMarkedRows) {
+  const std::vector<Operation> rows = doc.Operations();  // ids 1..5, odd ones paid
+  clock.Set(DateTime::FromCivil(2024, 6, 2, 9));
+  EXPECT_EQ(MarkRowsPaid(doc, rows, {0, 1, 3, 4, 9}), (std::vector<int>{1, 3}));
+  EXPECT_EQ(host.saves, 1);
+  for (const Operation& op : doc.Operations()) EXPECT_EQ(op.paid, 1) << op.id;
+  EXPECT_EQ(doc.GetOperation(1).lastModified.Day(), 1);  // already paid: untouched
+  EXPECT_EQ(doc.GetOperation(2).lastModified.Day(), 2);
+  EXPECT_TRUE(MarkRowsPaid(doc, doc.Operations(), {0, 1}).empty());
+  EXPECT_EQ(host.saves, 1);
+}
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,91 @@
+#include "storage/document_mark.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/other_program.h"
+#include "support/temp_dir.h"
+
+namespace taliro {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DocumentMark, HeldWhileTakenAndGoneWhenReleased) {
+  TempDir tmp;
+  const std::string doc = tmp.File("doc.tlr");
+  WriteFileBytes(doc, "x");
+  DocumentMark mark;
+  ASSERT_EQ(mark.Take(doc), DocumentMark::Result::Taken);
+  EXPECT_EQ(mark.MarkPath(), tmp.File(".doc.tlr.in-use"));
+  const MarkHolder ours = DocumentMark::Ours();
+  EXPECT_EQ(ReadFileBytes(mark.MarkPath()), std::to_string(ours.pid) + "\n" + ours.host + "\n");
+  // Its own document again, also through a link to it: still ours.
+  fs::create_symlink("doc.tlr", tmp.File("link.tlr"));
+  EXPECT_EQ(mark.Take(tmp.File("link.tlr")), DocumentMark::Result::Taken);
+  EXPECT_EQ(mark.MarkPath(), tmp.File(".doc.tlr.in-use"));
+
+  // Moving to another document gives the first one back.
+  DocumentMark other;
+  ASSERT_EQ(other.Take(tmp.File("new.tlr")), DocumentMark::Result::Taken);
+  mark = std::move(other);
+  EXPECT_FALSE(fs::exists(tmp.File(".doc.tlr.in-use")));
+  EXPECT_EQ(mark.MarkPath(), tmp.File(".new.tlr.in-use"));
+  mark.Release();
+  EXPECT_FALSE(mark.Held());
+  EXPECT_FALSE(fs::exists(tmp.File(".new.tlr.in-use")));
+}
+
+TEST(DocumentMark, AnotherProgramsDocumentIsInUseUntilItEnds) {
+  TempDir tmp;
+  const std::string doc = tmp.File("doc.tlr");
+  OtherProgram other(doc);
+  ASSERT_TRUE(other.Taken());
+
+  DocumentMark mark;
+  ASSERT_EQ(mark.Take(doc), DocumentMark::Result::InUse);
+  EXPECT_EQ(mark.Holder().pid, other.Pid());
+  EXPECT_EQ(mark.Holder().host, DocumentMark::Ours().host);
+  EXPECT_EQ(InUseHolderText(mark.Holder()), "процес " + std::to_string(other.Pid()) +
+                                                " на компютъра „" + DocumentMark::Ours().host +
+                                                "“");
+  EXPECT_FALSE(mark.Held());
+
+  // Killed: its mark stays behind and is taken over without a word.
+  other.Kill();
+  ASSERT_TRUE(fs::exists(tmp.File(".doc.tlr.in-use")));
+  ASSERT_EQ(mark.Take(doc), DocumentMark::Result::Taken);
+  EXPECT_EQ(ReadFileBytes(mark.MarkPath()).substr(0, std::to_string(::getpid()).size() + 1),
+            std::to_string(::getpid()) + "\n");
+}
+
+TEST(DocumentMark, NoMarkWhereNoneCanBeMade) {
+  TempDir tmp;
+  DocumentMark mark;
+  EXPECT_EQ(mark.Take(tmp.File("missing/doc.tlr")), DocumentMark::Result::NoMark);
+  EXPECT_FALSE(mark.Held());
+  if (::geteuid() != 0) {
+    fs::create_directories(tmp.File("ro"));
+    WriteFileBytes(tmp.File("ro/doc.tlr"), "x");
+    fs::permissions(tmp.File("ro"), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(mark.Take(tmp.File("ro/doc.tlr")), DocumentMark::Result::NoMark);
+    fs::permissions(tmp.File("ro"), fs::perms::owner_all);
+  }
+}
+
+TEST(DocumentMark, EveryLegalNameHasAMarkThatFits) {
+  TempDir tmp;
+  for (const size_t length : {size_t{1}, size_t{247}, size_t{248}, size_t{250}, size_t{255}}) {
+    SCOPED_TRACE(length);
+    DocumentMark mark;
+    ASSERT_EQ(mark.Take(tmp.File(std::string(length, 'd'))), DocumentMark::Result::Taken);
+    EXPECT_LE(fs::path(mark.MarkPath()).filename().string().size(), 255u);
+  }
+  EXPECT_NE(DocumentMark::MarkPathFor(tmp.File(std::string(254, 'd') + "1")),
+            DocumentMark::MarkPathFor(tmp.File(std::string(254, 'd') + "2")));
+}
+
+}  // namespace
+}  // namespace taliro
