@@ -235,6 +235,7 @@ void CTaliroDoc::DeleteOperation(int32_t id) {
 void CTaliroDoc::DeleteAllOperations() {
   BeginOperationStep();
   CompactOperations();
+  recorder_.ReserveRemovals(data_.operations.size());
   for (size_t slot = 0; slot < data_.operations.size(); ++slot) RecordRemoval(slot, true);
   data_.operations.clear();
   recorder_.Compacted();  // the removed records no longer take slots

@@ -69,7 +69,7 @@ void StepRecorder::Append(const Operation& record) {
 
 void StepRecorder::Compacted() {
   if (!step_.touchesOperations) return;
-  std::sort(holes_.begin(), holes_.end());
+  if (!std::is_sorted(holes_.begin(), holes_.end())) std::sort(holes_.begin(), holes_.end());
   std::vector<size_t> merged;
   merged.reserve(gaps_.size() + holes_.size());
   std::merge(gaps_.begin(), gaps_.end(), holes_.begin(), holes_.end(), std::back_inserter(merged));
@@ -103,8 +103,10 @@ void StepRecorder::Password(const std::string& before, const std::string& after)
 
 HistoryStep StepRecorder::Finish(bool sortedAfter) {
   HistoryStep step = std::move(step_);
-  std::sort(step.removed.begin(), step.removed.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Deletions in list order (all of them, the marked rows) come sorted already.
+  const auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(step.removed.begin(), step.removed.end(), byPlace))
+    std::sort(step.removed.begin(), step.removed.end(), byPlace);
   step.rewritten.reserve(rewritten_.size());
   for (auto& [place, record] : rewritten_) step.rewritten.emplace_back(place, std::move(record));
   step.appended = appendedTotal_ - appendedRemoved_;

@@ -107,6 +107,11 @@ class StepRecorder {
   // The record at this place is removed: its value before the step, moved in.
   void Remove(size_t place, Operation record);
   void RemoveAppended() { ++appendedRemoved_; }
+  // Before removing this many more (every record at once).
+  void ReserveRemovals(size_t more) {
+    step_.removed.reserve(step_.removed.size() + more);
+    holes_.reserve(holes_.size() + more);
+  }
   // The record at this place is about to be rewritten: its value now (kept the first time only).
   void Rewrite(size_t place, const Operation& record, bool markPaid);
   void RewriteAppended(bool markPaid);
