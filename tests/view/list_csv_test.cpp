@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/cp1251.h"
+#include "storage/safe_file.h"
 #include "support/python_csv.h"
 #include "support/temp_dir.h"
-#include "storage/safe_file.h"
 
 namespace taliro {
 namespace {

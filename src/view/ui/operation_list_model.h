@@ -15,7 +15,7 @@ class CTaliroDoc;
 
 // The header texts are OperationColumnHeader's (view/core/list_csv.h).
 struct OperationColumnInfo {
-  int width;           // pixels while shown
+  int width;  // pixels while shown
   Qt::Alignment alignment;
   SortColumnType type;
 };
