@@ -2,13 +2,8 @@
 // duplicate) and into an empty document, with auto-save on, so that what is measured includes
 // the one save at the end of the command.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
+#include "bench_support.h"
 #include "generator/document_generator.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
@@ -16,44 +11,6 @@
 
 namespace taliro {
 namespace {
-
-// Names the file at the first auto-save; no message is expected.
-class NoQuestions final : public Prompter {
- public:
-  explicit NoQuestions(std::string path) : path_(std::move(path)) {}
-  MsgResult MessageBox(const std::string& text, const std::string&, MsgButtons, MsgIcon) override {
-    std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
-    std::abort();
-  }
-  std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
-                                         const std::string&) override {
-    return path_;
-  }
-
- private:
-  std::string path_;
-};
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "taliro-import-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // range(0): records; range(1): 1 = into a copy of itself with duplicates skipped, 0 = into an
 // empty document.
@@ -63,14 +20,14 @@ void BM_ImportWithAutoSave(benchmark::State& state) {
   GeneratorOptions options;
   options.records = count;
   const DocumentData source = GenerateDocument(options);
-  ScratchDir dir;
+  BenchDir dir;
   for (auto _ : state) {
     state.PauseTiming();
     MemorySettingsStore store;
     SystemClock clock;
     CTaliroDoc doc(store, clock);
     if (intoItself) doc.Load(source);
-    NoQuestions prompter(dir.File("home.tlr"));
+    QuietPrompter prompter(dir.File("home.tlr"));
     PendingUiPoster poster;
     DocumentManager manager(doc, prompter, poster);
     doc.GetSettings().SetAutoSave(1);

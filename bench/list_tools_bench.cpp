@@ -6,6 +6,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/amount_filter.h"
+#include "view/core/filter.h"
 #include "view/core/row_texts.h"
 #include "view/core/search.h"
 #include "view/ui/operation_list_model.h"
@@ -27,13 +28,22 @@ std::vector<Operation> MakeRows(int count) {
   return rows;
 }
 
+// The rows are the document's records, every one on display.
 struct ListFixture {
-  explicit ListFixture(int count) : doc(store, clock), model(doc), rows(MakeRows(count)) {}
+  explicit ListFixture(int count) : doc(store, clock), model(doc) {
+    DocumentData data;
+    data.operations = MakeRows(count);
+    data.lastOperationId = count;
+    doc.Load(std::move(data));
+    FilterState everything;
+    ResetFilter(everything, doc);
+    rows = ApplyFilter(doc, everything, false, FilterRows::Places);
+  }
   MemorySettingsStore store;
   SystemClock clock;
   CTaliroDoc doc;
   OperationListModel model;
-  std::vector<Operation> rows;
+  FilterResult rows;
 };
 
 void BM_SearchKeepingHalf(benchmark::State& state) {

@@ -2,59 +2,14 @@
 // every row paid, with and without auto-save. Each is one batch of changes, so with auto-save
 // the file is written once at the end instead of once per record.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
+#include "bench_support.h"
 #include "commands/core/record_actions.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
 
 namespace taliro {
 namespace {
-
-class QuietPrompter final : public Prompter {
- public:
-  explicit QuietPrompter(std::string path) : path_(std::move(path)) {}
-  MsgResult MessageBox(const std::string& text, const std::string&, MsgButtons, MsgIcon) override {
-    std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
-    std::abort();
-  }
-  std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
-                                         const std::string&) override {
-    return path_;
-  }
-
- private:
-  std::string path_;
-};
-
-class BenchDir {
- public:
-  BenchDir() {
-    const char* base = std::getenv("TALIRO_BENCH_DIR");
-    std::string pattern =
-        ((base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
-         "taliro-bench-XXXXXX")
-            .string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // Every row of the list is one of these records; a quarter are unpaid.
 DocumentData Rows(int count) {

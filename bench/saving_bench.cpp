@@ -1,56 +1,16 @@
 // Saving: a full save of a very large register (main file and backup copy), and auto-save
 // after every single change, where what counts is how long the user waits per change.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
+#include "bench_support.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
 
 namespace taliro {
 namespace {
-
-// Answers every save dialog with one file; the benchmarks expect no message.
-class QuietPrompter final : public Prompter {
- public:
-  explicit QuietPrompter(std::string path) : path_(std::move(path)) {}
-  MsgResult MessageBox(const std::string& text, const std::string&, MsgButtons, MsgIcon) override {
-    std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
-    std::abort();
-  }
-  std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
-                                         const std::string&) override {
-    return path_;
-  }
-
- private:
-  std::string path_;
-};
-
-class BenchDir {
- public:
-  BenchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "taliro-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~BenchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 DocumentData MakeRegister(int count) {
   DocumentData data;

@@ -1,61 +1,78 @@
-// The main view's refresh and header-click sort on registers of many years.
+// The main view's refresh and header-click sort on generated registers (the documents of the
+// file benchmarks: the generator's descriptions, notes, categories and currencies), every
+// record on display. The list keeps places, not records: OperationRows is what its model
+// holds, so these are the list's own costs without the window.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "generator/document_generator.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
-#include "view/core/column_texts.h"
 #include "view/core/filter.h"
+#include "view/core/operation_rows.h"
 #include "view/core/row_texts.h"
 #include "view/core/sort_keys.h"
 
 namespace taliro {
 namespace {
 
-// Records over about fifty years, out of date order the way years of editing leave them.
-DocumentData MakeRegister(int count) {
-  DocumentData data;
-  data.currencies = {{1, "EUR"}, {2, "USD"}};
-  for (int i = 1; i <= 40; ++i)
-    data.categories.emplace_back(i, Cp("Категория ") + std::to_string(i), i > 10 ? i % 10 : 0);
-  data.operations.reserve(static_cast<size_t>(count));
-  const double firstDay = DateTime::FromCivil(1980, 1, 1).Value();
-  for (int i = 1; i <= count; ++i) {
-    const double day = firstDay + (i * 7919L) % 18000;
-    Operation op(i, DateTime(day + (i % 86400) / 86400.0, 0),
-                 Cp(i % 3 ? "Покупка " : "заплата ") + std::to_string(i % 997), 1 + i % 2,
-                 1 + i % 40, (i % 10000) / 7.0, i % 3, (i % 10000) / 3.5, "", i % 2, 0);
-    op.lastModified = DateTime(day + 1.25, 0);
-    data.operations.push_back(std::move(op));
+struct Register {
+  explicit Register(int count) : doc(store, clock) {
+    GeneratorOptions options;
+    options.records = count;
+    options.seed = 7;
+    options.firstYear = 1990;
+    options.days = count / 8 + 1;
+    doc.Load(GenerateDocument(options));
+    ResetFilter(everything, doc);
   }
-  data.lastOperationId = count;
-  data.lastCategoryId = 40;
-  data.lastCurrencyId = 2;
-  return data;
-}
-
-FilterState EverythingShown(const CTaliroDoc& doc) {
-  FilterState state;
-  ResetFilter(state, doc);
-  return state;
-}
-
-// What one refresh of the list costs: the filter (its rows come in the list's date order)
-// and the texts of the rows a window shows (the rest are made only when scrolled to).
-void BM_RefreshEveryRecord(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
-  doc.Load(MakeRegister(count));
-  const FilterState filter = EverythingShown(doc);
+  CTaliroDoc doc;
+  FilterState everything;
+};
+
+// One register per size for the whole run: making a million records takes longer than what
+// is measured.
+Register& RegisterOf(int count) {
+  static std::map<int, std::unique_ptr<Register>> made;
+  auto& r = made[count];
+  if (!r) r = std::make_unique<Register>(count);
+  return *r;
+}
+
+size_t HeapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+const SortColumnType kTypes[kOpColumnCount] = {
+    SortColumnType::Decimal, SortColumnType::Decimal, SortColumnType::Date,
+    SortColumnType::Text,    SortColumnType::Text,    SortColumnType::Text,
+    SortColumnType::Decimal, SortColumnType::Text,    SortColumnType::Decimal,
+    SortColumnType::Text,    SortColumnType::Date,    SortColumnType::Text};
+
+// One refresh of the list: the filter (its rows come in the list's date order), the rows'
+// places taken over, and the texts of the rows a window shows (the rest are made only when
+// scrolled to). list_MB is what the list holds afterwards.
+void BM_RefreshEveryRecord(benchmark::State& state) {
+  Register& reg = RegisterOf(static_cast<int>(state.range(0)));
+  OperationRows rows(reg.doc);
   for (auto _ : state) {
-    FilterResult result = ApplyFilter(doc, filter, false);
-    const std::vector<Operation>& rows = result.rows;
-    for (size_t r = rows.size() - std::min<size_t>(rows.size(), 40); r < rows.size(); ++r)
-      benchmark::DoNotOptimize(MakeRowTexts(doc, rows[r]));
-    benchmark::DoNotOptimize(rows.data());
+    rows.Assign(ApplyFilter(reg.doc, reg.everything, false, FilterRows::Places));
+    for (size_t r = rows.Count() - std::min<size_t>(rows.Count(), 40); r < rows.Count(); ++r)
+      benchmark::DoNotOptimize(rows.Texts(r));
   }
-  state.SetComplexityN(count);
+  rows.Clear();
+  const size_t before = HeapInUse();
+  rows.Assign(ApplyFilter(reg.doc, reg.everything, false, FilterRows::Places));
+  state.counters["rows"] = static_cast<double>(rows.Count());
+  state.counters["list_MB"] = static_cast<double>(HeapInUse() - before) / 1e6;
+  state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RefreshEveryRecord)
     ->Arg(100'000)
@@ -63,32 +80,63 @@ BENCHMARK(BM_RefreshEveryRecord)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// A click on a header: the column's texts, their keys, the stable sort.
-void BM_HeaderClickSort(benchmark::State& state) {
-  const int count = 100'000;
-  const int column = static_cast<int>(state.range(0));
-  const SortColumnType types[kOpColumnCount] = {
-      SortColumnType::Decimal, SortColumnType::Decimal, SortColumnType::Date,
-      SortColumnType::Text,    SortColumnType::Text,    SortColumnType::Text,
-      SortColumnType::Decimal, SortColumnType::Text,    SortColumnType::Decimal,
-      SortColumnType::Text,    SortColumnType::Date,    SortColumnType::Text};
-  MemorySettingsStore store;
-  SystemClock clock;
-  CTaliroDoc doc(store, clock);
-  doc.Load(MakeRegister(count));
-  const FilterResult result = ApplyFilter(doc, EverythingShown(doc), false);
+// The same refresh the way the list did it before it kept places: a copy of every record.
+void BM_RefreshCopyingEveryRecord(benchmark::State& state) {
+  Register& reg = RegisterOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const auto order =
-        TypedSortOrder(OperationColumnTexts(doc, result.rows, column), types[column], true);
-    benchmark::DoNotOptimize(order.data());
+    FilterResult result = ApplyFilter(reg.doc, reg.everything, false);
+    benchmark::DoNotOptimize(result.rows.data());
+  }
+  const size_t before = HeapInUse();
+  {
+    const FilterResult result = ApplyFilter(reg.doc, reg.everything, false);
+    state.counters["list_MB"] = static_cast<double>(HeapInUse() - before) / 1e6;
+  }
+}
+BENCHMARK(BM_RefreshCopyingEveryRecord)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+// A click on a header with every record on display: the column's keys in one pass, the sort
+// of the row indices, the rows moved.
+void BM_HeaderClickSort(benchmark::State& state) {
+  Register& reg = RegisterOf(static_cast<int>(state.range(0)));
+  const int column = static_cast<int>(state.range(1));
+  OperationRows rows(reg.doc);
+  rows.Assign(ApplyFilter(reg.doc, reg.everything, false, FilterRows::Places));
+  bool ascending = true;
+  for (auto _ : state) {
+    rows.Permute(rows.SortOrder(column, kTypes[column], ascending));
+    ascending = !ascending;
   }
 }
 BENCHMARK(BM_HeaderClickSort)
-    ->ArgName("column")
-    ->Arg(kColDate)
-    ->Arg(kColDescr)
-    ->Arg(kColSum)
-    ->Arg(kColLastModified)
+    ->ArgNames({"rows", "column"})
+    ->ArgsProduct({{100'000, 1'000'000}, {kColDate, kColDescr, kColCategory, kColSum}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same click on the description the way the list sorted before it kept places: a copy of
+// every text of the column, a lower-case copy of each as its key, a stable sort of the pairs.
+void BM_HeaderClickSortOfCopiedTexts(benchmark::State& state) {
+  Register& reg = RegisterOf(static_cast<int>(state.range(0)));
+  OperationRows rows(reg.doc);
+  rows.Assign(ApplyFilter(reg.doc, reg.everything, false, FilterRows::Places));
+  for (auto _ : state) {
+    std::vector<std::string> texts;
+    texts.reserve(rows.Count());
+    for (size_t r = 0; r < rows.Count(); ++r) texts.push_back(rows.CellText(r, kColDescr));
+    std::vector<std::pair<std::string, size_t>> keyed;
+    keyed.reserve(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) keyed.emplace_back(LowerCp1251(texts[i]), i);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    benchmark::DoNotOptimize(keyed.data());
+  }
+}
+BENCHMARK(BM_HeaderClickSortOfCopiedTexts)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

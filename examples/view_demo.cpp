@@ -3,17 +3,24 @@
 // shows a small Cyrillic register made here,
 // a generated one of any size, or a .tlr file.
 //
-//   taliro-view-demo [--showcase] [--generate N] [--timing] [file.tlr]
+//   taliro-view-demo [--showcase] [--generate N] [--timing] [--measure] [file.tlr]
+//
+// --measure opens the file, shows every record ("без филтър"), sorts by the description and
+// ends, printing the time of each step, the heap in use and the process's peak resident size.
 //
 // --showcase chooses two categories, opens the tree and sorts by the sum, so every control
 // has content.
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTreeWidget>
+
 #include <clocale>
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <string>
 
 #include "app/main_frame.h"
 #include "commands/core/command_router.h"
@@ -128,6 +135,26 @@ DocumentData GeneratedRegister(DateTime today, int count) {
   return data;
 }
 
+// VmHWM and VmRSS of /proc/self/status, in MB.
+double StatusMB(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(key) + ":";
+  while (std::getline(status, line))
+    if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size())) / 1024.0;
+  return 0.0;
+}
+
+double HeapMB() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / 1e6;
+}
+
+void Report(const char* step, qint64 ms) {
+  std::cerr << step << ": " << ms << " ms, heap " << HeapMB() << " MB, resident "
+            << StatusMB("VmRSS") << " MB, peak " << StatusMB("VmHWM") << " MB\n";
+}
+
 }  // namespace
 }  // namespace taliro
 
@@ -138,6 +165,7 @@ int main(int argc, char** argv) {
 
   bool showcase = false;
   bool timing = false;
+  bool measure = false;
   int generate = 0;
   QString path;
   const QStringList args = app.arguments();
@@ -146,6 +174,8 @@ int main(int argc, char** argv) {
       showcase = true;
     else if (args[i] == QStringLiteral("--timing"))
       timing = true;
+    else if (args[i] == QStringLiteral("--measure"))
+      measure = true;
     else if (args[i] == QStringLiteral("--generate") && i + 1 < args.size())
       generate = args[++i].toInt();
     else
@@ -156,6 +186,9 @@ int main(int argc, char** argv) {
   SystemClock clock;
   CTaliroDoc doc(store, clock);
   QtPrompter prompter;
+  QElapsedTimer timer;
+  timer.start();
+  if (measure) Report("started", 0);
   if (!path.isEmpty()) {
     FixedAnswer convert(true);
     ReadResult read = ReadDocumentFile(Utf8FromQString(path), convert);
@@ -164,6 +197,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     doc.Load(std::move(read.data));
+    if (measure) Report("opened", timer.restart());
   } else {
     const DateTime today = clock.Now();
     doc.Load(generate > 0 ? GeneratedRegister(today, generate) : SampleRegister(today));
@@ -179,9 +213,19 @@ int main(int argc, char** argv) {
   ViewCommands::Register(router, *view);
   QObject::connect(view, &CTaliroView::SelectionChanged, &window, &CMainFrame::UpdateCommands);
 
-  QElapsedTimer timer;
-  timer.start();
+  timer.restart();
   view->OnInitialUpdate();
+  if (measure) {
+    Report("initial update", timer.restart());
+    view->OnResetFilter();
+    Report("refresh of every record", timer.restart());
+    view->List().OnHeaderClicked(kColDescr);
+    Report("header click on the description", timer.restart());
+    view->List().grab();
+    Report("painted", timer.restart());
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    return 0;
+  }
   if (timing) std::cerr << "initial update: " << timer.elapsed() << " ms\n";
   if (timing) {
     timer.restart();

@@ -89,8 +89,15 @@ const DocumentData& CTaliroDoc::Data() const {
   return data_;
 }
 
+const Operation* CTaliroDoc::OperationAt(size_t place) const {
+  if (place >= data_.operations.size()) return nullptr;
+  if (deadCount_ != 0 && deadOps_[place]) return nullptr;
+  return &data_.operations[place];
+}
+
 void CTaliroDoc::CompactOperations() const {
   if (deadCount_ == 0) return;
+  ++placesCount_;
   size_t out = 0;
   for (size_t i = 0; i < data_.operations.size(); ++i) {
     if (deadOps_[i]) continue;
@@ -239,6 +246,7 @@ void CTaliroDoc::DeleteAllOperations() {
   for (size_t slot = 0; slot < data_.operations.size(); ++slot) RecordRemoval(slot, true);
   data_.operations.clear();
   recorder_.Compacted();  // the removed records no longer take slots
+  ++placesCount_;
   deadOps_.clear();
   deadCount_ = 0;
   opsSortedById_ = true;
@@ -552,6 +560,7 @@ void CTaliroDoc::DeleteContents() { Load(DocumentData()); }
 
 void CTaliroDoc::Load(DocumentData data) {
   data_ = std::move(data);
+  ++placesCount_;
   unlocked_ = 0;
   deadOps_.clear();
   deadCount_ = 0;

@@ -78,6 +78,13 @@ class CTaliroDoc {
   // a change also closes the holes deletions left): look records up again after changing one.
   const std::vector<Operation>& Operations() const;
   const DocumentData& Data() const;
+  // For lists that keep places in Operations() instead of copies of records. The count changes
+  // whenever a place may come to hold another record (holes closed, the list emptied, a
+  // document loaded); adding a record, changing one in place or deleting one (it leaves a
+  // hole) keeps it. While it stays the same, a place taken from Operations() keeps its record
+  // until that record is deleted: OperationAt answers null from then on. Neither closes holes.
+  uint64_t OperationPlacesCount() const { return placesCount_; }
+  const Operation* OperationAt(size_t place) const;
 
   // --- categories
   bool AddCategory(const std::string& name, int32_t parentId);
@@ -221,6 +228,9 @@ class CTaliroDoc {
   mutable DocumentData data_;
   mutable std::vector<bool> deadOps_;  // empty while there are no holes
   mutable size_t deadCount_ = 0;
+  // Never restarts, not even for another document: a list kept across an Open must not take
+  // the new document's places for its own.
+  mutable uint64_t placesCount_ = 0;
   // Files written by the program hold ids in rising order: then a binary search finds a
   // record. Any other file falls back to a hash index built when first needed.
   mutable bool opsSortedById_ = true;

@@ -174,6 +174,7 @@ bool CTaliroDoc::ReplayOperations(HistoryStep& step, bool back) {
     step.appendedRecords.clear();
   }
   opsSortedById_ = back ? step.sortedBefore : step.sortedAfter;
+  ++placesCount_;  // records moved to other places
   holeTree_.clear();
   InvalidateOperationIndexes();
   return true;

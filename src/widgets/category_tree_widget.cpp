@@ -46,9 +46,7 @@ CCategoryTreeWidget::CCategoryTreeWidget(QWidget* parent) : QTreeWidget(parent) 
   connect(this, &QTreeWidget::itemExpanded, this, &CCategoryTreeWidget::OnItemExpanded);
 }
 
-void CCategoryTreeWidget::Fill(const std::vector<CategoryTreeNode>& nodes) {
-  clear();
-  hot_ = QPersistentModelIndex();
+void AddCategoryItems(QTreeWidget& tree, const std::vector<CategoryTreeNode>& nodes) {
   std::vector<QTreeWidgetItem*> items;
   items.reserve(nodes.size());
   QList<QTreeWidgetItem*> topLevel;
@@ -62,7 +60,13 @@ void CCategoryTreeWidget::Fill(const std::vector<CategoryTreeNode>& nodes) {
     if (node.parent < 0) topLevel.push_back(item);
     items.push_back(item);
   }
-  addTopLevelItems(topLevel);
+  tree.addTopLevelItems(topLevel);
+}
+
+void CCategoryTreeWidget::Fill(const std::vector<CategoryTreeNode>& nodes) {
+  clear();
+  hot_ = QPersistentModelIndex();
+  AddCategoryItems(*this, nodes);
 }
 
 int32_t CCategoryTreeWidget::ItemId(const QTreeWidgetItem* item) {

@@ -14,6 +14,10 @@
 
 namespace taliro {
 
+// Inserts the nodes (in their order) into any tree; each item carries its category's id, read
+// back with CCategoryTreeWidget::ItemId, and its name bytes.
+void AddCategoryItems(QTreeWidget& tree, const std::vector<CategoryTreeNode>& nodes);
+
 class CCategoryTreeWidget final : public QTreeWidget {
   Q_OBJECT
  public:

@@ -86,6 +86,11 @@ std::vector<std::string> SortableTableModel::ColumnTexts(int column) const {
   return texts;
 }
 
+std::vector<size_t> SortableTableModel::TypedOrder(int column, SortColumnType type,
+                                                   bool ascending) const {
+  return TypedSortOrder(ColumnTexts(column), type, ascending);
+}
+
 void SortableTableModel::ReorderRows(const std::vector<size_t>& order) {
   if (order.size() != static_cast<size_t>(rowCount())) return;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -123,8 +128,8 @@ void CSortableList::SetTypedMode(std::vector<SortColumnType> columnTypes,
 
 void CSortableList::SortTyped(int column, bool ascending) {
   if (model_ == nullptr || column < 0 || static_cast<size_t>(column) >= columnTypes_.size()) return;
-  model_->ReorderRows(TypedSortOrder(model_->ColumnTexts(column),
-                                     columnTypes_[static_cast<size_t>(column)], ascending));
+  model_->ReorderRows(
+      model_->TypedOrder(column, columnTypes_[static_cast<size_t>(column)], ascending));
 }
 
 bool CSortableList::SortRows(int column, bool ascending, int firstRow, int lastRow) {

@@ -23,6 +23,9 @@ class SortableTableModel : public QAbstractTableModel {
   virtual std::string CellText(int row, int column) const = 0;
   // The texts of one column for every row, for one sort.
   virtual std::vector<std::string> ColumnTexts(int column) const;
+  // The rows in a column's typed order (TypedSortOrder of its texts). A model whose texts live
+  // elsewhere may order them without making a copy of the column.
+  virtual std::vector<size_t> TypedOrder(int column, SortColumnType type, bool ascending) const;
   // Row i becomes the old row order[i]; marks and the current row move with their rows.
   void ReorderRows(const std::vector<size_t>& order);
 

@@ -131,6 +131,16 @@ TEST(HelpWindow, TopicsOpenTheirPagesInOneWindow) {
   window->close();
 }
 
+TEST(HelpWindow, TheContentsShowEveryTitleWhole) {
+  QtHelpTopics help(QStringLiteral(TALIRO_RESOURCES_DIR "/help"));
+  help.ShowTopic("help.chm");
+  CHelpWindow* window = help.Window();
+  ASSERT_NE(window, nullptr);
+  const auto* contents = window->findChild<QListWidget*>(QStringLiteral("HelpContents"));
+  EXPECT_GE(contents->viewport()->width(), contents->sizeHintForColumn(0));
+  window->close();
+}
+
 TEST(HelpWindow, WithoutThePagesNothingHappens) {
   TempDir dir;
   QtHelpTopics help(QString::fromStdString(dir.File("help")));

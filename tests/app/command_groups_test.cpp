@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <functional>
 
 #include "app/main_frame.h"
@@ -59,7 +60,8 @@ class CommandGroupsTest : public testing::Test {
   // The record ids on display, in list order.
   static std::vector<int32_t> Shown(CTaliroApp& app) {
     std::vector<int32_t> ids;
-    for (const Operation& op : app.View().ListModel().Rows()) ids.push_back(op.id);
+    const OperationListModel& model = app.View().ListModel();
+    for (int r = 0; r < model.rowCount(); ++r) ids.push_back(model.RecordId(r));
     return ids;
   }
   static std::vector<int32_t> Marked(CTaliroApp& app) {
@@ -165,15 +167,36 @@ TEST_F(CommandGroupsTest, CurrencyDeskOpensAndItsChangesReachTheDocument) {
   EXPECT_TRUE(app->Doc().IsModified());
 }
 
-TEST_F(CommandGroupsTest, ALockedDocumentRefusesTheEditors) {
-  DocumentData data = WithUsd();
+TEST_F(CommandGroupsTest, ALockedDocumentRefusesEveryCommandThatWouldChangeOrRevealIt) {
+  DocumentData data = Register();
+  data.categories = {Category(1, Cp("Храна"), 0)};
+  data.lastCategoryId = 1;
   data.password = ScramblePassword("x");
   auto app = Start(data);
-  for (const int id : {cmd::kCurrencyDesk, cmd::kCategoryEditor}) {
+  // The tree stays usable while locked, so F7 has a category to work on.
+  auto* tree = app->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  tree->setCurrentItem(tree->findItems(QStringLiteral("Храна"), Qt::MatchRecursive).value(0));
+  for (const int id : {cmd::kAddOperation, cmd::kAddInCategory, cmd::kDeleteAll,
+                       cmd::kCategoryEditor, cmd::kCurrencyDesk, cmd::kYearDiagram, cmd::kImport}) {
+    SCOPED_TRACE(id);
+    app->Frame().UpdateCommands();
+    ASSERT_TRUE(app->Frame().Action(id)->isEnabled());
     ExpectLockRefusal();
     app->Frame().Action(id)->trigger();
   }
+  // A tree double click that would open the editor refuses as F7 does.
+  app->Doc().GetSettings().ToggleAddOnDblClick();
+  ExpectLockRefusal();
+  emit tree->itemDoubleClicked(tree->currentItem(), 0);
+
+  // The commands on rows find none: the list is empty.
+  app->Frame().UpdateCommands();
+  for (const int id : {cmd::kEditOperation, cmd::kDeleteShown, cmd::kDeleteMarked, cmd::kMarkPaid,
+                       cmd::kSelectAll, cmd::kSearch, cmd::kAmountFilter})
+    EXPECT_FALSE(app->Frame().Action(id)->isEnabled()) << id;
   EXPECT_EQ(dialogs_.RunCount(), 0);
+  EXPECT_EQ(app->Doc().GetOperationCount(), 6);
+  EXPECT_FALSE(app->Doc().IsModified());
 }
 
 TEST_F(CommandGroupsTest, ShowOnlySearchKeepsTheMatchesAndRecomputesTheTotals) {
@@ -215,6 +238,22 @@ TEST_F(CommandGroupsTest, ShowOnlySearchKeepsTheMatchesAndRecomputesTheTotals) {
 
   app->Frame().Action(cmd::kRefresh)->trigger();
   EXPECT_EQ(Shown(*app).size(), 6u);
+}
+
+TEST_F(CommandGroupsTest, DeletingTheRowsOnDisplayAfterASearchDeletesExactlyThoseLeft) {
+  auto app = Start(Register());
+  ExpectSearch("кафе");
+  ExpectSearchDone();
+  app->Frame().Action(cmd::kSearch)->trigger();
+  ASSERT_EQ(Shown(*app), (std::vector<int32_t>{1, 2, 4}));
+  prompter_.ExpectMessage("Сигурни ли сте, че желаете да продължите с изтриването?", "Потвърдете",
+                          MsgButtons::YesNo, MsgIcon::Exclamation, MsgResult::Yes);
+  app->Frame().UpdateCommands();
+  app->Frame().Action(cmd::kDeleteShown)->trigger();
+  std::vector<int32_t> left;
+  for (const Operation& op : app->Doc().Operations()) left.push_back(op.id);
+  EXPECT_EQ(left, (std::vector<int32_t>{3, 5, 6}));
+  EXPECT_EQ(Shown(*app), (std::vector<int32_t>{3, 5, 6}));  // refreshed, not narrowed
 }
 
 TEST_F(CommandGroupsTest, MarkModeMarksExactlyTheMatchesAndKeepsEveryRow) {

@@ -292,6 +292,56 @@ TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
   app_->Frame().UpdateCommands();
   EXPECT_EQ(app_->Doc().GetSettings().AddOnDblClick(), 0);
   EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
+
+  // The other item flips the same mode, and the two can be mixed.
+  struct Step {
+    int id;
+    int addOnDblClick;
+  };
+  const Step steps[] = {{cmd::kDblClickAdds, 1},
+                        {cmd::kDblClickAdds, 0},
+                        {cmd::kDblClickFilters, 1},
+                        {cmd::kDblClickAdds, 0}};
+  for (const Step& step : steps) {
+    Run(step.id);
+    app_->Frame().UpdateCommands();
+    const Settings& s = app_->Doc().GetSettings();
+    EXPECT_EQ(s.AddOnDblClick(), step.addOnDblClick) << step.id;
+    EXPECT_EQ(s.FilterOnDblClick(), 1 - step.addOnDblClick) << step.id;
+    EXPECT_EQ(app_->Frame().Action(cmd::kDblClickAdds)->isChecked(), step.addOnDblClick == 1);
+    EXPECT_EQ(app_->Frame().Action(cmd::kDblClickFilters)->isChecked(), step.addOnDblClick == 0);
+  }
+}
+
+TEST_F(OperationCommandsTest, TheTreeDoubleClickFollowsTheModeTheMenuChose) {
+  Open();
+  MarkCategory("Храна");
+  auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  Run(cmd::kDblClickFilters);  // now the double click opens the editor
+  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
+    d.reject();
+  });
+  emit tree->itemDoubleClicked(tree->currentItem(), 0);
+  EXPECT_EQ(dialogs_.RunCount(), 1);
+}
+
+TEST_F(OperationCommandsTest, AddAnotherInACategoryTakesTheCategoryMarkedAtEachRound) {
+  Open();
+  MarkCategory("Храна");
+  dialogs_.Expect(kOperationDlgName, [this](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
+    FillAndSave(d, "3", opdlg::kSaveAndAdd);
+    MarkCategory("Жилище");  // the user marks another one before the next round
+  });
+  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 1);
+    FillAndSave(d, "4", opdlg::kOk);
+  });
+  Run(cmd::kAddInCategory);
+  ASSERT_EQ(app_->Doc().GetOperationCount(), 6);
+  EXPECT_EQ(app_->Doc().Operations()[4].categoryId, 2);
+  EXPECT_EQ(app_->Doc().Operations()[5].categoryId, 1);
 }
 
 TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {

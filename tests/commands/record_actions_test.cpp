@@ -2,18 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/clock.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
+#include "view/core/filter.h"
+#include "view/core/operation_rows.h"
+#include "view/core/row_texts.h"
 
 namespace taliro {
 namespace {
 
 class CountingHost : public DocumentHost {
  public:
-  void SaveWithoutAsking() override { ++saves; }
+  void SaveWithoutAsking() override {
+    ++saves;
+    if (duringSave) duringSave();
+  }
   bool SaveModified() override { return true; }
   int saves = 0;
+  std::function<void()> duringSave;  // what a repaint under the save's dialog would read
 };
 
 class RecordActions : public testing::Test {
@@ -49,6 +58,25 @@ TEST_F(RecordActions, MarkPaidTakesOnlyTheUnpaidMarkedRows) {
   EXPECT_EQ(doc.GetOperation(2).lastModified.Day(), 2);
   EXPECT_TRUE(MarkRowsPaid(doc, doc.Operations(), {0, 1}).empty());
   EXPECT_EQ(host.saves, 1);
+}
+
+TEST_F(RecordActions, MarkPaidOnTheListsRowsHoldsTheOldLastChangeAlsoDuringTheSave) {
+  OperationRows rows(doc);
+  FilterState everything;
+  ResetFilter(everything, doc);
+  rows.Assign(ApplyFilter(doc, everything, false, FilterRows::Places));
+  const std::string before = rows.CellText(1, kColLastModified);  // id 2, unpaid
+  std::vector<std::string> seen;
+  host.duringSave = [&] {
+    seen = {rows.CellText(1, kColPaid), rows.CellText(1, kColLastModified)};
+  };
+  clock.Set(DateTime::FromCivil(2024, 6, 2, 9));
+  EXPECT_EQ(MarkRowsPaid(doc, rows, {0, 1, 3, 4, 9}), (std::vector<int>{1, 3}));
+  EXPECT_EQ(host.saves, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{PaidText(true), before}));
+  EXPECT_EQ(rows.CellText(1, kColLastModified), before);
+  EXPECT_EQ(doc.GetOperation(2).lastModified.Day(), 2);
+  EXPECT_TRUE(MarkRowsPaid(doc, rows, {1, 3}).empty());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
+#include "view/core/list_request.h"
 
 namespace taliro {
 namespace {
@@ -73,6 +76,22 @@ TEST(FilterOptionsTest, WhatIsNotGivenIsTheWholeDocument) {
   eur.currency = "EUR";
   EXPECT_FALSE(FilterFromOptions(doc, eur, reason));
   EXPECT_EQ(reason, "документът няма валута \"EUR\"");
+}
+
+TEST(FilterOptionsTest, TheListOptionsAreTheFilterOptionsThenTheListTools) {
+  const std::span<const FilterOptionSpec> filter = FilterOptionSpecs();
+  const std::span<const FilterOptionSpec> list = ListOptionSpecs();
+  ASSERT_GT(list.size(), filter.size());
+  std::set<std::string_view> names;
+  for (size_t i = 0; i < list.size(); ++i) {
+    EXPECT_TRUE(names.insert(list[i].name).second) << list[i].name;
+    if (i < filter.size()) {
+      EXPECT_EQ(list[i].name, filter[i].name);
+    }
+    EXPECT_EQ(FindListOption(list[i].name), &list[i]);
+  }
+  EXPECT_EQ(list[filter.size()].name, "--filter-file");
+  EXPECT_EQ(FindListOption("--landscape"), nullptr);
 }
 
 }  // namespace

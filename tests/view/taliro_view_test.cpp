@@ -15,11 +15,14 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <clocale>
+#include <functional>
 
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "storage/document_manager.h"
 #include "storage/file_format.h"
+#include "storage/ui_poster.h"
 #include "support/document_builder.h"
 #include "support/scripted_prompter.h"
 #include "view/core/sort_click_state.h"
@@ -579,6 +582,69 @@ TEST_F(TaliroViewTest, DoubleClicksOnTheTreeAndTheChosenList) {
   EXPECT_EQ(editRequests, 1);
   ASSERT_EQ(view.MarkedRows().size(), 1u);
   EXPECT_EQ(view.MarkedRows()[0].row, 0);
+}
+
+TEST_F(TaliroViewTest, MarkPaidShowsYesWithTheOldLastModificationUntilTheNextRefresh) {
+  Open(SmallDocument());
+  // "Пържоли", unpaid, is the second row.
+  ASSERT_EQ(Cell(1, kColPaid), "не");
+  const std::string before = Cell(1, kColLastModified);
+  clock.Set(DateTime::FromCivil(2024, 3, 16, 8, 30, 0));
+  OperationListModel& model = view.ListModel();
+  model.ShowPaid(1);
+  doc.MarkPaid(model.RecordId(1));
+  view.List().grab();
+  EXPECT_EQ(Cell(1, kColPaid), "да");
+  EXPECT_TRUE(model.PaidShown(1));
+  EXPECT_EQ(Cell(1, kColLastModified), before);
+  view.OnRefresh();
+  EXPECT_EQ(Cell(1, kColPaid), "да");
+  EXPECT_EQ(Cell(1, kColLastModified), "16-3-2024 8:30:0");
+}
+
+// The file dialog of an auto-save stands for any modal dialog that opens between a change and
+// the refresh after it; the list repaints under it.
+class DialogDuringSave final : public Prompter {
+ public:
+  explicit DialogDuringSave(std::function<void()> whileOpen) : whileOpen_(std::move(whileOpen)) {}
+  MsgResult MessageBox(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
+    return MsgResult::Cancel;
+  }
+  std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
+                                         const std::string&) override {
+    whileOpen_();
+    return std::nullopt;
+  }
+
+ private:
+  std::function<void()> whileOpen_;
+};
+
+TEST_F(TaliroViewTest, ARowWhoseRecordWasDeletedPaintsEmptyWhileTheAutoSaveAsksForAName) {
+  Open(SmallDocument());
+  const std::vector<std::string> descriptions = Column(kColDescr);
+  ASSERT_EQ(descriptions.size(), 3u);
+  std::vector<std::vector<std::string>> shown;
+  DialogDuringSave dialog([&] {
+    view.List().grab();
+    std::vector<std::string> row0;
+    for (int c = 0; c < kOpColumnCount; ++c) row0.push_back(Cell(0, c));
+    shown.push_back(row0);
+    shown.push_back(Column(kColDescr));
+  });
+  PendingUiPoster poster;
+  DocumentManager manager(doc, dialog, poster);
+  doc.GetSettings().SetAutoSave(1);
+  // What deleting the marked rows does: the rows stay on display until the refresh.
+  doc.DeleteOperation(view.ListModel().RecordId(0));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], std::vector<std::string>(kOpColumnCount));
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"", descriptions[1], descriptions[2]}));
+  view.OnRefresh();
+  EXPECT_EQ(Column(kColDescr), (std::vector<std::string>{descriptions[1], descriptions[2]}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "accessories/core/help_topics.h"
 #include "widgets/qt_text.h"
@@ -44,7 +45,10 @@ CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
   splitter->addWidget(contents_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({280, 580});
+  // Wide enough for the longest title, so that no topic is cut off at the start.
+  const int contentsWidth =
+      std::max(280, contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() + 8);
+  splitter->setSizes({contentsWidth, 580});
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(back_);
@@ -54,7 +58,7 @@ CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(splitter, 1);
-  resize(860, 600);
+  resize(contentsWidth + 580, 600);
 
   connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);

@@ -2,6 +2,7 @@
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "view/core/operation_rows.h"
 #include "view/core/row_texts.h"
 
 namespace taliro {
@@ -13,7 +14,7 @@ void DeleteRecords(CTaliroDoc& doc, const std::vector<int32_t>& ids) {
 
 std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<Operation>& rows,
                               const std::vector<int>& marked) {
-  static const std::string unpaid = Cp("не");
+  const std::string& unpaid = PaidText(false);
   std::vector<int> changed;
   ChangeBatch batch(doc, UndoKind::MarkPaid);
   for (const int row : marked) {
@@ -21,6 +22,22 @@ std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<Operation>& row
     const Operation& op = rows[static_cast<size_t>(row)];
     if (MakeCellText(doc, op, kColPaid) != unpaid) continue;
     doc.MarkPaid(op.id);
+    changed.push_back(row);
+  }
+  return changed;
+}
+
+std::vector<int> MarkRowsPaid(CTaliroDoc& doc, OperationRows& rows,
+                              const std::vector<int>& marked) {
+  const std::string& unpaid = PaidText(false);
+  std::vector<int> changed;
+  ChangeBatch batch(doc);
+  for (const int row : marked) {
+    if (row < 0 || static_cast<size_t>(row) >= rows.Count()) continue;
+    const auto r = static_cast<size_t>(row);
+    if (rows.CellText(r, kColPaid) != unpaid) continue;
+    rows.HoldPaidShown(r);
+    doc.MarkPaid(rows.RecordId(r));
     changed.push_back(row);
   }
   return changed;

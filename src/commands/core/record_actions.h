@@ -11,6 +11,7 @@
 namespace taliro {
 
 class CTaliroDoc;
+class OperationRows;
 
 // Deletes the records with these ids, in this order.
 void DeleteRecords(CTaliroDoc& doc, const std::vector<int32_t>& ids);
@@ -20,5 +21,9 @@ void DeleteRecords(CTaliroDoc& doc, const std::vector<int32_t>& ids);
 // order. The rows themselves are not touched.
 std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<Operation>& rows,
                               const std::vector<int>& marked);
+// The same on the operation list's own rows, which keep no copies: each row that changes is
+// first held as it reads ("да", its last change as shown before), so it reads the same while
+// the auto-save at the end asks for a file name, and until the next refresh.
+std::vector<int> MarkRowsPaid(CTaliroDoc& doc, OperationRows& rows, const std::vector<int>& marked);
 
 }  // namespace taliro

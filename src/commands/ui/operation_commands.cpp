@@ -92,10 +92,10 @@ void OperationCommands::OnDeleteShown() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
   if (!ConfirmDeletion()) return;
   // The rows on display, which a search or the amount filter may have narrowed.
-  const std::vector<Operation>& rows = ctx_.view.ListModel().Rows();
+  const OperationListModel& model = ctx_.view.ListModel();
   std::vector<int32_t> ids;
-  ids.reserve(rows.size());
-  for (const Operation& op : rows) ids.push_back(op.id);
+  ids.reserve(static_cast<size_t>(model.rowCount()));
+  for (int r = 0; r < model.rowCount(); ++r) ids.push_back(model.RecordId(r));
   DeleteRecords(ctx_.doc, ids);
   ctx_.view.RefreshList();
 }
@@ -135,11 +135,7 @@ void OperationCommands::OnMarkPaid() {
   std::vector<int> marked;
   for (const MarkedRow& row : ctx_.view.MarkedRows()) marked.push_back(row.row);
   // No refresh: the rows keep their place and their last-change cells until the next one.
-  for (const int row : MarkRowsPaid(ctx_.doc, model.Rows(), marked)) {
-    Operation op = model.Row(row);
-    op.paid = 1;
-    model.UpdateRow(row, op);
-  }
+  model.MarkRowsPaid(ctx_.doc, marked);
 }
 
 }  // namespace taliro

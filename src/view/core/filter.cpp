@@ -90,8 +90,8 @@ CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyCh
   return mode;
 }
 
-FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state,
-                         bool includeSubcategories) {
+FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
+                         FilterRows rows) {
   FilterResult result;
   const CurrencyMode mode = CurrencyModeOf(doc, state.currencyChoice);
   result.label = mode.label;
@@ -125,8 +125,14 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state,
   }
   // Within a day the rows keep the order in which they were entered.
   if (!inDayOrder) SortByDay(hits);
-  result.rows.reserve(hits.size());
-  for (const Hit& hit : hits) result.rows.push_back(ops[hit.index]);
+  if (rows == FilterRows::Places) {
+    result.places.reserve(hits.size());
+    for (const Hit& hit : hits) result.places.push_back(hit.index);
+    result.placesCount = doc.OperationPlacesCount();
+  } else {
+    result.rows.reserve(hits.size());
+    for (const Hit& hit : hits) result.rows.push_back(ops[hit.index]);
+  }
 
   result.income = income;
   result.expense = expense;

@@ -29,8 +29,16 @@ struct FilterState {
   int paidChoice = kPaidAndUnpaid;
 };
 
+// How the rows of a result come: as copies of the records, or as their places in
+// doc.Operations() for a list that keeps no copies (see CTaliroDoc::OperationPlacesCount).
+enum class FilterRows { Copies, Places };
+
 struct FilterResult {
   std::vector<Operation> rows;  // display order: by calendar day, document order within a day
+  // With FilterRows::Places instead of rows: the same order, and the document's places count
+  // when they were taken.
+  std::vector<uint32_t> places;
+  uint64_t placesCount = 0;
   double income = 0.0;
   double expense = 0.0;
   std::string label;
@@ -46,8 +54,8 @@ struct CurrencyMode {
 };
 CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice);
 
-FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state,
-                         bool includeSubcategories);
+FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
+                         FilterRows rows = FilterRows::Copies);
 
 // "%.2f %s", a decimal point whatever the locale.
 std::string FormatTotal(double value, const std::string& label);

@@ -12,14 +12,8 @@ namespace {
 
 using Given = std::vector<std::pair<std::string, std::string>>;
 
-constexpr FilterOptionSpec kListOptions[] = {
-    {"--from", "ДД-ММ-ГГГГ", "първият ден на периода (без нея: най-ранната дата)"},
-    {"--to", "ДД-ММ-ГГГГ", "последният ден на периода (без нея: най-късната дата)"},
-    {"--type", "both|income|expense", "приходи и разходи, само приходи или само разходи"},
-    {"--category", "НОМЕР", "само тази категория; може да се повтаря"},
-    {"--subcategories", "", "и подкатегориите на избраните категории"},
-    {"--currency", "КОД", "само тази валута (или BGL); без нея: всички валути в BGL"},
-    {"--paid", "all|paid|unpaid", "всички, само платените или само неплатените"},
+// The list's own options, after those of the filter.
+constexpr FilterOptionSpec kListToolOptions[] = {
     {"--filter-file", "ФАЙЛ.tfl", "филтърът от файл; дадените опции заменят полетата му"},
     {"--search", "ТЕКСТ", "само редовете, в които е текстът (сумите се преизчисляват от тях)"},
     {"--search-mode", "and|or|not", "всички думи, някоя от думите или нито една (без нея: and)"},
@@ -30,6 +24,16 @@ constexpr FilterOptionSpec kListOptions[] = {
     {"--tolerance", "ТОЛЕРАНС", "допустимото отклонение ± от сумата (без нея: 0)"},
     {"--with-bgl", "", "и стойността в BGL се сравнява със сумата"},
 };
+
+const std::vector<FilterOptionSpec>& ListOptions() {
+  static const std::vector<FilterOptionSpec> all = [] {
+    const std::span<const FilterOptionSpec> filter = FilterOptionSpecs();
+    std::vector<FilterOptionSpec> options(filter.begin(), filter.end());
+    options.insert(options.end(), std::begin(kListToolOptions), std::end(kListToolOptions));
+    return options;
+  }();
+  return all;
+}
 
 // The last one given.
 const std::pair<std::string, std::string>* Find(const Given& options, std::string_view name) {
@@ -129,10 +133,10 @@ void Keep(std::vector<uint32_t>& shown, const std::vector<bool>& keep) {
 
 }  // namespace
 
-std::span<const FilterOptionSpec> ListOptionSpecs() { return kListOptions; }
+std::span<const FilterOptionSpec> ListOptionSpecs() { return ListOptions(); }
 
 const FilterOptionSpec* FindListOption(std::string_view name) {
-  for (const FilterOptionSpec& o : kListOptions)
+  for (const FilterOptionSpec& o : ListOptions())
     if (o.name == name) return &o;
   return nullptr;
 }

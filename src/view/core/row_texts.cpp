@@ -46,10 +46,12 @@ std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column)
     case kColSumBGL: return FormatMoney(op.sumBGL);
     case kColNotes: return op.notes;
     case kColLastModified: return LastModifiedText(op);
-    case kColPaid: return op.IsPaid() ? Yes() : No();
+    case kColPaid: return PaidText(op.IsPaid());
     default: return {};
   }
 }
+
+const std::string& PaidText(bool paid) { return paid ? Yes() : No(); }
 
 RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op) {
   RowTexts texts;

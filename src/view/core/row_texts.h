@@ -33,5 +33,7 @@ RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op);
 // One of the twelve (OpColumn); empty for any other column. A sort needs one column of every
 // row, and making all twelve texts to keep one would cost ten times as much.
 std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column);
+// The paid cell's "да" or "не".
+const std::string& PaidText(bool paid);
 
 }  // namespace taliro

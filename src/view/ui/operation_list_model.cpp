@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "commands/core/record_actions.h"
 #include "model/taliro_doc.h"
-#include "view/core/column_texts.h"
+#include "view/core/filter.h"
 #include "view/core/list_csv.h"
 #include "widgets/qt_text.h"
 
@@ -37,48 +38,42 @@ const OperationColumnInfo& OperationColumn(int column) {
 }
 
 OperationListModel::OperationListModel(const CTaliroDoc& doc, QObject* parent)
-    : SortableTableModel(parent), doc_(doc) {}
+    : SortableTableModel(parent), rows_(doc) {}
 
-void OperationListModel::SetRows(std::vector<Operation> rows) {
+void OperationListModel::SetRows(const FilterResult& result) {
   beginResetModel();
-  rows_ = std::move(rows);
-  cachedRow_ = -1;
+  rows_.Assign(result);
   endResetModel();
 }
 
-void OperationListModel::UpdateRow(int row, const Operation& op) {
+void OperationListModel::Clear() {
+  beginResetModel();
+  rows_.Clear();
+  endResetModel();
+}
+
+void OperationListModel::ShowPaid(int row) {
   if (row < 0 || row >= rowCount()) return;
-  rows_[static_cast<size_t>(row)] = op;
-  if (cachedRow_ == row) cachedRow_ = -1;
-  emit dataChanged(index(row, 0), index(row, kOpColumnCount - 1));
+  rows_.HoldPaidShown(static_cast<size_t>(row));
+  emit dataChanged(index(row, kColLastModified), index(row, kColPaid));
+}
+
+std::vector<int> OperationListModel::MarkRowsPaid(CTaliroDoc& doc, const std::vector<int>& marked) {
+  const std::vector<int> changed = taliro::MarkRowsPaid(doc, rows_, marked);
+  for (const int row : changed)
+    emit dataChanged(index(row, kColLastModified), index(row, kColPaid));
+  return changed;
 }
 
 void OperationListModel::KeepRows(const std::vector<bool>& keep) {
-  if (keep.size() != rows_.size()) return;
+  if (keep.size() != rows_.Count()) return;
   beginResetModel();
-  size_t kept = 0;
-  for (size_t r = 0; r < rows_.size(); ++r)
-    if (keep[r]) {
-      if (kept != r) rows_[kept] = std::move(rows_[r]);
-      ++kept;
-    }
-  rows_.resize(kept);
-  cachedRow_ = -1;
+  rows_.Keep(keep);
   endResetModel();
 }
 
-RowTexts OperationListModel::Texts(int row) const { return CachedTexts(row); }
-
-const RowTexts& OperationListModel::CachedTexts(int row) const {
-  if (row != cachedRow_) {
-    cachedTexts_ = MakeRowTexts(doc_, rows_[static_cast<size_t>(row)]);
-    cachedRow_ = row;
-  }
-  return cachedTexts_;
-}
-
 int OperationListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  return parent.isValid() ? 0 : static_cast<int>(rows_.Count());
 }
 
 int OperationListModel::columnCount(const QModelIndex& parent) const {
@@ -87,8 +82,7 @@ int OperationListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant OperationListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole)
-    return QStringFromCp1251(CachedTexts(index.row())[static_cast<size_t>(index.column())]);
+  if (role == Qt::DisplayRole) return QStringFromCp1251(CellText(index.row(), index.column()));
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(OperationColumn(index.column()).alignment);
   return {};
@@ -102,19 +96,16 @@ QVariant OperationListModel::headerData(int section, Qt::Orientation orientation
 }
 
 std::string OperationListModel::CellText(int row, int column) const {
-  return CachedTexts(row)[static_cast<size_t>(column)];
+  // One cell at a time: a record's text is at hand, and a repaint after a change of the
+  // document must never show a text kept from before it.
+  return rows_.CellText(static_cast<size_t>(row), column);
 }
 
-std::vector<std::string> OperationListModel::ColumnTexts(int column) const {
-  return OperationColumnTexts(doc_, rows_, column);
+std::vector<size_t> OperationListModel::TypedOrder(int column, SortColumnType type,
+                                                   bool ascending) const {
+  return rows_.SortOrder(column, type, ascending);
 }
 
-void OperationListModel::PermuteRows(const std::vector<size_t>& order) {
-  std::vector<Operation> sorted;
-  sorted.reserve(rows_.size());
-  for (const size_t i : order) sorted.push_back(std::move(rows_[i]));
-  rows_ = std::move(sorted);
-  cachedRow_ = -1;
-}
+void OperationListModel::PermuteRows(const std::vector<size_t>& order) { rows_.Permute(order); }
 
 }  // namespace taliro

@@ -1,10 +1,11 @@
 #pragma once
-// The rows of the operation list: copies of the records of the last refresh. Cell texts are
-// made when a cell is shown or a column sorted, never stored for every cell.
+// The operation list's table model over OperationRows: per row the place and id of its record,
+// not a copy of it. Cell texts are made when a cell is shown or a column sorted.
 
 #include <vector>
 
 #include "model/records.h"
+#include "view/core/operation_rows.h"
 #include "view/core/row_texts.h"
 #include "view/core/sort_keys.h"
 #include "widgets/sortable_list.h"
@@ -12,6 +13,7 @@
 namespace taliro {
 
 class CTaliroDoc;
+struct FilterResult;
 
 // The header texts are OperationColumnHeader's (view/core/list_csv.h).
 struct OperationColumnInfo {
@@ -26,13 +28,31 @@ class OperationListModel final : public SortableTableModel {
  public:
   explicit OperationListModel(const CTaliroDoc& doc, QObject* parent = nullptr);
 
-  void SetRows(std::vector<Operation> rows);
-  void Clear() { SetRows({}); }
-  const std::vector<Operation>& Rows() const { return rows_; }
-  const Operation& Row(int row) const { return rows_[static_cast<size_t>(row)]; }
-  // A row's record changed on display only (marking paid); the list is not refreshed.
-  void UpdateRow(int row, const Operation& op);
-  RowTexts Texts(int row) const;
+  // The rows of a result of ApplyFilter with FilterRows::Places.
+  void SetRows(const FilterResult& result);
+  void Clear();
+
+  // What the commands act on (hidden columns 0 and 1 as the commands read them back).
+  int32_t RecordId(int row) const { return rows_.RecordId(static_cast<size_t>(row)); }
+  int32_t MasterOpId(int row) const { return rows_.MasterOpId(static_cast<size_t>(row)); }
+  struct RowIds {
+    int32_t id;
+    int32_t masterOpId;
+  };
+  RowIds Row(int row) const { return {RecordId(row), MasterOpId(row)}; }
+  // The record a row shows; null once it was deleted. Valid until the next change.
+  const Operation* Record(int row) const { return rows_.Record(static_cast<size_t>(row)); }
+  // The paid cell reads "да".
+  bool PaidShown(int row) const { return rows_.PaidShown(static_cast<size_t>(row)); }
+  // Mark paid on display without a refresh: the row reads "да" and keeps its present
+  // last-modification text until the next refresh. Call it before CTaliroDoc::MarkPaid, so
+  // that a repaint during the auto-save already shows the row as it stays.
+  void ShowPaid(int row);
+  // The mark-paid command on these rows (MarkRowsPaid of commands/core): marks paid the records
+  // of the marked rows that read "не", each shown as above; answers the rows that changed.
+  std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<int>& marked);
+
+  RowTexts Texts(int row) const { return rows_.Texts(static_cast<size_t>(row)); }
   // Keeps the rows whose flag is set, in their order, in one pass (a search over a long list
   // removes thousands of rows; one removal each would move the rest each time).
   void KeepRows(const std::vector<bool>& keep);
@@ -43,19 +63,13 @@ class OperationListModel final : public SortableTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   std::string CellText(int row, int column) const override;
-  std::vector<std::string> ColumnTexts(int column) const override;
+  std::vector<size_t> TypedOrder(int column, SortColumnType type, bool ascending) const override;
 
  protected:
   void PermuteRows(const std::vector<size_t>& order) override;
 
  private:
-  const RowTexts& CachedTexts(int row) const;
-
-  const CTaliroDoc& doc_;
-  std::vector<Operation> rows_;
-  // A table paints a row's cells one after another: one row of texts saves eleven rebuilds.
-  mutable int cachedRow_ = -1;
-  mutable RowTexts cachedTexts_;
+  OperationRows rows_;
 };
 
 }  // namespace taliro

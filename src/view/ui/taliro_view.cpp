@@ -28,6 +28,7 @@
 #include "view/core/currency_entries.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
+#include "widgets/category_tree_widget.h"
 #include "widgets/currency_combo.h"
 #include "widgets/date_picker.h"
 #include "widgets/qt_text.h"
@@ -384,9 +385,9 @@ void CTaliroView::OnInitialUpdate() {
 }
 
 void CTaliroView::RefreshList() {
-  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_));
+  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_), FilterRows::Places);
   list_->setUpdatesEnabled(false);
-  model_->SetRows(std::move(result.rows));
+  model_->SetRows(result);
   ShowTotals(result);
   list_->setUpdatesEnabled(true);
   list_->horizontalHeader()->setSortIndicatorShown(false);
@@ -424,19 +425,7 @@ void CTaliroView::MarkLastRow() {
 
 void CTaliroView::RebuildCategoryTree() {
   tree_->clear();
-  const std::vector<CategoryTreeNode> nodes = BuildCategoryTree(doc_.Categories());
-  std::vector<QTreeWidgetItem*> items;
-  items.reserve(nodes.size());
-  QList<QTreeWidgetItem*> topLevel;
-  for (const CategoryTreeNode& node : nodes) {
-    auto* item = node.parent < 0 ? new QTreeWidgetItem
-                                 : new QTreeWidgetItem(items[static_cast<size_t>(node.parent)]);
-    item->setText(0, QStringFromCp1251(node.name));
-    item->setData(0, Qt::UserRole, node.id);
-    if (node.parent < 0) topLevel.push_back(item);
-    items.push_back(item);
-  }
-  tree_->addTopLevelItems(topLevel);
+  AddCategoryItems(*tree_, BuildCategoryTree(doc_.Categories()));
 }
 
 void CTaliroView::WritePanel() {
@@ -605,10 +594,7 @@ std::vector<MarkedRow> CTaliroView::MarkedRows() const {
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   std::vector<MarkedRow> marked;
   marked.reserve(rows.size());
-  for (const int r : rows) {
-    const Operation& op = model_->Row(r);
-    marked.push_back({r, op.id, op.masterOpId});
-  }
+  for (const int r : rows) marked.push_back({r, model_->RecordId(r), model_->MasterOpId(r)});
   return marked;
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+// The rows of the operation list without copies of their records: per row the record's place
+// in the document's list and its id, so a row costs eight bytes however long its texts are.
+// Cell texts are made from the record when asked.
+//
+// Between a change of the document and the refresh that follows it (a modal dialog such as
+// the auto-save's file dialog may repaint the list then), a row finds its record again by id
+// once the places have moved, and a row whose record is gone reads empty in every column; it
+// never shows another record's texts.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/records.h"
+#include "view/core/row_texts.h"
+#include "view/core/sort_keys.h"
+
+namespace taliro {
+
+class CTaliroDoc;
+struct FilterResult;
+
+class OperationRows {
+ public:
+  explicit OperationRows(const CTaliroDoc& doc) : doc_(doc) {}
+
+  // The rows of a result of ApplyFilter with FilterRows::Places; everything held is let go.
+  void Assign(const FilterResult& result);
+  void Clear();
+
+  size_t Count() const { return rows_.size(); }
+  // What the commands act on; it stays the id shown at the refresh even once the record is
+  // gone.
+  int32_t RecordId(size_t row) const { return rows_[row].id; }
+  // The record a row shows, or null when it was deleted since the refresh. Valid until the next
+  // change of the document.
+  const Operation* Record(size_t row) const;
+  // 0 when the record is gone.
+  int32_t MasterOpId(size_t row) const;
+
+  // Windows-1251, exactly as the cell shows it; empty for a row whose record is gone.
+  std::string CellText(size_t row, int column) const;
+  RowTexts Texts(size_t row) const;
+  // "да" in the paid cell (column 11) of a row.
+  bool PaidShown(size_t row) const;
+
+  // Mark paid without a refresh: the row reads "да" and keeps the last-modification text it
+  // shows now until the next Assign. Call it before the record is changed, so that what is
+  // kept is the old text.
+  void HoldPaidShown(size_t row);
+
+  // Keeps the rows whose flag is set, in their order.
+  void Keep(const std::vector<bool>& keep);
+  // Row i becomes the old row order[i].
+  void Permute(const std::vector<size_t>& order);
+  // The rows in the typed order of a column; equal texts keep their order. Texts of the
+  // document are compared where they are, never copied.
+  std::vector<size_t> SortOrder(int column, SortColumnType type, bool ascending) const;
+
+ private:
+  struct Row {
+    uint32_t place;  // in doc.Operations() at the refresh; also names the row for holdings
+    int32_t id;
+  };
+
+  const std::string* HeldLastModified(const Row& row) const;
+
+  const CTaliroDoc& doc_;
+  std::vector<Row> rows_;
+  uint64_t placesCount_ = 0;
+  // The few rows marked paid since the refresh, by their place at the refresh: the
+  // last-modification text they keep.
+  std::unordered_map<uint32_t, std::string> heldPaid_;
+};
+
+}  // namespace taliro
