@@ -146,8 +146,11 @@ void CMainFrame::BuildMenus() {
 
 void CMainFrame::BuildAccelerators() {
   for (const Accelerator& accel : AcceleratorTable())
-    if (QAction* action = Action(accel.id))
-      action->setShortcut(QKeySequence(QString::fromLatin1(accel.key)));
+    if (QAction* action = Action(accel.id)) {
+      QList<QKeySequence> keys = action->shortcuts();
+      keys.append(QKeySequence(QString::fromLatin1(accel.key)));
+      action->setShortcuts(keys);
+    }
 }
 
 // The "Изтрий" button's arrow offers the menu "Изтриване"; its last item asks for a marked row

@@ -17,6 +17,7 @@
 #include "commands/ui/backup_commands.h"
 #include "commands/ui/diagram_commands.h"
 #include "commands/ui/editor_commands.h"
+#include "commands/ui/export_commands.h"
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/lock_commands.h"
@@ -25,6 +26,7 @@
 #include "commands/ui/output_commands.h"
 #include "commands/ui/search_commands.h"
 #include "commands/ui/transfer_commands.h"
+#include "commands/ui/undo_commands.h"
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "model/settings.h"
@@ -197,6 +199,8 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
+  commands_.push_back(std::make_unique<UndoCommands>(context));
+  commands_.push_back(std::make_unique<ExportCommands>(context));
   const QByteArray searchPath = qgetenv("PATH");
   auto help = std::make_unique<HelpCommands>(
       context,

@@ -1,6 +1,7 @@
 // taliro-cli totals FILE: the rows the main view's filter lets through, in display order, and
-// its three totals, narrowed by the list tools (search, amount filter) when asked. Whatever is not
-// given is what "без филтър" sets: the whole document.
+// its three totals, narrowed by the list tools (search, amount filter) when asked; with --csv the
+// rows alone, as the list's CSV export writes them. Whatever is not given is what "без филтър"
+// sets: the whole document.
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -11,15 +12,35 @@
 #include "cli/open_for_command.h"
 #include "model/cp1251.h"
 #include "view/core/filter.h"
+#include "view/core/list_csv.h"
 #include "view/core/list_request.h"
 #include "view/core/row_texts.h"
 
 namespace taliro::cli {
+namespace {
+
+constexpr const char* kCsvOption = "--csv";
+
+class ShownRows final : public CsvRowSource {
+ public:
+  ShownRows(const CTaliroDoc& doc, const ListOutcome& list) : doc_(doc), list_(list) {}
+  size_t Count() const override { return list_.shown.size(); }
+  RowTexts Row(size_t index) const override {
+    return MakeRowTexts(doc_, list_.result.rows[list_.shown[index]]);
+  }
+
+ private:
+  const CTaliroDoc& doc_;
+  const ListOutcome& list_;
+};
+
+}  // namespace
 
 std::span<const OptionSpec> TotalsOptions() {
   static const std::vector<OptionSpec> options = [] {
     std::vector<OptionSpec> all;
     for (const FilterOptionSpec& o : ListOptionSpecs()) all.push_back({o.name, o.value, o.help});
+    all.push_back({kCsvOption, "", "редовете като CSV за електронни таблици, без сумите"});
     return all;
   }();
   return options;
@@ -27,7 +48,13 @@ std::span<const OptionSpec> TotalsOptions() {
 
 int RunTotals(const CommandLine& line, CliIo& io) {
   std::vector<std::pair<std::string, std::string>> given;
-  for (const GivenOption& o : line.options) given.emplace_back(o.name, o.value);
+  bool csv = false;
+  for (const GivenOption& o : line.options) {
+    if (o.name == kCsvOption)
+      csv = true;
+    else
+      given.emplace_back(o.name, o.value);
+  }
   ListRequest request;
   if (const ListRequestProblem problem = ReadListRequest(given, request)) {
     if (!problem.fileProblem) return UsageError(io, problem.reason);
@@ -44,6 +71,11 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   const std::optional<ListOutcome> list = RunListRequest(doc, request, reason);
   if (!list) return UsageError(io, reason);
 
+  if (csv) {
+    // The same file the desktop program exports, with every column and no totals.
+    io.out << ListCsv(AllShownColumns(), ShownRows(doc, *list));
+    return kExitOk;
+  }
   for (const uint32_t r : list->shown) {
     const RowTexts texts = MakeRowTexts(doc, list->result.rows[r]);
     for (int column = kColDate; column <= kColPaid; ++column) {

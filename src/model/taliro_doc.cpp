@@ -65,11 +65,14 @@ void CTaliroDoc::MarkAndAutoSave() {
     batchChanged_ = true;
     return;
   }
+  CommitStep();  // a change outside any batch is a step of its own
   if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveWithoutAsking();
 }
 
 void CTaliroDoc::EndChangeBatch() {
-  if (--batchDepth_ > 0 || !batchChanged_) return;
+  if (--batchDepth_ > 0) return;
+  CommitStep();
+  if (!batchChanged_) return;
   batchChanged_ = false;
   if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveWithoutAsking();
 }
@@ -104,6 +107,8 @@ void CTaliroDoc::CompactOperations() const {
   data_.operations.resize(out);
   deadOps_.clear();
   deadCount_ = 0;
+  holeTree_.clear();
+  recorder_.Compacted();
   InvalidateOperationIndexes();
 }
 
@@ -143,6 +148,8 @@ void CTaliroDoc::EraseOperationSlot(size_t slot) {
   if (deadOps_.empty()) deadOps_.assign(data_.operations.size(), false);
   deadOps_[slot] = true;
   ++deadCount_;
+  if (!holeTree_.empty())
+    for (size_t i = slot + 1; i < holeTree_.size(); i += i & (~i + 1)) ++holeTree_[i];
   if (opIndexValid_) {
     // With repeated ids a later record now answers for this id: rebuild when next needed.
     if (opIdsRepeat_)
@@ -182,6 +189,9 @@ void CTaliroDoc::AddOperation(DateTime date, std::string descr, int32_t type, in
 void CTaliroDoc::AddOperation(Operation op) {
   op.id = ++data_.lastOperationId;
   op.lastModified = clock_.Now();
+  BeginOperationStep();
+  recorder_.Append(op);
+  holeTree_.clear();  // one slot more
   auto& ops = data_.operations;
   if (opsSortedById_ && !ops.empty() && ops.back().id >= op.id) opsSortedById_ = false;
   const auto slot = static_cast<uint32_t>(ops.size());
@@ -194,7 +204,10 @@ void CTaliroDoc::AddOperation(Operation op) {
 
 void CTaliroDoc::SetLastAddedModified(DateTime lastModified) {
   if (data_.operations.empty() || (!deadOps_.empty() && deadOps_.back())) return;
+  BeginOperationStep();
+  RecordRewrite(data_.operations.size() - 1, false);
   data_.operations.back().lastModified = lastModified;
+  if (batchDepth_ == 0) CommitStep();
 }
 
 void CTaliroDoc::UpdateOperation(int32_t id, DateTime date, std::string descr, int32_t type,
@@ -205,8 +218,10 @@ void CTaliroDoc::UpdateOperation(int32_t id, DateTime date, std::string descr, i
 }
 
 void CTaliroDoc::UpdateOperation(Operation values) {
-  const auto slot = OperationSlot(values.id);
+  auto slot = OperationSlot(values.id);
   if (!slot) return;
+  if (BeginOperationStep()) slot = OperationSlot(values.id);
+  RecordRewrite(*slot, false);
   Operation& op = data_.operations[*slot];
   values.lastModified = clock_.Now();
   op = std::move(values);
@@ -216,26 +231,36 @@ void CTaliroDoc::UpdateOperation(Operation values) {
 }
 
 void CTaliroDoc::DeleteOperation(int32_t id) {
-  const auto slot = OperationSlot(id);
+  auto slot = OperationSlot(id);
   if (!slot) return;
+  if (BeginOperationStep()) slot = OperationSlot(id);
+  RecordRemoval(*slot, false);
   EraseOperationSlot(*slot);
   MarkAndAutoSave();
 }
 
 void CTaliroDoc::DeleteAllOperations() {
+  BeginOperationStep();
+  CompactOperations();
+  recorder_.ReserveRemovals(data_.operations.size());
+  for (size_t slot = 0; slot < data_.operations.size(); ++slot) RecordRemoval(slot, true);
   data_.operations.clear();
+  recorder_.Compacted();  // the removed records no longer take slots
   ++placesCount_;
   deadOps_.clear();
   deadCount_ = 0;
   opsSortedById_ = true;
   InvalidateOperationIndexes();
   modified_ = true;
+  if (batchDepth_ == 0) CommitStep();
   if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveModified();
 }
 
 void CTaliroDoc::MarkPaid(int32_t id) {
-  const auto slot = OperationSlot(id);
+  auto slot = OperationSlot(id);
   if (!slot) return;
+  if (BeginOperationStep()) slot = OperationSlot(id);
+  RecordRewrite(*slot, true);
   Operation& op = data_.operations[*slot];
   op.paid = kPaid;
   op.lastModified = clock_.Now();
@@ -372,6 +397,7 @@ bool CTaliroDoc::AddCategory(const std::string& name, int32_t parentId) {
     if (c.name == name && c.parentId == parentId) return false;
   ++data_.lastCategoryId;
   data_.categories.emplace_back(data_.lastCategoryId, name, parentId);
+  recorder_.Category({data_.categories.size() - 1, std::nullopt, data_.categories.back()});
   if (categoryIndexValid_)
     categoryIndex_.emplace(data_.lastCategoryId,
                            static_cast<uint32_t>(data_.categories.size() - 1));
@@ -384,8 +410,10 @@ bool CTaliroDoc::ChangeCategory(int32_t id, const std::string& name, int32_t par
     if (c.id != id && c.name == name && c.parentId == parentId) return false;
   const size_t i = CategoryIndex(id);
   if (i == kNpos) return false;
+  const Category before = data_.categories[i];
   data_.categories[i].name = name;
   data_.categories[i].parentId = parentId;
+  recorder_.Category({i, before, data_.categories[i]});
   MarkAndAutoSave();
   return true;
 }
@@ -396,6 +424,7 @@ bool CTaliroDoc::DeleteCategory(int32_t id) {
   if (HasSubcategories(id)) return false;
   const size_t i = CategoryIndex(id);
   if (i == kNpos) return false;
+  recorder_.Category({i, data_.categories[i], std::nullopt});
   data_.categories.erase(data_.categories.begin() + static_cast<std::ptrdiff_t>(i));
   categoryIndexValid_ = false;
   MarkAndAutoSave();
@@ -454,6 +483,7 @@ bool CTaliroDoc::AddCurrency(const std::string& name) {
     if (c.name == name) return false;
   ++data_.lastCurrencyId;
   data_.currencies.emplace_back(data_.lastCurrencyId, name);
+  recorder_.Currency({data_.currencies.size() - 1, std::nullopt, data_.currencies.back()});
   if (currencyIndexValid_)
     currencyIndex_.emplace(data_.lastCurrencyId,
                            static_cast<uint32_t>(data_.currencies.size() - 1));
@@ -466,7 +496,9 @@ bool CTaliroDoc::RenameCurrency(int32_t id, const std::string& name) {
     if (c.id != id && c.name == name) return false;
   const size_t i = CurrencyIndex(id);
   if (i == kNpos) return false;
+  const Currency before = data_.currencies[i];
   data_.currencies[i].name = name;
+  recorder_.Currency({i, before, data_.currencies[i]});
   MarkAndAutoSave();
   return true;
 }
@@ -476,6 +508,7 @@ bool CTaliroDoc::DeleteCurrency(int32_t id) {
     if (op.currencyId == id) return false;
   const size_t i = CurrencyIndex(id);
   if (i == kNpos) return false;
+  recorder_.Currency({i, data_.currencies[i], std::nullopt});
   data_.currencies.erase(data_.currencies.begin() + static_cast<std::ptrdiff_t>(i));
   currencyIndexValid_ = false;
   MarkAndAutoSave();
@@ -503,13 +536,16 @@ void CTaliroDoc::SetLastRate(int32_t currencyId, double rate) {
 // ---------------------------------------------------------------- password
 
 void CTaliroDoc::SetPassword(std::string_view text) {
-  data_.password = ScramblePassword(text);
+  std::string scrambled = ScramblePassword(text);
+  recorder_.Password(data_.password, scrambled);
+  data_.password = std::move(scrambled);
   MarkAndAutoSave();
 }
 
 bool CTaliroDoc::CheckPassword(std::string_view text, PasswordCheck mode) {
   if (ScramblePassword(text) != data_.password) return false;
   if (mode == PasswordCheck::RemovePassword) {
+    recorder_.Password(data_.password, "");
     data_.password.clear();
     MarkAndAutoSave();
   } else {
@@ -528,6 +564,9 @@ void CTaliroDoc::Load(DocumentData data) {
   unlocked_ = 0;
   deadOps_.clear();
   deadCount_ = 0;
+  holeTree_.clear();
+  recorder_ = StepRecorder();
+  history_.Clear();
   InvalidateOperationIndexes();
   categoryIndexValid_ = false;
   currencyIndexValid_ = false;

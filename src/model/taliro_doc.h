@@ -19,6 +19,7 @@
 #include "model/document_data.h"
 #include "model/records.h"
 #include "model/settings.h"
+#include "model/undo_history.h"
 
 namespace taliro {
 
@@ -149,6 +150,22 @@ class CTaliroDoc {
   int32_t LastOperationId() const { return data_.lastOperationId; }
   int32_t LastMasterOpId() const { return data_.lastMasterOpId; }
 
+  // --- undo and redo
+  // Every change above is recorded into the step that is open: a ChangeBatch makes one step of
+  // everything changed while it is open, a change outside any batch is a step of its own. Undo
+  // puts the records back exactly as they were, at their places in the list; Redo does the
+  // step again. Both mark the document and auto-save once, and refuse (false) while a batch
+  // is open. The four counters are never set back. Restoring a password leaves the document
+  // unlocked: the user who undoes is the one who could read it a moment ago. Load, so New and
+  // Open, empties the history; a save keeps it.
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  UndoKind NextUndoKind() const { return history_.NextUndo(); }
+  UndoKind NextRedoKind() const { return history_.NextRedo(); }
+  bool Undo() { return Replay(true); }
+  bool Redo() { return Replay(false); }
+  const UndoHistory& History() const { return history_; }
+
   // --- life cycle
   void DeleteContents();
   // Takes a whole document read from a file (after DeleteContents); nothing is renumbered.
@@ -191,6 +208,16 @@ class CTaliroDoc {
   void RebuildCurrencyIndex() const;
   void BuildDuplicateIndex() const;
   static uint64_t DuplicateKey(const Operation& op);
+  // The undo bookkeeping (taliro_doc_undo.cpp). Begin... opens the list's part of the step and
+  // answers whether slots moved (a command's step starts on a list without holes).
+  bool BeginOperationStep();
+  size_t PlaceOfSlot(size_t slot) const;
+  size_t HolesBefore(size_t slot) const;
+  void RecordRemoval(size_t slot, bool take);
+  void RecordRewrite(size_t slot, bool markPaid);
+  void CommitStep();
+  bool Replay(bool back);
+  bool ReplayOperations(HistoryStep& step, bool back);
 
   Settings settings_;
   const Clock& clock_;
@@ -218,6 +245,12 @@ class CTaliroDoc {
   mutable bool currencyIndexValid_ = false;
   mutable std::unordered_map<int32_t, uint32_t> currencyIndex_;
 
+  // Holes before each slot (a Fenwick tree over the holes), built when a single change outside
+  // a batch needs the place of a record in a list with holes; empty otherwise.
+  mutable std::vector<uint32_t> holeTree_;
+  mutable StepRecorder recorder_;  // the step being recorded (closing holes is recorded too)
+  UndoHistory history_;
+
   int32_t unlocked_ = 0;
   bool modified_ = false;
   int batchDepth_ = 0;         // open ChangeBatch objects
@@ -225,21 +258,26 @@ class CTaliroDoc {
   std::string currentPath_;
 };
 
-// One save for a command that changes many records. While a batch is open, every change of
-// the document still sets its modified flag but does not auto-save; when the outermost batch
-// ends, the document auto-saves once if anything changed and AutoSave is on. The file on disk
-// is then the one a save after the last change would have written, and the .bak is written
-// once. Batches nest; only the outermost one saves.
+// One save and one undo step for a command that changes many records. While a batch is open,
+// every change of the document still sets its modified flag but does not auto-save; when the
+// outermost batch ends, the document auto-saves once if anything changed and AutoSave is on.
+// The file on disk is then the one a save after the last change would have written, and the
+// .bak is written once. Everything changed while the outermost batch is open is one step of
+// the undo history, named by the first kind a batch gives (or by what it changed). Batches
+// nest; only the outermost one saves and closes the step.
 //
 //   {
-//     ChangeBatch batch(doc);
+//     ChangeBatch batch(doc, UndoKind::Delete);
 //     for (const int32_t id : ids) doc.DeleteOperation(id);
-//   }  // saved here, once
+//   }  // saved here, once; one step to undo
 //
 // DeleteAllOperations keeps its own save question and is not deferred.
 class ChangeBatch {
  public:
-  explicit ChangeBatch(CTaliroDoc& doc) : doc_(doc) { ++doc_.batchDepth_; }
+  explicit ChangeBatch(CTaliroDoc& doc, UndoKind kind = UndoKind::Auto) : doc_(doc) {
+    ++doc_.batchDepth_;
+    doc_.recorder_.SetKind(kind);
+  }
   ~ChangeBatch() { doc_.EndChangeBatch(); }
   ChangeBatch(const ChangeBatch&) = delete;
   ChangeBatch& operator=(const ChangeBatch&) = delete;

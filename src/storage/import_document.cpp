@@ -71,7 +71,7 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
   }
 
   // One save at the end instead of one per record when auto-save is on.
-  ChangeBatch batch(doc);
+  ChangeBatch batch(doc, UndoKind::Import);
   const int32_t importCategoryId = doc.LastCategoryId() + 1;
   for (const Currency& c : imported.currencies) doc.AddCurrency(c.name);
 

@@ -46,12 +46,16 @@ const char* const kExpectedMenus = R"([&Файл]
   57607 &Печат ...\tCtrl+P
   57609 Предпе&чатен изглед на справката ...
   57606 Настро&йка на печата ...
+  32902 &Експорт на списъка в CSV ...
   ---
   * Последни файлове
   ---
   57665 Из&ход
 [/]
 [&Редакция]
+  32900 Отм&ени\tCtrl+Z
+  32901 Възс&танови\tCtrl+Y
+  ---
   32782 &Валутна каса\tCtrl+F1
   32783 &Категории\tCtrl+F2
   32807 Добави тази кате&гория към списъка на избраните ...\tF2
@@ -171,6 +175,29 @@ TEST(MenuTable, MenuBarHoldsEveryMenuItemAndSeparatorInOrder) {
   EXPECT_EQ(frame.EditMenu()->title(), QStringLiteral("&Редакция"));
 }
 
+// Our own items take access letters no other item of their menu has.
+TEST(MenuTable, OurItemsAccessLettersAreTheirsAlone) {
+  CommandRouter router;
+  CMainFrame frame(router);
+  const auto letter = [](const QString& text) {
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    return amp < 0 || amp + 1 >= text.size() ? QChar() : text.at(amp + 1).toLower();
+  };
+  for (const int id : {cmd::kUndo, cmd::kRedo, cmd::kExportCsv}) {
+    QAction* ours = frame.Action(id);
+    ASSERT_NE(ours, nullptr);
+    const QChar key = letter(ours->text());
+    ASSERT_FALSE(key.isNull()) << id;
+    for (const QAction* top : frame.menuBar()->actions()) {
+      if (!top->menu()->actions().contains(ours)) continue;
+      for (const QAction* other : top->menu()->actions()) {
+        if (other == ours || other->isSeparator()) continue;
+        EXPECT_NE(letter(other->text()), key) << other->text().toStdString();
+      }
+    }
+  }
+}
+
 TEST(MenuTable, WebSiteItemSitsAtTheRightOfTheMenuBar) {
   CommandRouter router;
   CMainFrame frame(router);
@@ -188,7 +215,7 @@ TEST(MenuTable, AcceleratorsAreTheShortcutsOfTheirCommands) {
       {"Ctrl+P", 57607}, {"Ctrl+S", 57603},  {"F1", 32799},     {"Ctrl+F1", 32782},
       {"F2", 32807},     {"Ctrl+F2", 32783}, {"F3", 32788},     {"Shift+F3", 32826},
       {"F5", 32787},     {"F7", 32806},      {"F8", 32784},     {"F9", 32797},
-      {"F12", 32796},
+      {"F12", 32796},    {"Ctrl+Z", 32900},  {"Ctrl+Y", 32901}, {"Ctrl+Shift+Z", 32901},
   };
   ASSERT_EQ(AcceleratorTable().size(), std::size(expected));
   CommandRouter router;
@@ -196,7 +223,8 @@ TEST(MenuTable, AcceleratorsAreTheShortcutsOfTheirCommands) {
   for (const auto& row : expected) {
     QAction* action = frame.Action(row.id);
     ASSERT_NE(action, nullptr) << row.id;
-    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(row.key))) << row.key;
+    EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(row.key))))
+        << row.key;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "support/python_csv.h"
 #include "support/temp_dir.h"
 #include "view/core/filter_file.h"
 #include "view/core/filter_options.h"
@@ -245,6 +246,31 @@ TEST_F(TotalsCommandTest, CellsKeepOneRowPerLine) {
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
             "05-03-2024\ta\\tb\\\\c\tР\tМесо :: Свинско\t12.50\tBGL\t12.50\tline 1\\r\\nline "
             "2\t9-3-2024 8:5:0\tда");
+}
+
+TEST_F(TotalsCommandTest, CsvWritesEveryColumnAndNoTotals) {
+  DocumentData d = Register();
+  d.operations[0].descr = Cp("вечеря, \"За двама\"\nс вино");
+  d.operations[0].notes = Cp("-5 лв отстъпка");
+  WriteFileBytes(dir.File("csv.tlr"), SerializeDocument(d));
+  const Outcome r = Cli({"totals", "--csv", "--type", "expense", dir.File("csv.tlr")});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  ASSERT_EQ(r.out.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(r.out.find("баланс"), std::string::npos);
+  const std::string csv = dir.File("out.csv");
+  WriteFileBytes(csv, r.out);
+  const auto rows = ReadCsvWithPython(csv);
+  ASSERT_TRUE(rows);
+  const std::vector<std::vector<std::string>> expected = {
+      {"дата", "описание", "тип", "категория", "сума", "валута", "сума в BGL", "забележки",
+       "последна модификация", "изплатено"},
+      {"05-03-2024", "вечеря, \"За двама\"\nс вино", "Р", "Месо :: Свинско", "12.50", "BGL",
+       "12.50", "'-5 лв отстъпка", "9-3-2024 8:5:0", "да"},
+      {"05-03-2024", "хляб", "Р", "Храна", "1.20", "BGL", "1.20", "", "9-3-2024 8:5:0", "не"},
+      {"20-03-2024", "месо", "Р", "Храна :: Месо", "30.00", "BGL", "30.00", "", "9-3-2024 8:5:0",
+       "да"},
+  };
+  EXPECT_EQ(*rows, expected);
 }
 
 }  // namespace

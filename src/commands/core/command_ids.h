@@ -78,4 +78,9 @@ inline constexpr int kTipOfTheDay = 105;
 // The toolbar's delete drop-down.
 inline constexpr int kDeleteDropDown = 61457;
 
+// Commands of our own, after the numbers the older versions used.
+inline constexpr int kUndo = 32900;
+inline constexpr int kRedo = 32901;
+inline constexpr int kExportCsv = 32902;
+
 }  // namespace taliro::cmd

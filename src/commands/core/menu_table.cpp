@@ -19,6 +19,7 @@ constexpr MenuEntry kMenu[] = {
     {Item, kFilePrint, "&Печат ...\tCtrl+P", "report"},
     {Item, kFilePrintPreview, "Предпе&чатен изглед на справката ...", "report"},
     {Item, kFilePrintSetup, "Настро&йка на печата ...", "report"},
+    {Item, kExportCsv, "&Експорт на списъка в CSV ...", "export"},
     {Separator, 0, "", ""},
     {RecentFiles, kFileMru1, "Последни файлове", "documents"},
     {Separator, 0, "", ""},
@@ -26,6 +27,9 @@ constexpr MenuEntry kMenu[] = {
     {End, 0, "", ""},
 
     {Popup, 0, "&Редакция", ""},
+    {Item, kUndo, "Отм&ени\tCtrl+Z", "undo"},
+    {Item, kRedo, "Възс&танови\tCtrl+Y", "undo"},
+    {Separator, 0, "", ""},
     {Item, kCurrencyDesk, "&Валутна каса\tCtrl+F1", "currency desk"},
     {Item, kCategoryEditor, "&Категории\tCtrl+F2", "category editor"},
     {Item, kChooseCategory, "Добави тази кате&гория към списъка на избраните ...\tF2", "view"},
@@ -128,15 +132,27 @@ constexpr MenuEntry kMenu[] = {
 };
 
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+A", kSelectAll},  {"Ctrl+D", kShowToday},
-    {"Ctrl+N", kFileNew},    {"Ctrl+O", kFileOpen},
-    {"Ctrl+P", kFilePrint},  {"Ctrl+S", kFileSave},
-    {"F1", kHelp},           {"Ctrl+F1", kCurrencyDesk},
-    {"F2", kChooseCategory}, {"Ctrl+F2", kCategoryEditor},
-    {"F3", kSearch},         {"Shift+F3", kAmountFilter},
-    {"F5", kRefresh},        {"F7", kAddInCategory},
-    {"F8", kAddOperation},   {"F9", kCalculator},
+    {"Ctrl+A", kSelectAll},
+    {"Ctrl+D", kShowToday},
+    {"Ctrl+N", kFileNew},
+    {"Ctrl+O", kFileOpen},
+    {"Ctrl+P", kFilePrint},
+    {"Ctrl+S", kFileSave},
+    {"F1", kHelp},
+    {"Ctrl+F1", kCurrencyDesk},
+    {"F2", kChooseCategory},
+    {"Ctrl+F2", kCategoryEditor},
+    {"F3", kSearch},
+    {"Shift+F3", kAmountFilter},
+    {"F5", kRefresh},
+    {"F7", kAddInCategory},
+    {"F8", kAddOperation},
+    {"F9", kCalculator},
     {"F12", kLock},
+    // Ours; redo also takes the key other programs give it.
+    {"Ctrl+Z", kUndo},
+    {"Ctrl+Y", kRedo},
+    {"Ctrl+Shift+Z", kRedo},
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ struct MenuEntry {
 
 std::span<const MenuEntry> MainMenuTable();
 
-// The accelerator table: each of these works while the menus are closed.
+// The accelerator table: each of these works while the menus are closed. A command may have
+// more than one key; the first is the one its menu text names.
 struct Accelerator {
   const char* key;  // in QKeySequence's portable form
   int id;

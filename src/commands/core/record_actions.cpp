@@ -8,7 +8,7 @@
 namespace taliro {
 
 void DeleteRecords(CTaliroDoc& doc, const std::vector<int32_t>& ids) {
-  ChangeBatch batch(doc);
+  ChangeBatch batch(doc, UndoKind::Delete);
   for (const int32_t id : ids) doc.DeleteOperation(id);
 }
 
@@ -16,7 +16,7 @@ std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<Operation>& row
                               const std::vector<int>& marked) {
   const std::string& unpaid = PaidText(false);
   std::vector<int> changed;
-  ChangeBatch batch(doc);
+  ChangeBatch batch(doc, UndoKind::MarkPaid);
   for (const int row : marked) {
     if (row < 0 || static_cast<size_t>(row) >= rows.size()) continue;
     const Operation& op = rows[static_cast<size_t>(row)];

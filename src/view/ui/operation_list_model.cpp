@@ -5,6 +5,7 @@
 #include "commands/core/record_actions.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
+#include "view/core/list_csv.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -14,19 +15,20 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
+// In column order (OpColumn).
 const std::array<OperationColumnInfo, kOpColumnCount> kColumns = {{
-    {"#", 0, kLeft, SortColumnType::Decimal},
-    {"master_op_id", 0, kLeft, SortColumnType::Decimal},
-    {"дата", 75, kLeft, SortColumnType::Date},
-    {"описание", 250, kLeft, SortColumnType::Text},
-    {"тип", 40, kCentre, SortColumnType::Text},
-    {"категория", 150, kLeft, SortColumnType::Text},
-    {"сума", 80, kRight, SortColumnType::Decimal},
-    {"валута", 50, kCentre, SortColumnType::Text},
-    {"сума в BGL", 80, kRight, SortColumnType::Decimal},
-    {"забележки", 250, kLeft, SortColumnType::Text},
-    {"последна модификация", 150, kLeft, SortColumnType::Date},
-    {"изплатено", 80, kCentre, SortColumnType::Text},
+    {0, kLeft, SortColumnType::Decimal},    // kColId
+    {0, kLeft, SortColumnType::Decimal},    // kColMasterId
+    {75, kLeft, SortColumnType::Date},      // kColDate
+    {250, kLeft, SortColumnType::Text},     // kColDescr
+    {40, kCentre, SortColumnType::Text},    // kColType
+    {150, kLeft, SortColumnType::Text},     // kColCategory
+    {80, kRight, SortColumnType::Decimal},  // kColSum
+    {50, kCentre, SortColumnType::Text},    // kColCurrency
+    {80, kRight, SortColumnType::Decimal},  // kColSumBGL
+    {250, kLeft, SortColumnType::Text},     // kColNotes
+    {150, kLeft, SortColumnType::Date},     // kColLastModified
+    {80, kCentre, SortColumnType::Text},    // kColPaid
 }};
 
 }  // namespace
@@ -88,7 +90,7 @@ QVariant OperationListModel::data(const QModelIndex& index, int role) const {
 
 QVariant OperationListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kOpColumnCount) return {};
-  if (role == Qt::DisplayRole) return QStringFromUtf8(OperationColumn(section).header);
+  if (role == Qt::DisplayRole) return QStringFromUtf8(OperationColumnHeader(section));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(OperationColumn(section).alignment);
   return {};
 }

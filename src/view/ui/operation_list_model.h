@@ -15,9 +15,9 @@ namespace taliro {
 class CTaliroDoc;
 struct FilterResult;
 
+// The header texts are OperationColumnHeader's (view/core/list_csv.h).
 struct OperationColumnInfo {
-  const char* header;  // UTF-8
-  int width;           // pixels while shown
+  int width;  // pixels while shown
   Qt::Alignment alignment;
   SortColumnType type;
 };

@@ -1,0 +1,75 @@
+#include "view/core/list_csv.h"
+
+#include <array>
+
+#include "model/cp1251.h"
+
+namespace taliro {
+namespace {
+
+constexpr std::array<const char*, kOpColumnCount> kHeaders = {
+    "#",
+    "master_op_id",
+    "дата",
+    "описание",
+    "тип",
+    "категория",
+    "сума",
+    "валута",
+    "сума в BGL",
+    "забележки",
+    "последна модификация",
+    "изплатено",
+};
+
+constexpr std::array<int, 10> kAllShown = {kColDate,         kColDescr,    kColType,   kColCategory,
+                                           kColSum,          kColCurrency, kColSumBGL, kColNotes,
+                                           kColLastModified, kColPaid};
+
+bool IsAmount(int column) { return column == kColSum || column == kColSumBGL; }
+
+}  // namespace
+
+const char* OperationColumnHeader(int column) {
+  if (column < 0 || column >= kOpColumnCount) return "";
+  return kHeaders[static_cast<size_t>(column)];
+}
+
+std::span<const int> AllShownColumns() { return kAllShown; }
+
+std::string CsvField(std::string_view text, bool amount) {
+  std::string field;
+  if (!amount && !text.empty() &&
+      (text.front() == '=' || text.front() == '+' || text.front() == '-' || text.front() == '@'))
+    field += '\'';
+  field += text;
+  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows) {
+  std::string out = "\xEF\xBB\xBF";
+  const auto line = [&](auto&& text) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (i != 0) out += ',';
+      out += text(columns[i]);
+    }
+    out += "\r\n";
+  };
+  line([](int column) { return CsvField(OperationColumnHeader(column), false); });
+  for (size_t r = 0; r < rows.Count(); ++r) {
+    const RowTexts texts = rows.Row(r);
+    line([&](int column) {
+      if (column < 0 || column >= kOpColumnCount) return std::string();
+      return CsvField(Cp1251ToUtf8(texts[static_cast<size_t>(column)]), IsAmount(column));
+    });
+  }
+  return out;
+}
+
+}  // namespace taliro

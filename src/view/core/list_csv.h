@@ -1,0 +1,42 @@
+#pragma once
+// The operation list as a CSV file for spreadsheets: UTF-8 with a byte-order mark, fields
+// separated by commas, lines ended by CR LF, a field quoted (quotes inside doubled) when it
+// holds a comma, a quote or a line break. The amounts keep their "%.2f" texts, with a point, so
+// they arrive as numbers. A text cell that begins with "=", "+", "-" or "@" would be taken for
+// a formula: it gets a leading apostrophe, which spreadsheets show as text and do not run.
+// The amount columns are never changed that way, so a negative amount stays a number.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "view/core/row_texts.h"
+
+namespace taliro {
+
+// The file dialog's filter for the export.
+inline constexpr const char* kCsvFilter = "Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||";
+
+// The list's header of a column (OpColumn), UTF-8: column 8 is "сума в " and the base
+// currency's code.
+const char* OperationColumnHeader(int column);
+
+// The rows to write, with their cell texts as the list shows them (Windows-1251).
+class CsvRowSource {
+ public:
+  virtual ~CsvRowSource() = default;
+  virtual size_t Count() const = 0;
+  virtual RowTexts Row(size_t index) const = 0;
+};
+
+// The header line of these columns (OpColumn, in this order), then one line per row.
+std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows);
+
+// One field as the file holds it; the text is UTF-8.
+std::string CsvField(std::string_view text, bool amount);
+
+// The columns 2 to 11, every one of them (taliro-cli).
+std::span<const int> AllShownColumns();
+
+}  // namespace taliro

@@ -1,0 +1,401 @@
+// Undo and redo of whole commands, with auto-save writing the file after each: the document
+// and the file go back to exactly what they were, record by record and place by place, except
+// the four counters, which never go back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <random>
+
+#include "commands/core/record_actions.h"
+#include "editors/core/operation_save.h"
+#include "model/cp1251.h"
+#include "storage/document_manager.h"
+#include "storage/file_format.h"
+#include "storage/import_document.h"
+#include "storage/memory_settings.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+#include "view/core/document_lock.h"
+
+namespace taliro {
+namespace {
+
+const char kSaveQuestion[] =
+    "Текущия документ е бил модифициран. Желаете ли да съхраните промените?";
+
+DocumentData WithoutCounters(DocumentData data) {
+  data.lastCurrencyId = data.lastCategoryId = data.lastOperationId = data.lastMasterOpId = 0;
+  return data;
+}
+
+// The before with the counters of now: what undo must leave.
+DocumentData WithCountersOf(DocumentData data, const DocumentData& counters) {
+  data.lastCurrencyId = counters.lastCurrencyId;
+  data.lastCategoryId = counters.lastCategoryId;
+  data.lastOperationId = counters.lastOperationId;
+  data.lastMasterOpId = counters.lastMasterOpId;
+  return data;
+}
+
+Operation Op(int32_t id, int day, const char* descr, int32_t category, double sum, int32_t currency,
+             int32_t paid, int32_t master) {
+  Operation op(id, DateTime::FromCivil(2024, 5, day, 8, 0, 0), Cp(descr), 2, category, sum,
+               currency, sum * (currency ? 1.8 : 1.0), Cp("бележка"), paid, master);
+  op.lastModified = DateTime::FromCivil(2024, 5, day, 9, 0, 0);
+  return op;
+}
+
+// Two levels of categories (not in id order), three currencies of which the middle one is
+// unused, eight records; ids 3 and 4 are one operation.
+DocumentData Register() {
+  DocumentData d;
+  d.currencies = {{1, "USD"}, {2, "EUR"}, {3, "GBP"}};
+  d.categories = {
+      {1, Cp("Жилище"), 0}, {4, Cp("Празна"), 0}, {2, Cp("Наем"), 1}, {3, Cp("Храна"), 0}};
+  d.operations = {Op(1, 1, "Заплата", 3, 100, 0, 1, 0), Op(2, 2, "Хляб", 3, 2.5, 0, 0, 0),
+                  Op(3, 3, "Наем", 2, 300, 0, 1, 1),    Op(4, 3, "Наем", 2, 50, 1, 0, 1),
+                  Op(5, 4, "Мляко", 3, 1.2, 0, 0, 0),   Op(6, 5, "Ток", 1, 80, 3, 0, 0),
+                  Op(7, 6, "Вода", 1, 20, 0, 1, 0),     Op(8, 7, "Сирене", 3, 9, 0, 0, 0)};
+  d.lastCurrencyId = 3;
+  d.lastCategoryId = 4;
+  d.lastOperationId = 8;
+  d.lastMasterOpId = 1;
+  return d;
+}
+
+class UndoTest : public testing::Test {
+ public:
+  UndoTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
+    manager.emplace(doc, prompter, poster);
+    doc.Load(Register());
+    path = dir.File("home.tlr");
+    prompter.ExpectSaveFile(path, kDocumentFilter);
+    EXPECT_TRUE(manager->SaveAs());
+    Settings(store).SetAutoSave(1);
+    clock.Set(DateTime::FromCivil(2024, 6, 15, 11, 0, 0));  // later changes get a later time
+  }
+  ~UndoTest() override { manager->WaitForBackups(); }
+
+  DocumentData OnDisk() {
+    FixedAnswer no(false);
+    ReadResult read = ReadDocumentFile(path, no);
+    EXPECT_EQ(read.status, ReadStatus::Ok) << read.error;
+    return read.data;
+  }
+
+  MemorySettingsStore store;
+  FixedClock clock;
+  CTaliroDoc doc;
+  TempDir dir;
+  ScriptedPrompter prompter;
+  PendingUiPoster poster;
+  std::optional<DocumentManager> manager;
+  std::string path;
+};
+
+// The editor's save of a new operation with these payments (amount, currency code).
+void SaveNewOperation(CTaliroDoc& doc, std::vector<std::pair<double, const char*>> payments) {
+  OperationInput input{DateTime::FromCivil(2024, 5, 3), Cp("Ремонт"), 1, 1, Cp("баня")};
+  CPaymentRowList tracker;
+  std::vector<PaymentCells> rows;
+  int32_t row = 0;
+  for (const auto& [amount, code] : payments) {
+    ++row;
+    rows.push_back(RowCells(amount, code, amount * 2, 2, 1, row));
+    tracker.Append(row, RowNew, 0);
+  }
+  SaveOperation(doc, input, 0, tracker, rows);
+}
+
+// The editor opening operation 3/4, dropping payment 3, changing 4 and adding one.
+void ChangeGroupedOperation(CTaliroDoc& doc) {
+  int32_t rowCounter = 0;
+  CPaymentRowList tracker;
+  OpenedOperation opened = OpenOperation(doc, 1, 3, rowCounter, tracker);
+  opened.input.descr = Cp("Наем и такса");
+  tracker.MarkDeleted(std::stoi(opened.rows[0].rowNumber));
+  opened.rows.erase(opened.rows.begin());
+  opened.rows[0].paid = Cp("ДА");
+  ++rowCounter;
+  opened.rows.push_back(RowCells(7, "EUR", 14, 2, 0, rowCounter));
+  tracker.Append(rowCounter, RowNew, 0);
+  SaveOperation(doc, opened.input, 1, tracker, opened.rows);
+}
+
+DocumentData OtherTree() {
+  DocumentData d;
+  d.currencies = {{1, "CHF"}, {2, "USD"}};
+  d.categories = {{1, Cp("Друго"), 0}};
+  d.operations = {Op(1, 9, "Внос", 1, 10, 1, 1, 0), Op(2, 9, "Внос 2", 1, 11, 2, 0, 0)};
+  return d;
+}
+
+TEST_F(UndoTest, EveryCommandIsUndoneAndRedoneWholeInTheDocumentAndOnDisk) {
+  struct Case {
+    const char* name;
+    std::function<void(UndoTest&)> before;  // brings the document to where the command starts
+    std::function<void(UndoTest&)> command;
+    UndoKind kind;
+  } cases[] = {
+      {"add a grouped operation",
+       {},
+       [](UndoTest& t) {
+         SaveNewOperation(t.doc, {{10, "BGL"}, {20, "USD"}});
+       },
+       UndoKind::Add},
+      {"change a grouped operation",
+       {},
+       [](UndoTest& t) { ChangeGroupedOperation(t.doc); },
+       UndoKind::Change},
+      {"delete marked rows, in list order not file order",
+       {},
+       [](UndoTest& t) {
+         DeleteRecords(t.doc, {6, 2, 8, 3});
+       },
+       UndoKind::Delete},
+      {"delete all with auto-save on",
+       {},
+       [](UndoTest& t) {
+         t.prompter.ExpectMessage(kSaveQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question,
+                                  MsgResult::Yes);
+         t.doc.DeleteAllOperations();
+       },
+       UndoKind::Delete},
+      {"mark paid",
+       {},
+       [](UndoTest& t) {
+         const std::vector<Operation> rows = t.doc.Operations();  // the list, as shown
+         MarkRowsPaid(t.doc, rows, {7, 1, 4, 0});                 // 0 is paid already
+       },
+       UndoKind::MarkPaid},
+      {"import from a document with another tree",
+       {},
+       [](UndoTest& t) { MergeImportedRecords(t.doc, OtherTree(), false, nullptr); },
+       UndoKind::Import},
+      {"a category rename",
+       {},
+       [](UndoTest& t) { t.doc.ChangeCategory(2, Cp("Наем и ток"), 3); },
+       UndoKind::Categories},
+      {"a category deleted from the middle",
+       {},
+       [](UndoTest& t) { t.doc.DeleteCategory(4); },
+       UndoKind::Categories},
+      {"a currency deleted from the middle",
+       {},
+       [](UndoTest& t) { t.doc.DeleteCurrency(2); },
+       UndoKind::Currencies},
+      {"set the protection",
+       {},
+       [](UndoTest& t) {
+         std::string password = Cp("тайна");
+         SetProtection(t.doc, password);
+       },
+       UndoKind::SetProtection},
+      {"remove the protection",
+       [](UndoTest& t) {
+         std::string password = Cp("тайна");
+         SetProtection(t.doc, password);
+       },
+       [](UndoTest& t) {
+         std::string password = Cp("тайна");
+         EXPECT_TRUE(RemoveProtection(t.doc, password).changed);
+       },
+       UndoKind::RemoveProtection},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UndoTest& t = *this;
+    t.doc.Load(Register());
+    t.doc.SetCurrentPath(t.path);
+    if (c.before) c.before(t);
+    const DocumentData before = t.doc.Data();
+    c.command(t);
+    const DocumentData after = t.doc.Data();
+    ASSERT_NE(WithoutCounters(after), WithoutCounters(before));
+    ASSERT_EQ(t.OnDisk(), after);
+    ASSERT_TRUE(t.doc.CanUndo());
+    EXPECT_EQ(t.doc.NextUndoKind(), c.kind);
+
+    ASSERT_TRUE(t.doc.Undo());
+    EXPECT_EQ(t.doc.Data(), WithCountersOf(before, after));
+    EXPECT_EQ(t.OnDisk(), t.doc.Data());
+    EXPECT_FALSE(t.doc.IsLocked());  // a password that comes back leaves it readable
+    EXPECT_EQ(t.doc.NextRedoKind(), c.kind);
+
+    ASSERT_TRUE(t.doc.Redo());
+    EXPECT_EQ(t.doc.Data(), after);
+    EXPECT_EQ(t.OnDisk(), after);
+
+    // Undone again, the next record gets an id never seen.
+    ASSERT_TRUE(t.doc.Undo());
+    t.doc.AddOperation(Op(0, 1, "Нов", 1, 1, 0, 1, 0));
+    EXPECT_EQ(t.doc.Operations().back().id, after.lastOperationId + 1);
+    EXPECT_FALSE(t.doc.CanRedo());  // a new change ends what could be redone
+    t.manager->WaitForBackups();
+  }
+}
+
+TEST_F(UndoTest, OpenAndNewEmptyTheHistoryASaveKeepsIt) {
+  doc.AddCurrency("CHF");
+  EXPECT_TRUE(doc.CanUndo());
+  EXPECT_TRUE(manager->Save());
+  EXPECT_TRUE(doc.CanUndo());
+  ASSERT_TRUE(manager->Open(path));
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_FALSE(doc.CanRedo());
+  doc.AddCurrency("JPY");
+  doc.Undo();
+  EXPECT_TRUE(doc.CanRedo());
+  ASSERT_TRUE(manager->New());
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_FALSE(doc.CanRedo());
+}
+
+// ---------------------------------------------------------------- without a file
+
+class UndoWalk : public testing::Test {
+ protected:
+  UndoWalk() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {}
+  MemorySettingsStore store;
+  FixedClock clock;
+  CTaliroDoc doc;
+};
+
+// Random commands of random changes, the list read (its holes closed) at random moments, and
+// single changes outside any batch between them: undoing every step walks back through every
+// state the document passed, redoing walks forward again.
+TEST_F(UndoWalk, RandomCommandsWalkBackAndForwardThroughEveryState) {
+  for (const bool sortedIds : {true, false}) {
+    SCOPED_TRACE(sortedIds ? "ids rising" : "ids in another order");
+    DocumentData start = Register();
+    if (!sortedIds) std::swap(start.operations[1], start.operations[6]);
+    doc.Load(start);
+    std::mt19937 random(sortedIds ? 7 : 11);
+    const auto pick = [&random](size_t n) {
+      return std::uniform_int_distribution<size_t>(0, n - 1)(random);
+    };
+    // Not read from the list: that would close its holes.
+    const auto someId = [&]() { return static_cast<int32_t>(1 + pick(doc.LastOperationId() + 1)); };
+    std::vector<DocumentData> states{WithoutCounters(doc.Data())};
+    int day = 0;
+    for (int command = 0; command < 60; ++command) {
+      const bool batch = pick(4) != 0;
+      std::optional<ChangeBatch> scope;
+      if (batch) scope.emplace(doc);
+      const size_t changes = batch ? 1 + pick(6) : 1;
+      for (size_t i = 0; i < changes; ++i) {
+        clock.Set(DateTime::FromCivil(2024, 7, 1 + (++day % 28), 0, 0, 0));
+        switch (pick(batch ? 11 : 10)) {
+          case 0:
+          case 1: doc.AddOperation(Op(0, 1 + int(pick(28)), "доб", 3, 5, 0, 0, 0)); break;
+          case 2:
+          case 3: doc.DeleteOperation(someId()); break;
+          case 4: doc.MarkPaid(someId()); break;
+          case 5: {
+            Operation op = doc.GetOperation(someId());
+            op.descr += "!";
+            doc.UpdateOperation(op);
+            break;
+          }
+          case 6: doc.AddCategory("c" + std::to_string(command * 10 + i), 0); break;
+          case 7:
+            if (!doc.Currencies().empty())
+              doc.RenameCurrency(doc.Currencies()[pick(doc.Currencies().size())].id,
+                                 "K" + std::to_string(command * 10 + i));
+            break;
+          case 8: doc.DeleteCategory(4); break;
+          case 9:
+            if (pick(8) == 0) doc.DeleteAllOperations();
+            break;
+          case 10: (void)doc.Operations(); break;  // a read inside the command closes holes
+        }
+        if (!batch) break;
+      }
+      if (pick(2) == 0) (void)doc.Operations().size();
+      scope.reset();
+      if (WithoutCounters(doc.Data()) != states.back())
+        states.push_back(WithoutCounters(doc.Data()));
+    }
+    ASSERT_GT(states.size(), 30u);
+    // Each recorded step changed something, so the steps are exactly the states' changes.
+    ASSERT_EQ(doc.History().UndoCount(), states.size() - 1);
+    for (size_t i = states.size() - 1; i-- > 0;) {
+      ASSERT_TRUE(doc.Undo());
+      ASSERT_EQ(WithoutCounters(doc.Data()), states[i]) << "after undoing to state " << i;
+      if (i % 3 == 0) (void)doc.Operations();
+    }
+    EXPECT_FALSE(doc.CanUndo());
+    for (size_t i = 1; i < states.size(); ++i) {
+      ASSERT_TRUE(doc.Redo());
+      ASSERT_EQ(WithoutCounters(doc.Data()), states[i]) << "after redoing to state " << i;
+    }
+    EXPECT_FALSE(doc.CanRedo());
+  }
+}
+
+TEST_F(UndoWalk, RecordsDeletedOneByOneWithTheHolesStillOpenComeBackInPlace) {
+  doc.Load(Register());
+  const DocumentData start = doc.Data();
+  for (const int32_t id : {7, 2, 5, 3}) doc.DeleteOperation(id);  // four steps, no read between
+  doc.UpdateOperation(Op(8, 7, "Сирене", 3, 10, 0, 0, 0));
+  EXPECT_EQ(doc.History().UndoCount(), 5u);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(doc.Data(), start);
+}
+
+TEST_F(UndoWalk, TheHistoryKeepsAHundredStepsAndDropsTheOldestFirst) {
+  for (int i = 0; i < 105; ++i) doc.AddCurrency("C" + std::to_string(i));
+  EXPECT_EQ(doc.History().UndoCount(), UndoHistory::kMaxSteps);
+  while (doc.CanUndo()) doc.Undo();
+  ASSERT_EQ(doc.Currencies().size(), 5u);
+  EXPECT_EQ(doc.Currencies().back().name, "C4");
+}
+
+TEST_F(UndoWalk, TheMemoryBoundDropsOldStepsButKeepsTheNewestHoweverLarge) {
+  const std::string big(size_t{6} << 20, 'x');
+  const auto setNotes = [this](size_t i, const std::string& notes) {
+    Operation op = doc.Operations()[i];
+    op.notes = notes;
+    doc.UpdateOperation(op);
+  };
+  for (int i = 0; i < 12; ++i) doc.AddOperation(Op(0, 1, "", 1, 1, 0, 1, 0));
+  for (size_t i = 0; i < 12; ++i) setNotes(i, big);  // each step keeps the short value
+  EXPECT_EQ(doc.History().UndoCount(), 24u);
+  doc.DeleteAllOperations();  // 72 MiB of notes in one step
+  EXPECT_EQ(doc.History().UndoCount(), 1u);
+  EXPECT_GT(doc.History().Bytes(), UndoHistory::kMaxBytes);
+  ASSERT_TRUE(doc.Undo());
+  ASSERT_EQ(doc.Operations().size(), 12u);
+  EXPECT_EQ(doc.Operations()[11].notes, big);
+
+  for (size_t i = 0; i < 12; ++i) setNotes(i, "");  // each step keeps 6 MiB
+  EXPECT_LE(doc.History().Bytes(), UndoHistory::kMaxBytes);
+  EXPECT_EQ(doc.History().UndoCount(), 10u);
+  while (doc.CanUndo()) doc.Undo();
+  EXPECT_EQ(doc.Operations()[1].notes, "");
+  EXPECT_EQ(doc.Operations()[2].notes, big);
+}
+
+TEST_F(UndoWalk, ACommandOfNoChangeLeavesNoStepAndADocumentOperationRefusedNeither) {
+  {
+    ChangeBatch batch(doc, UndoKind::Delete);
+    doc.DeleteOperation(99);
+  }
+  EXPECT_TRUE(doc.AddCategory("x", 0));
+  EXPECT_FALSE(doc.AddCategory("x", 0));
+  EXPECT_EQ(doc.History().UndoCount(), 1u);  // the one category added
+  EXPECT_EQ(doc.NextUndoKind(), UndoKind::Categories);
+  doc.NewMasterOpId();  // a counter only
+  EXPECT_EQ(doc.History().UndoCount(), 1u);
+}
+
+TEST_F(UndoWalk, UndoWaitsForTheOpenBatch) {
+  doc.AddCurrency("USD");
+  ChangeBatch batch(doc);
+  EXPECT_FALSE(doc.Undo());
+  EXPECT_EQ(doc.Currencies().size(), 1u);
+}
+
+}  // namespace
+}  // namespace taliro
