@@ -8,30 +8,17 @@
 
 #include "accessories/ui/dir_chooser_dlg.h"
 #include "app/main_frame.h"
-#include "app/taliro_app.h"
 #include "commands/core/command_ids.h"
-#include "model/clock.h"
-#include "model/settings.h"
-#include "model/settings_store.h"
-#include "storage/ui_poster.h"
-#include "support/scripted_prompter.h"
-#include "support/temp_dir.h"
-#include "support/ui/scripted_dialog_runner.h"
+#include "support/ui/app_fixture.h"
 
 namespace taliro {
 namespace {
 
-class BackupCommandsTest : public testing::Test {
+class BackupCommandsTest : public AppTest {
  protected:
-  BackupCommandsTest() : clock_(DateTime::FromCivil(2024, 3, 15, 12)) {
-    app_ = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
-    EXPECT_TRUE(app_->InitInstance({}));
-  }
-  ~BackupCommandsTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
+  BackupCommandsTest() {
+    Start();
+    EXPECT_TRUE(started_);
   }
   // The chooser opens on initial and the user opens typed.
   void ExpectChooser(std::string initial, std::string typed) {
@@ -48,15 +35,6 @@ class BackupCommandsTest : public testing::Test {
     app_->Frame().UpdateCommands();
     return app_->Frame().Action(id)->isChecked();
   }
-
-  MemorySettingsStore store_;
-  Settings settings_{store_};
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
-  TempDir dir_;
-  std::unique_ptr<CTaliroApp> app_;
 };
 
 TEST_F(BackupCommandsTest, TheChosenDirectoryIsStoredWithItsSeparator) {

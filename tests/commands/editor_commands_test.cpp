@@ -9,42 +9,24 @@
 #include <QTreeWidget>
 
 #include "app/main_frame.h"
-#include "app/taliro_app.h"
 #include "commands/core/command_ids.h"
 #include "editors/ui/category_editor_dlg.h"
 #include "editors/ui/new_category_dlg.h"
-#include "model/clock.h"
 #include "model/cp1251.h"
-#include "model/settings_store.h"
 #include "model/taliro_doc.h"
-#include "storage/ui_poster.h"
-#include "support/scripted_prompter.h"
-#include "support/ui/scripted_dialog_runner.h"
+#include "support/ui/app_fixture.h"
 #include "view/ui/taliro_view.h"
 
 namespace taliro {
 namespace {
 
-class EditorCommandsTest : public testing::Test {
+class EditorCommandsTest : public AppTest {
  protected:
-  EditorCommandsTest() : clock_(DateTime::FromCivil(2024, 3, 15, 12)) {
-    app_ = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
-    EXPECT_TRUE(app_->InitInstance({}));
-  }
-  ~EditorCommandsTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
+  EditorCommandsTest() {
+    Start();
+    EXPECT_TRUE(started_);
   }
   QTreeWidget& ViewTree() { return *app_->View().findChild<QTreeWidget*>(QStringLiteral("1019")); }
-
-  MemorySettingsStore store_;
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
-  std::unique_ptr<CTaliroApp> app_;
 };
 
 TEST_F(EditorCommandsTest, CategoriesOpensTheEditorAndTheMainTreeFollows) {

@@ -15,17 +15,12 @@
 #include <QTreeWidget>
 
 #include "app/main_frame.h"
-#include "app/taliro_app.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/record_actions.h"
 #include "editors/ui/operation_dlg.h"
-#include "model/clock.h"
 #include "model/cp1251.h"
-#include "model/settings_store.h"
 #include "model/taliro_doc.h"
-#include "storage/ui_poster.h"
-#include "support/scripted_prompter.h"
-#include "support/ui/scripted_dialog_runner.h"
+#include "support/ui/app_fixture.h"
 #include "view/core/row_texts.h"
 #include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
@@ -56,17 +51,11 @@ DocumentData Register() {
   return d;
 }
 
-class OperationCommandsTest : public testing::Test {
+class OperationCommandsTest : public AppTest {
  protected:
-  OperationCommandsTest() : clock_(DateTime::FromCivil(2024, 3, 15, 12)) {
-    app_ = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
-    EXPECT_TRUE(app_->InitInstance({}));
-  }
-  ~OperationCommandsTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
+  OperationCommandsTest() {
+    Start();
+    EXPECT_TRUE(started_);
   }
   void Open() {
     app_->Doc().Load(Register());
@@ -110,13 +99,6 @@ class OperationCommandsTest : public testing::Test {
     d.findChild<QPushButton*>(QString::fromLatin1(opdlg::kAddChange))->click();
     d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
   }
-
-  MemorySettingsStore store_;
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
-  std::unique_ptr<CTaliroApp> app_;
 };
 
 TEST_F(OperationCommandsTest, AddAnotherThreeTimesThenCancelAddsThreeAndRefreshesEachTime) {

@@ -11,57 +11,32 @@
 #include <QTreeWidget>
 
 #include "app/main_frame.h"
-#include "app/taliro_app.h"
 #include "commands/core/command_ids.h"
 #include "model/cp1251.h"
-#include "model/settings.h"
 #include "storage/file_format.h"
 #include "storage/import_document.h"
-#include "storage/ui_poster.h"
-#include "support/scripted_prompter.h"
-#include "support/temp_dir.h"
-#include "support/ui/scripted_dialog_runner.h"
+#include "support/ui/app_fixture.h"
 #include "view/ui/password_dlg.h"
 #include "view/ui/taliro_view.h"
 
 namespace taliro {
 namespace {
 
-class TransferTest : public testing::Test {
+class TransferTest : public AppTest {
  protected:
-  TransferTest() : clock_(DateTime::FromCivil(2024, 6, 1, 9, 5, 7)) {
-    app_ = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
-    EXPECT_TRUE(app_->InitInstance(QString()));
+  TransferTest() : AppTest(DateTime::FromCivil(2024, 6, 1, 9, 5, 7)) {
+    Start();
+    EXPECT_TRUE(started_);
     CTaliroDoc& doc = app_->Doc();
     doc.AddCategory(Cp("Храна"), 0);
     doc.AddCategory(Cp("Дом"), 0);
     doc.AddCurrency("USD");
     doc.AddOperation(DateTime::FromCivil(2024, 5, 3), Cp("хляб"), 2, 1, 2.0, 0, 2.0, "", 1, 0);
   }
-  ~TransferTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
-  }
-  void Run(int id) { app_->Frame().Action(id)->trigger(); }
-  std::string WriteFile(const char* name, const DocumentData& data) {
-    const std::string path = dir_.File(name);
-    WriteFileBytes(path, SerializeDocument(data));
-    return path;
-  }
-
-  MemorySettingsStore store_;
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
-  TempDir dir_;
-  std::unique_ptr<CTaliroApp> app_;
 };
 
 TEST_F(TransferTest, ImportAsksToSkipReadsWholeAndReportsTheSkippedRecords) {
-  const std::string copy = WriteFile("copy.tlr", app_->Doc().Data());
+  const std::string copy = WriteDocument("copy.tlr", app_->Doc().Data());
   prompter_.ExpectOpenFile(copy, kDocumentFilter);
   prompter_.ExpectMessage(ImportSkipQuestion().text, "Импортиране", MsgButtons::YesNoCancel,
                           MsgIcon::Question, MsgResult::Yes);
@@ -84,7 +59,7 @@ TEST_F(TransferTest, ImportOfADamagedOrProtectedFileChangesNothing) {
   Run(cmd::kImport);
   DocumentData locked = before;
   locked.password = ScramblePassword(Cp("x"));
-  const std::string protectedFile = WriteFile("locked.tlr", locked);
+  const std::string protectedFile = WriteDocument("locked.tlr", locked);
   // Cancel at the password ends the import; a wrong one is refused.
   for (const char* typed : {static_cast<const char*>(nullptr), "y"}) {
     prompter_.ExpectOpenFile(protectedFile);

@@ -9,18 +9,11 @@
 #include <QTreeWidget>
 
 #include "app/main_frame.h"
-#include "app/taliro_app.h"
 #include "commands/core/command_ids.h"
-#include "model/clock.h"
 #include "model/cp1251.h"
-#include "model/settings.h"
-#include "model/settings_store.h"
 #include "model/taliro_doc.h"
-#include "storage/ui_poster.h"
 #include "support/python_csv.h"
-#include "support/scripted_prompter.h"
-#include "support/temp_dir.h"
-#include "support/ui/scripted_dialog_runner.h"
+#include "support/ui/app_fixture.h"
 #include "view/core/list_csv.h"
 #include "view/ui/taliro_view.h"
 
@@ -47,31 +40,18 @@ DocumentData Register() {
   return d;
 }
 
-class UndoCommandsTest : public testing::Test {
+class UndoCommandsTest : public AppTest {
  protected:
-  UndoCommandsTest() : clock_(DateTime::FromCivil(2024, 3, 15, 12)) {
-    app_ = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
-    EXPECT_TRUE(app_->InitInstance({}));
+  UndoCommandsTest() {
+    Start();
+    EXPECT_TRUE(started_);
     app_->Doc().Load(Register());
     app_->View().OnInitialUpdate();
     app_->Frame().UpdateCommands();
   }
-  ~UndoCommandsTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
-  }
   QAction& Action(int id) { return *app_->Frame().Action(id); }
   std::string Text(int id) { return Action(id).text().toStdString(); }
   CTaliroDoc& Doc() { return app_->Doc(); }
-
-  MemorySettingsStore store_;
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
-  std::unique_ptr<CTaliroApp> app_;
 };
 
 TEST_F(UndoCommandsTest, TheItemsNameWhatTheyWouldDoAndOnlyThenAreEnabled) {
