@@ -25,16 +25,13 @@
 #include "accessories/ui/tip_dlg.h"
 #include "accessories/ui/update_checker.h"
 #include "app/main_frame.h"
-#include "app/taliro_app.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/web_addresses.h"
-#include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
-#include "storage/ui_poster.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
-#include "support/ui/scripted_dialog_runner.h"
+#include "support/ui/app_fixture.h"
 #include "widgets/dialog_kit.h"
 
 namespace taliro {
@@ -287,30 +284,19 @@ TEST_F(UpdateCheckTest, CancelEndsTheCheckQuietly) {
 
 // ---------------------------------------------------------------- through the menus
 
-class HelpMenuTest : public ::testing::Test {
+class HelpMenuTest : public AppTest {
  protected:
-  HelpMenuTest() : clock_(DateTime::FromCivil(2024, 5, 1)) {}
-  std::unique_ptr<CTaliroApp> Start() {
+  HelpMenuTest() : AppTest(DateTime::FromCivil(2024, 5, 1)) {}
+  ~HelpMenuTest() override { app_.reset(); }  // before the desktop it was given
+  CTaliroApp* Start() {
     std::filesystem::create_directory(data_.File("help"));
     WriteFileBytes(data_.File("help/index.html"), "<html><body>index</body></html>");
-    auto app = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_},
-        ShellServices{&desktop_, QString::fromStdString(data_.Path())});
-    EXPECT_TRUE(app->InitInstance(QString()));
+    shell_ = ShellServices{&desktop_, QString::fromStdString(data_.Path())};
+    CTaliroApp* app = AppTest::Start();
+    EXPECT_TRUE(started_);
     return app;
   }
-  ~HelpMenuTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
-  }
 
-  MemorySettingsStore store_;
-  Settings settings_{store_};
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
   RecordingDesktop desktop_;
   TempDir data_;
 };

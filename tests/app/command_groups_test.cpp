@@ -12,18 +12,12 @@
 #include <functional>
 
 #include "app/main_frame.h"
-#include "app/taliro_app.h"
 #include "commands/core/command_ids.h"
-#include "model/clock.h"
 #include "model/cp1251.h"
-#include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "storage/document_messages.h"
 #include "storage/file_format.h"
-#include "storage/ui_poster.h"
-#include "support/scripted_prompter.h"
-#include "support/temp_dir.h"
-#include "support/ui/scripted_dialog_runner.h"
+#include "support/ui/app_fixture.h"
 #include "view/core/row_texts.h"
 #include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
@@ -37,25 +31,16 @@ constexpr const char* kLockedOnOpen =
 constexpr const char* kLockRefusal =
     "Този документ е защитен с парола. Натиснете F12, за да го отключите!";
 
-class CommandGroupsTest : public testing::Test {
+class CommandGroupsTest : public AppTest {
  protected:
-  CommandGroupsTest() : clock_(DateTime::FromCivil(2024, 3, 15, 12)) {}
-  ~CommandGroupsTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
-  }
-
   // Starts the program on a document file made of data; a protected one opens locked.
-  std::unique_ptr<CTaliroApp> Start(const DocumentData& data) {
-    const std::string path = dir_.File("register.tlr");
-    WriteFileBytes(path, SerializeDocument(data));
+  CTaliroApp* Start(const DocumentData& data) {
+    const std::string path = WriteDocument("register.tlr", data);
     if (!data.password.empty())
       prompter_.ExpectMessage(kLockedOnOpen, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
                               MsgResult::Ok);
-    auto app = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
-    EXPECT_TRUE(app->InitInstance(QString::fromStdString(path)));
+    CTaliroApp* app = AppTest::Start(path);
+    EXPECT_TRUE(started_);
     return app;
   }
   // The record ids on display, in list order.
@@ -115,13 +100,6 @@ class CommandGroupsTest : public testing::Test {
   void ExpectLockRefusal() {
     prompter_.ExpectMessage(kLockRefusal, "Заключен", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
   }
-
-  MemorySettingsStore store_;
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
-  TempDir dir_;
 };
 
 // Six payments in the first half of March 2024, one a day in this order.

@@ -12,28 +12,20 @@
 #include <QPushButton>
 
 #include "app/main_frame.h"
-#include "app/taliro_app.h"
 #include "commands/core/command_ids.h"
-#include "model/clock.h"
 #include "model/cp1251.h"
-#include "model/settings.h"
-#include "model/settings_store.h"
-#include "storage/file_format.h"
-#include "storage/ui_poster.h"
-#include "support/scripted_prompter.h"
-#include "support/temp_dir.h"
+#include "support/ui/app_fixture.h"
 #include "support/ui/pdf_text.h"
-#include "support/ui/scripted_dialog_runner.h"
 
 namespace taliro {
 namespace {
 
-class OutputCommandsTest : public testing::Test {
+class OutputCommandsTest : public AppTest {
  protected:
-  OutputCommandsTest() : clock_(DateTime::FromCivil(2023, 3, 15, 12)) {}
+  OutputCommandsTest() : AppTest(DateTime::FromCivil(2023, 3, 15, 12)) {}
 
   // A document of count expenses in the days before the clock's day, and the program on it.
-  std::unique_ptr<CTaliroApp> Start(int count) {
+  CTaliroApp* Start(int count) {
     DocumentData d;
     d.categories = {{1, Cp("Храна"), 0}};
     for (int i = 0; i < count; ++i) {
@@ -43,26 +35,12 @@ class OutputCommandsTest : public testing::Test {
     }
     d.lastCategoryId = 1;
     d.lastOperationId = count;
-    path_ = dir_.File("дом.tlr");
-    WriteFileBytes(path_, SerializeDocument(d));
-    auto app = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, QStringLiteral("-"), &dialogs_});
-    EXPECT_TRUE(app->InitInstance(QString::fromStdString(path_)));
+    path_ = WriteDocument("дом.tlr", d);
+    CTaliroApp* app = AppTest::Start(path_);
+    EXPECT_TRUE(started_);
     return app;
   }
-  ~OutputCommandsTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
-  }
 
-  MemorySettingsStore store_;
-  Settings settings_{store_};
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
-  TempDir dir_;
   std::string path_;
 };
 

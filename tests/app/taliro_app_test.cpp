@@ -31,16 +31,10 @@
 #include "app/main_frame.h"
 #include "app/toolbar_band.h"
 #include "commands/core/command_ids.h"
-#include "model/clock.h"
 #include "model/cp1251.h"
-#include "model/settings.h"
-#include "model/settings_store.h"
 #include "storage/document_messages.h"
 #include "storage/file_format.h"
-#include "storage/ui_poster.h"
-#include "support/scripted_prompter.h"
-#include "support/temp_dir.h"
-#include "support/ui/scripted_dialog_runner.h"
+#include "support/ui/app_fixture.h"
 #include "view/core/filter.h"
 #include "view/ui/taliro_view.h"
 
@@ -50,7 +44,7 @@ namespace {
 const std::string kQuestion = kSaveModifiedQuestion;
 
 // A document file holding one category of the given name.
-void WriteDocument(const std::string& path, const std::string& category) {
+void WriteOneCategory(const std::string& path, const std::string& category) {
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2023, 3, 15));
   CTaliroDoc doc(store, clock);
@@ -58,44 +52,17 @@ void WriteDocument(const std::string& path, const std::string& category) {
   WriteFileBytes(path, SerializeDocument(doc.Data()));
 }
 
-class TaliroAppTest : public ::testing::Test {
+class TaliroAppTest : public AppTest {
  protected:
-  TaliroAppTest() : clock_(DateTime::FromCivil(2023, 3, 15, 12)) {}
-
-  // Starts the program; the channel stays off unless a test wants it.
-  std::unique_ptr<CTaliroApp> Start(const std::string& file = "",
-                                    QString channel = QStringLiteral("-")) {
-    auto app = std::make_unique<CTaliroApp>(
-        AppServices{&store_, &prompter_, &clock_, &poster_, std::move(channel), &dialogs_});
-    started_ = app->InitInstance(QString::fromStdString(file));
-    return app;
-  }
+  TaliroAppTest() : AppTest(DateTime::FromCivil(2023, 3, 15, 12)) {}
   void ExpectQuestion(MsgResult answer) {
     prompter_.ExpectMessage(kQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question, answer);
-  }
-  static void Activate(CMainFrame& frame) {
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
   }
   static std::string Caption(CTaliroApp& app) { return app.Frame().windowTitle().toStdString(); }
   // Some openings run from the event loop.
   static bool TitleBecomes(CTaliroApp& app, const std::string& caption) {
     return QTest::qWaitFor([&] { return Caption(app) == caption; }, 5000);
   }
-  ~TaliroAppTest() override {
-    poster_.RunPending();
-    prompter_.VerifyDone();
-    dialogs_.VerifyDone();
-  }
-
-  MemorySettingsStore store_;
-  Settings settings_{store_};
-  ScriptedPrompter prompter_;
-  ScriptedDialogRunner dialogs_;
-  FixedClock clock_;
-  PendingUiPoster poster_;
-  TempDir dir_;
-  bool started_ = false;
 };
 
 TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
@@ -115,7 +82,7 @@ TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
 
 TEST_F(TaliroAppTest, FileOnTheCommandLineIsOpened) {
   const std::string file = dir_.File("дом.tlr");
-  WriteDocument(file, "Храна");
+  WriteOneCategory(file, "Храна");
   auto app = Start(file);
   ASSERT_TRUE(started_);
   EXPECT_EQ(Caption(*app), "Taliro - дом.tlr");
@@ -159,8 +126,8 @@ TEST_F(TaliroAppTest, AutoOpenOfAMissingLastFileLeavesAnUntitledDocument) {
 TEST_F(TaliroAppTest, AutoOpenShowsTheFileNamedOnTheCommandLine) {
   const std::string last = dir_.File("last.tlr");
   const std::string named = dir_.File("named.tlr");
-  WriteDocument(last, "Стар");
-  WriteDocument(named, "Нов");
+  WriteOneCategory(last, "Стар");
+  WriteOneCategory(named, "Нов");
   settings_.SetAutoOpen(1);
   settings_.SetLastFileUsed(last);
   auto app = Start(named);
@@ -172,7 +139,7 @@ TEST_F(TaliroAppTest, AutoOpenShowsTheFileNamedOnTheCommandLine) {
 
 TEST_F(TaliroAppTest, AutoOpenOpensTheLastFile) {
   const std::string last = dir_.File("last.tlr");
-  WriteDocument(last, "Стар");
+  WriteOneCategory(last, "Стар");
   settings_.SetAutoOpen(1);
   settings_.SetLastFileUsed(last);
   auto app = Start();
@@ -196,7 +163,7 @@ class SaveQuestionTest : public TaliroAppTest,
 TEST_P(SaveQuestionTest, EachAnswerOfTheSaveQuestion) {
   const SequenceCase& c = GetParam();
   const std::string other = dir_.File("other.tlr");
-  WriteDocument(other, "Друг");
+  WriteOneCategory(other, "Друг");
   auto app = Start();
   ASSERT_TRUE(started_);
   CMainFrame& frame = app->Frame();
@@ -299,7 +266,7 @@ TEST_F(TaliroAppTest, RecentFilesAfterOpeningFiveFiles) {
   std::vector<std::string> files;
   for (int i = 1; i <= 5; ++i) {
     files.push_back(dir_.File("f" + std::to_string(i) + ".tlr"));
-    WriteDocument(files.back(), "К" + std::to_string(i));
+    WriteOneCategory(files.back(), "К" + std::to_string(i));
     prompter_.ExpectOpenFile(files.back());
     frame.Action(cmd::kFileOpen)->trigger();
   }
@@ -345,7 +312,7 @@ TEST_F(TaliroAppTest, RecentFileItemsOpenWhatTheyShow) {
   CMainFrame& frame = app->Frame();
   const std::string a = dir_.File("a.tlr"), b = dir_.File("b.tlr"), c = dir_.File("c.tlr");
   for (const std::string& file : {a, b, c}) {
-    WriteDocument(file, "К");
+    WriteOneCategory(file, "К");
     prompter_.ExpectOpenFile(file);
     frame.Action(cmd::kFileOpen)->trigger();
   }
@@ -436,7 +403,7 @@ TEST_F(TaliroAppTest, TheWindowShrinksTo800By560WithoutOverlaps) {
 
 TEST_F(TaliroAppTest, DroppedFileIsOpenedAsByFileOpen) {
   const std::string file = dir_.File("dropped.tlr");
-  WriteDocument(file, "Пусната");
+  WriteOneCategory(file, "Пусната");
   auto app = Start();
   ASSERT_TRUE(started_);
   app->Doc().AddCategory(Cp("Промяна"), 0);
@@ -454,7 +421,7 @@ TEST_F(TaliroAppTest, DroppedFileIsOpenedAsByFileOpen) {
 
 TEST_F(TaliroAppTest, HandedOverFileWaitsForAnOpenDialogToClose) {
   const std::string file = dir_.File("handed.tlr");
-  WriteDocument(file, "Подадена");
+  WriteOneCategory(file, "Подадена");
   auto app = Start();
   ASSERT_TRUE(started_);
   QDialog dialog(&app->Frame());
@@ -473,7 +440,7 @@ TEST_F(TaliroAppTest, SecondStartHandsItsFileToTheFirstAndEnds) {
   QTemporaryDir runtime;
   const QString channel = runtime.path() + QStringLiteral("/taliro");
   const std::string file = dir_.File("втори.tlr");
-  WriteDocument(file, "Втори");
+  WriteOneCategory(file, "Втори");
   auto app = Start("", channel);
   ASSERT_TRUE(started_);
   ASSERT_NE(app->Channel(), nullptr);
@@ -509,7 +476,7 @@ TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
   ASSERT_EQ(::listen(fd, 8), 0);
   const std::string file = dir_.File("дом.tlr");
-  WriteDocument(file, "Храна");
+  WriteOneCategory(file, "Храна");
   prompter_.ExpectMessage(NoAnswerMessage(file), "", MsgButtons::Ok, MsgIcon::Exclamation,
                           MsgResult::Ok);
   auto app = Start(file, channel);
@@ -521,7 +488,7 @@ TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
 
 TEST_F(TaliroAppTest, TheCommandLinesFileReadAgainByTheAutomaticOpeningIsNoOtherProgramsFile) {
   const std::string file = dir_.File("дом.tlr");
-  WriteDocument(file, "Храна");
+  WriteOneCategory(file, "Храна");
   settings_.SetAutoOpen(1);
   auto app = Start(file);
   ASSERT_TRUE(started_);
@@ -532,7 +499,7 @@ TEST_F(TaliroAppTest, TheCommandLinesFileReadAgainByTheAutomaticOpeningIsNoOther
 TEST_F(TaliroAppTest, TodayOnlyAtEveryInitialUpdateWhenSet) {
   settings_.SetShowForTodayOnOpen(1);
   const std::string file = dir_.File("a.tlr");
-  WriteDocument(file, "А");
+  WriteOneCategory(file, "А");
   auto app = Start(file);
   ASSERT_TRUE(started_);
   const FilterState& state = app->View().State();
@@ -582,7 +549,7 @@ TEST_F(TaliroAppTest, ViewCommandsRunFromMenusAndShortcuts) {
 
 TEST_F(TaliroAppTest, F2ChoosesTheCategoryMarkedInTheTree) {
   const std::string file = dir_.File("cats.tlr");
-  WriteDocument(file, "Храна");
+  WriteOneCategory(file, "Храна");
   auto app = Start(file);
   ASSERT_TRUE(started_);
   CMainFrame& frame = app->Frame();
