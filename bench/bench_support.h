@@ -1,5 +1,6 @@
 #pragma once
-// What the benchmarks that save share: a prompter that names the file and a scratch folder.
+// What several benchmarks share: a prompter that names the file, a scratch folder and a plain
+// register of many records.
 
 #include <stdlib.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "model/document_data.h"
 #include "model/prompter.h"
 
 namespace taliro {
@@ -52,10 +54,23 @@ class BenchDir {
   }
   BenchDir(const BenchDir&) = delete;
   BenchDir& operator=(const BenchDir&) = delete;
-  std::string File(const char* name) const { return path_ + "/" + name; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
 
  private:
   std::string path_;
 };
+
+// count records, fifty a day, with repeating descriptions and amounts and no categories to
+// speak of; every record carries the same notes and paid mark.
+inline DocumentData PlainRegister(int count, const std::string& notes, int paid) {
+  DocumentData data;
+  data.operations.reserve(static_cast<size_t>(count));
+  for (int i = 1; i <= count; ++i)
+    data.operations.emplace_back(i, DateTime(40000.0 + i / 50, 0),
+                                 "descr " + std::to_string(i % 997), 1 + i % 2, i % 40,
+                                 i % 1000 / 10.0, 0, i % 1000 / 10.0, notes, paid, 0);
+  data.lastOperationId = count;
+  return data;
+}
 
 }  // namespace taliro

@@ -1,21 +1,11 @@
 // The document's look-ups by id and its duplicate test on registers of many years.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "model/taliro_doc.h"
 
 namespace taliro {
 namespace {
-
-DocumentData MakeData(int count) {
-  DocumentData data;
-  data.operations.reserve(static_cast<size_t>(count));
-  for (int i = 1; i <= count; ++i)
-    data.operations.emplace_back(i, DateTime(40000.0 + i / 50, 0),
-                                 "descr " + std::to_string(i % 997), 1 + i % 2, i % 40,
-                                 i % 1000 / 10.0, 0, i % 1000 / 10.0, "", 1, 0);
-  data.lastOperationId = count;
-  return data;
-}
 
 void BM_DeleteEverySecondById(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -24,7 +14,7 @@ void BM_DeleteEverySecondById(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     CTaliroDoc doc(store, clock);
-    doc.Load(MakeData(count));
+    doc.Load(PlainRegister(count, "", 1));
     state.ResumeTiming();
     for (int id = 2; id <= count; id += 2) doc.DeleteOperation(id);
     benchmark::DoNotOptimize(doc.Operations().size());
@@ -43,7 +33,7 @@ void BM_IsDuplicateOfEveryRecord(benchmark::State& state) {
   MemorySettingsStore store;
   SystemClock clock;
   CTaliroDoc doc(store, clock);
-  doc.Load(MakeData(count));
+  doc.Load(PlainRegister(count, "", 1));
   for (auto _ : state) {
     int found = 0;
     for (const Operation& op : doc.Operations()) found += doc.IsDuplicate(op);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "generator/document_generator.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
@@ -28,17 +29,6 @@ namespace fs = std::filesystem;
 
 class BenchFiles {
  public:
-  BenchFiles() {
-    const char* where = std::getenv("TALIRO_BENCH_DIR");
-    dir_ = (where ? fs::path(where) : fs::temp_directory_path()) /
-           ("taliro_bench_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  ~BenchFiles() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // The document file of this many records, made once per run.
   const std::string& Document(int64_t records) {
     auto& path = documents_[records];
@@ -48,7 +38,7 @@ class BenchFiles {
       options.seed = 7;
       options.firstYear = 1990;
       options.days = static_cast<int>(records / 8 + 1);
-      path = (dir_ / ("doc_" + std::to_string(records) + ".tlr")).string();
+      path = dir_.File("doc_" + std::to_string(records) + ".tlr");
       std::string error;
       if (!WriteFileSafely(path, SerializeDocument(GenerateDocument(options)), error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -57,10 +47,10 @@ class BenchFiles {
     }
     return path;
   }
-  std::string Scratch(const char* name) const { return (dir_ / name).string(); }
+  std::string Scratch(const char* name) const { return dir_.File(name); }
 
  private:
-  fs::path dir_;
+  BenchDir dir_;
   std::map<int64_t, std::string> documents_;
 };
 

@@ -4,6 +4,7 @@
 // loads the register afresh (not timed), so the iterations are few.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "commands/core/record_actions.h"
 #include "model/clock.h"
 #include "model/taliro_doc.h"
@@ -11,17 +12,6 @@
 
 namespace taliro {
 namespace {
-
-DocumentData MakeData(int count) {
-  DocumentData data;
-  data.operations.reserve(static_cast<size_t>(count));
-  for (int i = 1; i <= count; ++i)
-    data.operations.emplace_back(i, DateTime(40000.0 + i / 50, 0),
-                                 "descr " + std::to_string(i % 997), 1 + i % 2, i % 40,
-                                 i % 1000 / 10.0, 0, i % 1000 / 10.0, "notes", 0, 0);
-  data.lastOperationId = count;
-  return data;
-}
 
 enum class Command { DeleteEveryHundredth, MarkEveryHundredthPaid, DeleteAll };
 enum class Timed { Command, Undo, Redo };
@@ -31,7 +21,7 @@ void Run(benchmark::State& state, Command command, Timed timed) {
   MemorySettingsStore store;
   SystemClock clock;
   CTaliroDoc doc(store, clock);
-  const DocumentData data = MakeData(count);
+  const DocumentData data = PlainRegister(count, "notes", 0);
   std::vector<int32_t> ids;
   for (int id = 50; id <= count; id += 100) ids.push_back(id);
   std::vector<int> rows;
