@@ -6,6 +6,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "support/hex_bytes.h"
 #include "support/other_program.h"
 #include "support/temp_dir.h"
 
@@ -173,21 +174,12 @@ TEST_F(AddCommand, ProtectedWithoutTheRightPasswordAndOlderVersionsAreRefused) {
   EXPECT_EQ(Add(wrong, "друга\n").code, kExitLocked);
   EXPECT_EQ(ReadFileBytes(path), lockedBytes);
 
-  // A version 1.0 file: the desktop program would ask before converting it
-  std::string old;
-  // (no password, one currency, one record).
-  const std::string hex =
+  // A version 1.0 file (no password, one currency, one record): the desktop program would
+  // ask before converting it.
+  const std::string old = HexBytes(
       "000000000000F03F 00 0100000000000000 01000000 0300000000000000 09000000 03000000 03455552"
       "09000000 0000000000000000 20BAE240 01 42 01000000 0000000000000000 000000000000F83F"
-      "03000000 0000000000000440 01 4E 0000000000000000 30BAE240 00000000";
-  for (size_t i = 0; i < hex.size();) {
-    if (hex[i] == ' ') {
-      ++i;
-      continue;
-    }
-    old += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    i += 2;
-  }
+      "03000000 0000000000000440 01 4E 0000000000000000 30BAE240 00000000");
   WriteFileBytes(path, old);
   const Outcome r = Add(args);
   EXPECT_EQ(r.code, kExitUnreadable) << r.err;

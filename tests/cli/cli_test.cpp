@@ -18,6 +18,7 @@
 #include "model/taliro_doc.h"
 #include "storage/document_mark.h"
 #include "storage/file_format.h"
+#include "support/hex_bytes.h"
 #include "support/other_program.h"
 #include "support/temp_dir.h"
 
@@ -40,19 +41,6 @@ DocumentData Example() {
   odd.lastModified = DateTime(std::numeric_limits<double>::infinity(), 0);
   d.operations.push_back(odd);
   return d;
-}
-
-std::string Hex(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i + 1 < text.size();) {
-    if (text[i] == ' ') {
-      ++i;
-      continue;
-    }
-    out += static_cast<char>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16));
-    i += 2;
-  }
-  return out;
 }
 
 std::string WithVersion(std::string bytes, double version) {
@@ -230,12 +218,12 @@ TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
 
 TEST_F(CliTest, ConvertWritesVersion14AndKeepsThePassword) {
   // A version 1.0 file: no lastMasterOpId, no masterOpId, paid present.
-  const std::string old =
-      Hex("00 00 00 00 00 00 F0 3F  02 34 32  01 00 00 00 00 00 00 00 01 00 00 00"
-          "03 00 00 00 00 00 00 00 09 00 00 00  03 00 00 00 03 45 55 52"
-          "09 00 00 00 00 00 00 00 00 00 00 00 20 BA E2 40 01 42 01 00 00 00 00 00 00 00"
-          "00 00 00 00 00 00 F8 3F 03 00 00 00 00 00 00 00 00 00 04 40 01 4E"
-          "00 00 00 00 00 00 00 00 30 BA E2 40 00 00 00 00");
+  const std::string old = HexBytes(
+      "00 00 00 00 00 00 F0 3F  02 34 32  01 00 00 00 00 00 00 00 01 00 00 00"
+      "03 00 00 00 00 00 00 00 09 00 00 00  03 00 00 00 03 45 55 52"
+      "09 00 00 00 00 00 00 00 00 00 00 00 20 BA E2 40 01 42 01 00 00 00 00 00 00 00"
+      "00 00 00 00 00 00 F8 3F 03 00 00 00 00 00 00 00 00 00 04 40 01 4E"
+      "00 00 00 00 00 00 00 00 30 BA E2 40 00 00 00 00");
   DocumentData d;
   d.password = "42";
   d.lastCurrencyId = 3;

@@ -15,25 +15,10 @@
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "support/hex_bytes.h"
 
 namespace taliro {
 namespace {
-
-std::string Hex(std::string_view text) {
-  std::string out;
-  int nibbles = 0;
-  unsigned value = 0;
-  for (char c : text) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) continue;
-    value = value * 16 + static_cast<unsigned>(std::stoi(std::string(1, c), nullptr, 16));
-    if (++nibbles == 2) {
-      out += static_cast<char>(value);
-      nibbles = 0;
-      value = 0;
-    }
-  }
-  return out;
-}
 
 const char kExample[] =
     "66 66 66 66 66 66 F6 3F  00"
@@ -140,12 +125,12 @@ std::string FileOfVersion(double version, bool withLastMaster, bool withPaid, bo
 }
 
 TEST(FileFormat, WritesTheExampleAndTheEmptyDocumentByteForByte) {
-  EXPECT_EQ(SerializeDocument(ExampleData()), Hex(kExample));
-  EXPECT_EQ(Hex(kExample).size(), 122u);
+  EXPECT_EQ(SerializeDocument(ExampleData()), HexBytes(kExample));
+  EXPECT_EQ(HexBytes(kExample).size(), 122u);
   EXPECT_EQ(SerializeDocument(DocumentData()),
-            Hex("66 66 66 66 66 66 F6 3F 00") + std::string(28, '\0'));
+            HexBytes("66 66 66 66 66 66 F6 3F 00") + std::string(28, '\0'));
 
-  const ReadResult r = Read(Hex(kExample));
+  const ReadResult r = Read(HexBytes(kExample));
   ASSERT_EQ(r.status, ReadStatus::Ok) << r.error;
   EXPECT_FALSE(r.converted);
   EXPECT_EQ(r.data, ExampleData());
@@ -168,7 +153,7 @@ TEST(FileFormat, StringPrefixForms) {
     DocumentData d;
     d.password = std::string(c.length, 'p');
     const std::string bytes = SerializeDocument(d);
-    const std::string prefix = Hex(c.prefix);
+    const std::string prefix = HexBytes(c.prefix);
     EXPECT_EQ(bytes.substr(8, prefix.size()), prefix);
     EXPECT_EQ(bytes.size(), 8 + prefix.size() + c.length + 28);
     EXPECT_EQ(Read(bytes).data, d);
@@ -232,7 +217,7 @@ TEST(FileFormat, VersionTable) {
 }
 
 TEST(FileFormat, EveryTruncationIsDamagedAndLeavesNothing) {
-  for (const std::string& whole : {Hex(kExample), SerializeDocument(FullData(260))}) {
+  for (const std::string& whole : {HexBytes(kExample), SerializeDocument(FullData(260))}) {
     for (size_t length = 0; length < whole.size(); ++length) {
       const ReadResult r = Read(std::string_view(whole).substr(0, length));
       ASSERT_EQ(r.status, ReadStatus::Damaged) << length;
@@ -243,7 +228,7 @@ TEST(FileFormat, EveryTruncationIsDamagedAndLeavesNothing) {
 }
 
 TEST(FileFormat, DamageMessagesNameTheFieldAndOffset) {
-  const std::string whole = Hex(kExample);
+  const std::string whole = HexBytes(kExample);
   struct Case {
     size_t length;
     const char* message;
@@ -278,7 +263,8 @@ TEST(FileFormat, HugeCountsAndLengthsFailAtOnce) {
   EXPECT_EQ(r.status, ReadStatus::Damaged);
   EXPECT_NE(r.error.find("операция 1 от 2000000000"), std::string::npos) << r.error;
 
-  std::string length = Hex("66 66 66 66 66 66 F6 3F FF FF FF FF FF FF FF") + std::string(30, 0);
+  std::string length =
+      HexBytes("66 66 66 66 66 66 F6 3F FF FF FF FF FF FF FF") + std::string(30, 0);
   const ReadResult s = Read(length);
   EXPECT_EQ(s.status, ReadStatus::Damaged);
   EXPECT_NE(s.error.find("4294967295 байта, а до края на файла остават 30"), std::string::npos)
@@ -286,7 +272,7 @@ TEST(FileFormat, HugeCountsAndLengthsFailAtOnce) {
 }
 
 TEST(FileFormat, NegativeCountsReadNoRecordsAndTrailingBytesAreIgnored) {
-  std::string s = Hex("66 66 66 66 66 66 F6 3F 00");
+  std::string s = HexBytes("66 66 66 66 66 66 F6 3F 00");
   for (int v : {-1, std::numeric_limits<int32_t>::min(), -5, 4, 5, 6, 7}) PutInt(s, v);
   s += "whatever follows";
   const ReadResult r = Read(s);
@@ -297,7 +283,7 @@ TEST(FileFormat, NegativeCountsReadNoRecordsAndTrailingBytesAreIgnored) {
 }
 
 TEST(FileFormat, Utf16TextIsReadWhenTheCodePageHoldsIt) {
-  const std::string header = Hex("66 66 66 66 66 66 F6 3F");
+  const std::string header = HexBytes("66 66 66 66 66 66 F6 3F");
   const std::string rest(28, '\0');
   struct Case {
     const char* password;
@@ -314,7 +300,7 @@ TEST(FileFormat, Utf16TextIsReadWhenTheCodePageHoldsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.password);
-    const ReadResult r = Read(header + Hex(c.password) + rest);
+    const ReadResult r = Read(header + HexBytes(c.password) + rest);
     EXPECT_EQ(r.status, c.status) << r.error;
     EXPECT_EQ(r.data.password, c.expect);
   }
