@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "model/clock.h"
-#include "model/cp1251.h"
-#include "model/settings_store.h"
+#include "cli/open_for_command.h"
 #include "model/taliro_doc.h"
 #include "output/core/year_diagram.h"
 #include "output/ui/chart_painter.h"
-#include "storage/file_format.h"
 
 namespace taliro {
 namespace {
@@ -25,35 +22,18 @@ int Fail(int code, const std::string& message) {
 }
 
 int Run(const ChartPictureRequest& request) {
-  FixedAnswer convert(true);
-  ReadResult read = ReadDocumentFile(request.document, convert);
-  switch (read.status) {
-    case ReadStatus::Ok: break;
-    case ReadStatus::NewerVersion:
-      return Fail(cli::kExitNewerVersion,
-                  request.document + ": документът е създаден от по-нова версия на Taliro");
-    default:
-      return Fail(cli::kExitUnreadable, read.error.empty()
-                                            ? request.document + ": файлът не може да бъде прочетен"
-                                            : read.error);
-  }
-  MemorySettingsStore store;
-  SystemClock clock;
-  CTaliroDoc doc(store, clock);
-  doc.Load(std::move(read.data));
-  // The diagram shows what the lock hides.
-  if (doc.IsLocked()) {
-    if (!request.passwordStdin)
-      return Fail(cli::kExitLocked, request.document +
-                                        ": документът е защитен с парола; подайте я със "
-                                        "--password-stdin");
-    std::string typed;
-    std::getline(std::cin, typed);
-    if (!typed.empty() && typed.back() == '\r') typed.pop_back();
-    const std::optional<std::string> password = Utf8ToCp1251(typed);
-    if (!password || !doc.CheckPassword(*password, CTaliroDoc::PasswordCheck::Unlock))
-      return Fail(cli::kExitLocked, request.document + ": грешна парола");
-  }
+  // Opened as taliro-cli opens a document: older versions without the question, streams
+  // bounded, the password of a protected one from standard input (the diagram shows what the
+  // lock hides).
+  cli::CliIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  cli::CommandLine line;
+  line.passwordStdin = request.passwordStdin;
+  cli::OpenedDocument opened;
+  if (const int code =
+          cli::OpenForCommand(request.document, line, io, cli::Access::Records, opened);
+      code != cli::kExitOk)
+    return code;
+  const CTaliroDoc& doc = *opened.doc;
   YearStats stats;
   doc.GetYearStats(request.year, stats);
   std::string error;

@@ -1,6 +1,5 @@
 // taliro-cli import [--skip-duplicates] DEST SRC: the records of SRC added to DEST, as the
 // desktop program's import does.
-#include <istream>
 #include <ostream>
 
 #include "cli/command.h"
@@ -9,6 +8,7 @@
 #include "model/cp1251.h"
 #include "storage/document_mark.h"
 #include "storage/import_document.h"
+#include "view/core/document_lock.h"
 
 namespace taliro::cli {
 
@@ -62,11 +62,13 @@ int RunImport(const CommandLine& line, CliIo& io) {
       Complain(io, srcPath + ": документът е защитен с парола; подайте я със --password-stdin");
       return kExitLocked;
     }
-    std::string typed;
-    std::getline(io.in, typed);
-    if (!typed.empty() && typed.back() == '\r') typed.pop_back();
-    const std::optional<std::string> password = Utf8ToCp1251(typed);
-    if (!password || !PasswordOpens(source.data, *password)) {
+    std::string password;
+    // After DEST's line when DEST is protected too.
+    const bool first = dest.doc->Password().empty();
+    if (const int read = ReadPassword(srcPath, io, password, first); read != kExitOk) return read;
+    const bool opens = PasswordOpens(source.data, password);
+    WipeSecret(password);
+    if (!opens) {
       Complain(io, srcPath + ": грешна парола");
       return kExitLocked;
     }

@@ -6,6 +6,7 @@
 
 #include "model/cp1251.h"
 #include "storage/file_format.h"
+#include "view/core/document_lock.h"
 
 namespace taliro::cli {
 
@@ -25,7 +26,7 @@ int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark) {
 
 namespace {
 
-// The first line of the input, without its line break; false when it is longer than the
+// The next line of the input, without its line break; false when it is longer than the
 // bound (an endless input without a line break must not fill the memory).
 bool ReadPasswordLine(std::istream& in, std::string& line) {
   line.clear();
@@ -40,6 +41,26 @@ bool ReadPasswordLine(std::istream& in, std::string& line) {
 }
 
 }  // namespace
+
+int ReadPassword(const std::string& path, CliIo& io, std::string& password, bool firstLine) {
+  std::string typed;
+  if (!ReadPasswordLine(io.in, typed)) {
+    WipeSecret(typed);
+    Complain(io, path + ": паролата на " + (firstLine ? "първия" : "втория") +
+                     " ред на стандартния вход е по-дълга от " +
+                     std::to_string(kLongestPasswordLine / 1024) + " KiB");
+    return kExitLocked;
+  }
+  std::optional<std::string> converted = Utf8ToCp1251(typed);
+  WipeSecret(typed);
+  if (!converted) {
+    Complain(io, path + ": грешна парола");
+    return kExitLocked;
+  }
+  password = *converted;
+  WipeSecret(*converted);
+  return kExitOk;
+}
 
 int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, Access access,
                    OpenedDocument& opened) {
@@ -67,14 +88,11 @@ int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, 
     Complain(io, path + ": документът е защитен с парола; подайте я със --password-stdin");
     return kExitLocked;
   }
-  std::string typed;
-  if (!ReadPasswordLine(io.in, typed)) {
-    Complain(io, path + ": паролата на първия ред на стандартния вход е по-дълга от " +
-                     std::to_string(kLongestPasswordLine / 1024) + " KiB");
-    return kExitLocked;
-  }
-  const std::optional<std::string> password = Utf8ToCp1251(typed);
-  if (!password || !opened.doc->CheckPassword(*password, CTaliroDoc::PasswordCheck::Unlock)) {
+  std::string password;
+  if (const int code = ReadPassword(path, io, password); code != kExitOk) return code;
+  const bool right = opened.doc->CheckPassword(password, CTaliroDoc::PasswordCheck::Unlock);
+  WipeSecret(password);
+  if (!right) {
     Complain(io, path + ": грешна парола");
     return kExitLocked;
   }

@@ -34,6 +34,11 @@ int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, 
 // The password line of --password-stdin is read up to this many bytes; a longer one is refused.
 inline constexpr size_t kLongestPasswordLine = 64 * 1024;
 
+// The next line of standard input (the first or the second) as the password of path's document
+// (Windows-1251): kExitOk, or kExitLocked after one line on stderr (too long, or not a text a
+// document can hold).
+int ReadPassword(const std::string& path, CliIo& io, std::string& password, bool firstLine = true);
+
 // Every command that writes a document calls this before it writes (and keeps mark until it
 // has): kExitOk with the mark taken (or none possible here), or kExitUnreadable after one line
 // on stderr naming the process and the host that have the document open. Commands that only
