@@ -180,12 +180,9 @@ int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& 
     if (!list) return Usage(io, reason);
   } else {
     // What the view shows right after opening the file.
-    list.emplace();
-    InitialFilterState(list->state, doc);
-    list->result = ApplyFilter(doc, list->state, IncludeSubcategories(doc));
-    list->shown.resize(list->result.rows.size());
-    for (uint32_t i = 0; i < list->shown.size(); ++i) list->shown[i] = i;
-    list->totals = {list->result.incomeText, list->result.expenseText, list->result.balanceText};
+    FilterState initial;
+    InitialFilterState(initial, doc);
+    list = FilteredList(doc, std::move(initial), IncludeSubcategories(doc));
   }
   const FilterState& state = list->state;
   const TotalsTexts& totals = list->totals;

@@ -158,21 +158,27 @@ ListRequestProblem ReadListRequest(const Given& given, ListRequest& request) {
   return {ReadAmount(given, request)};
 }
 
+ListOutcome FilteredList(const CTaliroDoc& doc, FilterState state, bool includeSubcategories) {
+  ListOutcome out;
+  out.state = std::move(state);
+  out.includeSubcategories = includeSubcategories;
+  out.result = ApplyFilter(doc, out.state, includeSubcategories);
+  out.shown.resize(out.result.rows.size());
+  for (uint32_t i = 0; i < out.shown.size(); ++i) out.shown[i] = i;
+  out.totals = {out.result.incomeText, out.result.expenseText, out.result.balanceText};
+  return out;
+}
+
 std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListRequest& request,
                                           std::string& reason) {
-  ListOutcome out;
   const FilterState* base = request.stored ? &request.stored->state : nullptr;
   std::optional<FilterState> state = FilterFromOptions(doc, request.filter, reason, base);
   if (!state) return std::nullopt;
-  out.state = std::move(*state);
   // The file's choice is used as it is, without writing the setting the panel would.
-  out.includeSubcategories =
-      request.filter.subcategories || (request.stored && request.stored->includeSubcategories == 1);
-  out.result = ApplyFilter(doc, out.state, out.includeSubcategories);
+  ListOutcome out = FilteredList(doc, std::move(*state),
+                                 request.filter.subcategories ||
+                                     (request.stored && request.stored->includeSubcategories == 1));
   const std::vector<Operation>& rows = out.result.rows;
-  out.shown.resize(rows.size());
-  for (uint32_t i = 0; i < out.shown.size(); ++i) out.shown[i] = i;
-  out.totals = {out.result.incomeText, out.result.expenseText, out.result.balanceText};
   if (request.search) {
     Keep(out.shown, MatchRows(*request.search, ColumnTexts(doc, rows, out.shown, kColDescr),
                               ColumnTexts(doc, rows, out.shown, kColNotes),

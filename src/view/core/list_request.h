@@ -52,6 +52,9 @@ struct ListOutcome {
   TotalsTexts totals;           // as the panel shows them after the tools
 };
 
+// The filter's rows, every one shown, and its totals.
+ListOutcome FilteredList(const CTaliroDoc& doc, FilterState state, bool includeSubcategories);
+
 // Nothing, with the reason, when the document lacks a currency asked for on the command line.
 std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListRequest& request,
                                           std::string& reason);
