@@ -27,13 +27,30 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another package manager (an unattended upgrade, a software centre) may hold the lock for a
+  # while: wait for it instead of failing.
+  apt_waiting() {
+    local tries=0 log
+    log="$(mktemp)"
+    until "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 "$@" 2>"$log"; do
+      if grep -qi 'could not get lock\|unable to acquire\|is another process using it' "$log" && [ $tries -lt 30 ]; then
+        tries=$((tries + 1))
+        echo "The package lock is held by another program; waiting (${tries}/30) ..."
+        sleep 10
+      else
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+      fi
+    done
+    rm -f "$log"
+  }
+  apt_waiting update -qq
+  apt_waiting install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 build_dir="${1:-build}"
 shift || true
 jobs="$(nproc 2>/dev/null || echo 2)"
-[ "$jobs" -gt 4 ] && jobs=4
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build_dir" -j "$jobs"

@@ -16,15 +16,16 @@ tools/check-layers.sh
 
 echo "== tests"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j 2
-
-echo "== core tests under sanitizers"
 jobs="$(nproc 2>/dev/null || echo 2)"
-[ "$jobs" -gt 4 ] && jobs=4
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Benchmarks, examples and the desktop program were built once above; the sanitizer and fuzz
+# trees build the core and its tests alone.
+echo "== core tests under sanitizers"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTALIRO_SANITIZE=ON -DTALIRO_WERROR=ON \
   -DTALIRO_BUILD_UI=OFF -DTALIRO_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j 2
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # The corpus replay runs with the tests above; where clang has libFuzzer, a short run with a
 # fixed seed and a fixed number of runs, so that it never flakes. New inputs go to a scratch
