@@ -56,6 +56,31 @@ bool CategoryTreesMatch(const CTaliroDoc& doc, const DocumentData& imported) {
   return true;
 }
 
+namespace {
+
+// The imported currency a record names: the first of the file with its id.
+const Currency* ImportedCurrency(const DocumentData& imported, int32_t currencyId) {
+  for (const Currency& c : imported.currencies)
+    if (c.id == currencyId) return &c;
+  return nullptr;
+}
+
+// The record as the document would hold it, for the duplicate test: its currency renumbered
+// by name. A currency the document lacks has no record there yet, so nothing matches.
+bool IsDuplicateOnceMapped(const CTaliroDoc& doc, const DocumentData& imported,
+                           const Operation& op) {
+  const Currency* currency = ImportedCurrency(imported, op.currencyId);
+  if (!currency) return doc.IsDuplicate(op);
+  const int32_t mapped = doc.GetCurrencyId(currency->name);
+  if (mapped == kUnknownCurrencyId) return false;
+  if (mapped == op.currencyId) return doc.IsDuplicate(op);
+  Operation renumbered = op;
+  renumbered.currencyId = mapped;
+  return doc.IsDuplicate(renumbered);
+}
+
+}  // namespace
+
 ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
                                   bool skipDuplicates, Prompter* prompter) {
   ImportResult result;
@@ -63,7 +88,7 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
   std::vector<const Operation*> kept;
   kept.reserve(imported.operations.size());
   for (const Operation& op : imported.operations) {
-    if (skipDuplicates && doc.IsDuplicate(op)) {
+    if (skipDuplicates && IsDuplicateOnceMapped(doc, imported, op)) {
       ++result.skipped;
       continue;
     }
@@ -83,13 +108,8 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
   }
 
   for (const Operation* op : kept) {
-    int32_t currencyId = op->currencyId;
-    for (const Currency& c : imported.currencies) {
-      if (c.id == op->currencyId) {
-        currencyId = doc.GetCurrencyId(c.name);
-        break;
-      }
-    }
+    const Currency* currency = ImportedCurrency(imported, op->currencyId);
+    const int32_t currencyId = currency ? doc.GetCurrencyId(currency->name) : op->currencyId;
     const int32_t categoryId = result.treesMatch ? op->categoryId : importCategoryId;
     doc.AddOperation(op->date, op->descr, op->type, categoryId, op->sum, currencyId, op->sumBGL,
                      op->notes, op->paid, 0);

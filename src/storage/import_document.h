@@ -46,10 +46,11 @@ std::string ImportCategoryName(const Clock& clock);
 // The category trees match when every imported category has an equal one in the document.
 bool CategoryTreesMatch(const CTaliroDoc& doc, const DocumentData& imported);
 
-// Merges records already read. The duplicate test compares each record as read (its
-// currency still numbered as in the imported file) with the document as it was before the
-// import. With auto-save on, the document is saved once at the end. prompter, when given, shows the
-// mismatch message at the point where the import category is made.
+// Merges records already read. The duplicate test compares each record, its currency
+// renumbered by name as it will be stored, with the document as it was before the import; a
+// record in a currency the document lacks is never a duplicate. With auto-save on, the
+// document is saved once at the end. prompter, when given, shows the mismatch message at the
+// point where the import category is made.
 ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
                                   bool skipDuplicates, Prompter* prompter);
 

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
 #include "accessories/core/dir_rules.h"
+#include "support/block_guard.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -118,6 +120,59 @@ TEST_F(DirChooserDlgTest, OpenWithAnEmptyFieldReturnsTheShownFolder) {
   Open(d).click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(d.Folder(), root_ + "Music/");
+}
+
+// What the list shows, waiting while the dialog is still filling it.
+QStringList Listed(Dlg& d) {
+  const auto* list = d.findChild<QListView*>(QString::fromUtf8(Dlg::kListId));
+  QStringList names;
+  for (int i = 0; i < 200 && names.isEmpty(); ++i) {
+    QCoreApplication::processEvents();
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+      names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    if (names.isEmpty()) QTest::qWait(10);
+  }
+  return names;
+}
+
+// /proc holds files whose reading waits for ever (kmsg); a pipe without a writer does too.
+// The dialog lists and checks them without opening any.
+TEST_F(DirChooserDlgTest, ProcAndAFolderWithAPipeNeverBlock) {
+  mkdir((root_ + "pipes").c_str(), 0755);
+  mkdir((root_ + "pipes/sub").c_str(), 0755);
+  ASSERT_EQ(mkfifo((root_ + "pipes/pipe").c_str(), 0644), 0);
+  const BlockGuard guard("the directory chooser on /proc or a pipe");
+  Dlg d(root_, "", fs_, prompter_, nullptr);
+  Show(d);
+  CDirField& field = Field(d);
+  field.clear();
+  QTest::keyClicks(&field, QStringLiteral("/proc/"));
+  EXPECT_EQ(d.Folder(), "/proc/");
+  EXPECT_TRUE(Listed(d).contains(QStringLiteral("self")));
+  auto* filter = d.findChild<QComboBox*>(QString::fromUtf8(Dlg::kFilterId));
+  filter->setCurrentIndex(1);  // every file
+  EXPECT_TRUE(Listed(d).contains(QStringLiteral("version")));
+  QTest::keyClicks(&field, QStringLiteral("kms"));
+  EXPECT_EQ(Text(d), "/proc/kms");  // a file does not complete
+
+  field.setText(QString::fromStdString(root_));
+  QTest::keyClicks(&field, QStringLiteral("pipes/"));
+  EXPECT_EQ(d.Folder(), root_ + "pipes/");
+  EXPECT_EQ(Listed(d), (QStringList{QStringLiteral("sub"), QStringLiteral("pipe")}));
+  filter->setCurrentIndex(0);
+  EXPECT_EQ(Listed(d), QStringList{QStringLiteral("sub")});
+  field.clear();
+  QTest::keyClicks(&field, QStringLiteral("pi"));
+  EXPECT_EQ(Text(d), "pi");
+  prompter_.ExpectMessage("pi\nТази директория не съществува.\n\nЖелаете ли да бъде създадена?", "",
+                          MsgButtons::YesNo, MsgIcon::None, MsgResult::No);
+  Open(d).click();
+  QTest::keyClicks(&field, QStringLiteral("pe"));
+  prompter_.ExpectMessage("pipe\nТова е файл, не директория.", "", MsgButtons::Ok, MsgIcon::None,
+                          MsgResult::Ok);
+  Open(d).click();
+  EXPECT_TRUE(d.isVisible());
+  prompter_.VerifyDone();
 }
 
 }  // namespace

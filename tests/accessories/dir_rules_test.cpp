@@ -1,9 +1,13 @@
 #include "accessories/core/dir_rules.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "support/block_guard.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -23,9 +27,7 @@ class InjectingFs final : public DirFileSystem {
   bool MakeDirs(const std::string& path) override {
     return failCreation ? false : real.MakeDirs(path);
   }
-  std::vector<std::string> ListDirectories(const std::string& dir) const override {
-    return real.ListDirectories(dir);
-  }
+  std::vector<DirEntry> List(const std::string& dir) const override { return real.List(dir); }
   DriveKind DriveKindOf(const std::string& existingPath) const override {
     lastDriveQuery = existingPath;
     return driveKind;
@@ -206,6 +208,63 @@ TEST_F(DirRulesTest, OpenAndEnterCheckInTheirOrder) {
   EXPECT_EQ(fs_.real.Kind(root_ + "not"), PathKind::Missing);
   // The mount asked about is the one of the nearest existing parent.
   EXPECT_EQ(fs_.lastDriveQuery, root_);
+}
+
+bool Lists(const std::vector<DirEntry>& entries, const std::string& name, bool directory) {
+  return std::find(entries.begin(), entries.end(), DirEntry{name, directory}) != entries.end();
+}
+
+// Completion, navigation and the checks open directories only: a pipe without a writer, or
+// /proc/kmsg, would otherwise hold them for ever, and any other opening of a file shows in the
+// folder's inotify events.
+TEST_F(DirRulesTest, NothingButDirectoriesIsOpened) {
+  ASSERT_EQ(mkfifo((root_ + "pipe").c_str(), 0644), 0);
+  const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(events, 0);
+  ASSERT_GE(inotify_add_watch(events, root_.c_str(), IN_OPEN), 0);
+  PosixDirFileSystem& fs = fs_.real;
+  {
+    const BlockGuard guard("the directory rules on a pipe or /proc");
+    const std::vector<DirEntry> here = fs.List(root_);
+    EXPECT_TRUE(Lists(here, "pipe", false));
+    EXPECT_TRUE(Lists(here, "notes.txt", false));
+    EXPECT_TRUE(Lists(here, "Music", true));
+    EXPECT_TRUE(Lists(here, "dangling", false));
+    EXPECT_TRUE(fs.List(root_ + "pipe").empty());
+    EXPECT_EQ(fs.Kind(root_ + "pipe"), PathKind::File);
+    EXPECT_EQ(Complete(fs, root_, "pi"), std::nullopt);
+    EXPECT_EQ(Complete(fs, root_, "pipe/a"), std::nullopt);
+    EXPECT_EQ(NavigationTarget(fs, root_, "pipe/"), std::nullopt);
+    ScriptedPrompter prompter;
+    prompter.ExpectMessage("pipe\nТова е файл, не директория.", "", MsgButtons::Ok, MsgIcon::None,
+                           MsgResult::Ok);
+    EXPECT_EQ(CheckTypedPath(fs, prompter, root_, "pipe", Trigger::Open), std::nullopt);
+    prompter.VerifyDone();
+
+    EXPECT_EQ(NavigationTarget(fs, root_, "/proc/"), "/proc/");
+    const std::vector<DirEntry> proc = fs.List("/proc");
+    EXPECT_TRUE(Lists(proc, "self", true));  // a link to a directory
+    EXPECT_EQ(Complete(fs, "/proc/", "sel")->text, "self");
+    for (const DirEntry& e : proc) {
+      if (e.directory) continue;
+      SCOPED_TRACE(e.name);
+      if (const auto c = Complete(fs, "/proc/", e.name.substr(0, e.name.size() - 1))) {
+        EXPECT_EQ(fs.Kind("/proc/" + c->text), PathKind::Directory);
+      }
+      EXPECT_EQ(NavigationTarget(fs, "/proc/", e.name + "/"), std::nullopt);
+      ScriptedPrompter quiet;
+      quiet.ExpectMessageContaining(e.name, "", MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
+      EXPECT_EQ(CheckTypedPath(fs, quiet, "/proc/", e.name, Trigger::Enter), std::nullopt);
+    }
+  }
+  char buffer[4096];
+  const ssize_t n = read(events, buffer, sizeof buffer);
+  for (ssize_t at = 0; at < n;) {
+    const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+    EXPECT_TRUE(e->mask & IN_ISDIR) << "opened: " << (e->len ? e->name : "");
+    at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+  }
+  close(events);
 }
 
 TEST(MountTable, ReadsBothFormsAndFindsTheHoldingMount) {

@@ -51,6 +51,30 @@ TEST(ImportCommand, SkipsDuplicatesAndNamesTheImportCategory) {
   EXPECT_EQ(r.out.rfind("добавени: 0\nпропуснати: 1\nкатегория: Импорт-", 0), 0u) << r.out;
 }
 
+TEST(ImportCommand, TheSameFileTwiceWithSkipAddsNothingTheSecondTime) {
+  TempDir dir;
+  const std::string dest = dir.File("dest.tlr"), src = dir.File("src.tlr");
+  MemorySettingsStore store;
+  FixedClock clock(DateTime::FromCivil(2024, 5, 1));
+  CTaliroDoc euroFirst(store, clock);
+  euroFirst.AddCurrency("EUR");
+  WriteFileBytes(dest, SerializeDocument(euroFirst.Data()));
+  CTaliroDoc source(store, clock);
+  source.AddCurrency("USD");
+  source.AddCurrency("EUR");
+  for (const auto& [descr, currency] : {std::pair{"левове", 0}, {"долари", 1}, {"евро", 2}})
+    source.AddOperation(DateTime::FromCivil(2024, 5, 1), Cp(descr), 2, 0, 5.0, currency, 9.5, "", 1,
+                        0);
+  WriteFileBytes(src, SerializeDocument(source.Data()));
+  const Outcome first = Cli({"import", "--skip-duplicates", dest, src});
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_EQ(first.out, "добавени: 3\nпропуснати: 0\n");
+  const Outcome again = Cli({"import", "--skip-duplicates", dest, src});
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(again.out, "добавени: 0\nпропуснати: 3\n");
+  EXPECT_EQ(Read(dest).operations.size(), 3u);
+}
+
 TEST(ImportCommand, RefusalsLeaveTheDestinationUntouched) {
   TempDir dir;
   const std::string dest = dir.File("dest.tlr"), src = dir.File("src.tlr");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/cp1251.h"
 #include "output/core/year_diagram.h"
 
@@ -91,11 +93,16 @@ TEST(ChartGeometry, TheExampleOnSevenHundredByFourHundred) {
   ASSERT_NE(FindText(l, "0"), nullptr);
   EXPECT_EQ(FindText(l, "0")->y, 324);
 
-  // Labels by their Windows-1251 length: "януари" is 6 characters.
+  // Labels by their Windows-1251 length, centred: "септември" is 54 pixels wide at 12 and
+  // "октомври" 48, more than 44 between their centres, so every label is drawn at 9, where
+  // they are 36 and 32 wide; "януари" is 6 characters.
+  EXPECT_EQ(l.groupLabelFontHeight, 9);
+  EXPECT_EQ(l.labelStride, 1);
   const ChartText* january = FindText(l, Cp("януари"));
   ASSERT_NE(january, nullptr);
-  EXPECT_EQ(january->x, 96 - 6 * 8 / 2);
+  EXPECT_EQ(january->x, 96 - 6 * 4 / 2);
   EXPECT_EQ(january->y, 338);
+  EXPECT_EQ(january->fontHeight, 9);
 
   const ChartText* legendTitle = FindText(l, Cp("Легенда"));
   ASSERT_NE(legendTitle, nullptr);
@@ -237,13 +244,117 @@ TEST(ChartGeometry, NoGroupsOrNoSeriesDrawTheFrameOnly) {
   EXPECT_EQ(m.barWidth, 0);
 }
 
-TEST(ChartGeometry, MoreTicksThanPixelsDrawOnlyTheTopOne) {
+// The numbers of the value axis, the origin's included, from the top down.
+std::vector<ChartText> TickNumbers(const ChartLayout& l) {
+  std::vector<ChartText> numbers;
+  for (const ChartText& t : ItemsOf<ChartText>(l))
+    if (t.x == l.x0 - 10 - static_cast<int>(t.text.size()) * 6) numbers.push_back(t);
+  std::sort(numbers.begin(), numbers.end(),
+            [](const ChartText& a, const ChartText& b) { return a.y < b.y; });
+  return numbers;
+}
+
+// The scale's step stays while its ticks are 11 pixels apart; otherwise the step grows
+// through 50 x 1, 2, 5, 10, 20, 50, ... until they are.
+TEST(ChartGeometry, TheValueAxisKeepsItsNumbersApart) {
+  struct Row {
+    const char* name;
+    int32_t yMax;
+    int height;
+    int64_t wantStep, wantTicks;
+  } rows[] = {
+      {"the example keeps 50", 1234, 400, 50, 25},
+      {"25 ticks of 50 at most on 280 pixels", 1250, 400, 50, 25},
+      {"one more tick would crowd", 1251, 400, 100, 13},
+      {"3000 on a 400 pixel chart", 3000, 400, 250, 12},
+      {"a month of 14000", 14000, 400, 1000, 14},
+      {"14000 on a taller chart", 14000, 800, 250, 56},
+      {"two thousand million", 2000000000, 400, 100000000, 20},
+      {"the largest month", INT32_MAX, 400, 100000000, 22},
+      {"nothing: one tick of 1", 0, 400, 1, 1},
+      {"a step above the range", 30, 400, 30, 1},
+  };
+  for (const Row& r : rows) {
+    CChartCtrl chart;
+    for (int m = 0; m < 12; ++m) {
+      ChartGroup g;
+      g.AddValue(0, r.yMax);
+      chart.AddGroup(g);
+    }
+    chart.SetVerticalScale(0, r.yMax, 50);
+    const ChartLayout l = chart.Layout(700, r.height, HalfHeightMetrics());
+    EXPECT_EQ(l.valueStep, r.wantStep) << r.name;
+    EXPECT_EQ(l.tickCount, r.wantTicks) << r.name;
+    EXPECT_GE(l.tickSpacing, CChartCtrl::kMinTickSpacing) << r.name;
+    const std::vector<ChartText> numbers = TickNumbers(l);
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(r.wantTicks + 1)) << r.name;
+    EXPECT_GE(std::stoll(numbers.front().text), r.yMax) << r.name;  // the top one
+    EXPECT_EQ(numbers.back().text, "0") << r.name;
+    for (size_t i = 1; i < numbers.size(); ++i)
+      EXPECT_GE(numbers[i].y - numbers[i - 1].y, CChartCtrl::kMinTickSpacing) << r.name << i;
+  }
+}
+
+TEST(ChartGeometry, APlotTooLowForTwoNumbersShowsTheTopOneOnly) {
   CChartCtrl chart;
-  chart.SetVerticalScale(0, 2000000000, 50);
-  const ChartLayout l = chart.Layout(700, 400, HalfHeightMetrics());
-  EXPECT_EQ(l.tickSpacing, 0);
-  EXPECT_NE(FindText(l, "2000000000"), nullptr);
-  EXPECT_LT(l.items.size(), 20u);
+  chart.SetVerticalScale(0, 14000, 50);
+  const ChartLayout l = chart.Layout(700, 125, HalfHeightMetrics());  // YL 15
+  EXPECT_EQ(l.tickCount, 1);
+  const std::vector<ChartText> numbers = TickNumbers(l);
+  ASSERT_EQ(numbers.size(), 1u);
+  EXPECT_EQ(numbers[0].text, "14000");
+}
+
+// Eight pixels a character at 12, as wide Cyrillic capitals are.
+class WideMetrics final : public ChartTextMetrics {
+ public:
+  int AverageCharWidth(int fontHeight) const override { return fontHeight * 2 / 3; }
+};
+
+// Labels that do not fit their group are drawn smaller, down to 8, and then every second
+// (third, ...) from January at the largest size that fits; never over each other.
+TEST(ChartGeometry, MonthLabelsNeverOverlap) {
+  struct Row {
+    const char* name;
+    int width;
+    const ChartTextMetrics& metrics;
+    int wantFont, wantStride;  // 0: only checked to be apart
+  } rows[] = {
+      {"wide enough for all at 12", 1400, HalfHeightMetrics(), 12, 1},
+      {"the example: all, smaller", 700, HalfHeightMetrics(), 9, 1},
+      {"narrower: every second", 500, HalfHeightMetrics(), 0, 2},
+      {"wide letters", 700, WideMetrics(), 0, 0},
+      {"very narrow", 250, WideMetrics(), 0, 0},
+      {"no room at all", 60, WideMetrics(), 0, 0},
+  };
+  YearStats stats;
+  stats.monthIncome[5] = 14000;
+  stats.largest = 14000;
+  const CChartCtrl chart = BuildYearChart(2024, stats);
+  for (const Row& r : rows) {
+    const ChartLayout l = chart.Layout(r.width, 400, r.metrics);
+    if (r.wantFont) {
+      EXPECT_EQ(l.groupLabelFontHeight, r.wantFont) << r.name;
+    }
+    if (r.wantStride) {
+      EXPECT_EQ(l.labelStride, r.wantStride) << r.name;
+    }
+    EXPECT_GE(l.groupLabelFontHeight, CChartCtrl::kSmallestLabelFont) << r.name;
+    std::vector<ChartText> labels;
+    for (const ChartText& t : ItemsOf<ChartText>(l))
+      if (t.y == l.y0 + 8) labels.push_back(t);
+    ASSERT_FALSE(labels.empty()) << r.name;
+    ASSERT_EQ(labels.size(), (12 + l.labelStride - 1) / static_cast<size_t>(l.labelStride))
+        << r.name;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      EXPECT_EQ(labels[i].text, chart.Groups()[i * l.labelStride].Label()) << r.name << i;
+      EXPECT_EQ(labels[i].fontHeight, l.groupLabelFontHeight) << r.name;
+      if (i == 0) continue;
+      const int previousRight =
+          labels[i - 1].x + r.metrics.TextWidth(labels[i - 1].text, labels[i - 1].fontHeight);
+      EXPECT_GE(labels[i].x, previousRight + CChartCtrl::kLabelGap) << r.name << i;
+    }
+  }
 }
 
 TEST(ChartGeometry, AnUnknownTypeShowsItsMessageOnly) {

@@ -117,6 +117,46 @@ TEST_F(ImportTest, AFileWithoutCategoriesKeepsItsCategoryIdsAndEqualRecordsOfThe
   EXPECT_EQ(doc.Operations().back().categoryId, 42);
 }
 
+// The document numbers the currencies otherwise than the file (EUR was made first there):
+// the second import with skip finds every record, whatever currency it is in.
+TEST(Import, ImportingTheSameFileTwiceWithSkipAddsNothingTheSecondTime) {
+  MemorySettingsStore store;
+  FixedClock clock(DateTime::FromCivil(2024, 6, 1));
+  CTaliroDoc doc(store, clock);
+  doc.AddCurrency("EUR");
+  DocumentData file;
+  file.currencies = {{1, "USD"}, {2, "EUR"}, {3, "GBP"}};
+  file.operations = {Op(1, "долари", 0, 1, 10.0), Op(2, "евро", 0, 2, 5.0),
+                     Op(3, "лири", 0, 3, 2.0), Op(4, "лев", 0, 0, 1.0)};
+  const ImportResult first = MergeImportedRecords(doc, file, true, nullptr);
+  EXPECT_EQ(first.added, 4);
+  EXPECT_EQ(first.skipped, 0);
+  ASSERT_EQ(doc.GetCurrencyId("USD"), 2);
+  const auto before = doc.Data();
+  const ImportResult again = MergeImportedRecords(doc, file, true, nullptr);
+  EXPECT_EQ(again.added, 0);
+  EXPECT_EQ(again.skipped, 4);
+  EXPECT_EQ(doc.Data(), before);
+}
+
+// The duplicate test sees each record in the currency the document will give it: by name.
+TEST_F(ImportTest, TheDuplicateTestComparesTheCurrencyByItsName) {
+  doc.AddOperation(DateTime::FromCivil(2024, 3, 2), Cp("чай"), 2, 1, 4.0, 1, 8.0, "", 1, 0);
+  Operation coffee = doc.Operations()[0];  // in BGL, which the file does not list
+  Operation tea = doc.Operations()[1];     // in USD, 1 in the document
+  DocumentData file;
+  file.currencies = {{1, "EUR"}, {2, "USD"}};
+  file.operations.push_back(coffee);
+  tea.currencyId = 1;  // EUR, which the document lacks: never a duplicate
+  file.operations.push_back(tea);
+  tea.currencyId = 2;  // USD
+  file.operations.push_back(tea);
+  const ImportResult r = MergeImportedRecords(doc, file, true, nullptr);
+  EXPECT_EQ(r.skipped, 2);
+  ASSERT_EQ(r.added, 1);
+  EXPECT_EQ(doc.GetCurrencyName(doc.Operations().back().currencyId), "EUR");
+}
+
 TEST(Import, ReadingRefusesDamagedAndNewerFilesAndChecksThePassword) {
   TempDir dir;
   MemorySettingsStore store;

@@ -1,6 +1,7 @@
 #include "accessories/core/dir_rules.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -183,23 +184,28 @@ bool PosixDirFileSystem::MakeDirs(const std::string& path) {
   return true;
 }
 
-std::vector<std::string> PosixDirFileSystem::ListDirectories(const std::string& dir) const {
-  std::vector<std::string> names;
-  DIR* d = opendir(dir.c_str());
-  if (!d) return names;
-  const std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+std::vector<DirEntry> PosixDirFileSystem::List(const std::string& dir) const {
+  std::vector<DirEntry> entries;
+  // O_DIRECTORY refuses anything else before it is opened.
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return entries;
+  DIR* d = fdopendir(fd);
+  if (!d) {
+    close(fd);
+    return entries;
+  }
   while (const dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
+    std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     bool isDir = e->d_type == DT_DIR;
     if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
       struct stat st {};
-      isDir = stat((prefix + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+      isDir = fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
-    if (isDir) names.push_back(name);
+    entries.push_back({std::move(name), isDir});
   }
   closedir(d);
-  return names;
+  return entries;
 }
 
 DriveKind PosixDirFileSystem::DriveKindOf(const std::string& existingPath) const {
@@ -304,8 +310,9 @@ std::optional<Completion> Complete(const DirFileSystem& fs, const std::string& s
       ResolveTyped(shownFolder, slash == std::string::npos ? "" : typed.substr(0, slash + 1));
   if (fs.Kind(dir) != PathKind::Directory) return std::nullopt;
   std::optional<std::string> match;
-  for (const std::string& name : fs.ListDirectories(dir)) {
-    if (name.compare(0, part.size(), part) != 0 || !IsValidUtf8(name)) continue;
+  for (const DirEntry& entry : fs.List(dir)) {
+    const std::string& name = entry.name;
+    if (!entry.directory || name.compare(0, part.size(), part) != 0 || !IsValidUtf8(name)) continue;
     if (match) return std::nullopt;  // more than one
     match = name;
   }

@@ -26,15 +26,23 @@ enum class PathKind {
 
 enum class DriveKind { Removable, Network, CdRom, Other };
 
-// What the chooser asks of the file system; tests put failures in.
+struct DirEntry {
+  std::string name;
+  bool directory = false;  // a link counts as what it leads to
+  bool operator==(const DirEntry&) const = default;
+};
+
+// What the chooser asks of the file system; tests put failures in. Nothing here opens a file
+// that is not a directory: every type comes from stat or lstat, so a pipe, a device or a file
+// of /proc whose reading waits for ever costs nothing.
 class DirFileSystem {
  public:
   virtual ~DirFileSystem() = default;
   virtual PathKind Kind(const std::string& path) const = 0;
   // Creates the directory with every missing level; false when one cannot be made.
   virtual bool MakeDirs(const std::string& path) = 0;
-  // The names of the subdirectories (links to directories included), in no order.
-  virtual std::vector<std::string> ListDirectories(const std::string& dir) const = 0;
+  // Every entry of a directory but "." and "..", in no order; nothing when it cannot be read.
+  virtual std::vector<DirEntry> List(const std::string& dir) const = 0;
   // The kind of the mount that holds an existing path.
   virtual DriveKind DriveKindOf(const std::string& existingPath) const = 0;
 };
@@ -45,7 +53,7 @@ class PosixDirFileSystem final : public DirFileSystem {
  public:
   PathKind Kind(const std::string& path) const override;
   bool MakeDirs(const std::string& path) override;
-  std::vector<std::string> ListDirectories(const std::string& dir) const override;
+  std::vector<DirEntry> List(const std::string& dir) const override;
   DriveKind DriveKindOf(const std::string& existingPath) const override;
 };
 

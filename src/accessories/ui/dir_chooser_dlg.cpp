@@ -2,12 +2,14 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
+#include <QFileIconProvider>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "accessories/core/dir_rules.h"
 #include "model/tokenizer.h"
@@ -18,6 +20,9 @@
 namespace taliro {
 
 namespace {
+
+constexpr int kNameRole = Qt::UserRole;
+constexpr int kIsDirectoryRole = Qt::UserRole + 1;
 
 constexpr const char* kOwnFilters = "Показвай само директории|.|Всички файлове (*.*)|*.*||";
 
@@ -96,9 +101,7 @@ void CDirChooserDlg::BuildControls() {
   up->setToolTip(QStringLiteral("Една директория нагоре"));
   up->setGeometry(du.Rect(256, 6, 17, 13));
 
-  model_ = new QFileSystemModel(this);
-  model_->setReadOnly(true);
-  model_->setNameFilterDisables(false);
+  model_ = new QStandardItemModel(this);
   list_ = new QListView(this);
   list_->setObjectName(QStringFromUtf8(kListId));
   list_->setModel(model_);
@@ -106,6 +109,7 @@ void CDirChooserDlg::BuildControls() {
   list_->setFlow(QListView::TopToBottom);
   list_->setWrapping(true);
   list_->setResizeMode(QListView::Adjust);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setGeometry(du.Rect(7, 24, 266, 110));
 
   auto* fieldLabel = new QLabel(QStringLiteral("Директория:"), this);
@@ -159,8 +163,7 @@ std::string CDirChooserDlg::FieldText() const { return Utf8FromQString(field_->t
 void CDirChooserDlg::Navigate(const std::string& folder) {
   folder_ = AsFolder(folder);
   const QString path = QStringFromUtf8(folder_);
-  model_->setRootPath(path);
-  list_->setRootIndex(model_->index(path));
+  FillList();
   shown_->setText(path);
   field_->setText(path);
   field_->setCursorPosition(static_cast<int>(field_->text().size()));
@@ -207,8 +210,8 @@ void CDirChooserDlg::OnOpen() {
 
 void CDirChooserDlg::OnActivated(const QModelIndex& index) {
   // A file is never chosen; a directory is entered.
-  if (!model_->isDir(index)) return;
-  const std::string path = Utf8FromQString(model_->filePath(index));
+  if (!index.data(kIsDirectoryRole).toBool()) return;
+  const std::string path = folder_ + Utf8FromQString(index.data(kNameRole).toString());
   if (const auto dir = CheckTypedPath(fs_, prompter_, folder_, path, Trigger::Enter))
     Navigate(*dir);
 }
@@ -223,17 +226,42 @@ void CDirChooserDlg::OnUp() {
 void CDirChooserDlg::OnFilterChanged(int index) {
   if (index < 0 || static_cast<size_t>(index) >= patterns_.size()) return;
   const std::string& pattern = patterns_[static_cast<size_t>(index)];
-  if (pattern == ".") {
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    model_->setNameFilters({});
-    return;
+  namePatterns_.clear();
+  if (pattern != ".") {
+    Tokenizer tokens(pattern, ";");
+    for (std::string p; tokens.NextToken(p);)
+      namePatterns_ << (p == "*.*" ? QStringLiteral("*") : QStringFromUtf8(p));
   }
-  model_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-  QStringList patterns;
-  Tokenizer tokens(pattern, ";");
-  for (std::string p; tokens.NextToken(p);)
-    patterns << (p == "*.*" ? QStringLiteral("*") : QStringFromUtf8(p));
-  model_->setNameFilters(patterns);
+  if (!folder_.empty()) FillList();
+}
+
+void CDirChooserDlg::FillList() {
+  struct Row {
+    QString name;
+    bool directory;
+  };
+  std::vector<Row> rows;
+  for (const DirEntry& e : fs_.List(folder_)) {
+    if (e.name.empty() || e.name[0] == '.') continue;  // hidden, as in file dialogs
+    const QString name = QStringFromUtf8(e.name);
+    if (!e.directory && (namePatterns_.isEmpty() || !QDir::match(namePatterns_, name))) continue;
+    rows.push_back({name, e.directory});
+  }
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    if (a.directory != b.directory) return a.directory;
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+  });
+  // The generic icons: one per kind, without looking into any file.
+  const QFileIconProvider icons;
+  const QIcon folderIcon = icons.icon(QAbstractFileIconProvider::Folder);
+  const QIcon fileIcon = icons.icon(QAbstractFileIconProvider::File);
+  model_->clear();
+  for (const Row& r : rows) {
+    auto* item = new QStandardItem(r.directory ? folderIcon : fileIcon, r.name);
+    item->setData(r.name, kNameRole);
+    item->setData(r.directory, kIsDirectoryRole);
+    model_->appendRow(item);
+  }
 }
 
 }  // namespace taliro

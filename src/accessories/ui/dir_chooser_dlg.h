@@ -3,20 +3,24 @@
 // directory field (181) with completion, and "Open" (182), the only way to close with OK.
 // Files may be listed but never chosen. After OK, Folder() is the directory, ending with "/".
 //
-// It is a dialog of our own on QFileSystemModel rather than a QFileDialog with its parts
-// swapped: the field's keys, the checks of "Open" and Enter's refusal to close need control
-// over every key and button, which QFileDialog's private layout does not give.
+// It is a dialog of our own rather than a QFileDialog with its parts swapped: the field's
+// keys, the checks of "Open" and Enter's refusal to close need control over every key and
+// button, which QFileDialog's private layout does not give. The list is read through the
+// DirFileSystem too, never through QFileSystemModel: that one opens files to guess their
+// icons, and a file such as /proc/kmsg then blocks the window for good.
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QListView;
 class QModelIndex;
 class QPushButton;
+class QStandardItemModel;
 
 namespace taliro {
 
@@ -72,13 +76,15 @@ class CDirChooserDlg final : public QDialog {
   void OnActivated(const QModelIndex& index);
   void OnUp();
   void OnFilterChanged(int index);
+  void FillList();
   std::string FieldText() const;
 
   DirFileSystem& fs_;
   Prompter& prompter_;
   std::string folder_;
   std::vector<std::string> patterns_;  // per filter entry
-  QFileSystemModel* model_ = nullptr;
+  QStringList namePatterns_;           // of the chosen entry; empty: directories only
+  QStandardItemModel* model_ = nullptr;
   QListView* list_ = nullptr;
   QLabel* shown_ = nullptr;
   CDirField* field_ = nullptr;

@@ -24,7 +24,18 @@ int ShrinkToFit(int height, int length, int room) {
   return height;
 }
 
+// The tick count of a step over a range, as the scale counts it: one tick of the whole range
+// when the step is larger.
+int64_t TicksOf(int64_t range, int64_t step) {
+  if (step <= 0 || step > range) return 1;
+  return range / step + (range % step != 0 ? 1 : 0);
+}
+
 }  // namespace
+
+int ChartTextMetrics::TextWidth(const std::string& text, int fontHeight) const {
+  return Length(text) * AverageCharWidth(fontHeight);
+}
 
 int32_t ChartGroup::Value(int32_t series) const {
   for (const auto& [s, v] : values_)
@@ -118,7 +129,7 @@ ChartLayout CChartCtrl::Layout(int width, int height, const ChartTextMetrics& me
                             uh - 11, 0, 0, out.axisTitleFontHeight, TextPlacement::TopLeft});
 
   LayOutTicks(out);
-  LayOutGroupsAndBars(out);
+  LayOutGroupsAndBars(out, metrics);
   return out;
 }
 
@@ -147,24 +158,74 @@ void CChartCtrl::LayOutLegend(ChartLayout& out, const ChartTextMetrics& metrics)
 
 void CChartCtrl::LayOutTicks(ChartLayout& out) const {
   const int x0 = out.x0, y0 = out.y0;
-  out.tickSpacing = static_cast<int>((out.yl - 10) / tickCount_);
-  // With more ticks than pixels every tick falls on the origin's line: only the top one is
-  // drawn, instead of millions on one spot.
-  const int64_t first = out.tickSpacing == 0 ? tickCount_ : 1;
-  for (int64_t i = first; i <= tickCount_; ++i) {
+  const int room = out.yl - 10;
+  // The scale's step while its ticks stay apart; otherwise the smallest of step x 1, 2, 5,
+  // 10, 20, 50, ... whose ticks do, down to the one tick of the whole range.
+  const int64_t range = int64_t{yMax_} - yMin_;
+  out.valueStep = valueStep_;
+  out.tickCount = tickCount_;
+  for (int64_t decade = 1; out.tickCount > 1 && room / out.tickCount < kMinTickSpacing;) {
+    for (const int factor : {2, 5, 10}) {
+      const int64_t step = valueStep_ * decade * factor;
+      out.valueStep = step > range ? range : step;
+      out.tickCount = TicksOf(range, step);
+      if (out.tickCount == 1 || room / out.tickCount >= kMinTickSpacing) break;
+    }
+    decade *= 10;
+  }
+  out.tickSpacing = static_cast<int>(room / out.tickCount);
+  for (int64_t i = 1; i <= out.tickCount; ++i) {
     const int y = static_cast<int>(y0 - i * out.tickSpacing);
     out.items.push_back(ChartLine{x0 - 4, y, x0 + 3, y, kChartBlack, 1});
     if (gridLines_) out.items.push_back(ChartLine{x0, y, x0 + out.xl, y, kChartGrey, 1});
-    const std::string number = DecimalText(yMin_ + i * valueStep_);
+    const std::string number = DecimalText(yMin_ + i * out.valueStep);
     out.items.push_back(ChartText{number, x0 - 10 - Length(number) * 6, y - 6, 0, 0, tickLabelFont_,
                                   TextPlacement::TopLeft});
   }
+  // On a plot too low even for one tick apart from the origin, the top number is the one kept.
+  if (out.tickSpacing < kMinTickSpacing) return;
   const std::string origin = yMin_ > 0 ? DecimalText(yMin_) : "0";
   out.items.push_back(ChartText{origin, x0 - 10 - Length(origin) * 6, y0 - 6, 0, 0, tickLabelFont_,
                                 TextPlacement::TopLeft});
 }
 
-void CChartCtrl::LayOutGroupsAndBars(ChartLayout& out) const {
+void CChartCtrl::LayOutGroupLabels(ChartLayout& out, const ChartTextMetrics& metrics) const {
+  const int groupCount = static_cast<int>(groups_.size());
+  const int gw = out.groupWidth;
+  const auto centre = [&](int g) { return out.x0 + (g + 1) * gw - gw / 2; };
+  // Whether every stride-th label, at this height, ends at least the gap before the next.
+  const auto apart = [&](int stride, int height) {
+    int64_t previousRight = 0;
+    for (int g = 0; g < groupCount; g += stride) {
+      const int width = metrics.TextWidth(groups_[g].Label(), height);
+      const int64_t left = centre(g) - width / 2;
+      if (g > 0 && left < previousRight + kLabelGap) return false;
+      previousRight = left + width;
+    }
+    return true;
+  };
+  // Smaller first, then every second, third, ... label at the largest height that fits; one
+  // label alone always does.
+  out.labelStride = 1;
+  out.groupLabelFontHeight = groupLabelFont_;
+  for (int stride = 1; stride <= groupCount; ++stride) {
+    int height = groupLabelFont_;
+    while (height > kSmallestLabelFont && !apart(stride, height)) --height;
+    if (stride == groupCount || apart(stride, height)) {
+      out.labelStride = stride;
+      out.groupLabelFontHeight = height;
+      break;
+    }
+  }
+  for (int g = 0; g < groupCount; g += out.labelStride) {
+    const std::string& label = groups_[g].Label();
+    const int width = metrics.TextWidth(label, out.groupLabelFontHeight);
+    out.items.push_back(ChartText{label, centre(g) - width / 2, out.y0 + 8, 0, 0,
+                                  out.groupLabelFontHeight, TextPlacement::TopLeft});
+  }
+}
+
+void CChartCtrl::LayOutGroupsAndBars(ChartLayout& out, const ChartTextMetrics& metrics) const {
   // Without groups there is nothing to place along the axis (and nothing to divide by).
   if (groups_.empty()) return;
   const int x0 = out.x0, y0 = out.y0, yl = out.yl;
@@ -174,10 +235,8 @@ void CChartCtrl::LayOutGroupsAndBars(ChartLayout& out) const {
   for (int g = 1; g <= groupCount; ++g) {
     const int c = x0 + g * gw - gw / 2;
     out.items.push_back(ChartLine{c, y0 - 3, c, y0 + 4, kChartBlack, 1});
-    const std::string& label = groups_[g - 1].Label();
-    out.items.push_back(ChartText{label, c - (Length(label) * 8) / 2, y0 + 8, 0, 0, groupLabelFont_,
-                                  TextPlacement::TopLeft});
   }
+  LayOutGroupLabels(out, metrics);
 
   // Groups without values have no bars.
   if (seriesCount_ == 0) return;

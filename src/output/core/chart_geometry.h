@@ -26,6 +26,8 @@ class ChartTextMetrics {
   virtual ~ChartTextMetrics() = default;
   // Of the chart's bold font whose cell is fontHeight pixels high.
   virtual int AverageCharWidth(int fontHeight) const = 0;
+  // The width the text takes in that font; by default its length times the average width.
+  virtual int TextWidth(const std::string& text, int fontHeight) const;
 };
 
 // A filled box with a one-pixel border, right and bottom edges excluded.
@@ -61,8 +63,12 @@ struct ChartLayout {
   int titleFontHeight = 0, axisTitleFontHeight = 0;
   bool hasLegend = false;
   ChartBox legend;
+  // The ticks drawn: the scale's step, or a larger one when its ticks would crowd.
+  int64_t valueStep = 0, tickCount = 0;
   int tickSpacing = 0;
   int groupWidth = 0, barWidth = 0;
+  // The group labels: their font, and every labelStride-th drawn, from the first.
+  int groupLabelFontHeight = 0, labelStride = 1;
   std::vector<ChartItem> items;
 };
 
@@ -84,6 +90,11 @@ class CChartCtrl {
  public:
   static constexpr int kVerticalBar = 0;
   inline static const char* const kUnknownTypeMessage = "No graph type to display";
+  // Tick numbers closer than this run into each other.
+  static constexpr int kMinTickSpacing = 11;
+  // Group labels shrink down to this font height, and keep this many pixels between them.
+  static constexpr int kSmallestLabelFont = 8;
+  static constexpr int kLabelGap = 3;
 
   explicit CChartCtrl(int type = kVerticalBar) : type_(type) {}
 
@@ -115,7 +126,8 @@ class CChartCtrl {
   ChartColour Colour(int series) const;
   void LayOutLegend(ChartLayout& out, const ChartTextMetrics& metrics) const;
   void LayOutTicks(ChartLayout& out) const;
-  void LayOutGroupsAndBars(ChartLayout& out) const;
+  void LayOutGroupsAndBars(ChartLayout& out, const ChartTextMetrics& metrics) const;
+  void LayOutGroupLabels(ChartLayout& out, const ChartTextMetrics& metrics) const;
 
   int type_;
   std::vector<ChartGroup> groups_;

@@ -84,6 +84,10 @@ int QtChartMetrics::AverageCharWidth(int fontHeight) const {
   return QFontMetrics(ChartFont(fontHeight)).averageCharWidth();
 }
 
+int QtChartMetrics::TextWidth(const std::string& text, int fontHeight) const {
+  return QFontMetrics(ChartFont(fontHeight)).horizontalAdvance(QStringFromCp1251(text));
+}
+
 void PaintChartLayout(QPainter& painter, const ChartLayout& layout) {
   painter.save();
   // Boxes and lines sit on whole pixels, as the layout counts them.

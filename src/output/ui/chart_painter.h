@@ -20,6 +20,7 @@ QFont ChartFont(int cellHeight);
 class QtChartMetrics final : public ChartTextMetrics {
  public:
   int AverageCharWidth(int fontHeight) const override;
+  int TextWidth(const std::string& text, int fontHeight) const override;
 };
 
 void PaintChartLayout(QPainter& painter, const ChartLayout& layout);
