@@ -14,12 +14,8 @@ DialogUnits::DialogUnits(const QWidget& window) {
   baseY_ = std::max(1, metrics.height());
 }
 
-QRect DialogUnits::Rect(int x, int y, int width, int height) const {
-  return QRect(x * baseX_ / 4, y * baseY_ / 8, width * baseX_ / 4, height * baseY_ / 8);
-}
-
-QSize DialogUnits::Size(int width, int height) const {
-  return QSize(width * baseX_ / 4, height * baseY_ / 8);
+void DialogUnits::Fix(QWidget* control, int width, int height) const {
+  control->setFixedSize(Size(width, height));
 }
 
 }  // namespace taliro

@@ -1,7 +1,9 @@
 #pragma once
 // Dialog-template units: a quarter of the average character width and an eighth of the line
-// height of a window's font. The dialogs are laid out in them, so they grow with the font.
+// height of a window's font. The dialogs give their sizes, margins and gaps in them, so they
+// grow with the font; Qt layouts place the controls.
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -11,8 +13,17 @@ namespace taliro {
 class DialogUnits {
  public:
   explicit DialogUnits(const QWidget& window);
-  QRect Rect(int x, int y, int width, int height) const;
-  QSize Size(int width, int height) const;
+  int X(int units) const { return units * baseX_ / 4; }
+  int Y(int units) const { return units * baseY_ / 8; }
+  QSize Size(int width, int height) const { return QSize(X(width), Y(height)); }
+  QRect Rect(int x, int y, int width, int height) const {
+    return QRect(X(x), Y(y), X(width), Y(height));
+  }
+  QMargins Margins(int left, int top, int right, int bottom) const {
+    return QMargins(X(left), Y(top), X(right), Y(bottom));
+  }
+  // Gives a control the fixed size of its template rectangle.
+  void Fix(QWidget* control, int width, int height) const;
 
  private:
   int baseX_ = 1;

@@ -33,8 +33,8 @@ TEST_F(EditorCommandsTest, CategoriesOpensTheEditorAndTheMainTreeFollows) {
   QAction* categories = app_->Frame().Action(cmd::kCategoryEditor);
   ASSERT_TRUE(categories->isEnabled());
   EXPECT_EQ(categories->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
-  dialogs_.Expect(CCategoryEditorDlg::kDialogId, [](QDialog& d) {
-    d.findChild<QPushButton*>(QString::fromUtf8(CCategoryEditorDlg::kNewId))->click();
+  dialogs_.Expect(category_editor_ids::kDialog, [](QDialog& d) {
+    d.findChild<QPushButton*>(QString::fromUtf8(category_editor_ids::kNew))->click();
   });
   dialogs_.Expect(CNewCategoryDlg::kDialogId, [](QDialog& d) {
     d.findChild<QLineEdit*>(QString::fromUtf8(CNewCategoryDlg::kNameId))

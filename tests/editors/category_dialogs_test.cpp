@@ -25,6 +25,7 @@ namespace taliro {
 namespace {
 
 using Editor = CCategoryEditorDlg;
+namespace editor_ids = category_editor_ids;
 using NewDlg = CNewCategoryDlg;
 using Chooser = CCategoryChooserDlg;
 
@@ -85,7 +86,7 @@ class CategoryDialogsTest : public testing::Test {
   void RunEditor(const std::function<void(Editor&)>& act,
                  ScriptedDialogRunner::Action inner = nullptr) {
     Editor editor(doc_, prompter_, dialogs_, store_, nullptr);
-    dialogs_.Expect(Editor::kDialogId, [&](QDialog&) { act(editor); });
+    dialogs_.Expect(editor_ids::kDialog, [&](QDialog&) { act(editor); });
     if (inner) dialogs_.Expect(NewDlg::kDialogId, std::move(inner));
     dialogs_.Run(editor);
   }
@@ -102,10 +103,10 @@ class CategoryDialogsTest : public testing::Test {
 
 TEST_F(CategoryDialogsTest, EditorShowsTheTreeAlphabeticallyAndTheListLatestFirst) {
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
     EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
     EXPECT_EQ(e.windowTitle().toStdString(), "категории");
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
     ASSERT_EQ(list.model()->rowCount(), 3);
     EXPECT_EQ(ListText(list, 0, 1), "Месо");
     EXPECT_EQ(ListText(list, 0, 2), "Б");
@@ -122,13 +123,13 @@ TEST_F(CategoryDialogsTest, EditorShowsTheTreeAlphabeticallyAndTheListLatestFirs
 
 TEST_F(CategoryDialogsTest, ChangeAndDeleteAreGreyedWhileNothingIsSelected) {
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
     auto enabled = [&] {
       std::vector<std::string> states;
       for (QAction* a : e.PopupMenu().actions())
         states.push_back(a->isSeparator() ? "-" : (a->isEnabled() ? "on" : "off"));
-      states.push_back(Find<QPushButton>(e, Editor::kChangeId)->isEnabled() ? "on" : "off");
-      states.push_back(Find<QPushButton>(e, Editor::kDeleteId)->isEnabled() ? "on" : "off");
+      states.push_back(Find<QPushButton>(e, editor_ids::kChange)->isEnabled() ? "on" : "off");
+      states.push_back(Find<QPushButton>(e, editor_ids::kDelete)->isEnabled() ? "on" : "off");
       return states;
     };
     QStringList texts;
@@ -145,8 +146,8 @@ TEST_F(CategoryDialogsTest, ChangeAndDeleteAreGreyedWhileNothingIsSelected) {
 
 TEST_F(CategoryDialogsTest, TreeAndListSelectEachOther) {
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
     Click(tree, ItemNamed(tree, "А"));
     ASSERT_EQ(list.selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(list.selectionModel()->selectedRows().front().row(), 1);  // А, created second
@@ -182,12 +183,12 @@ TEST_F(CategoryDialogsTest, NewCategoryUnderAParentChosenByDoubleClick) {
   };
   RunEditor(
       [&](Editor& e) {
-        Find<QPushButton>(e, Editor::kNewId)->click();
-        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        Find<QPushButton>(e, editor_ids::kNew)->click();
+        auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
         QTreeWidgetItem* added = ItemNamed(tree, "А")->child(0);
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->text(0).toStdString(), "Месо");
-        EXPECT_EQ(Find<CSortableList>(e, Editor::kListId)->model()->rowCount(), 4);
+        EXPECT_EQ(Find<CSortableList>(e, editor_ids::kList)->model()->rowCount(), 4);
       },
       inner);
   EXPECT_EQ(doc_.GetCategoryParent(4), 2);
@@ -209,7 +210,7 @@ TEST_F(CategoryDialogsTest, ChangingASubcategoryAndUntickingMovesItToTheTop) {
   };
   RunEditor(
       [&](Editor& e) {
-        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
         ItemNamed(tree, "Б")->setExpanded(true);
         DoubleClick(tree, ItemNamed(tree, "Месо"));
         EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б", "Месо"}));
@@ -229,9 +230,9 @@ TEST_F(CategoryDialogsTest, ACategoryCannotBeItsOwnParent) {
   };
   RunEditor(
       [&](Editor& e) {
-        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
         Click(tree, ItemNamed(tree, "А"));
-        Find<QPushButton>(e, Editor::kChangeId)->click();
+        Find<QPushButton>(e, editor_ids::kChange)->click();
       },
       inner);
   EXPECT_FALSE(doc_.IsModified());
@@ -254,9 +255,9 @@ TEST_F(CategoryDialogsTest, DeleteAsksFirstAndLeavesTheListRowUntilRefresh) {
       "Открити са записи или други категории асоциирани с тази категория.\nМоля, изтрийте първо "
       "тях!";
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
-    auto& remove = *Find<QPushButton>(e, Editor::kDeleteId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
+    auto& remove = *Find<QPushButton>(e, editor_ids::kDelete);
     // А is used by a paid record: asked, then refused.
     Click(tree, ItemNamed(tree, "А"));
     prompter_.ExpectMessage("Сигурни ли сте?", "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question,
@@ -276,7 +277,7 @@ TEST_F(CategoryDialogsTest, DeleteAsksFirstAndLeavesTheListRowUntilRefresh) {
     EXPECT_TRUE(tree.findItems(QStringLiteral("Месо"), Qt::MatchRecursive).isEmpty());
     EXPECT_EQ(list.model()->rowCount(), 3);
     EXPECT_EQ(ListText(list, 0, 1), "Месо");
-    Find<QPushButton>(e, Editor::kRefreshId)->click();
+    Find<QPushButton>(e, editor_ids::kRefresh)->click();
     EXPECT_EQ(list.model()->rowCount(), 2);
   });
   EXPECT_EQ(doc_.Categories().size(), 2u);
@@ -287,15 +288,15 @@ TEST_F(CategoryDialogsTest, ADamagedChainIsListedButNotInTheTree) {
   data.categories = {{1, "top", 0}, {2, "loop", 3}, {3, "back", 2}, {4, "self", 4}};
   doc_.Load(std::move(data));
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
     EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"top"}));
     EXPECT_EQ(list.model()->rowCount(), 4);
     Click(tree, ItemNamed(tree, "top"));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualRect(list.model()->index(0, 1)).center());  // self
     EXPECT_EQ(tree.SelectedId(), std::nullopt);
-    EXPECT_FALSE(Find<QPushButton>(e, Editor::kChangeId)->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(e, editor_ids::kChange)->isEnabled());
   });
 }
 
@@ -304,9 +305,9 @@ TEST_F(CategoryDialogsTest, TheEditorReturnsToItsStoredPlacement) {
   RunEditor([&](Editor& e) {
     EXPECT_EQ(e.geometry(), QRect(30, 40, 700, 600));
     // The tree grows, the list keeps its height, "изход" follows the corner.
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
-    auto& exit = *Find<QPushButton>(e, Editor::kExitId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
+    auto& exit = *Find<QPushButton>(e, editor_ids::kExit);
     const QRect treeBefore = tree.geometry(), listBefore = list.geometry(),
                 exitBefore = exit.geometry();
     e.resize(800, 700);

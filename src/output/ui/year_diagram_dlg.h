@@ -19,7 +19,6 @@ class QToolButton;
 namespace taliro {
 
 class Clock;
-class DynamicLayout;
 class Prompter;
 class SettingsStore;
 
@@ -82,7 +81,6 @@ class CYearDiagramDlg final : public QDialog {
  private:
   void Regenerate(bool compute);
   void ShowYear();
-  QRect Units(int x, int y, int w, int h) const;
 
   const CTaliroDoc& doc_;
   Prompter& prompter_;
@@ -94,7 +92,6 @@ class CYearDiagramDlg final : public QDialog {
   QLineEdit* yearField_ = nullptr;
   QToolButton* up_ = nullptr;
   QToolButton* down_ = nullptr;
-  DynamicLayout* layout_ = nullptr;
 };
 
 }  // namespace taliro
