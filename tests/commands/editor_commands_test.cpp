@@ -26,7 +26,9 @@ class EditorCommandsTest : public AppTest {
     Start();
     EXPECT_TRUE(started_);
   }
-  QTreeWidget& ViewTree() { return *app_->View().findChild<QTreeWidget*>(QStringLiteral("1019")); }
+  QTreeWidget& ViewTree() {
+    return *app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
+  }
 };
 
 TEST_F(EditorCommandsTest, CategoriesOpensTheEditorAndTheMainTreeFollows) {

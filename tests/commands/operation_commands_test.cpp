@@ -82,7 +82,7 @@ class OperationCommandsTest : public AppTest {
     return -1;
   }
   void MarkCategory(const char* name) {
-    auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+    auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
     tree->setCurrentItem(tree->findItems(QString::fromUtf8(name), Qt::MatchRecursive).value(0));
   }
   void ExpectDeletionQuestion(MsgResult answer) {
@@ -250,7 +250,7 @@ TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
   emit list.doubleClicked(cell);
 
   // The tree adds a category to the filter until the double click is switched to the editor.
-  auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   MarkCategory("Храна");
   app_->Doc().GetSettings().ToggleAddOnDblClick();
   dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
@@ -298,7 +298,7 @@ TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
 TEST_F(OperationCommandsTest, TheTreeDoubleClickFollowsTheModeTheMenuChose) {
   Open();
   MarkCategory("Храна");
-  auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   Run(cmd::kDblClickFilters);  // now the double click opens the editor
   dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
