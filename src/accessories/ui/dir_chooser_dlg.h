@@ -28,14 +28,14 @@ class DirFileSystem;
 class Prompter;
 
 namespace dir_chooser_ids {
-inline constexpr const char* kDialog = "1536";
+inline constexpr const char* kDialog = "DirChooser";
 inline constexpr const char* kField = "181";
 inline constexpr const char* kOpen = "182";
 inline constexpr const char* kCancel = "2";
-inline constexpr const char* kList = "1120";
-inline constexpr const char* kFilter = "1136";
+inline constexpr const char* kList = "list";
+inline constexpr const char* kFilter = "filter";
 inline constexpr const char* kUp = "up";
-inline constexpr const char* kShown = "1137";
+inline constexpr const char* kShown = "shown";
 }  // namespace dir_chooser_ids
 
 // The directory field: every key reaches it, Enter included; it says which key it applied.

@@ -26,12 +26,12 @@ class SettingsStore;
 namespace category_editor_ids {
 inline constexpr int kTemplate = 133;  // its placement in "WindowPositions"
 inline constexpr const char* kDialog = "133";
-inline constexpr const char* kTree = "1001";
-inline constexpr const char* kList = "1002";
-inline constexpr const char* kNew = "1004";
-inline constexpr const char* kChange = "1005";
-inline constexpr const char* kDelete = "1006";
-inline constexpr const char* kRefresh = "1007";
+inline constexpr const char* kTree = "tree";
+inline constexpr const char* kList = "list";
+inline constexpr const char* kNew = "new";
+inline constexpr const char* kChange = "change";
+inline constexpr const char* kDelete = "delete";
+inline constexpr const char* kRefresh = "refresh";
 inline constexpr const char* kHelp = "9";
 inline constexpr const char* kExit = "2";
 inline constexpr const char* kPopup = "popup";

@@ -33,7 +33,7 @@ inline constexpr const char* kDown = "1064.down";
 inline constexpr const char* kGenerate = "1061";
 inline constexpr const char* kRefresh = "1030";
 inline constexpr const char* kExit = "1";
-inline constexpr const char* kSavePicture = "SavePicture";  // the chart area's context menu
+inline constexpr const char* kSavePicture = "savePicture";  // the chart area's context menu
 }  // namespace diagram_ids
 inline constexpr int kYearDiagramTemplate = 146;
 
