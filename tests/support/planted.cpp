@@ -70,9 +70,10 @@ bool LeftAsPlanted(Planted what, const std::string& path, const std::string& vic
 PipeWatchdog::PipeWatchdog(std::string path) : path_(std::move(path)) {
   thread_ = std::thread([this] {
     std::unique_lock lock(mutex_);
-    if (done_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; })) return;
+    if (done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; })) return;
     // Whoever waits may wait again (another attempt); keep waking until the test ends.
     while (!done_.wait_for(lock, std::chrono::milliseconds(100), [this] { return finished_; })) {
+      if (!IsPipe(path_)) continue;
       // A pipe planted unwritable must be opened all the same.
       ::chmod(path_.c_str(), 0666);
       const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);

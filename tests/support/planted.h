@@ -25,9 +25,9 @@ void Plant(Planted what, const std::string& path, const std::string& victim);
 // Whether path holds what was planted and the victim's file is as it was (or still missing).
 bool LeftAsPlanted(Planted what, const std::string& path, const std::string& victim);
 
-// Opens the writing end of the pipe at path if the test is still running long after it
-// should have ended, so a reader that waits on it wakes up: the test fails instead of hanging
-// the suite. Nothing happens while the code under test behaves.
+// Opens the writing end of the pipe at path (when a pipe is there) if the test is still running
+// long after it should have ended, so a reader that waits on it wakes up: the test fails instead of
+// hanging the suite. Nothing happens while the code under test behaves.
 class PipeWatchdog {
  public:
   explicit PipeWatchdog(std::string path);
