@@ -18,9 +18,18 @@ std::string FormatVersion(double version) {
 }
 
 int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark) {
-  if (mark.Take(path) != DocumentMark::Result::InUse) return kExitOk;
-  Complain(io, path + ": документът се използва от друга програма (" +
-                   InUseHolderText(mark.Holder()) + "); затворете го там и опитайте отново");
+  switch (mark.Take(path)) {
+    case DocumentMark::Result::Taken:
+    case DocumentMark::Result::NoMark: return kExitOk;
+    case DocumentMark::Result::InUse:
+      Complain(io, path + ": документът се използва от друга програма (" +
+                       InUseHolderText(mark.Holder()) + "); затворете го там и опитайте отново");
+      return kExitUnreadable;
+    case DocumentMark::Result::CannotTell: break;
+  }
+  Complain(io, path + ": не може да се установи дали документът се използва от друга програма („" +
+                   DocumentMark::MarkPathFor(path) +
+                   "“ не е обикновен файл); премахнете го и опитайте отново");
   return kExitUnreadable;
 }
 

@@ -23,7 +23,8 @@ int WriteDocumentBack(const std::string& path, const CTaliroDoc& doc, CliIo& io)
     return kExitUnreadable;
   }
   const std::string backup = BackupPath(path, "");
-  if (!WriteFileSafely(backup, bytes, error))
+  WriteFailure failure = WriteFailure::None;
+  if (!WriteBackupSafely(backup, bytes, error, failure))
     Complain(io, "резервното копие не е записано: " + error);
   return kExitOk;
 }

@@ -81,10 +81,20 @@ bool DocumentManager::AutoOpenLastFile() {
 bool DocumentManager::MarkFor(const std::string& path, bool opening, DocumentMark& mark,
                               bool& unchanged) {
   unchanged = mark_.Held() && DocumentMark::MarkPathFor(path) == mark_.MarkPath();
-  if (unchanged || mark.Take(path) != DocumentMark::Result::InUse) return true;
-  prompter_.MessageBox(InUseMessage(path, InUseHolderText(mark.Holder()), opening), "",
-                       MsgButtons::Ok, MsgIcon::Exclamation);
-  return false;
+  if (unchanged) return true;
+  switch (mark.Take(path)) {
+    case DocumentMark::Result::Taken:
+    case DocumentMark::Result::NoMark: return true;
+    case DocumentMark::Result::InUse:
+      prompter_.MessageBox(InUseMessage(path, InUseHolderText(mark.Holder()), opening), "",
+                           MsgButtons::Ok, MsgIcon::Exclamation);
+      return false;
+    case DocumentMark::Result::CannotTell: break;
+  }
+  // Used without a mark only when the user says so; the thing at its place is not touched.
+  return prompter_.MessageBox(
+             CannotTellInUseQuestion(path, DocumentMark::MarkPathFor(path), opening), "",
+             MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation) == MsgResult::Yes;
 }
 
 bool DocumentManager::OpenFile(const std::string& givenPath) {

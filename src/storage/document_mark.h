@@ -18,7 +18,10 @@
 //   // the destructor (or Release()) gives the mark back
 //
 // Result::NoMark means the folder takes no mark (read-only, a file system without locks):
-// the document is used without one. Code that only reads a document takes no mark.
+// the document is used without one. Result::CannotTell means something other than a regular
+// file stands at the mark's name (a link, a pipe, a folder: planted, or left by mistake):
+// nobody can tell from it whether another program has the document open, and the user decides.
+// Code that only reads a document takes no mark.
 // taliro-cli's commands use TakeMarkForCommand (cli/open_for_command.h), which words the
 // refusal and the exit code.
 
@@ -29,14 +32,16 @@ namespace taliro {
 struct MarkHolder {
   long pid = 0;      // 0 when the mark did not say
   std::string host;  // empty when the mark did not say
+  std::string user;  // the mark's owner when that is not this program's user, else empty
 };
 
 class DocumentMark {
  public:
   enum class Result {
-    Taken,   // ours until Release() or the destructor
-    InUse,   // another program holds it: Holder() says which
-    NoMark,  // none can be made here; go on without
+    Taken,       // ours until Release() or the destructor
+    InUse,       // another program holds it: Holder() says which
+    NoMark,      // none can be made here; go on without
+    CannotTell,  // no regular file at MarkPathFor: left as it is, nothing held
   };
 
   DocumentMark() = default;
@@ -72,8 +77,8 @@ class DocumentMark {
   MarkHolder holder_;
 };
 
-// "процес 1234 на компютъра „host“", for the messages of every program (UTF-8 as the host
-// name is).
+// "процес 1234 на компютъра „host“" (with "на потребителя „user“" before the host for another
+// user's program), for the messages of every program (UTF-8 as the host name is).
 std::string InUseHolderText(const MarkHolder& holder);
 
 }  // namespace taliro

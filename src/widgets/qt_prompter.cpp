@@ -59,6 +59,7 @@ MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& cap
       add("Отказ", QMessageBox::RejectRole, MsgResult::Cancel);
       break;
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo:
       add("Да", QMessageBox::YesRole, MsgResult::Yes);
       add("Не", QMessageBox::NoRole, MsgResult::No);
       break;
@@ -68,7 +69,8 @@ MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& cap
       add("Отказ", QMessageBox::RejectRole, MsgResult::Cancel);
       break;
   }
-  box.setDefaultButton(choices.front().button);
+  box.setDefaultButton(buttons == MsgButtons::YesNoDefaultNo ? choices.back().button
+                                                             : choices.front().button);
   // Escape (and the window's close button) means the last choice: Cancel, No or OK.
   box.setEscapeButton(choices.back().button);
   box.exec();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "storage/file_format.h"
 #include "support/hex_bytes.h"
 #include "support/other_program.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 
 namespace taliro::cli {
@@ -159,6 +161,29 @@ TEST_F(AddCommand, ADocumentAnotherProgramHasOpenIsRefused) {
   EXPECT_EQ(r.code, kExitUnreadable);
   EXPECT_NE(r.err.find(std::to_string(other.Pid())), std::string::npos) << r.err;
   EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+// Another user's link at the backup's name, in a folder both write: the record is added, the
+// link and the file it leads to stay as they were, and the missing copy is told.
+TEST_F(AddCommand, ALinkAtTheBackupsNameIsNotFollowed) {
+  const std::string bak = dir.File("home.tlr.bak");
+  const std::string victim = dir.File("notes.txt");
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
+  for (const Planted what : {Planted::LinkToFile, Planted::DanglingLink}) {
+    SCOPED_TRACE(ToString(what));
+    WriteFileBytes(path, SerializeDocument(Register()));
+    std::filesystem::remove(bak);
+    std::filesystem::remove(victim);
+    Plant(what, bak, victim);
+    const Outcome r = Add({"--date", "01-03-2024", "--descr", "x", "--type", "income", "--category",
+                           "1", "--payment", "1,BGL"});
+    EXPECT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.err, "taliro-cli: резервното копие не е записано: Файлът „" + bak +
+                         "“ не може да бъде записан: на мястото му има символна връзка и тя е "
+                         "оставена непокътната.\n");
+    EXPECT_EQ(Read(path).operations.size(), 1u);
+    EXPECT_TRUE(LeftAsPlanted(what, bak, victim));
+  }
 }
 
 TEST_F(AddCommand, ProtectedWithoutTheRightPasswordAndOlderVersionsAreRefused) {

@@ -20,6 +20,7 @@
 #include "storage/file_format.h"
 #include "support/hex_bytes.h"
 #include "support/other_program.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 
 namespace taliro::cli {
@@ -329,6 +330,44 @@ TEST_F(CliTest, WritingCommandsRefuseADocumentInUse) {
   other.Kill();
   EXPECT_EQ(Cli({"convert", in, out}).code, kExitOk);
   EXPECT_FALSE(std::filesystem::exists(dir.File(".out.tlr.in-use")));
+}
+
+// Something at the mark's name that is no mark: no writing command can tell whether the
+// document is open elsewhere, so none writes it, and none waits on a pipe there.
+TEST_F(CliTest, WritingCommandsRefuseADocumentWhoseMarkCannotTell) {
+  const std::string doc = dir.File("doc.tlr");
+  const std::string source = dir.File("source.tlr");
+  WriteFileBytes(source, SerializeDocument(Example()));
+  const std::string markPath = dir.File(".doc.tlr.in-use");
+  const std::string victim = dir.File("notes.txt");
+  const std::vector<std::vector<std::string>> commands = {
+      {"add", "--date", "01-03-2024", "--descr", "x", "--type", "income", "--category", "1",
+       "--payment", "1,USD,2", doc},
+      {"convert", source, doc},
+      {"import", doc, source},
+  };
+  for (const Planted what : {Planted::Pipe, Planted::UnwritablePipe, Planted::LinkToFile,
+                             Planted::DanglingLink, Planted::Folder}) {
+    for (const std::vector<std::string>& args : commands) {
+      SCOPED_TRACE(std::string(ToString(what)) + ", " + args[0]);
+      WriteFileBytes(doc, SerializeDocument(Example()));
+      const std::string before = ReadFileBytes(doc);
+      Plant(what, markPath, victim);
+      PipeWatchdog watchdog(markPath);
+      const Outcome r = Cli(args);
+      EXPECT_FALSE(watchdog.Fired()) << "waited on the pipe";
+      EXPECT_EQ(r.code, kExitUnreadable);
+      EXPECT_EQ(r.err, "taliro-cli: " + doc +
+                           ": не може да се установи дали документът се използва от друга "
+                           "програма („" +
+                           markPath + "“ не е обикновен файл); премахнете го и опитайте отново\n");
+      EXPECT_EQ(ReadFileBytes(doc), before);
+      EXPECT_FALSE(std::filesystem::exists(doc + ".bak"));
+      EXPECT_TRUE(LeftAsPlanted(what, markPath, victim));
+      std::filesystem::remove(markPath);
+      std::filesystem::remove(victim);
+    }
+  }
 }
 
 // A failed write of standard output is an error of its own.

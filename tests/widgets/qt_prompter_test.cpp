@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -46,7 +47,7 @@ TEST(QtPrompter, MessageBoxesSpeakBulgarianAndAnswerWithTheButtonPressed) {
     MsgButtons buttons;
     MsgIcon icon;
     const char* texts;  // sorted
-    QString press;      // empty: Escape
+    QString press;      // empty: Escape; "\r": Enter (the default button)
     MsgResult result;
     QMessageBox::Icon qtIcon;
   } cases[] = {
@@ -56,6 +57,14 @@ TEST(QtPrompter, MessageBoxesSpeakBulgarianAndAnswerWithTheButtonPressed) {
        QMessageBox::Question},
       {MsgButtons::YesNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("Да"), MsgResult::Yes,
        QMessageBox::Warning},
+      {MsgButtons::YesNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("\r"), MsgResult::Yes,
+       QMessageBox::Warning},
+      {MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("\r"),
+       MsgResult::No, QMessageBox::Warning},
+      {MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, "Да,Не", QString(), MsgResult::No,
+       QMessageBox::Warning},
+      {MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("Да"),
+       MsgResult::Yes, QMessageBox::Warning},
       {MsgButtons::Ok, MsgIcon::Stop, "OK", QStringLiteral("OK"), MsgResult::Ok,
        QMessageBox::Critical},
       {MsgButtons::OkCancel, MsgIcon::Information, "OK,Отказ", QStringLiteral("Отказ"),
@@ -76,6 +85,10 @@ TEST(QtPrompter, MessageBoxesSpeakBulgarianAndAnswerWithTheButtonPressed) {
       icon = box->icon();
       if (c.press.isEmpty()) {
         box->escapeButton()->click();
+        return;
+      }
+      if (c.press == QStringLiteral("\r")) {
+        box->defaultButton()->click();
         return;
       }
       for (QAbstractButton* b : box->buttons())
