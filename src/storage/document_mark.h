@@ -18,7 +18,8 @@
 //   // the destructor (or Release()) gives the mark back
 //
 // Result::NoMark means the folder takes no mark (read-only, a file system without locks):
-// the document is used without one. Code that only reads a document takes no mark.
+// the document is used without one. Result::Unwritable is a mark that could not be written
+// (a full disk): a program that writes the document refuses. Code that only reads a document takes no mark.
 // taliro-cli's commands use TakeMarkForCommand (cli/open_for_command.h), which words the
 // refusal and the exit code.
 
@@ -37,6 +38,9 @@ class DocumentMark {
     Taken,   // ours until Release() or the destructor
     InUse,   // another program holds it: Holder() says which
     NoMark,  // none can be made here; go on without
+    // Made but not written (a full disk): nobody could tell who holds it, so nothing may be
+    // written either. Error() says why; no mark is left behind.
+    Unwritable,
   };
 
   DocumentMark() = default;
@@ -59,6 +63,8 @@ class DocumentMark {
   const std::string& MarkPath() const { return markPath_; }
   // After Take gave InUse.
   const MarkHolder& Holder() const { return holder_; }
+  // After Take gave Unwritable: the system's error number.
+  int Error() const { return error_; }
 
   // Where the mark of the document at documentPath lies: beside the file its links lead to,
   // named to fit 255 bytes whatever the document's name.
@@ -70,6 +76,7 @@ class DocumentMark {
   int fd_ = -1;
   std::string markPath_;
   MarkHolder holder_;
+  int error_ = 0;
 };
 
 // "процес 1234 на компютъра „host“", for the messages of every program (UTF-8 as the host
