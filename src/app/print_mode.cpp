@@ -17,9 +17,9 @@
 #include "cli/open_for_command.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
+#include "output/ui/report_painter.h"
 #include "storage/file_kinds.h"
 #include "storage/safe_file.h"
-#include "output/ui/report_painter.h"
 #include "view/core/filter.h"
 #include "view/core/list_request.h"
 #include "view/core/row_texts.h"
@@ -327,8 +327,10 @@ std::optional<ModeOutputRefusal> CheckModeOutput(const std::string& output,
                                                        SpecialFileReason(*special)};
   if (!force && HoldsTaliroDocument(output))
     return ModeOutputRefusal{cli::kExitUnreadable,
-                             output + ": във файла има документ на Taliro; за да бъде заменен, "
-                                      "дайте " + kForceOption};
+                             output +
+                                 ": във файла има документ на Taliro; за да бъде заменен, "
+                                 "дайте " +
+                                 kForceOption};
   return std::nullopt;
 }
 

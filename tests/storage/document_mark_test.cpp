@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "support/file_size_limit.h"
 #include "support/other_program.h"
 #include "support/temp_dir.h"
 
@@ -73,6 +75,21 @@ TEST(DocumentMark, NoMarkWhereNoneCanBeMade) {
     EXPECT_EQ(mark.Take(tmp.File("ro/doc.tlr")), DocumentMark::Result::NoMark);
     fs::permissions(tmp.File("ro"), fs::perms::owner_all);
   }
+}
+
+TEST(DocumentMark, AMarkThatCannotBeWrittenIsNoneAndLeavesNothing) {
+  TempDir tmp;
+  const std::string doc = tmp.File("doc.tlr");
+  WriteFileBytes(doc, "x");
+  DocumentMark mark;
+  {
+    const FileSizeLimit full(0);
+    EXPECT_EQ(mark.Take(doc), DocumentMark::Result::Unwritable);
+  }
+  EXPECT_EQ(mark.Error(), EFBIG);
+  EXPECT_FALSE(mark.Held());
+  EXPECT_FALSE(fs::exists(tmp.File(".doc.tlr.in-use")));
+  EXPECT_EQ(mark.Take(doc), DocumentMark::Result::Taken);
 }
 
 TEST(DocumentMark, EveryLegalNameHasAMarkThatFits) {
