@@ -19,9 +19,9 @@
 //
 // Result::NoMark means the folder takes no mark (read-only, a file system without locks):
 // the document is used without one. Result::Unwritable is a mark that could not be written
-// (a full disk): a program that writes the document refuses. Code that only reads a document takes
-// no mark. taliro-cli's commands use TakeMarkForCommand (cli/open_for_command.h), which words the
-// refusal and the exit code.
+// (a full disk): a program that writes the document refuses. Code that only reads a document
+// takes no mark. taliro-cli's commands use TakeMarkForCommand (cli/open_for_command.h), which
+// words the refusal and the exit code.
 
 #include <string>
 
