@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/print_mode.h"
 #include "cli/command.h"
 #include "cli/open_for_command.h"
 #include "model/taliro_doc.h"
@@ -15,6 +16,11 @@
 
 namespace taliro {
 namespace {
+
+constexpr const char* kUsage =
+    "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--force] "
+    "[--password-stdin] ДОКУМЕНТ\n  --force: ФАЙЛ.png се заменя и когато в него има документ на "
+    "Taliro";
 
 int Fail(int code, const std::string& message) {
   std::cerr << "taliro: " << message << '\n';
@@ -26,6 +32,11 @@ int Run(const ChartPictureRequest& request) {
   // bounded, the password of a protected one from standard input (the diagram shows what the
   // lock hides).
   cli::CliIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  if (const std::optional<ModeOutputRefusal> refusal =
+          CheckModeOutput(request.output, request.document, request.force, "картината")) {
+    if (refusal->code == cli::kExitUsage) return Fail(refusal->code, refusal->message + kUsage);
+    return Fail(refusal->code, refusal->message);
+  }
   cli::CommandLine line;
   line.passwordStdin = request.passwordStdin;
   cli::OpenedDocument opened;
@@ -50,10 +61,7 @@ std::optional<int> RunChartPictureIfAsked(int argc, char** argv) {
   if (!WantsChartPicture(args)) return std::nullopt;
   const auto parsed = ParseChartPictureArgs(args);
   if (const auto* reason = std::get_if<std::string>(&parsed))
-    return Fail(cli::kExitUsage,
-                *reason +
-                    "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] "
-                    "[--password-stdin] ДОКУМЕНТ");
+    return Fail(cli::kExitUsage, *reason + kUsage);
   // Fonts need a GUI application, a screen does not.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

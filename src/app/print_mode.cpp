@@ -1,5 +1,6 @@
 #include "app/print_mode.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -7,7 +8,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <clocale>
 #include <functional>
 #include <iostream>
@@ -18,6 +18,8 @@
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "output/ui/report_painter.h"
+#include "storage/file_kinds.h"
+#include "storage/safe_file.h"
 #include "view/core/filter.h"
 #include "view/core/list_request.h"
 #include "view/core/row_texts.h"
@@ -42,27 +44,30 @@ struct PrintMode {
   size_t operandCount;
   // The mode's own options by name; nullptr for one it does not take.
   const FilterOptionSpec* (*findOption)(std::string_view name);
-  int (*run)(const ModeLine&, CliIo&, SettingsStore&);
+  int (*run)(const ModeLine&, CliIo&, SettingsStore&, FileCalls&);
 };
 
 const FilterOptionSpec* NoOptions(std::string_view) { return nullptr; }
 
-// --landscape and the filter options of taliro-cli totals.
+// --landscape, --force and the filter options of taliro-cli totals.
 constexpr FilterOptionSpec kLandscape = {"--landscape", "", "страниците са положени"};
+constexpr FilterOptionSpec kForce = {kForceOption, "", "замества и файл с документ на Taliro"};
 const FilterOptionSpec* PdfOptions(std::string_view name) {
-  return name == kLandscape.name ? &kLandscape : FindListOption(name);
+  if (name == kLandscape.name) return &kLandscape;
+  if (name == kForce.name) return &kForce;
+  return FindListOption(name);
 }
 
-int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store);
-int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store);
-int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store);
+int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls&);
+int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls&);
+int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls& calls);
 
 // A new mode is one line here and its function below.
 constexpr PrintMode kPrintModes[] = {
     {"--print", "ФАЙЛ", 1, NoOptions, RunPrint},
     {"--print-to", "ПРИНТЕР ФАЙЛ", 2, NoOptions, RunPrintTo},
-    {"--print-pdf", "ИЗХОД.pdf [--landscape] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2, PdfOptions,
-     RunPrintPdf},
+    {"--print-pdf", "ИЗХОД.pdf [--landscape] [--force] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2,
+     PdfOptions, RunPrintPdf},
 };
 
 const PrintMode* FindMode(const std::string& word) {
@@ -79,6 +84,7 @@ int Usage(CliIo& io, const std::string& message) {
   io.err << "Опции на филтъра:";
   for (const FilterOptionSpec& o : ListOptionSpecs()) io.err << ' ' << o.name;
   io.err << '\n';
+  io.err << "  --force: ИЗХОД.pdf се заменя и когато в него има документ на Taliro\n";
   return cli::kExitUsage;
 }
 
@@ -230,7 +236,7 @@ int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CliIo& io,
                        });
 }
 
-int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store) {
+int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls&) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
     cli::Complain(io, "няма принтер по подразбиране");
@@ -239,7 +245,7 @@ int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store) {
   return PrintOnPrinter(line, info, io, store);
 }
 
-int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store) {
+int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls&) {
   const std::string& name = line.operands[0];
   const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromUtf8(name));
   if (info.isNull()) {
@@ -249,13 +255,16 @@ int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store) {
   return PrintOnPrinter(line, info, io, store);
 }
 
-int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store) {
+int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls& calls) {
   ReportRequest request;
   request.passwordStdin = line.passwordStdin;
+  bool force = false;
   std::vector<std::pair<std::string, std::string>> given;
   for (const auto& [name, value] : line.options) {
     if (name == kLandscape.name)
       request.landscape = true;
+    else if (name == kForce.name)
+      force = true;
     else
       given.emplace_back(name, value);
   }
@@ -265,37 +274,36 @@ int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store) {
     return cli::kExitUnreadable;
   }
   const std::string& out = line.operands[0];
-  // A slip in the order of the operands must not put a PDF where the document was.
-  const QFileInfo outInfo(QStringFromUtf8(out));
-  const QFileInfo documentInfo(QStringFromUtf8(line.operands[1]));
-  if (outInfo.exists() && outInfo.canonicalFilePath() == documentInfo.canonicalFilePath())
-    return Usage(io, out + " е самият документ; справката се записва в друг файл");
+  if (const std::optional<ModeOutputRefusal> refusal =
+          CheckModeOutput(out, line.operands[1], force, "справката")) {
+    if (refusal->code == cli::kExitUsage) return Usage(io, refusal->message);
+    cli::Complain(io, refusal->message);
+    return refusal->code;
+  }
   return PrintDocument(
       request, line.operands[1], io, store, [&](const ReportSource& source, bool landscape) {
-        // A file that cannot be finished leaves whatever was there before.
-        QSaveFile file(QStringFromUtf8(out));
-        if (!file.open(QIODevice::WriteOnly)) {
-          cli::Complain(
-              io, out + ": файлът не може да бъде записан: " + Utf8FromQString(file.errorString()));
-          return int(cli::kExitUnreadable);
-        }
+        // Made whole in memory, then written safely: a file that cannot be finished leaves
+        // whatever was there before, and the reason comes from the one table.
+        QByteArray bytes;
         QString error;
         {
-          QPdfWriter writer(&file);
+          QBuffer buffer(&bytes);
+          buffer.open(QIODevice::WriteOnly);
+          QPdfWriter writer(&buffer);
           writer.setResolution(kReportResolution);
           writer.setCreator(QStringLiteral("Taliro"));
           writer.setTitle(QStringFromUtf8("Справка"));
           writer.setPageSize(QPageSize(QPageSize::A4));
           writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
           if (!PaintReport(writer, landscape, source, 0, 0, error)) {
-            file.cancelWriting();
             cli::Complain(io, out + ": " + Utf8FromQString(error));
             return int(cli::kExitUnreadable);
           }
         }
-        if (!file.commit()) {
-          cli::Complain(
-              io, out + ": файлът не може да бъде записан: " + Utf8FromQString(file.errorString()));
+        std::string reason;
+        if (!WriteFileSafely(out, std::string_view(bytes.constData(), size_t(bytes.size())), reason,
+                             calls)) {
+          cli::Complain(io, reason);
           return int(cli::kExitUnreadable);
         }
         return int(cli::kExitOk);
@@ -308,13 +316,37 @@ bool IsPrintMode(const std::vector<std::string>& args) {
   return !args.empty() && FindMode(args[0]) != nullptr;
 }
 
+std::optional<ModeOutputRefusal> CheckModeOutput(const std::string& output,
+                                                 const std::string& document, bool force,
+                                                 const std::string& what) {
+  if (NamesSameFile(output, document))
+    return ModeOutputRefusal{cli::kExitUsage,
+                             output + " е самият документ; " + what + " се записва в друг файл"};
+  if (const std::optional<SpecialFile> special = SpecialFileAt(output))
+    return ModeOutputRefusal{cli::kExitUnreadable, output + ": файлът не може да бъде записан: " +
+                                                       SpecialFileReason(*special)};
+  if (!force && HoldsTaliroDocument(output))
+    return ModeOutputRefusal{cli::kExitUnreadable,
+                             output +
+                                 ": във файла има документ на Taliro; за да бъде заменен, "
+                                 "дайте " +
+                                 kForceOption};
+  return std::nullopt;
+}
+
 int RunPrintMode(const std::vector<std::string>& args, CliIo& io, SettingsStore& userStore) {
+  FileCalls calls;
+  return RunPrintMode(args, io, userStore, calls);
+}
+
+int RunPrintMode(const std::vector<std::string>& args, CliIo& io, SettingsStore& userStore,
+                 FileCalls& calls) {
   const PrintMode* mode = args.empty() ? nullptr : FindMode(args[0]);
   if (mode == nullptr) return Usage(io, "непознат режим");
   ModeLine line;
   if (const std::string reason = ReadArguments(*mode, args, line); !reason.empty())
     return Usage(io, reason);
-  return mode->run(line, io, userStore);
+  return mode->run(line, io, userStore, calls);
 }
 
 std::optional<int> RunPrintModeIfAsked(int argc, char** argv) {

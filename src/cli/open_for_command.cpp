@@ -6,6 +6,8 @@
 
 #include "model/cp1251.h"
 #include "storage/file_format.h"
+#include "storage/file_kinds.h"
+#include "storage/system_errors.h"
 #include "view/core/document_lock.h"
 
 namespace taliro::cli {
@@ -18,6 +20,11 @@ std::string FormatVersion(double version) {
 }
 
 int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark) {
+  // Before the mark: none belongs beside a device or a pipe.
+  if (const std::optional<SpecialFile> special = SpecialFileAt(path)) {
+    Complain(io, path + ": файлът не може да бъде записан: " + SpecialFileReason(*special));
+    return kExitUnreadable;
+  }
   switch (mark.Take(path)) {
     case DocumentMark::Result::Taken:
     case DocumentMark::Result::NoMark: return kExitOk;
@@ -25,11 +32,17 @@ int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark) {
       Complain(io, path + ": документът се използва от друга програма (" +
                        InUseHolderText(mark.Holder()) + "); затворете го там и опитайте отново");
       return kExitUnreadable;
-    case DocumentMark::Result::CannotTell: break;
+    case DocumentMark::Result::CannotTell:
+      Complain(io, path +
+                       ": не може да се установи дали документът се използва от друга програма („" +
+                       DocumentMark::MarkPathFor(path) +
+                       "“ не е обикновен файл); премахнете го и опитайте отново");
+      return kExitUnreadable;
+    case DocumentMark::Result::Unwritable: break;
   }
-  Complain(io, path + ": не може да се установи дали документът се използва от друга програма („" +
-                   DocumentMark::MarkPathFor(path) +
-                   "“ не е обикновен файл); премахнете го и опитайте отново");
+  Complain(io, path + ": документът не е променен, защото знакът, че се използва („" +
+                   DocumentMark::MarkPathFor(path) + "“), не може да бъде записан: " +
+                   SystemErrorReason(mark.Error(), FileAction::Save));
   return kExitUnreadable;
 }
 

@@ -41,8 +41,9 @@ int ReadPassword(const std::string& path, CliIo& io, std::string& password, bool
 
 // Every command that writes a document calls this before it writes (and keeps mark until it
 // has): kExitOk with the mark taken (or none possible here), or kExitUnreadable after one line
-// on stderr naming the process and the host that have the document open, or the thing that
-// stands at the mark's place. Commands that only read a document do not call it.
+// on stderr naming the process and the host that have the document open, the thing that
+// stands at the mark's place, the reason the mark could not be written, or what path is when
+// it is not an ordinary file. Commands that only read a document do not call it.
 int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark);
 
 // "%g", with "nan" for what is not a number.

@@ -84,7 +84,9 @@ bool DocumentManager::MarkFor(const std::string& path, bool opening, DocumentMar
   if (unchanged) return true;
   switch (mark.Take(path)) {
     case DocumentMark::Result::Taken:
-    case DocumentMark::Result::NoMark: return true;
+    case DocumentMark::Result::NoMark:
+    // Reading a document needs no room on the disk; its save will say what is wrong.
+    case DocumentMark::Result::Unwritable: return true;
     case DocumentMark::Result::InUse:
       prompter_.MessageBox(InUseMessage(path, InUseHolderText(mark.Holder()), opening), "",
                            MsgButtons::Ok, MsgIcon::Exclamation);

@@ -107,12 +107,17 @@ DocumentMark::Result DocumentMark::Take(const std::string& documentPath) {
   if (fd_ >= 0 && path == markPath_) return Result::Taken;
   Release();
   holder_ = MarkHolder();
+  error_ = 0;
   for (int attempt = 0; attempt < kTakeAttempts; ++attempt) {
     // Never through a link, and never waiting on a pipe or a device at that name.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     // Another user's mark can still be read to say who holds it.
     if (fd < 0 && errno == EACCES)
       fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOSPC || errno == EDQUOT)) {
+      error_ = errno;
+      return Result::Unwritable;
+    }
     struct stat st;
     if (fd < 0) {
       // A link or a folder there fails the open; only a missing folder or a refusing one means
@@ -143,12 +148,20 @@ DocumentMark::Result DocumentMark::Take(const std::string& documentPath) {
     }
     const MarkHolder ours = Ours();
     const std::string text = std::to_string(ours.pid) + "\n" + ours.host + "\n";
-    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR || ::ftruncate(fd, 0) != 0 ||
-        ::pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
-      // Locked but unwritable (another user's mark left behind): nobody is told who holds
-      // it, and a full disk must not keep the document from opening.
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
+      // Another user's mark left behind: ours cannot be made here.
       ::close(fd);
       return Result::NoMark;
+    }
+    errno = 0;
+    if (::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+      // A short write says no more than that the disk is full.
+      error_ = errno != 0 ? errno : ENOSPC;
+      // An empty mark would tell nobody who holds the document.
+      if (SameFile(fd, path)) ::unlink(path.c_str());
+      ::close(fd);
+      return Result::Unwritable;
     }
     fd_ = fd;
     markPath_ = path;

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -19,6 +24,7 @@
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
 #include "storage/file_format.h"
+#include "storage/safe_file.h"
 #include "support/temp_dir.h"
 #include "support/ui/pdf_text.h"
 #include "widgets/qt_settings_store.h"
@@ -62,10 +68,15 @@ class PrintModeTest : public testing::Test {
   }
 
   Outcome Run(const std::vector<std::string>& args, const std::string& input = "") {
+    FileCalls calls;
+    return Run(args, calls, input);
+  }
+  Outcome Run(const std::vector<std::string>& args, FileCalls& calls,
+              const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
     cli::CliIo io{in, out, err, "taliro"};
-    const int code = RunPrintMode(args, io, store_);
+    const int code = RunPrintMode(args, io, store_, calls);
     return {code, out.str(), err.str()};
   }
   // The report's text, or "" when the mode failed.
@@ -262,6 +273,108 @@ TEST_F(PrintModeTest, FailuresHaveTaliroCliExitCodes) {
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
 }
 
+TEST_F(PrintModeTest, TheReportNeverTakesThePlaceOfTheDocumentOrOfASpecialFile) {
+  namespace fs = std::filesystem;
+  const std::string document = ReadFileBytes(path_);
+  fs::create_symlink(path_, dir_.File("link.tlr"));
+  fs::create_hard_link(path_, dir_.File("hard.tlr"));
+  const std::string pipe = dir_.File("pipe.pdf");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir_.File("folder.pdf");
+  fs::create_directory(folder);
+  const std::string other = dir_.File("other.tlr");
+  WriteFileBytes(other, document);
+  struct Case {
+    std::string out;
+    int code;
+    std::string says;
+  };
+  std::vector<Case> cases = {
+      {path_, cli::kExitUsage, path_ + " е самият документ"},
+      {dir_.File("./дом.tlr"), cli::kExitUsage, "е самият документ"},
+      {dir_.File("link.tlr"), cli::kExitUsage, "е самият документ"},
+      {dir_.File("hard.tlr"), cli::kExitUsage, "е самият документ"},
+      {pipe, cli::kExitUnreadable,
+       pipe + ": файлът не може да бъде записан: това е именуван канал, а не обикновен файл"},
+      {folder, cli::kExitUnreadable,
+       folder + ": файлът не може да бъде записан: това е папка, а не файл"},
+      {other, cli::kExitUnreadable,
+       other + ": във файла има документ на Taliro; за да бъде заменен, дайте --force"},
+  };
+  // A private null device where the test may make one (/dev/full itself is not to be risked).
+  const std::string device = dir_.File("null.pdf");
+  const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  if (haveDevice)
+    cases.push_back({device, cli::kExitUnreadable,
+                     device + ": файлът не може да бъде записан: това е устройство, а не "
+                              "обикновен файл"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    const Outcome r = Run({"--print-pdf", c.out, path_});
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadFileBytes(path_), document);
+  EXPECT_EQ(ReadFileBytes(other), document);
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::status(folder).type(), fs::file_type::directory);
+  if (haveDevice) {
+    EXPECT_EQ(fs::status(device).type(), fs::file_type::character);
+  }
+
+  // --force lifts only the refusal of a file holding a document; a report is replaced anyway.
+  EXPECT_EQ(Run({"--print-pdf", "--force", path_, path_}).code, cli::kExitUsage);
+  EXPECT_EQ(Run({"--print-pdf", "--force", pipe, path_}).code, cli::kExitUnreadable);
+  const Outcome forced = Run({"--print-pdf", "--force", other, path_});
+  EXPECT_EQ(forced.code, cli::kExitOk) << forced.err;
+  EXPECT_EQ(ReadFileBytes(other).substr(0, 5), "%PDF-");
+  const Outcome again = Run({"--print-pdf", other, path_});
+  EXPECT_EQ(again.code, cli::kExitOk) << again.err;
+  EXPECT_EQ(ReadFileBytes(path_), document);
+}
+
+// The writing fails as the system says; the reason is ours.
+class FailingCalls final : public FileCalls {
+ public:
+  FailingCalls(int openError, int writeError) : openError_(openError), writeError_(writeError) {}
+  int Open(const char* path, int flags, unsigned mode) override {
+    if (openError_ == 0) return FileCalls::Open(path, flags, mode);
+    errno = openError_;
+    return -1;
+  }
+  long Write(int fd, const char* data, size_t size) override {
+    if (writeError_ == 0) return FileCalls::Write(fd, data, size);
+    errno = writeError_;
+    return -1;
+  }
+
+ private:
+  int openError_;
+  int writeError_;
+};
+
+TEST_F(PrintModeTest, AFailedWriteNamesItsCauseInBulgarian) {
+  const std::string pdf = dir_.File("r.pdf");
+  WriteFileBytes(pdf, "old report");
+  const struct Case {
+    int openError;
+    int writeError;
+    const char* reason;
+  } cases[] = {
+      {EACCES, 0, "няма права за запис"},
+      {0, ENOSPC, "няма място на диска"},
+      {0, EIO, "грешка при запис на диска"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    FailingCalls calls(c.openError, c.writeError);
+    const Outcome r = Run({"--print-pdf", pdf, path_}, calls);
+    EXPECT_EQ(r.code, cli::kExitUnreadable);
+    EXPECT_EQ(r.err, "taliro: Файлът „" + pdf + "“ не може да бъде записан: " + c.reason + ".\n");
+    EXPECT_EQ(ReadFileBytes(pdf), "old report");
+  }
+}
+
 TEST(PrintModeWordsTest, OnlyTheFirstArgumentNamesAMode) {
   EXPECT_TRUE(IsPrintMode({"--print", "a.tlr"}));
   EXPECT_TRUE(IsPrintMode({"--print-to", "p", "a.tlr"}));
@@ -304,6 +417,30 @@ TEST_F(PrintModeTest, TheProgramPrintsWithoutADisplay) {
   ASSERT_TRUE(program.waitForFinished(60000));
   EXPECT_EQ(program.exitCode(), 1);
   EXPECT_NE(program.readAllStandardError().toStdString().find("taliro: "), std::string::npos);
+}
+
+// As a program: a filter file that made the mode wait would fail the test, not hold it up.
+TEST_F(PrintModeTest, AFilterFileThatIsAPipeIsRefusedAtOnce) {
+  const std::string pipe = dir_.File("pipe.tfl");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string pdf = dir_.File("r.pdf");
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir_.Path()));
+  program.setProcessEnvironment(env);
+  program.start(
+      QStringLiteral(TALIRO_PROGRAM),
+      {QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--filter-file"),
+       QString::fromStdString(pipe), QString::fromStdString(path_)});
+  const bool ended = program.waitForFinished(20000);
+  if (!ended) program.kill();
+  ASSERT_TRUE(ended) << "the mode waited for the pipe";
+  EXPECT_EQ(program.exitCode(), cli::kExitUnreadable);
+  EXPECT_NE(program.readAllStandardError().toStdString().find(
+                "taliro: Филтърът не може да бъде зареден от \"" + pipe +
+                "\": файлът не може да бъде отворен: това е именуван канал, а не обикновен файл."),
+            std::string::npos);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
 }
 #endif
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "model/taliro_doc.h"
 #include "storage/document_mark.h"
 #include "storage/file_format.h"
+#include "support/file_size_limit.h"
 #include "support/hex_bytes.h"
 #include "support/other_program.h"
 #include "support/planted.h"
@@ -368,6 +370,82 @@ TEST_F(CliTest, WritingCommandsRefuseADocumentWhoseMarkCannotTell) {
       std::filesystem::remove(victim);
     }
   }
+}
+
+// A mark nobody can read says nothing about who writes the document: with the disk full
+// (here: no file may grow) the writing commands stop before writing and say why.
+TEST_F(CliTest, WritingCommandsStopWhenTheMarkCannotBeWritten) {
+  const std::string in = dir.File("in.tlr");
+  const std::string dest = dir.File("dest.tlr");
+  WriteFileBytes(in, SerializeDocument(Example()));
+  WriteFileBytes(dest, SerializeDocument(Example()));
+  const std::string before = ReadFileBytes(dest);
+  const std::vector<std::string> commands[] = {
+      {"convert", in, dest},
+      {"import", dest, in},
+      {"add", "--date", "01-03-2024", "--descr", "x", "--type", "expense", "--category", "1",
+       "--payment", "1,BGL", dest},
+  };
+  for (const std::vector<std::string>& args : commands) {
+    SCOPED_TRACE(args[0]);
+    Outcome r;
+    {
+      const FileSizeLimit full(0);
+      r = Cli(args);
+    }
+    EXPECT_EQ(r.code, kExitUnreadable);
+    EXPECT_EQ(r.err, "taliro-cli: " + dest +
+                         ": документът не е променен, защото знакът, че се използва („" +
+                         dir.File(".dest.tlr.in-use") +
+                         "“), не може да бъде записан: файлът би станал по-голям от "
+                         "разрешеното\n");
+    EXPECT_EQ(ReadFileBytes(dest), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(".dest.tlr.in-use")));
+  }
+}
+
+// No document is written in place of a pipe, a folder or a device, and no mark is left
+// beside one.
+TEST_F(CliTest, WritingCommandsRefuseWhatIsNotAnOrdinaryFile) {
+  const std::string in = dir.File("in.tlr");
+  WriteFileBytes(in, SerializeDocument(Example()));
+  const std::string pipe = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir.File("folder");
+  std::filesystem::create_directory(folder);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  std::vector<Case> cases = {{pipe, "това е именуван канал, а не обикновен файл"},
+                             {folder, "това е папка, а не файл"}};
+  // A private null device where the test may make one.
+  const std::string device = dir.File("null");
+  if (::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+    cases.push_back({device, "това е устройство, а не обикновен файл"});
+  for (const Case& c : cases) {
+    const std::vector<std::string> commands[] = {
+        {"convert", in, c.path},
+        {"import", c.path, in},
+        {"add", "--date", "01-03-2024", "--descr", "x", "--type", "expense", "--category", "1",
+         "--payment", "1,BGL", c.path},
+    };
+    for (const std::vector<std::string>& args : commands) {
+      SCOPED_TRACE(args[0] + " " + c.path);
+      const Outcome r = Cli(args);
+      EXPECT_EQ(r.code, kExitUnreadable);
+      EXPECT_EQ(r.err,
+                "taliro-cli: " + c.path + ": файлът не може да бъде записан: " + c.reason + "\n");
+    }
+  }
+  const auto kind = [](const std::string& path) { return std::filesystem::status(path).type(); };
+  EXPECT_EQ(kind(pipe), std::filesystem::file_type::fifo);
+  EXPECT_EQ(kind(folder), std::filesystem::file_type::directory);
+  if (cases.size() == 3) {
+    EXPECT_EQ(kind(device), std::filesystem::file_type::character);
+  }
+  for (const char* mark : {".pipe.in-use", ".folder.in-use", ".null.in-use"})
+    EXPECT_FALSE(std::filesystem::exists(dir.File(mark))) << mark;
 }
 
 // A failed write of standard output is an error of its own.

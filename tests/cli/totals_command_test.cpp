@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -339,6 +342,30 @@ TEST_F(TotalsCommandTest, AFilterFileGivesItsFieldsAndTheOptionsReplaceThem) {
     if (c.code == kExitOk) {
       EXPECT_EQ(r.out, c.listed) << c.options.back();
     }
+  }
+}
+
+// Run as a program under timeout(1): a filter file that made it wait would fail the test
+// rather than hold up the suite.
+TEST_F(TotalsCommandTest, AFilterFileThatIsAPipeOrADeviceIsRefusedAtOnce) {
+  const std::string pipe = dir.File("pipe.tfl");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct Case {
+    std::string file;
+    const char* reason;
+  } cases[] = {{pipe, "това е именуван канал, а не обикновен файл"},
+               {"/dev/zero", "това е устройство, а не обикновен файл"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string err = dir.File("err.txt");
+    const std::string command = "timeout 20 " + std::string(TALIRO_CLI_PATH) +
+                                " totals --filter-file " + c.file + " " + path + " >/dev/null 2>" +
+                                err;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kExitUnreadable);
+    EXPECT_EQ(ReadFileBytes(err), "taliro-cli: Филтърът не може да бъде зареден от \"" + c.file +
+                                      "\": файлът не може да бъде отворен: " + c.reason + ".\n");
   }
 }
 

@@ -83,6 +83,8 @@ TEST(YearDiagram, PictureCommandLines) {
        false},
       {"unknown option", {"--chart-png", "o.png", "--year", "2024", "--landscape", "d"}, false},
       {"no value", {"d", "--chart-png"}, false},
+      {"force", {"--chart-png", "o.png", "--force", "--year", "2024", "d.tlr"}, true},
+      {"force with a value", {"--chart-png", "o.png", "--force=1", "--year", "2024", "d"}, false},
   };
   for (const Row& r : rows) {
     EXPECT_TRUE(WantsChartPicture(r.args)) << r.name;
@@ -98,6 +100,8 @@ TEST(YearDiagram, PictureCommandLines) {
   const auto least = std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[0].args));
   EXPECT_EQ(least.width, 700);
   EXPECT_EQ(least.height, 400);
+  EXPECT_FALSE(least.force);
+  EXPECT_TRUE(std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[14].args)).force);
   EXPECT_FALSE(WantsChartPicture({"--print-pdf", "x.pdf", "d.tlr"}));
 }
 

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "support/file_size_limit.h"
 #include "support/other_program.h"
 #include "support/planted.h"
 #include "support/temp_dir.h"
@@ -123,6 +125,21 @@ TEST(DocumentMark, AnotherUsersProgramIsNamedWithItsUser) {
   struct stat st;
   ASSERT_EQ(::stat(mark.MarkPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, ::geteuid());
+}
+
+TEST(DocumentMark, AMarkThatCannotBeWrittenIsNoneAndLeavesNothing) {
+  TempDir tmp;
+  const std::string doc = tmp.File("doc.tlr");
+  WriteFileBytes(doc, "x");
+  DocumentMark mark;
+  {
+    const FileSizeLimit full(0);
+    EXPECT_EQ(mark.Take(doc), DocumentMark::Result::Unwritable);
+  }
+  EXPECT_EQ(mark.Error(), EFBIG);
+  EXPECT_FALSE(mark.Held());
+  EXPECT_FALSE(fs::exists(tmp.File(".doc.tlr.in-use")));
+  EXPECT_EQ(mark.Take(doc), DocumentMark::Result::Taken);
 }
 
 TEST(DocumentMark, EveryLegalNameHasAMarkThatFits) {

@@ -93,9 +93,9 @@ std::variant<ChartPictureRequest, std::string> ParseChartPictureArgs(
     }
     if (name == "--print" || name == "--print-to" || name == "--print-pdf")
       return "--chart-png не може да се съчетава с " + name;
-    if (name == "--password-stdin") {
-      if (value) return "--password-stdin не приема стойност";
-      request.passwordStdin = true;
+    if (name == "--password-stdin" || name == "--force") {
+      if (value) return name + " не приема стойност";
+      (name == "--force" ? request.force : request.passwordStdin) = true;
       continue;
     }
     if (name != kChartPictureOption && name != "--year" && name != "--size")
