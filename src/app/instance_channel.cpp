@@ -27,10 +27,9 @@
 namespace taliro {
 namespace {
 
-// How long a later start waits for the running program in all.
-constexpr int kTimeoutMs = 3000;
-// How long the running program gives one connection for its message.
-constexpr int kConnectionDeadlineMs = 1500;
+// How long the running program gives one connection for its message: half of what a start
+// waits, so that a start that is served in time gets its answer in time.
+constexpr int kConnectionDeadlineMs = InstanceChannel::kDefaultTimeoutMs / 2;
 constexpr size_t kMaxConnections = 4;
 // A path is short; anything longer is not one of ours.
 constexpr quint32 kLongestMessage = 16 * 1024;
@@ -121,11 +120,11 @@ InstanceChannel::Role InstanceChannel::Start(const QString& file) {
   if (!PrepareDirectory()) return Role::Alone;
   // Two programs started at once must not both decide that nobody listens.
   QLockFile lock(SocketPath() + QStringLiteral(".lock"));
-  if (!lock.tryLock(kTimeoutMs)) return Role::Alone;
+  if (!lock.tryLock(timeoutMs_)) return Role::Alone;
 
   QLocalSocket probe;
   probe.connectToServer(SocketPath());
-  if (probe.waitForConnected(kTimeoutMs)) {
+  if (probe.waitForConnected(timeoutMs_)) {
     probe.abort();
     if (file.isEmpty()) return Role::Alone;
     // Somebody listens: opening the file here as well would give it two writers.
@@ -160,7 +159,7 @@ bool InstanceChannel::HandOver(const QString& file) const {
   QByteArray message;
   QDataStream out(&message, QIODevice::WriteOnly);
   out << file.toUtf8();
-  const QDeadlineTimer deadline(kTimeoutMs);
+  const QDeadlineTimer deadline(timeoutMs_);
   // A connection the running program let go of under a flood is tried again while time is
   // left; one it keeps open without answering is not.
   while (!deadline.hasExpired()) {
@@ -223,7 +222,7 @@ void InstanceChannel::Serve(int fd) {
   auto* deadline = new QTimer(socket);
   deadline->setSingleShot(true);
   connect(deadline, &QTimer::timeout, this, [this, socket] { Drop(socket, true); });
-  deadline->start(kConnectionDeadlineMs);
+  deadline->start(std::min(kConnectionDeadlineMs, timeoutMs_ / 2));
   connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
   connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Drop(socket, true); });
   if (socket->bytesAvailable() > 0) OnReadyRead(socket);

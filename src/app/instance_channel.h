@@ -38,6 +38,9 @@ class InstanceChannel final : public QObject {
   static QString ChannelName(const QString& platform, const QProcessEnvironment& env);
   // For the platform Qt runs on and this process's environment.
   static QString DefaultName();
+  // How long a start waits for the running program to take its file, and each connection
+  // may take to deliver it.
+  static constexpr int kDefaultTimeoutMs = 3000;
   explicit InstanceChannel(QString directory = DefaultDirectory(), QString name = DefaultName(),
                            QObject* parent = nullptr);
   ~InstanceChannel() override;
@@ -45,6 +48,8 @@ class InstanceChannel final : public QObject {
   // file is an absolute path or empty.
   Role Start(const QString& file);
   QString SocketPath() const;
+  // Tests shorten the wait; a user's program keeps the default.
+  void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
 
  signals:
   void FileReceived(const QString& path);
@@ -60,6 +65,7 @@ class InstanceChannel final : public QObject {
   void Drop(QLocalSocket* socket, bool abort);
 
   QString directory_;
+  int timeoutMs_ = kDefaultTimeoutMs;
   QString name_;
   int listenFd_ = -1;
   int spareFd_ = -1;  // given up to refuse a connection when we are out of descriptors

@@ -26,10 +26,12 @@ namespace {
 
 // The other program's side runs on a thread of its own: it blocks until this one answers.
 InstanceChannel::Role StartElsewhere(const QString& directory, const QString& file,
-                                     const QString& name = InstanceChannel::DefaultName()) {
+                                     const QString& name = InstanceChannel::DefaultName(),
+                                     int timeoutMs = InstanceChannel::kDefaultTimeoutMs) {
   InstanceChannel::Role role = InstanceChannel::Role::Alone;
   std::unique_ptr<QThread> thread(QThread::create([&] {
     InstanceChannel other(directory, name);
+    other.SetTimeout(timeoutMs);
     role = other.Start(file);
   }));
   thread->start();
@@ -145,6 +147,8 @@ TEST(InstanceChannel, IdleFloodingAndOversizedConnectionsAreCutWhileAHandOverSti
   QTemporaryDir dir;
   const QString channelDir = dir.filePath(QStringLiteral("taliro"));
   InstanceChannel first(channelDir);
+  // Connections are cut after half of this: soon enough for a test to wait for it.
+  first.SetTimeout(600);
   ASSERT_EQ(first.Start(QString()), InstanceChannel::Role::Primary);
   QSignalSpy received(&first, &InstanceChannel::FileReceived);
 
@@ -209,8 +213,10 @@ TEST(InstanceChannel, AProgramThatListensButNeverAnswersKeepsTheFile) {
   std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
   ASSERT_EQ(::listen(fd, 8), 0);
-  EXPECT_EQ(StartElsewhere(channelDir, QStringLiteral("/tmp/a.tlr")),
-            InstanceChannel::Role::NoAnswer);
+  // Nothing will ever answer: a short wait shows it as well as the user's three seconds.
+  EXPECT_EQ(
+      StartElsewhere(channelDir, QStringLiteral("/tmp/a.tlr"), InstanceChannel::DefaultName(), 200),
+      InstanceChannel::Role::NoAnswer);
   ::close(fd);
 }
 

@@ -479,6 +479,7 @@ TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
   WriteOneCategory(file, "Храна");
   prompter_.ExpectMessage(NoAnswerMessage(file), "", MsgButtons::Ok, MsgIcon::Exclamation,
                           MsgResult::Ok);
+  channelTimeoutMs_ = 200;
   auto app = Start(file, channel);
   EXPECT_FALSE(started_);
   EXPECT_EQ(app->ExitCode(), 1);
