@@ -2,10 +2,10 @@
 // a bare copy of every record (the least a refresh can cost), and the cell texts of its rows.
 #include <benchmark/benchmark.h>
 
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
-#include "view/core/row_texts.h"
 
 namespace taliro {
 namespace {

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "commands/core/record_actions.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "view/core/record_actions.h"
 
 namespace taliro {
 namespace {

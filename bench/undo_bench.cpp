@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "commands/core/record_actions.h"
 #include "model/clock.h"
 #include "model/taliro_doc.h"
 #include "storage/memory_settings.h"
+#include "view/core/record_actions.h"
 
 namespace taliro {
 namespace {

@@ -13,23 +13,20 @@
 #include <iostream>
 #include <string_view>
 
-#include "cli/command.h"
-#include "cli/open_for_command.h"
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "output/ui/report_painter.h"
+#include "storage/command_opening.h"
 #include "storage/file_kinds.h"
 #include "storage/safe_file.h"
 #include "view/core/filter.h"
 #include "view/core/list_request.h"
-#include "view/core/row_texts.h"
 #include "widgets/qt_settings_store.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
 namespace {
-
-using cli::CliIo;
 
 // What one command line asked for, after the mode's word.
 struct ModeLine {
@@ -44,7 +41,7 @@ struct PrintMode {
   size_t operandCount;
   // The mode's own options by name; nullptr for one it does not take.
   const FilterOptionSpec* (*findOption)(std::string_view name);
-  int (*run)(const ModeLine&, CliIo&, SettingsStore&, FileCalls&);
+  int (*run)(const ModeLine&, CommandIo&, SettingsStore&, FileCalls&);
 };
 
 const FilterOptionSpec* NoOptions(std::string_view) { return nullptr; }
@@ -58,9 +55,9 @@ const FilterOptionSpec* PdfOptions(std::string_view name) {
   return FindListOption(name);
 }
 
-int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls&);
-int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls&);
-int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls& calls);
+int RunPrint(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&);
+int RunPrintTo(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&);
+int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls& calls);
 
 // A new mode is one line here and its function below.
 constexpr PrintMode kPrintModes[] = {
@@ -76,8 +73,8 @@ const PrintMode* FindMode(const std::string& word) {
   return nullptr;
 }
 
-int Usage(CliIo& io, const std::string& message) {
-  cli::Complain(io, message);
+int Usage(CommandIo& io, const std::string& message) {
+  Complain(io, message);
   io.err << "Употреба:\n";
   for (const PrintMode& m : kPrintModes)
     io.err << "  taliro " << m.word << " [--password-stdin] " << m.operands << '\n';
@@ -85,7 +82,7 @@ int Usage(CliIo& io, const std::string& message) {
   for (const FilterOptionSpec& o : ListOptionSpecs()) io.err << ' ' << o.name;
   io.err << '\n';
   io.err << "  --force: ИЗХОД.pdf се заменя и когато в него има документ на Taliro\n";
-  return cli::kExitUsage;
+  return kExitUsage;
 }
 
 // Empty on success, else the reason. Options go as "--name value" or "--name=value", before
@@ -160,10 +157,10 @@ const char* TypeChoiceText(int typeChoice) {
 
 // The document opened and filtered as the view would show it, then drawn by paint on the
 // device of the mode.
-int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& io,
+int PrintDocument(const ReportRequest& request, const std::string& path, CommandIo& io,
                   SettingsStore& userStore,
                   const std::function<int(const ReportSource&, bool landscape)>& paint) {
-  cli::OpenedDocument opened;
+  OpenedDocument opened;
   // The document reads the few settings the view would from a copy: nothing is written back.
   const Settings user(userStore);
   Settings own(opened.store);
@@ -173,10 +170,8 @@ int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& 
     const auto which = static_cast<PrintWidth>(i);
     own.SetPrintColumnWidth(which, user.PrintColumnWidth(which));
   }
-  cli::CommandLine line;
-  line.passwordStdin = request.passwordStdin;
-  const int code = cli::OpenForCommand(path, line, io, cli::Access::Records, opened);
-  if (code != cli::kExitOk) return code;
+  const int code = OpenForCommand(path, request.passwordStdin, io, Access::Records, opened);
+  if (code != kExitOk) return code;
   const CTaliroDoc& doc = *opened.doc;
 
   std::optional<ListOutcome> list;
@@ -213,17 +208,17 @@ int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& 
   return paint(source, request.landscape);
 }
 
-int PrintOn(QPrinter& printer, const ReportSource& source, CliIo& io) {
+int PrintOn(QPrinter& printer, const ReportSource& source, CommandIo& io) {
   QString error;
   if (!PrintReport(printer, source, error)) {
-    cli::Complain(io, "принтерът " + Utf8FromQString(printer.printerName()) +
-                          " не може да бъде използван: " + Utf8FromQString(error));
-    return cli::kExitUnreadable;
+    Complain(io, "принтерът " + Utf8FromQString(printer.printerName()) +
+                     " не може да бъде използван: " + Utf8FromQString(error));
+    return kExitUnreadable;
   }
-  return cli::kExitOk;
+  return kExitOk;
 }
 
-int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CliIo& io,
+int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CommandIo& io,
                    SettingsStore& store) {
   ReportRequest request;
   request.passwordStdin = line.passwordStdin;
@@ -236,26 +231,26 @@ int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CliIo& io,
                        });
 }
 
-int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls&) {
+int RunPrint(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
-    cli::Complain(io, "няма принтер по подразбиране");
-    return cli::kExitUnreadable;
+    Complain(io, "няма принтер по подразбиране");
+    return kExitUnreadable;
   }
   return PrintOnPrinter(line, info, io, store);
 }
 
-int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls&) {
+int RunPrintTo(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&) {
   const std::string& name = line.operands[0];
   const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromUtf8(name));
   if (info.isNull()) {
-    cli::Complain(io, "няма принтер с името \"" + name + "\"");
-    return cli::kExitUnreadable;
+    Complain(io, "няма принтер с името \"" + name + "\"");
+    return kExitUnreadable;
   }
   return PrintOnPrinter(line, info, io, store);
 }
 
-int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls& calls) {
+int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls& calls) {
   ReportRequest request;
   request.passwordStdin = line.passwordStdin;
   bool force = false;
@@ -270,14 +265,14 @@ int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls
   }
   if (const ListRequestProblem problem = ReadListRequest(given, request.list)) {
     if (!problem.fileProblem) return Usage(io, problem.reason);
-    cli::Complain(io, problem.reason);
-    return cli::kExitUnreadable;
+    Complain(io, problem.reason);
+    return kExitUnreadable;
   }
   const std::string& out = line.operands[0];
   if (const std::optional<ModeOutputRefusal> refusal =
           CheckModeOutput(out, line.operands[1], force, "справката")) {
-    if (refusal->code == cli::kExitUsage) return Usage(io, refusal->message);
-    cli::Complain(io, refusal->message);
+    if (refusal->code == kExitUsage) return Usage(io, refusal->message);
+    Complain(io, refusal->message);
     return refusal->code;
   }
   return PrintDocument(
@@ -296,17 +291,17 @@ int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store, FileCalls
           writer.setPageSize(QPageSize(QPageSize::A4));
           writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
           if (!PaintReport(writer, landscape, source, 0, 0, error)) {
-            cli::Complain(io, out + ": " + Utf8FromQString(error));
-            return int(cli::kExitUnreadable);
+            Complain(io, out + ": " + Utf8FromQString(error));
+            return int(kExitUnreadable);
           }
         }
         std::string reason;
         if (!WriteFileSafely(out, std::string_view(bytes.constData(), size_t(bytes.size())), reason,
                              calls)) {
-          cli::Complain(io, reason);
-          return int(cli::kExitUnreadable);
+          Complain(io, reason);
+          return int(kExitUnreadable);
         }
-        return int(cli::kExitOk);
+        return int(kExitOk);
       });
 }
 
@@ -320,13 +315,13 @@ std::optional<ModeOutputRefusal> CheckModeOutput(const std::string& output,
                                                  const std::string& document, bool force,
                                                  const std::string& what) {
   if (NamesSameFile(output, document))
-    return ModeOutputRefusal{cli::kExitUsage,
+    return ModeOutputRefusal{kExitUsage,
                              output + " е самият документ; " + what + " се записва в друг файл"};
   if (const std::optional<SpecialFile> special = SpecialFileAt(output))
-    return ModeOutputRefusal{cli::kExitUnreadable, output + ": файлът не може да бъде записан: " +
-                                                       SpecialFileReason(*special)};
+    return ModeOutputRefusal{kExitUnreadable, output + ": файлът не може да бъде записан: " +
+                                                  SpecialFileReason(*special)};
   if (!force && HoldsTaliroDocument(output))
-    return ModeOutputRefusal{cli::kExitUnreadable,
+    return ModeOutputRefusal{kExitUnreadable,
                              output +
                                  ": във файла има документ на Taliro; за да бъде заменен, "
                                  "дайте " +
@@ -334,12 +329,12 @@ std::optional<ModeOutputRefusal> CheckModeOutput(const std::string& output,
   return std::nullopt;
 }
 
-int RunPrintMode(const std::vector<std::string>& args, CliIo& io, SettingsStore& userStore) {
+int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore) {
   FileCalls calls;
   return RunPrintMode(args, io, userStore, calls);
 }
 
-int RunPrintMode(const std::vector<std::string>& args, CliIo& io, SettingsStore& userStore,
+int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore,
                  FileCalls& calls) {
   const PrintMode* mode = args.empty() ? nullptr : FindMode(args[0]);
   if (mode == nullptr) return Usage(io, "непознат режим");
@@ -358,7 +353,7 @@ std::optional<int> RunPrintModeIfAsked(int argc, char** argv) {
   QGuiApplication app(qtArgc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QtSettingsStore store;
-  CliIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
   return RunPrintMode(args, io, store);
 }
 

@@ -13,18 +13,16 @@ namespace taliro {
 
 class FileCalls;
 class SettingsStore;
-namespace cli {
-struct CliIo;
-}
+struct CommandIo;
 
 // args[0] is the mode's word ("--print").
 bool IsPrintMode(const std::vector<std::string>& args);
 
 // Runs the mode with a Qt application already there; the exit codes are taliro-cli's.
 // userStore is only read.
-int RunPrintMode(const std::vector<std::string>& args, cli::CliIo& io, SettingsStore& userStore);
+int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore);
 // The same with the output file written through calls (tests make them fail).
-int RunPrintMode(const std::vector<std::string>& args, cli::CliIo& io, SettingsStore& userStore,
+int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore,
                  FileCalls& calls);
 
 // Lifts the refusal of an output that holds a Taliro document.

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "lists/sort_click_state.h"
 #include "storage/document_manager.h"
-#include "view/core/sort_click_state.h"
 
 namespace taliro {
 

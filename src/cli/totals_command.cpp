@@ -10,11 +10,11 @@
 #include "cli/cell_output.h"
 #include "cli/command.h"
 #include "cli/open_for_command.h"
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "view/core/filter.h"
 #include "view/core/list_csv.h"
 #include "view/core/list_request.h"
-#include "view/core/row_texts.h"
 
 namespace taliro::cli {
 namespace {

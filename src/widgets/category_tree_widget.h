@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "view/core/category_tree.h"
+#include "lists/category_tree.h"
 
 namespace taliro {
 

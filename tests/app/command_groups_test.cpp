@@ -13,12 +13,12 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/document_messages.h"
 #include "storage/file_format.h"
 #include "support/ui/app_fixture.h"
-#include "view/core/row_texts.h"
 #include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
 

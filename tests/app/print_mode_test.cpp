@@ -16,13 +16,13 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/command.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "storage/command_opening.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 #include "support/temp_dir.h"
@@ -75,7 +75,7 @@ class PrintModeTest : public testing::Test {
               const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
-    cli::CliIo io{in, out, err, "taliro"};
+    CommandIo io{in, out, err, "taliro"};
     const int code = RunPrintMode(args, io, store_, calls);
     return {code, out.str(), err.str()};
   }
@@ -85,8 +85,8 @@ class PrintModeTest : public testing::Test {
     options.insert(options.begin(), {"--print-pdf", pdf});
     options.push_back(path_);
     const Outcome r = Run(options);
-    EXPECT_EQ(r.code, cli::kExitOk) << r.err;
-    return r.code == cli::kExitOk ? PdfText(pdf) : std::string();
+    EXPECT_EQ(r.code, kExitOk) << r.err;
+    return r.code == kExitOk ? PdfText(pdf) : std::string();
   }
 
   void SkipWithoutPdfToText() {
@@ -135,8 +135,8 @@ TEST_F(PrintModeTest, TheSameOptionsGiveTheRowsAndTotalsOfTaliroCliTotals) {
   args.push_back(path_);
   std::istringstream in;
   std::ostringstream out, err;
-  cli::CliIo io{in, out, err};
-  ASSERT_EQ(cli::RunCli(args, io), cli::kExitOk);
+  CommandIo io{in, out, err};
+  ASSERT_EQ(cli::RunCli(args, io), kExitOk);
   const std::string totals = out.str();
   const std::string balance =
       totals.substr(totals.rfind('\t') + 1, totals.size() - totals.rfind('\t') - 2);
@@ -209,53 +209,53 @@ TEST_F(PrintModeTest, FailuresHaveTaliroCliExitCodes) {
     const char* says;
   };
   const Case cases[] = {
-      {"no file", {"--print-pdf", pdf}, "", cli::kExitUsage, "--print-pdf иска"},
+      {"no file", {"--print-pdf", pdf}, "", kExitUsage, "--print-pdf иска"},
       {"unknown option",
        {"--print-pdf", pdf, "--colour", path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "непозната опция --colour"},
       {"filter options only for the pdf",
        {"--print", "--type", "income", path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "непозната опция --type"},
       {"bad date",
        {"--print-pdf", pdf, "--from", "31-02-2024", path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "неправилна стойност за --from"},
       {"a currency the document lacks",
        {"--print-pdf", pdf, "--currency", "EUR", path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "документът няма валута \"EUR\""},
       {"missing file",
        {"--print-pdf", pdf, dir_.File("няма.tlr")},
        "",
-       cli::kExitUnreadable,
+       kExitUnreadable,
        "няма.tlr"},
-      {"newer version", {"--print-pdf", pdf, newer}, "", cli::kExitNewerVersion, "по-нова версия"},
-      {"locked", {"--print-pdf", pdf, lockedPath}, "", cli::kExitLocked, "--password-stdin"},
+      {"newer version", {"--print-pdf", pdf, newer}, "", kExitNewerVersion, "по-нова версия"},
+      {"locked", {"--print-pdf", pdf, lockedPath}, "", kExitLocked, "--password-stdin"},
       {"wrong password",
        {"--print-pdf", "--password-stdin", pdf, lockedPath},
        "тайн\n",
-       cli::kExitLocked,
+       kExitLocked,
        "грешна парола"},
       {"output folder missing",
        {"--print-pdf", dir_.File("няма/r.pdf"), path_},
        "",
-       cli::kExitUnreadable,
+       kExitUnreadable,
        "не може да бъде записан"},
       {"the document as the output",
        {"--print-pdf", path_, path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "е самият документ"},
       {"no such printer",
        {"--print-to", "няма-такъв-принтер", path_},
        "",
-       cli::kExitUnreadable,
+       kExitUnreadable,
        "няма-такъв-принтер"},
   };
   for (const Case& c : cases) {
@@ -269,7 +269,7 @@ TEST_F(PrintModeTest, FailuresHaveTaliroCliExitCodes) {
   }
 
   const Outcome unlocked = Run({"--print-pdf", pdf, "--password-stdin", lockedPath}, "тайна\n");
-  EXPECT_EQ(unlocked.code, cli::kExitOk) << unlocked.err;
+  EXPECT_EQ(unlocked.code, kExitOk) << unlocked.err;
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
 }
 
@@ -290,22 +290,22 @@ TEST_F(PrintModeTest, TheReportNeverTakesThePlaceOfTheDocumentOrOfASpecialFile) 
     std::string says;
   };
   std::vector<Case> cases = {
-      {path_, cli::kExitUsage, path_ + " е самият документ"},
-      {dir_.File("./дом.tlr"), cli::kExitUsage, "е самият документ"},
-      {dir_.File("link.tlr"), cli::kExitUsage, "е самият документ"},
-      {dir_.File("hard.tlr"), cli::kExitUsage, "е самият документ"},
-      {pipe, cli::kExitUnreadable,
+      {path_, kExitUsage, path_ + " е самият документ"},
+      {dir_.File("./дом.tlr"), kExitUsage, "е самият документ"},
+      {dir_.File("link.tlr"), kExitUsage, "е самият документ"},
+      {dir_.File("hard.tlr"), kExitUsage, "е самият документ"},
+      {pipe, kExitUnreadable,
        pipe + ": файлът не може да бъде записан: това е именуван канал, а не обикновен файл"},
-      {folder, cli::kExitUnreadable,
+      {folder, kExitUnreadable,
        folder + ": файлът не може да бъде записан: това е папка, а не файл"},
-      {other, cli::kExitUnreadable,
+      {other, kExitUnreadable,
        other + ": във файла има документ на Taliro; за да бъде заменен, дайте --force"},
   };
   // A private null device where the test may make one (/dev/full itself is not to be risked).
   const std::string device = dir_.File("null.pdf");
   const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
   if (haveDevice)
-    cases.push_back({device, cli::kExitUnreadable,
+    cases.push_back({device, kExitUnreadable,
                      device + ": файлът не може да бъде записан: това е устройство, а не "
                               "обикновен файл"});
   for (const Case& c : cases) {
@@ -323,13 +323,13 @@ TEST_F(PrintModeTest, TheReportNeverTakesThePlaceOfTheDocumentOrOfASpecialFile) 
   }
 
   // --force lifts only the refusal of a file holding a document; a report is replaced anyway.
-  EXPECT_EQ(Run({"--print-pdf", "--force", path_, path_}).code, cli::kExitUsage);
-  EXPECT_EQ(Run({"--print-pdf", "--force", pipe, path_}).code, cli::kExitUnreadable);
+  EXPECT_EQ(Run({"--print-pdf", "--force", path_, path_}).code, kExitUsage);
+  EXPECT_EQ(Run({"--print-pdf", "--force", pipe, path_}).code, kExitUnreadable);
   const Outcome forced = Run({"--print-pdf", "--force", other, path_});
-  EXPECT_EQ(forced.code, cli::kExitOk) << forced.err;
+  EXPECT_EQ(forced.code, kExitOk) << forced.err;
   EXPECT_EQ(ReadFileBytes(other).substr(0, 5), "%PDF-");
   const Outcome again = Run({"--print-pdf", other, path_});
-  EXPECT_EQ(again.code, cli::kExitOk) << again.err;
+  EXPECT_EQ(again.code, kExitOk) << again.err;
   EXPECT_EQ(ReadFileBytes(path_), document);
 }
 
@@ -369,7 +369,7 @@ TEST_F(PrintModeTest, AFailedWriteNamesItsCauseInBulgarian) {
     SCOPED_TRACE(c.reason);
     FailingCalls calls(c.openError, c.writeError);
     const Outcome r = Run({"--print-pdf", pdf, path_}, calls);
-    EXPECT_EQ(r.code, cli::kExitUnreadable);
+    EXPECT_EQ(r.code, kExitUnreadable);
     EXPECT_EQ(r.err, "taliro: Файлът „" + pdf + "“ не може да бъде записан: " + c.reason + ".\n");
     EXPECT_EQ(ReadFileBytes(pdf), "old report");
   }
@@ -435,7 +435,7 @@ TEST_F(PrintModeTest, AFilterFileThatIsAPipeIsRefusedAtOnce) {
   const bool ended = program.waitForFinished(20000);
   if (!ended) program.kill();
   ASSERT_TRUE(ended) << "the mode waited for the pipe";
-  EXPECT_EQ(program.exitCode(), cli::kExitUnreadable);
+  EXPECT_EQ(program.exitCode(), kExitUnreadable);
   EXPECT_NE(program.readAllStandardError().toStdString().find(
                 "taliro: Филтърът не може да бъде зареден от \"" + pipe +
                 "\": файлът не може да бъде отворен: това е именуван канал, а не обикновен файл."),

@@ -7,7 +7,6 @@
 #include <optional>
 #include <random>
 
-#include "commands/core/record_actions.h"
 #include "editors/core/operation_save.h"
 #include "model/cp1251.h"
 #include "storage/document_manager.h"
@@ -17,6 +16,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "view/core/document_lock.h"
+#include "view/core/record_actions.h"
 
 namespace taliro {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/core/row_texts.h"
+#include "lists/row_texts.h"
 
 namespace taliro {
 

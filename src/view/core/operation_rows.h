@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lists/row_texts.h"
+#include "lists/sort_keys.h"
 #include "model/records.h"
-#include "view/core/row_texts.h"
-#include "view/core/sort_keys.h"
 
 namespace taliro {
 

@@ -22,9 +22,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lists/category_tree.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
-#include "view/core/category_tree.h"
 #include "view/core/currency_entries.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"

@@ -1,4 +1,4 @@
-#include "view/core/sort_keys.h"
+#include "lists/sort_keys.h"
 
 #include <algorithm>
 #include <cmath>

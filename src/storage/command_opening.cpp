@@ -1,16 +1,21 @@
-#include "cli/open_for_command.h"
+#include "storage/command_opening.h"
 
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <ostream>
 
 #include "model/cp1251.h"
+#include "model/wipe_secret.h"
 #include "storage/file_format.h"
 #include "storage/file_kinds.h"
 #include "storage/system_errors.h"
-#include "view/core/document_lock.h"
 
-namespace taliro::cli {
+namespace taliro {
+
+void Complain(CommandIo& io, const std::string& message) {
+  io.err << io.program << ": " << message << '\n';
+}
 
 std::string FormatVersion(double version) {
   if (std::isnan(version)) return "nan";
@@ -19,7 +24,7 @@ std::string FormatVersion(double version) {
   return std::string(text, r.ptr);
 }
 
-int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark) {
+int TakeMarkForCommand(const std::string& path, CommandIo& io, DocumentMark& mark) {
   // Before the mark: none belongs beside a device or a pipe.
   if (const std::optional<SpecialFile> special = SpecialFileAt(path)) {
     Complain(io, path + ": файлът не може да бъде записан: " + SpecialFileReason(*special));
@@ -64,7 +69,7 @@ bool ReadPasswordLine(std::istream& in, std::string& line) {
 
 }  // namespace
 
-int ReadPassword(const std::string& path, CliIo& io, std::string& password, bool firstLine) {
+int ReadPassword(const std::string& path, CommandIo& io, std::string& password, bool firstLine) {
   std::string typed;
   if (!ReadPasswordLine(io.in, typed)) {
     WipeSecret(typed);
@@ -84,7 +89,7 @@ int ReadPassword(const std::string& path, CliIo& io, std::string& password, bool
   return kExitOk;
 }
 
-int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, Access access,
+int OpenForCommand(const std::string& path, bool passwordStdin, CommandIo& io, Access access,
                    OpenedDocument& opened) {
   FixedAnswer convert(true);
   ReadResult read = ReadDocumentFile(path, convert, io.streamLimit);
@@ -106,7 +111,7 @@ int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, 
   opened.doc->Load(std::move(read.data));
   if (access == Access::Summary || !opened.doc->IsLocked()) return kExitOk;
 
-  if (!line.passwordStdin) {
+  if (!passwordStdin) {
     Complain(io, path + ": документът е защитен с парола; подайте я със --password-stdin");
     return kExitLocked;
   }
@@ -121,4 +126,4 @@ int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, 
   return kExitOk;
 }
 
-}  // namespace taliro::cli
+}  // namespace taliro

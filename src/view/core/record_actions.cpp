@@ -1,9 +1,9 @@
-#include "commands/core/record_actions.h"
+#include "view/core/record_actions.h"
 
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/operation_rows.h"
-#include "view/core/row_texts.h"
 
 namespace taliro {
 

@@ -1,15 +1,15 @@
-#include "commands/core/record_actions.h"
+#include "view/core/record_actions.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "lists/row_texts.h"
 #include "model/clock.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
 #include "view/core/operation_rows.h"
-#include "view/core/row_texts.h"
 
 namespace taliro {
 namespace {
