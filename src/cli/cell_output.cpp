@@ -19,9 +19,7 @@ void WriteCell(std::ostream& out, const std::string& bytes) {
   }
 }
 
-bool IsUnshownFigure(const std::string& bytes) {
-  return bytes.starts_with(UnshownAmountText());
-}
+bool IsUnshownFigure(const std::string& bytes) { return bytes.starts_with(UnshownAmountText()); }
 
 std::string UnshownFiguresNote(const std::string& path) {
   return path +

@@ -49,7 +49,7 @@ CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId) {
     const double value = s.balance * s.averageRate;
     t[kDeskColAverageValue] = std::isnan(s.averageRate) ? FormatMoney(0.0) : AmountText(value);
     const bool rated = s.balance != 0.0 && s.balanceBGL != 0.0 && std::isfinite(s.averageRate);
-    t[kDeskColAverageRate] = !rated                          ? kNotAvailable
+    t[kDeskColAverageRate] = !rated                         ? kNotAvailable
                              : IsShownAmount(s.averageRate) ? FormatRate(s.averageRate)
                                                             : UnshownAmountText();
   }

@@ -60,8 +60,8 @@ CChartCtrl BuildYearChart(int year, const YearStats& stats) {
 }
 
 std::optional<std::string> YearChartRefusal(int year, const YearStats& stats) {
-  bool shown = IsShownAmount(stats.largest) && IsShownAmount(stats.income) &&
-               IsShownAmount(stats.expense);
+  bool shown =
+      IsShownAmount(stats.largest) && IsShownAmount(stats.income) && IsShownAmount(stats.expense);
   for (int m = 0; m < 12; ++m)
     shown = shown && IsShownAmount(stats.monthIncome[m]) && IsShownAmount(stats.monthExpense[m]);
   if (shown) return std::nullopt;
