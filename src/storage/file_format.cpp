@@ -118,8 +118,6 @@ std::string Describe(const Where& w) {
 
 std::string Reason(int error) { return SystemErrorReason(error, FileAction::Open); }
 
-// The bytes to parse: the whole input in memory, or a file read through one reused buffer so
-// that a big document never needs a second copy of itself in memory.
 // Where the file reader's bytes come from when they are not all in memory.
 class ByteSource {
  public:
@@ -140,6 +138,8 @@ class FileSource final : public ByteSource {
   std::FILE* file_;
 };
 
+// The bytes to parse: the whole input in memory, or a file (or a stream's blocks) read through
+// one reused buffer so that a big document never needs a second copy of itself in memory.
 class Input {
  public:
   explicit Input(std::string_view bytes)
