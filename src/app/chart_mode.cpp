@@ -44,6 +44,8 @@ int Run(const ChartPictureRequest& request) {
   const CTaliroDoc& doc = *opened.doc;
   YearStats stats;
   doc.GetYearStats(request.year, stats);
+  if (const auto refusal = YearChartRefusal(request.year, stats))
+    return Fail(kExitUnreadable, request.document + ": " + *refusal);
   std::string error;
   if (!SaveChartPng(BuildYearChart(request.year, stats), QSize(request.width, request.height),
                     request.output, error))

@@ -229,5 +229,22 @@ TEST_F(ChartModeTest, ASpecialFileIsNeverReplacedAndADocumentOnlyWithForce) {
   EXPECT_EQ(chart(other).code, 0);
 }
 
+TEST_F(ChartModeTest, AYearWithFiguresThatCannotBeShownIsRefused) {
+  doc_.AddOperation(DateTime::FromCivil(2024, 2, 5), "c", 1, 0, 1e308, 0, 1e308, "", 1, 0);
+  doc_.AddOperation(DateTime::FromCivil(2024, 2, 6), "d", 1, 0, 1e308, 0, 1e308, "", 1, 0);
+  const std::string doc = Write("inf.tlr");
+  const std::string png = dir_.File("inf.png");
+  const auto run = [&](const char* year) {
+    return Taliro({QStringLiteral("--chart-png"), QStringFromUtf8(png), QStringLiteral("--year"),
+                   QString::fromLatin1(year), QStringFromUtf8(doc)});
+  };
+  const Outcome refused = run("2024");
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("2024 г. не може да бъде начертана"), std::string::npos)
+      << refused.err;
+  EXPECT_TRUE(QImage(QStringFromUtf8(png)).isNull());
+  EXPECT_EQ(run("2023").code, 0);  // another year of the same document is drawn
+}
+
 }  // namespace
 }  // namespace taliro

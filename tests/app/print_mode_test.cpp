@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -151,6 +152,26 @@ TEST_F(PrintModeTest, TheListToolsNarrowTheReportAsTheyNarrowTotals) {
   EXPECT_EQ(text.find("мартенска заплата"), std::string::npos);
   EXPECT_EQ(Pdf({"--amount", "1", "--tolerance", "0.5", "--search", "вечеря"}).find("вечеря"),
             std::string::npos);
+}
+
+TEST_F(PrintModeTest, FiguresThatCannotBeShownArePrintedAsADash) {
+  SkipWithoutPdfToText();
+  DocumentData d = Register(now_);
+  const auto add = [&d](const char* descr, double sum) {
+    Operation op(static_cast<int32_t>(d.operations.size()) + 1, DateTime::FromCivil(2024, 3, 7),
+                 Cp(descr), 1, 2, sum, 0, sum, "", 1, 0);
+    d.operations.push_back(op);
+  };
+  add("огромна", 1e308);
+  add("огромна", 1e308);
+  add("неизвестна", std::numeric_limits<double>::quiet_NaN());
+  d.lastOperationId = static_cast<int32_t>(d.operations.size());
+  WriteFileBytes(path_, SerializeDocument(d));
+  const std::string text = Pdf({"--from", "01-03-2024", "--to", "31-03-2024"});
+  EXPECT_NE(text.find("неизвестна"), std::string::npos) << text;
+  EXPECT_NE(text.find("— BGL"), std::string::npos) << text;
+  EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+  EXPECT_EQ(text.find("nan"), std::string::npos) << text;
 }
 
 TEST_F(PrintModeTest, LandscapeAddsTheNotesColumn) {

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "cli/run_cli.h"
+#include "editors/core/payment_rules.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
@@ -151,6 +153,50 @@ INSTANTIATE_TEST_SUITE_P(
                     kExitUsage,
                     true}),
     [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
+
+// One table for both ways in: taliro-cli add and the operation editor's add/change button keep
+// exactly the same amounts.
+TEST_F(AddCommand, AmountsThatCannotBeKeptAreRefusedHereAndInTheEditor) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* payment;  // --payment
+    double amount;        // the editor's fields
+    double value;
+    const char* refusal;  // the editor's message, or nothing when kept
+  } cases[] = {
+      {"0.01,BGL", 0.01, 0.01, nullptr},
+      {"0.005,BGL", 0.005, 0.005, nullptr},  // shows as 0.01
+      {"0.001,BGL", 0.001, 0.001, "Не сте указали сума."},
+      {"0.004,USD,1", 0.004, 1, "Не сте указали сума."},
+      {"1e-300,USD,5", 1e-300, 5, "Не сте указали сума."},
+      {"10,USD,0", 10, 0, nullptr},
+      {"1000000000000,BGL", 1e12, 1e12, nullptr},
+      {"1000000000000.01,BGL", 1000000000000.01, 1000000000000.01,
+       "Сумата е твърде голяма (най-много 1000000000000)."},
+      {"1e308,BGL", 1e308, 1e308, "Сумата е твърде голяма (най-много 1000000000000)."},
+      {"1e400,BGL", inf, inf, "Сумата е твърде голяма (най-много 1000000000000)."},
+      {"10,USD,1e13", 10, 1e13, "Сумата в BGL е твърде голяма (най-много 1000000000000)."},
+      {"10,USD,1e400", 10, inf, "Сумата в BGL е твърде голяма (най-много 1000000000000)."},
+  };
+  const std::string fresh = ReadFileBytes(path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.payment);
+    WriteFileBytes(path, fresh);
+    const Outcome r = Add({"--date", "01-03-2024", "--descr", "Наем", "--type", "expense",
+                           "--category", "1", "--payment", c.payment});
+    const auto message = CheckPaymentAmount(c.amount, c.value);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(r.code, kExitOk) << r.err;
+      EXPECT_FALSE(message) << message->text;
+      continue;
+    }
+    EXPECT_EQ(r.code, kExitUsage) << r.out;
+    EXPECT_EQ(ReadFileBytes(path), fresh);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, c.refusal);
+    EXPECT_EQ(message->icon, MsgIcon::Stop);
+  }
+}
 
 TEST_F(AddCommand, ADocumentAnotherProgramHasOpenIsRefused) {
   const std::string before = ReadFileBytes(path);

@@ -138,6 +138,26 @@ TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
   EXPECT_EQ(doc.GetOperationCount(), 0);
 }
 
+// The add/change button refuses what would be kept as 0.00 and what is beyond the bound.
+TEST_F(OperationDlgTest, AmountsThatCannotBeKeptAreRefused) {
+  auto dlg = Open(0, 0, 0);
+  const auto table = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  prompter.ExpectMessage("Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop,
+                         MsgResult::Ok);
+  Type(*dlg, opdlg::kAmount, u"0.004"_s);
+  Click(*dlg, opdlg::kAddChange);
+  prompter.ExpectMessage("Сумата е твърде голяма (най-много 1000000000000).", "Грешни данни",
+                         MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  Type(*dlg, opdlg::kAmount, u"1000000000000.5"_s);
+  Click(*dlg, opdlg::kAddChange);
+  EXPECT_EQ(table->rowCount(), 0);
+  prompter.VerifyDone();
+  Type(*dlg, opdlg::kAmount, u"0.005"_s);
+  Click(*dlg, opdlg::kAddChange);
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(Row(*dlg, 0)[kPayColAmount], u"0.01"_s);
+}
+
 TEST_F(OperationDlgTest, AStoredForeignPaymentIsListedWithItsRateAndNeverProposesOne) {
   doc.AddOperation(clock.Now(), Cp("Пътуване"), 2, 1, 10, 1, 15, Cp("бележка"), 1, 0);
   doc.SetFixingSuggestMode(1);

@@ -409,7 +409,7 @@ void COperationDlg::OnCurrencyListClosed() {
 
 void COperationDlg::OnAddChange() {
   ReadMembers();
-  if (const auto refusal = CheckPaymentAmount(amount_)) {
+  if (const auto refusal = CheckPaymentAmount(amount_, value_)) {
     prompter_.Show(*refusal);
     return;
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "model/amounts.h"
 #include "model/cp1251.h"
 
 namespace taliro {
@@ -56,6 +57,17 @@ CChartCtrl BuildYearChart(int year, const YearStats& stats) {
   }
   chart.SetVerticalScale(0, WholeChartValue(stats.largest), 50);
   return chart;
+}
+
+std::optional<std::string> YearChartRefusal(int year, const YearStats& stats) {
+  bool shown =
+      IsShownAmount(stats.largest) && IsShownAmount(stats.income) && IsShownAmount(stats.expense);
+  for (int m = 0; m < 12; ++m)
+    shown = shown && IsShownAmount(stats.monthIncome[m]) && IsShownAmount(stats.monthExpense[m]);
+  if (shown) return std::nullopt;
+  return "Диаграмата за " + std::to_string(year) +
+         " г. не може да бъде начертана: сумите в BGL на годината не са крайни числа или "
+         "надхвърлят 1000000000000000 по абсолютна стойност.";
 }
 
 int StepDiagramYear(int year, int delta) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
+#include "model/amounts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
@@ -143,7 +145,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
 }
 
 std::string FormatTotal(double value, const std::string& label) {
-  return FormatMoney(value) + " " + label;
+  return AmountText(value) + " " + label;
 }
 
 TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
@@ -154,8 +156,10 @@ TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
   double income = 0.0;
   double expense = 0.0;
   for (const ShownRowAmounts& row : rows) {
-    double value = 0.0;
-    ParseDecimal(oneCurrency ? row.sumText : row.sumBGLText, value);
+    const std::string& text = oneCurrency ? row.sumText : row.sumBGLText;
+    // A figure shown as "—" leaves its totals unknown too.
+    double value = std::numeric_limits<double>::quiet_NaN();
+    if (text != UnshownAmountText()) ParseDecimal(text, value);
     (row.typeText == IncomeLetter() ? income : expense) += value;
   }
   return {FormatTotal(income, label), FormatTotal(expense, label),

@@ -57,7 +57,7 @@ CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyCh
 FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
                          FilterRows rows = FilterRows::Copies);
 
-// "%.2f %s", a decimal point whatever the locale.
+// "%.2f %s", a decimal point whatever the locale; "— %s" for a figure that cannot be shown.
 std::string FormatTotal(double value, const std::string& label);
 
 struct TotalsTexts {
