@@ -7,9 +7,9 @@
 #include <functional>
 #include <limits>
 
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
-#include "lists/row_texts.h"
 
 namespace taliro {
 namespace {
