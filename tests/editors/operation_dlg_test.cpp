@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/clock.h"
@@ -117,6 +119,69 @@ TEST_F(OperationDlgTest, ForeignPaymentArithmeticAndTheLastRate) {
   Click(*dlg, opdlg::kAddChange);
   EXPECT_EQ(Row(*dlg, 0)[kPayColRate], u"2.000000"_s);
   EXPECT_EQ(store.GetString("Settings", "LastFixingUSD", ""), "2.000000");
+}
+
+// What the user meets with the mouse and the keys, on the shown dialog.
+class ShownOperationDlgTest : public OperationDlgTest {
+ protected:
+  std::unique_ptr<COperationDlg> Show() {
+    auto dlg = Open();
+    dlg->show();
+    dlg->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    return dlg;
+  }
+  static void MouseClick(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  }
+  // Opens the drop-down list and clicks the currency in it.
+  static void MouseChooseCurrency(QDialog& d, const QString& code) {
+    auto* combo = Find<QComboBox>(d, opdlg::kCurrency);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    const QRect item = list->visualRect(combo->model()->index(combo->findText(code), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    ASSERT_FALSE(list->isVisible());
+    ASSERT_EQ(combo->currentText(), code);
+  }
+  // Keys go where the focus is, as they do for the user.
+  static void TypeHere(const QString& text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+  }
+};
+
+TEST_F(ShownOperationDlgTest, TheValueFieldFollowsACurrencyChosenWithTheMouse) {
+  auto dlg = Show();
+  MouseClick(Field(*dlg, opdlg::kAmount));
+  TypeHere(u"100"_s);
+  MouseChooseCurrency(*dlg, u"USD"_s);
+  CNumericEdit* value = Field(*dlg, opdlg::kValue);
+  EXPECT_TRUE(value->isEnabled());
+  MouseClick(value);
+  EXPECT_EQ(QApplication::focusWidget(), value);
+  TypeHere(u"200"_s);
+  EXPECT_EQ(Field(*dlg, opdlg::kAmount)->text(), u"100"_s);
+  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"2.000000"_s);
+
+  // Back to BGL with the mouse: the field is shut again, and a later choice by the keys or
+  // the wheel opens it as well.
+  MouseChooseCurrency(*dlg, u"BGL"_s);
+  EXPECT_FALSE(value->isEnabled());
+  auto* combo = Find<QComboBox>(*dlg, opdlg::kCurrency);
+  combo->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(combo, Qt::Key_Down);
+  ASSERT_EQ(combo->currentText(), u"USD"_s);
+  EXPECT_TRUE(value->isEnabled());
+  QTest::keyClick(combo, Qt::Key_Up);
+  ASSERT_EQ(combo->currentText(), u"BGL"_s);
+  EXPECT_FALSE(value->isEnabled());
+  QWheelEvent down(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(combo, &down);
+  ASSERT_EQ(combo->currentText(), u"USD"_s);
+  EXPECT_TRUE(value->isEnabled());
 }
 
 TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {

@@ -196,7 +196,7 @@ void COperationDlg::BuildControls() {
   connect(rateEdit_, &CNumericEdit::Changed, this, [this] { OnFieldChanged(PaymentField::Rate); });
   connect(valueEdit_, &CNumericEdit::Changed, this,
           [this] { OnFieldChanged(PaymentField::Value); });
-  connect(currency_, &QComboBox::activated, this, [this] { OnCurrencySelected(); });
+  connect(currency_, &QComboBox::activated, this, &COperationDlg::OnCurrencyChosen);
   connect(currency_, &CCurrencyCombo::PopupHidden, this, &COperationDlg::OnCurrencyListClosed);
   connect(addChange_, &QPushButton::clicked, this, &COperationDlg::OnAddChange);
   connect(clear_, &QPushButton::clicked, this, &COperationDlg::OnClear);
@@ -388,12 +388,21 @@ void COperationDlg::OnCurrencySelected() {
   }
   rateEdit_->setReadOnly(false);
   valueEdit_->setReadOnly(false);
+  // Whatever shut the field for BGL before, a foreign currency opens it.
+  valueEdit_->setEnabled(true);
   if (currentRecordId_ >= 1) return;
   if (const auto proposal = SuggestRate(doc_, prompter_, CurrencyCode(), amount_)) {
     rate_ = proposal->rate;
     value_ = proposal->value;
     ShowMembers();
   }
+}
+
+void COperationDlg::OnCurrencyChosen() {
+  OnCurrencySelected();
+  // The open list closes before its choice is taken, and a choice by the keys or the wheel
+  // closes no list: the closing rule follows the currency the user has chosen.
+  OnCurrencyListClosed();
 }
 
 void COperationDlg::OnCurrencyListClosed() {
