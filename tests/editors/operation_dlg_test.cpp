@@ -184,6 +184,28 @@ TEST_F(ShownOperationDlgTest, TheValueFieldFollowsACurrencyChosenWithTheMouse) {
   EXPECT_TRUE(value->isEnabled());
 }
 
+TEST_F(ShownOperationDlgTest, OneClickOnSaveRightAfterTheChooserClosesSaves) {
+  auto dlg = Show();
+  Field(*dlg, opdlg::kDescr)->setText(u"Наем"_s);
+  MouseClick(Field(*dlg, opdlg::kAmount));
+  TypeHere(u"10"_s);
+  MouseClick(Find<QPushButton>(*dlg, opdlg::kAddChange));
+  dialogs.Expect(CCategoryChooserDlg::kDialogId, [](QDialog& chooser) {
+    auto* tree = chooser.findChild<QTreeWidget*>(QString::fromLatin1(CCategoryChooserDlg::kTreeId));
+    ASSERT_NE(tree, nullptr);
+    const QPoint at = tree->visualItemRect(tree->topLevelItem(0)).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+    MouseClick(chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId)));
+  });
+  MouseClick(Find<QPushButton>(*dlg, opdlg::kChooseCategory));
+  EXPECT_EQ(dlg->ChosenCategory(), 1);
+  MouseClick(Find<QPushButton>(*dlg, opdlg::kOk));
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(doc.GetOperationCount(), 1);
+}
+
 TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
   auto dlg = Open(0, 0, 0);
   prompter.ExpectMessage("Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop,
