@@ -206,6 +206,32 @@ TEST_F(ShownOperationDlgTest, OneClickOnSaveRightAfterTheChooserClosesSaves) {
   EXPECT_EQ(doc.GetOperationCount(), 1);
 }
 
+TEST_F(ShownOperationDlgTest, TabReachesTheTypeAsOneStopTheCheckedButton) {
+  for (const char* checked : {opdlg::kIncome, opdlg::kExpense}) {
+    SCOPED_TRACE(checked);
+    auto dlg = Show();
+    Find<QRadioButton>(*dlg, checked)->setChecked(true);
+    const auto tab = [](Qt::Key key) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      return QApplication::focusWidget()->objectName().toStdString();
+    };
+    Field(*dlg, opdlg::kDescr)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tab(Qt::Key_Tab), opdlg::kDate);
+    EXPECT_EQ(tab(Qt::Key_Tab), checked);
+    EXPECT_EQ(tab(Qt::Key_Tab), opdlg::kAmount);
+    EXPECT_EQ(tab(Qt::Key_Backtab), checked);
+    EXPECT_EQ(tab(Qt::Key_Backtab), opdlg::kDate);
+  }
+  // The arrow keys move the choice, and the stop follows it.
+  auto dlg = Show();
+  Find<QRadioButton>(*dlg, opdlg::kIncome)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_TRUE(Find<QRadioButton>(*dlg, opdlg::kExpense)->isChecked());
+  Field(*dlg, opdlg::kAmount)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), opdlg::kExpense);
+}
+
 TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
   auto dlg = Open(0, 0, 0);
   prompter.ExpectMessage("Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop,

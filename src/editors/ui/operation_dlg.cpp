@@ -48,6 +48,16 @@ QIcon PaymentButtonIcon(bool add) {
   return QIcon(pixmap);
 }
 
+// Tab leaves the date for the next control, as the day, month and year were one field; the
+// arrow keys and the digits still move between them.
+class DateField final : public QDateEdit {
+ public:
+  using QDateEdit::QDateEdit;
+
+ protected:
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 MsgResult Ask(Prompter& prompter, const char* text) {
   return prompter.MessageBox(text, "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question);
 }
@@ -103,7 +113,7 @@ void COperationDlg::BuildControls() {
   QGroupBox* top = group(u"кратко описание:"_s, {8, 6, 644, 84});
   descr_ = field(top, opdlg::kDescr, {10, 22, 624, 24});
   descr_->SetTextMode(true);
-  dateEdit_ = new QDateEdit(top);
+  dateEdit_ = new DateField(top);
   dateEdit_->setObjectName(QString::fromLatin1(opdlg::kDate));
   dateEdit_->setDisplayFormat(u"dd-MM-yyyy"_s);
   dateEdit_->setCalendarPopup(true);
@@ -115,6 +125,7 @@ void COperationDlg::BuildControls() {
   expense_ = new QRadioButton(u"разход"_s, top);
   expense_->setObjectName(QString::fromLatin1(opdlg::kExpense));
   expense_->setGeometry(370, 52, 90, 24);
+  OneTabStop({income_, expense_});
 
   QGroupBox* sum = group(u"сума:"_s, {8, 94, 290, 180});
   amountEdit_ = field(sum, opdlg::kAmount, {10, 22, 160, 24});
