@@ -261,6 +261,22 @@ TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
   EXPECT_EQ(dialogs_.RunCount(), 2);
 }
 
+TEST_F(OperationCommandsTest, EnterOnARowOpensTheEditorAsADoubleClickDoes) {
+  Open();
+  CSortableList& list = app_->View().List();
+  QTest::keyClick(&list, Qt::Key_Return);  // no row marked: nothing opens
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+      EXPECT_EQ(dynamic_cast<COperationDlg&>(d).CurrentRecordId(), 2);
+      EXPECT_EQ(dynamic_cast<COperationDlg&>(d).Tracker().Entries().size(), 2u);  // both payments
+      d.reject();
+    });
+    list.setCurrentIndex(Model().index(RowOf(2), 1));
+    QTest::keyClick(&list, key);
+  }
+  EXPECT_EQ(dialogs_.RunCount(), 2);
+}
+
 TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
   EXPECT_FALSE(app_->Frame().Action(cmd::kDblClickAdds)->isChecked());
   app_->Frame().UpdateCommands();
