@@ -232,6 +232,35 @@ TEST_F(ShownOperationDlgTest, TabReachesTheTypeAsOneStopTheCheckedButton) {
   EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), opdlg::kExpense);
 }
 
+// Dark pixels a button shows while it has the focus and not while another control has it.
+int FocusMarkPixels(QPushButton& button, QWidget& elsewhere) {
+  elsewhere.setFocus(Qt::TabFocusReason);
+  const QImage without = button.grab().toImage();
+  button.setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(button.hasFocus());
+  const QImage with = button.grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y) && qGray(with.pixel(x, y)) < 96) ++dark;
+  return dark;
+}
+
+TEST_F(ShownOperationDlgTest, EveryButtonShowsWhenItHasTheFocus) {
+  auto dlg = Show();
+  int checked = 0;
+  for (QPushButton* button : dlg->findChildren<QPushButton*>()) {
+    if (!button->isVisible() || !button->isEnabled()) continue;
+    SCOPED_TRACE(button->objectName().toStdString());
+    // A dotted frame: at least a quarter of the way round the button.
+    EXPECT_GE(FocusMarkPixels(*button, *Field(*dlg, opdlg::kDescr)),
+              (button->width() + button->height()) / 2);
+    ++checked;
+  }
+  // The picture buttons, "...", "?", the two saves and "отказ".
+  EXPECT_EQ(checked, 7);
+}
+
 TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
   auto dlg = Open(0, 0, 0);
   prompter.ExpectMessage("Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop,
