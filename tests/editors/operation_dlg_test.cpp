@@ -7,9 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -259,6 +262,42 @@ TEST_F(ShownOperationDlgTest, EveryButtonShowsWhenItHasTheFocus) {
   }
   // The picture buttons, "...", "?", the two saves and "отказ".
   EXPECT_EQ(checked, 7);
+}
+
+TEST_F(ShownOperationDlgTest, ThePaymentListShowsItsColumnsWhole) {
+  auto dlg = Show();
+  auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  // Enough payments for a vertical scroll bar, with wide numbers.
+  for (int i = 0; i < 12; ++i) {
+    Type(*dlg, opdlg::kAmount, u"99999.99"_s);
+    Click(*dlg, opdlg::kAddChange);
+  }
+  // The scroll bars follow the rows through posted events.
+  for (int i = 0; i < 10 && !list->verticalScrollBar()->isVisible(); ++i)
+    QApplication::processEvents();
+  ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  QHeaderView* header = list->horizontalHeader();
+  EXPECT_LE(header->length(), list->viewport()->width());
+  for (int c = kPayColAmount; c <= kPayColPaid; ++c) {
+    SCOPED_TRACE(header->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+    EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+    EXPECT_GT(header->sectionSize(c), list->fontMetrics().horizontalAdvance(list->item(0, c)->text()));
+  }
+}
+
+TEST_F(ShownOperationDlgTest, WithALargeFontThePaymentListStillNeverScrollsSideways) {
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPointSize(16);
+  QApplication::setFont(large);
+  auto dlg = Show();
+  QApplication::setFont(before);
+  auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  EXPECT_LE(list->horizontalHeader()->length(),
+            list->width() - 2 * list->frameWidth() - scrollBar);
+  for (int c = kPayColAmount; c <= kPayColPaid; ++c) EXPECT_GT(list->columnWidth(c), 0);
 }
 
 TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
