@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QPointer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <cstdio>

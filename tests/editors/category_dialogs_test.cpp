@@ -375,9 +375,9 @@ TEST_F(CategoryDialogsTest, ChooserTakesTheHighlightedCategoryByTheKeys) {
     Qt::Key key;
     bool againCloses;  // the same key on the category just chosen
   };
-  for (const Case& c : {Case{"Enter", Qt::Key_Return, true},
-                        Case{"Enter of the keypad", Qt::Key_Enter, true},
-                        Case{"Space", Qt::Key_Space, false}}) {
+  for (const Case& c :
+       {Case{"Enter", Qt::Key_Return, true}, Case{"Enter of the keypad", Qt::Key_Enter, true},
+        Case{"Space", Qt::Key_Space, false}}) {
     SCOPED_TRACE(c.name);
     Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
     dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {

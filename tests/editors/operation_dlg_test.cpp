@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -200,7 +200,8 @@ TEST_F(ShownOperationDlgTest, OneClickOnSaveRightAfterTheChooserClosesSaves) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-    MouseClick(chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId)));
+    MouseClick(
+        chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId)));
   });
   MouseClick(Find<QPushButton>(*dlg, opdlg::kChooseCategory));
   EXPECT_EQ(dlg->ChosenCategory(), 1);
@@ -282,7 +283,8 @@ TEST_F(ShownOperationDlgTest, ThePaymentListShowsItsColumnsWhole) {
   for (int c = kPayColAmount; c <= kPayColPaid; ++c) {
     SCOPED_TRACE(header->model()->headerData(c, Qt::Horizontal).toString().toStdString());
     EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
-    EXPECT_GT(header->sectionSize(c), list->fontMetrics().horizontalAdvance(list->item(0, c)->text()));
+    EXPECT_GT(header->sectionSize(c),
+              list->fontMetrics().horizontalAdvance(list->item(0, c)->text()));
   }
 }
 
@@ -295,8 +297,7 @@ TEST_F(ShownOperationDlgTest, WithALargeFontThePaymentListStillNeverScrollsSidew
   QApplication::setFont(before);
   auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
   const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-  EXPECT_LE(list->horizontalHeader()->length(),
-            list->width() - 2 * list->frameWidth() - scrollBar);
+  EXPECT_LE(list->horizontalHeader()->length(), list->width() - 2 * list->frameWidth() - scrollBar);
   for (int c = kPayColAmount; c <= kPayColPaid; ++c) EXPECT_GT(list->columnWidth(c), 0);
 }
 

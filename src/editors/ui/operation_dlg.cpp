@@ -64,7 +64,8 @@ class DateField final : public QDateEdit {
 // gives way first, so the list never scrolls sideways and "платено" is read whole.
 void FitPaymentColumns(QTableWidget& list) {
   const int wanted[7] = {0, 70, 50, 80, 70, 55, 0};
-  const QString wideCell[7] = {{}, u"99999.99"_s, u"BGL"_s, u"99999.99"_s, u"9.999999"_s, u"ДА"_s, {}};
+  const QString wideCell[7] = {{}, u"99999.99"_s, u"BGL"_s, u"99999.99"_s, u"9.999999"_s, u"ДА"_s,
+                               {}};
   const int cellMargins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
   int widths[7] = {};
   int least[7] = {};
