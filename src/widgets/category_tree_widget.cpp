@@ -108,7 +108,8 @@ void CCategoryTreeWidget::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   QTreeWidgetItem* item = currentItem();
-  if ((enter || key == Qt::Key_Space) && event->modifiers() == Qt::NoModifier && item) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if ((enter || key == Qt::Key_Space) && plain && item) {
     setCurrentItem(item);  // selected too, as a click before a double click selects it
     event->accept();
     emit ItemChosenByKey(item, enter);

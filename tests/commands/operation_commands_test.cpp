@@ -265,14 +265,16 @@ TEST_F(OperationCommandsTest, EnterOnARowOpensTheEditorAsADoubleClickDoes) {
   Open();
   CSortableList& list = app_->View().List();
   QTest::keyClick(&list, Qt::Key_Return);  // no row marked: nothing opens
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+        std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
     dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
       EXPECT_EQ(dynamic_cast<COperationDlg&>(d).CurrentRecordId(), 2);
       EXPECT_EQ(dynamic_cast<COperationDlg&>(d).Tracker().Entries().size(), 2u);  // both payments
       d.reject();
     });
     list.setCurrentIndex(Model().index(RowOf(2), 1));
-    QTest::keyClick(&list, key);
+    QTest::keyClick(&list, key, modifiers);
   }
   EXPECT_EQ(dialogs_.RunCount(), 2);
 }

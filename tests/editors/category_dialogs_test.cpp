@@ -373,25 +373,26 @@ TEST_F(CategoryDialogsTest, ChooserTakesTheHighlightedCategoryByTheKeys) {
   struct Case {
     const char* name;
     Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
     bool againCloses;  // the same key on the category just chosen
   };
-  for (const Case& c :
-       {Case{"Enter", Qt::Key_Return, true}, Case{"Enter of the keypad", Qt::Key_Enter, true},
-        Case{"Space", Qt::Key_Space, false}}) {
+  for (const Case& c : {Case{"Enter", Qt::Key_Return, {}, true},
+                        Case{"Enter of the keypad", Qt::Key_Enter, Qt::KeypadModifier, true},
+                        Case{"Space", Qt::Key_Space, {}, false}}) {
     SCOPED_TRACE(c.name);
     Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
     dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
       auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
       auto& name = *Find<QLabel>(d, Chooser::kNameBoxId);
       tree.setCurrentItem(ItemNamed(tree, "Б"));
-      QTest::keyClick(&tree, c.key);
+      QTest::keyClick(&tree, c.key, c.modifiers);
       EXPECT_TRUE(d.isVisible());
       EXPECT_EQ(name.text().toStdString(), "Б");
       QTest::keyClick(&tree, Qt::Key_Up);  // only highlights
       EXPECT_EQ(name.text().toStdString(), "Б");
-      QTest::keyClick(&tree, c.key);
+      QTest::keyClick(&tree, c.key, c.modifiers);
       EXPECT_EQ(name.text().toStdString(), "А");
-      QTest::keyClick(&tree, c.key);
+      QTest::keyClick(&tree, c.key, c.modifiers);
       EXPECT_EQ(d.isVisible(), !c.againCloses);
       if (d.isVisible()) QTest::keyClick(&tree, Qt::Key_Return);
       EXPECT_FALSE(d.isVisible());

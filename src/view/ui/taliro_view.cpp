@@ -663,7 +663,8 @@ bool CTaliroView::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     // Enter on a row does what a double click on it does.
-    if (enter && key->modifiers() == Qt::NoModifier && list_->currentIndex().isValid()) {
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && list_->currentIndex().isValid()) {
       emit EditRequested();
       return true;
     }
