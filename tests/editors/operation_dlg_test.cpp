@@ -185,6 +185,15 @@ TEST_F(ShownOperationDlgTest, TheValueFieldFollowsACurrencyChosenWithTheMouse) {
   QApplication::sendEvent(combo, &down);
   ASSERT_EQ(combo->currentText(), u"USD"_s);
   EXPECT_TRUE(value->isEnabled());
+
+  // A payment in USD loaded for change after BGL was chosen from the list.
+  Click(*dlg, opdlg::kAddChange);
+  MouseChooseCurrency(*dlg, u"BGL"_s);
+  ASSERT_FALSE(value->isEnabled());
+  Find<QTableWidget>(*dlg, opdlg::kPayments)->selectRow(0);
+  Click(*dlg, opdlg::kEdit);
+  ASSERT_EQ(combo->currentText(), u"USD"_s);
+  EXPECT_TRUE(value->isEnabled());
 }
 
 TEST_F(ShownOperationDlgTest, OneClickOnSaveRightAfterTheChooserClosesSaves) {
