@@ -261,6 +261,24 @@ TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
   EXPECT_EQ(dialogs_.RunCount(), 2);
 }
 
+TEST_F(OperationCommandsTest, EnterOnARowOpensTheEditorAsADoubleClickDoes) {
+  Open();
+  CSortableList& list = app_->View().List();
+  QTest::keyClick(&list, Qt::Key_Return);  // no row marked: nothing opens
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+        std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+    dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+      EXPECT_EQ(dynamic_cast<COperationDlg&>(d).CurrentRecordId(), 2);
+      EXPECT_EQ(dynamic_cast<COperationDlg&>(d).Tracker().Entries().size(), 2u);  // both payments
+      d.reject();
+    });
+    list.setCurrentIndex(Model().index(RowOf(2), 1));
+    QTest::keyClick(&list, key, modifiers);
+  }
+  EXPECT_EQ(dialogs_.RunCount(), 2);
+}
+
 TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
   EXPECT_FALSE(app_->Frame().Action(cmd::kDblClickAdds)->isChecked());
   app_->Frame().UpdateCommands();

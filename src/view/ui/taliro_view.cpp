@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -278,6 +279,7 @@ void CTaliroView::BuildControls() {
   list_->horizontalHeader()->setMinimumSectionSize(12);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->horizontalHeader()->setSortIndicatorShown(false);
+  list_->installEventFilter(this);  // Enter on a row
   Tight(new QVBoxLayout(listGroup))->addWidget(list_);
 
   paidGroup_ = new QButtonGroup(this);
@@ -657,6 +659,16 @@ void CTaliroView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool CTaliroView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // Enter on a row does what a double click on it does.
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && list_->currentIndex().isValid()) {
+      emit EditRequested();
+      return true;
+    }
+  }
   if (watched == chosenList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     if (!chosenList_->selectedItems().isEmpty() &&
         prompter_.MessageBox("Сигурни сте, че желаете да премахнете избраната категория?",
