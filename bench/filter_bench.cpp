@@ -71,7 +71,7 @@ FilterState WholeRange(const CTaliroDoc& doc) {
 void BM_CopyEveryRecord(benchmark::State& state) {
   const CTaliroDoc& doc = FixtureOf(static_cast<int>(state.range(0))).doc;
   for (auto _ : state) {
-    const std::vector<Operation>& ops = doc.Operations();
+    const OperationRange ops = doc.Operations();
     std::vector<Operation> rows;
     rows.reserve(ops.size());
     for (const Operation& op : ops) rows.push_back(op);
@@ -110,7 +110,7 @@ void BM_ApplyFilterFiveCategoriesWithSubcategories(benchmark::State& state) {
 
 void BM_MakeRowTexts(benchmark::State& state) {
   const CTaliroDoc& doc = FixtureOf(static_cast<int>(state.range(0))).doc;
-  const std::vector<Operation>& ops = doc.Operations();
+  const OperationRange ops = doc.Operations();
   for (auto _ : state) {
     std::vector<RowTexts> texts;
     texts.reserve(ops.size());

@@ -9,7 +9,7 @@
 
 namespace taliro::cli {
 
-int WriteDocumentBack(const std::string& path, const CTaliroDoc& doc, CliIo& io) {
+int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io) {
   std::string bytes;
   try {
     bytes = SerializeDocument(doc.Data());

@@ -72,8 +72,8 @@ bool DocumentManager::Open(const std::string& path) {
 bool DocumentManager::AutoOpenLastFile() {
   if (autoOpenDone_) return false;
   autoOpenDone_ = true;
-  if (doc_.GetAutoOpen() == 0) return false;
-  const std::string last = doc_.GetLastFileUsed();
+  if (doc_.GetSettings().AutoOpen() == 0) return false;
+  const std::string last = doc_.GetSettings().LastFileUsed();
   if (last.empty()) return false;
   return OpenFile(last);
 }

@@ -351,7 +351,7 @@ TEST_F(OperationDlgTest, AmountsThatCannotBeKeptAreRefused) {
 
 TEST_F(OperationDlgTest, AStoredForeignPaymentIsListedWithItsRateAndNeverProposesOne) {
   doc.AddOperation(clock.Now(), Cp("Пътуване"), 2, 1, 10, 1, 15, Cp("бележка"), 1, 0);
-  doc.SetFixingSuggestMode(1);
+  doc.GetSettings().SetFixingSuggestMode(1);
   auto dlg = Open(0, 1, 0);
   EXPECT_TRUE(Find<QPushButton>(*dlg, opdlg::kSaveAndAdd)->isHidden());
   EXPECT_EQ(Row(*dlg, 0), (QStringList{u"1"_s, u"10.00"_s, u"USD"_s, u"15.00"_s, u"1.500000"_s,
@@ -405,7 +405,7 @@ TEST_F(OperationDlgTest, EditedRowDeletedLeavesAddChangeIdleAndSavingAsks) {
 }
 
 TEST_F(OperationDlgTest, ProposedRateOnCurrencySelectionAndTheTypeOfANewOperation) {
-  doc.SetFixingSuggestMode(1);
+  doc.GetSettings().SetFixingSuggestMode(1);
   doc.SetLastRate(1, 1.8);
   doc.GetSettings().SetLastOpType(1);
   auto dlg = Open();

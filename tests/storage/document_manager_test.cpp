@@ -78,7 +78,7 @@ class DocumentManagerTest : public testing::Test {
     return path;
   }
 
-  std::string Serialized() const { return SerializeDocument(doc.Data()); }
+  std::string Serialized() { return SerializeDocument(doc.Data()); }
 
   MemorySettingsStore store;
   FixedClock clock;
@@ -195,7 +195,7 @@ TEST_F(DocumentManagerTest, AutoSaveAsksAnUntitledDocumentForANameAtEveryChangeU
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(manager->WindowCaption(), "Taliro - home.tlr");
   EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});
-  EXPECT_EQ(doc.GetLastFileUsed(), path);
+  EXPECT_EQ(doc.GetSettings().LastFileUsed(), path);
 
   doc.AddCurrency("GBP");  // now saved without a word
   EXPECT_FALSE(doc.IsModified());
@@ -479,14 +479,14 @@ TEST_F(DocumentManagerTest, ARelativePathIsRememberedInFull) {
   std::filesystem::current_path(old);
   ASSERT_TRUE(opened);
   EXPECT_EQ(manager->PathName(), dir.File("rel.tlr"));
-  EXPECT_EQ(doc.GetLastFileUsed(), dir.File("rel.tlr"));
+  EXPECT_EQ(doc.GetSettings().LastFileUsed(), dir.File("rel.tlr"));
 }
 
 // ---------------------------------------------------------------- opening at start-up
 
 TEST_F(DocumentManagerTest, AutoOpenOfAMissingLastFile) {
   const std::string missing = dir.File("deleted.tlr");
-  doc.SetAutoOpen(1);
+  doc.GetSettings().SetAutoOpen(1);
   doc.GetSettings().SetLastFileUsed(missing);
   prompter.ExpectMessageContaining("Файлът „" + missing + "“ не може да бъде отворен", "",
                                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
@@ -509,7 +509,7 @@ TEST_F(DocumentManagerTest, AutoOpenOpensTheLastFileOnlyWhenSwitchedOn) {
   EXPECT_FALSE(manager->AutoOpenLastFile());  // "AutoOpen" is 0
   EXPECT_EQ(manager->PathName(), "");
 
-  doc.SetAutoOpen(1);
+  doc.GetSettings().SetAutoOpen(1);
   manager.emplace(doc, prompter, poster);  // the next run
   EXPECT_TRUE(manager->AutoOpenLastFile());
   EXPECT_EQ(manager->PathName(), path);

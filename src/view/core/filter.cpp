@@ -101,7 +101,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
   // zeros, do not pretend to be a balance.
   if (doc.IsLocked()) return result;
 
-  const std::vector<Operation>& ops = doc.Operations();
+  const OperationRange ops = doc.Operations();
   const CategoryMatch categories(doc, state.chosenCategories, includeSubcategories);
   const DayRange range(state.dateFrom, state.dateTo);
   std::vector<Hit> hits;
@@ -109,8 +109,8 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
   bool inDayOrder = true;
   double income = 0.0;
   double expense = 0.0;
-  for (size_t i = 0; i < ops.size(); ++i) {
-    const Operation& r = ops[i];
+  for (auto it = ops.begin(); it != ops.end(); ++it) {
+    const Operation& r = *it;
     if (state.paidChoice == kPaidOnly && r.paid == kUnpaid) continue;
     if (state.paidChoice == kUnpaidOnly && r.paid == kPaid) continue;
     if (state.typeChoice == kIncomeOnly && r.type == kExpense) continue;
@@ -123,7 +123,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
     (r.type == kIncome ? income : expense) += amount;
     const int64_t sortDay = SortDay(r.date, day);
     if (!hits.empty() && sortDay < hits.back().day) inDayOrder = false;
-    hits.push_back({sortDay, static_cast<uint32_t>(i)});
+    hits.push_back({sortDay, static_cast<uint32_t>(it.Slot())});
   }
   // Within a day the rows keep the order in which they were entered.
   if (!inDayOrder) SortByDay(hits);
@@ -133,7 +133,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
     result.placesCount = doc.OperationPlacesCount();
   } else {
     result.rows.reserve(hits.size());
-    for (const Hit& hit : hits) result.rows.push_back(ops[hit.index]);
+    for (const Hit& hit : hits) result.rows.push_back(*doc.OperationAt(hit.index));
   }
 
   result.income = income;
@@ -187,7 +187,7 @@ void InitialFilterState(FilterState& state, const CTaliroDoc& doc) {
   state.typeChoice = kBothTypes;
   if (state.currencyChoice.empty()) state.currencyChoice = AllCurrenciesEntry();
   state.chosenCategories.clear();
-  if (doc.GetShowForTodayOnOpen() == 1) {
+  if (doc.GetSettings().ShowForTodayOnOpen() == 1) {
     state.dateFrom = now;
     state.dateTo = now;
   }

@@ -29,8 +29,8 @@ struct FilterState {
   int paidChoice = kPaidAndUnpaid;
 };
 
-// How the rows of a result come: as copies of the records, or as their places in
-// doc.Operations() for a list that keeps no copies (see CTaliroDoc::OperationPlacesCount).
+// How the rows of a result come: as copies of the records, or as their places (the slots of
+// doc.Operations()) for a list that keeps no copies (see CTaliroDoc::OperationPlacesCount).
 enum class FilterRows { Copies, Places };
 
 struct FilterResult {

@@ -61,7 +61,7 @@ class OperationRows {
 
  private:
   struct Row {
-    uint32_t place;  // in doc.Operations() at the refresh; also names the row for holdings
+    uint32_t place;  // doc.OperationAt's, at the refresh; also names the row for holdings
     int32_t id;
   };
 

@@ -16,14 +16,10 @@ class OperationRows;
 // Deletes the records with these ids, in this order.
 void DeleteRecords(CTaliroDoc& doc, const std::vector<int32_t>& ids);
 
-// Of the given rows of the operation list (rows[i] is the record row i shows), marks paid the
-// records of the marked rows whose paid cell reads "не"; answers the rows that changed, in
-// order. The rows themselves are not touched.
-std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<Operation>& rows,
-                              const std::vector<int>& marked);
-// The same on the operation list's own rows, which keep no copies: each row that changes is
-// first held as it reads ("да", its last change as shown before), so it reads the same while
-// the auto-save at the end asks for a file name, and until the next refresh.
+// Of the operation list's rows, marks paid the records of the marked rows whose paid cell reads
+// "не"; answers the rows that changed, in order. The rows keep no copies: each row that
+// changes is first held as it reads ("да", its last change as shown before), so it reads the
+// same while the auto-save at the end asks for a file name, and until the next refresh.
 std::vector<int> MarkRowsPaid(CTaliroDoc& doc, OperationRows& rows, const std::vector<int>& marked);
 
 }  // namespace taliro

@@ -563,7 +563,7 @@ bool CTaliroView::IsColumnShown(int column) const {
 void CTaliroView::ApplyColumnWidths() {
   list_->setColumnHidden(kColId, true);
   list_->setColumnHidden(kColMasterId, true);
-  const auto visible = doc_.GetColumnVisibility();
+  const auto visible = doc_.GetSettings().ColumnVisibility();
   for (int i = 0; i < kColumnCount; ++i) {
     const int column = kColDate + i;
     const bool shown = visible[static_cast<size_t>(i)] != 0;
