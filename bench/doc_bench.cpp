@@ -17,7 +17,7 @@ void BM_DeleteEverySecondById(benchmark::State& state) {
     doc.Load(PlainRegister(count, "", 1));
     state.ResumeTiming();
     for (int id = 2; id <= count; id += 2) doc.DeleteOperation(id);
-    benchmark::DoNotOptimize(doc.Operations().size());
+    benchmark::DoNotOptimize(doc.Data().operations.size());  // the holes closed
   }
   state.SetComplexityN(count);
 }

@@ -97,7 +97,7 @@ void Open(benchmark::State& state, bool fresh) {
     ReadResult r = ReadDocumentFile(path, yes);
     if (r.status != ReadStatus::Ok) state.SkipWithError(r.error.c_str());
     doc->Load(std::move(r.data));
-    benchmark::DoNotOptimize(doc->Operations().data());
+    benchmark::DoNotOptimize(doc->Operations().begin());
     state.PauseTiming();
     doc.reset();
     std::free(std::malloc(size_t{1} << 20));

@@ -2,10 +2,10 @@
 // a bare copy of every record (the least a refresh can cost), and the cell texts of its rows.
 #include <benchmark/benchmark.h>
 
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
-#include "view/core/row_texts.h"
 
 namespace taliro {
 namespace {
@@ -71,7 +71,7 @@ FilterState WholeRange(const CTaliroDoc& doc) {
 void BM_CopyEveryRecord(benchmark::State& state) {
   const CTaliroDoc& doc = FixtureOf(static_cast<int>(state.range(0))).doc;
   for (auto _ : state) {
-    const std::vector<Operation>& ops = doc.Operations();
+    const OperationRange ops = doc.Operations();
     std::vector<Operation> rows;
     rows.reserve(ops.size());
     for (const Operation& op : ops) rows.push_back(op);
@@ -110,7 +110,7 @@ void BM_ApplyFilterFiveCategoriesWithSubcategories(benchmark::State& state) {
 
 void BM_MakeRowTexts(benchmark::State& state) {
   const CTaliroDoc& doc = FixtureOf(static_cast<int>(state.range(0))).doc;
-  const std::vector<Operation>& ops = doc.Operations();
+  const OperationRange ops = doc.Operations();
   for (auto _ : state) {
     std::vector<RowTexts> texts;
     texts.reserve(ops.size());

@@ -3,11 +3,11 @@
 // the same rows one at a time, as a model with only a row-removal call would.
 #include <benchmark/benchmark.h>
 
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/amount_filter.h"
 #include "view/core/filter.h"
-#include "view/core/row_texts.h"
 #include "view/core/search.h"
 #include "view/ui/operation_list_model.h"
 

@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "commands/core/record_actions.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "view/core/filter.h"
+#include "view/core/operation_rows.h"
+#include "view/core/record_actions.h"
 
 namespace taliro {
 namespace {
@@ -48,11 +50,14 @@ void Run(benchmark::State& state, Action action) {
     doc.Load(data);
     doc.SetModifiedFlag(false);
     // What the list shows: the rows and, for the marking, every one marked.
-    const std::vector<Operation> rows = doc.Operations();
+    OperationRows rows(doc);
+    FilterState everything;
+    ResetFilter(everything, doc);
+    rows.Assign(ApplyFilter(doc, everything, false, FilterRows::Places));
     std::vector<int32_t> ids;
     std::vector<int> marked;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      ids.push_back(rows[i].id);
+    for (size_t i = 0; i < rows.Count(); ++i) {
+      ids.push_back(rows.RecordId(i));
       marked.push_back(static_cast<int>(i));
     }
     state.ResumeTiming();

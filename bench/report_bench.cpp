@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "generator/document_generator.h"
+#include "lists/row_texts.h"
 #include "model/taliro_doc.h"
 #include "output/core/report_layout.h"
 #include "view/core/filter.h"
-#include "view/core/row_texts.h"
 
 namespace taliro {
 namespace {

@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "commands/core/record_actions.h"
 #include "model/clock.h"
 #include "model/taliro_doc.h"
 #include "storage/memory_settings.h"
+#include "view/core/filter.h"
+#include "view/core/operation_rows.h"
+#include "view/core/record_actions.h"
 
 namespace taliro {
 namespace {
@@ -30,10 +32,14 @@ void Run(benchmark::State& state, Command command, Timed timed) {
     state.PauseTiming();
     doc.Load(data);
     (void)doc.Operations();
+    OperationRows shown(doc);
+    FilterState everything;
+    ResetFilter(everything, doc);
+    shown.Assign(ApplyFilter(doc, everything, false, FilterRows::Places));
     const auto run = [&] {
       switch (command) {
         case Command::DeleteEveryHundredth: DeleteRecords(doc, ids); break;
-        case Command::MarkEveryHundredthPaid: MarkRowsPaid(doc, data.operations, rows); break;
+        case Command::MarkEveryHundredthPaid: MarkRowsPaid(doc, shown, rows); break;
         case Command::DeleteAll: doc.DeleteAllOperations(); break;
       }
       (void)doc.Operations();  // the view's refresh reads the list after every command

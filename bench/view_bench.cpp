@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "generator/document_generator.h"
+#include "lists/row_texts.h"
+#include "lists/sort_keys.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
 #include "view/core/operation_rows.h"
-#include "view/core/row_texts.h"
-#include "view/core/sort_keys.h"
 
 namespace taliro {
 namespace {

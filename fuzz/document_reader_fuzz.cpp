@@ -2,7 +2,7 @@
 //  - reading never crashes, leaks or runs past its bytes (the sanitizers watch);
 //  - a file that reads writes out and reads back to the same document;
 //  - the file reader gives the same result through any buffer size, from the least it takes
-//    to 64 KiB, as reading the bytes in memory.
+//    to 64 KiB, and from a stream's bytes in blocks of any size, as reading the bytes in memory.
 // Built with libFuzzer (-DTALIRO_FUZZ=ON, clang) or with replay_main.cpp, which runs the
 // committed corpus through it with any compiler.
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "storage/file_format.h"
 
@@ -68,6 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(fromFile.converted == inMemory.converted, "the file reader converts differently");
     Require(SameBits(fromFile.version, inMemory.version), "the file reader's version differs");
     Require(SameDocument(fromFile.data, inMemory.data), "the file reader's document differs");
+  }
+  for (const size_t block : {size_t{1} + h % 13, size_t{64} + h % 4000, kStreamBlockSize}) {
+    StreamBytes stream(block);
+    stream.Append(bytes);
+    const ReadResult fromStream =
+        ReadDocumentStream(std::move(stream), convert, buffers[(h >> 8) % 4]);
+    Require(fromStream.status == inMemory.status, "the stream reader's status differs");
+    Require(fromStream.error == inMemory.error, "the stream reader's message differs");
+    Require(SameBits(fromStream.version, inMemory.version), "the stream reader's version differs");
+    Require(SameDocument(fromStream.data, inMemory.data), "the stream reader's document differs");
   }
   return 0;
 }

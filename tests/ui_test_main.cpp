@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <clocale>
 
+#include "widgets/focus_mark_style.h"
+
 int main(int argc, char** argv) {
   // Never the user's settings: QSettings writes under a folder that dies with the run.
   QTemporaryDir configHome;
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  taliro::UseFocusMarks();  // the program's look
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

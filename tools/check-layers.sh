@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Fails when a core file includes a Qt header or a file includes one from a layer above its own.
-# Layers, lowest first (see "Code layout" in the README):
-#   0 model  1 storage  2 feature rules (*/core)  3 cli
-#   4 widgets  5 feature windows (*/ui)  6 commands/ui  7 app
+# Fails when a core file includes a Qt header, a file includes one from a layer above its own,
+# or a feature reaches into another feature.
+# Layers, lowest first (see docs/architecture.md):
+#   0 model  1 storage  2 lists (what several features' lists share)  3 feature rules (*/core)
+#   4 cli  5 widgets  6 feature windows (*/ui)  7 commands/ui  8 app
+# (commands/core, the Qt-free tables of the commands, is a core folder like any */core.)
+# Features (view, editors, output, accessories) never include one another; they and widgets
+# never include commands/ or app/, which sit above every feature; widgets include no feature.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,12 +14,24 @@ layer_of() {
   case "$1" in
     src/model/*) echo 0 ;;
     src/storage/*) echo 1 ;;
-    src/*/core/*) echo 2 ;;
-    src/cli/*) echo 3 ;;
-    src/widgets/*) echo 4 ;;
-    src/commands/ui/*) echo 6 ;;
-    src/*/ui/*) echo 5 ;;
-    src/app/*) echo 7 ;;
+    src/lists/*) echo 2 ;;
+    src/*/core/*) echo 3 ;;
+    src/cli/*) echo 4 ;;
+    src/widgets/*) echo 5 ;;
+    src/commands/ui/*) echo 7 ;;
+    src/*/ui/*) echo 6 ;;
+    src/app/*) echo 8 ;;
+    *) echo "" ;;
+  esac
+}
+
+# The feature a file belongs to, or "" for the shared folders.
+feature_of() {
+  case "$1" in
+    src/view/* | src/editors/* | src/output/* | src/accessories/*)
+      local rest="${1#src/}"
+      echo "${rest%%/*}"
+      ;;
     *) echo "" ;;
   esac
 }
@@ -29,11 +45,12 @@ while IFS= read -r file; do
     status=1
     continue
   fi
+  ownFeature="$(feature_of "$file")"
   while IFS= read -r line; do
     included="${line#*\"}"
     included="${included%%\"*}"
     if [[ "$line" == *"<Q"* ]]; then
-      if [ "$own" -le 3 ]; then
+      if [ "$own" -le 4 ]; then  # model, storage, lists, */core and cli are Qt-free
         echo "layers: $file (core) includes a Qt header: $line"
         status=1
       fi
@@ -42,8 +59,19 @@ while IFS= read -r file; do
     [[ "$line" == *'"'* ]] || continue
     [ -e "src/$included" ] || continue
     theirs="$(layer_of "src/$included")"
+    theirFeature="$(feature_of "src/$included")"
     if [ -n "$theirs" ] && [ "$theirs" -gt "$own" ]; then
       echo "layers: $file (layer $own) includes $included (layer $theirs)"
+      status=1
+    elif [ -n "$theirFeature" ] && [ -n "$ownFeature" ] && [ "$theirFeature" != "$ownFeature" ]; then
+      echo "layers: $file (feature $ownFeature) includes $included (feature $theirFeature)"
+      status=1
+    elif [ -n "$theirFeature" ] && [[ "$file" == src/widgets/* ]]; then
+      echo "layers: $file (widgets) includes $included (feature $theirFeature)"
+      status=1
+    elif [[ "$included" == commands/* || "$included" == app/* ]] &&
+      [[ -n "$ownFeature" || "$file" == src/widgets/* ]]; then
+      echo "layers: $file includes $included, which sits above every feature"
       status=1
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)

@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
-#include "cli/open_for_command.h"
+#include "app/print_mode.h"
 #include "model/taliro_doc.h"
 #include "output/core/year_diagram.h"
 #include "output/ui/chart_painter.h"
+#include "storage/command_opening.h"
 
 namespace taliro {
 namespace {
+
+constexpr const char* kUsage =
+    "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--force] "
+    "[--password-stdin] ДОКУМЕНТ\n  --force: ФАЙЛ.png се заменя и когато в него има документ на "
+    "Taliro";
 
 int Fail(int code, const std::string& message) {
   std::cerr << "taliro: " << message << '\n';
@@ -25,22 +30,27 @@ int Run(const ChartPictureRequest& request) {
   // Opened as taliro-cli opens a document: older versions without the question, streams
   // bounded, the password of a protected one from standard input (the diagram shows what the
   // lock hides).
-  cli::CliIo io{std::cin, std::cerr, std::cerr, "taliro"};
-  cli::CommandLine line;
-  line.passwordStdin = request.passwordStdin;
-  cli::OpenedDocument opened;
+  CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  if (const std::optional<ModeOutputRefusal> refusal =
+          CheckModeOutput(request.output, request.document, request.force, "картината")) {
+    if (refusal->code == kExitUsage) return Fail(refusal->code, refusal->message + kUsage);
+    return Fail(refusal->code, refusal->message);
+  }
+  OpenedDocument opened;
   if (const int code =
-          cli::OpenForCommand(request.document, line, io, cli::Access::Records, opened);
-      code != cli::kExitOk)
+          OpenForCommand(request.document, request.passwordStdin, io, Access::Records, opened);
+      code != kExitOk)
     return code;
   const CTaliroDoc& doc = *opened.doc;
   YearStats stats;
   doc.GetYearStats(request.year, stats);
+  if (const auto refusal = YearChartRefusal(request.year, stats))
+    return Fail(kExitUnreadable, request.document + ": " + *refusal);
   std::string error;
   if (!SaveChartPng(BuildYearChart(request.year, stats), QSize(request.width, request.height),
                     request.output, error))
-    return Fail(cli::kExitUnreadable, request.output + ": " + error);
-  return cli::kExitOk;
+    return Fail(kExitUnreadable, request.output + ": " + error);
+  return kExitOk;
 }
 
 }  // namespace
@@ -50,10 +60,7 @@ std::optional<int> RunChartPictureIfAsked(int argc, char** argv) {
   if (!WantsChartPicture(args)) return std::nullopt;
   const auto parsed = ParseChartPictureArgs(args);
   if (const auto* reason = std::get_if<std::string>(&parsed))
-    return Fail(cli::kExitUsage,
-                *reason +
-                    "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] "
-                    "[--password-stdin] ДОКУМЕНТ");
+    return Fail(kExitUsage, *reason + kUsage);
   // Fonts need a GUI application, a screen does not.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

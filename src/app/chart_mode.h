@@ -1,6 +1,6 @@
 #pragma once
-// taliro --chart-png OUT.png --year YEAR [--size WxH] [--password-stdin] FILE: the yearly
-// diagram's chart of a document as a picture file, without a window or a display server.
+// taliro --chart-png OUT.png --year YEAR [--size WxH] [--force] [--password-stdin] FILE: the
+// yearly diagram's chart of a document as a picture file, without a window or a display server.
 
 #include <optional>
 

@@ -6,16 +6,20 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -23,14 +27,15 @@
 namespace taliro {
 namespace {
 
-// How long a later start waits for the running program in all.
-constexpr int kTimeoutMs = 3000;
-// How long the running program gives one connection for its message.
-constexpr int kConnectionDeadlineMs = 1500;
+// How long the running program gives one connection for its message: half of what a start
+// waits, so that a start that is served in time gets its answer in time.
+constexpr int kConnectionDeadlineMs = InstanceChannel::kDefaultTimeoutMs / 2;
 constexpr size_t kMaxConnections = 4;
 // A path is short; anything longer is not one of ours.
 constexpr quint32 kLongestMessage = 16 * 1024;
 constexpr char kAck = 'A';
+// Longer display names are hashed.
+constexpr qsizetype kLongestReadableName = 48;
 
 bool IsPrivateDirectory(const QByteArray& path) {
   struct stat info {};
@@ -50,8 +55,43 @@ QString InstanceChannel::DefaultDirectory() {
   return QDir::tempPath() + QStringLiteral("/taliro-") + QString::number(::getuid());
 }
 
-InstanceChannel::InstanceChannel(QString directory, QObject* parent)
-    : QObject(parent), directory_(std::move(directory)) {}
+QString InstanceChannel::ChannelName(const QString& platform, const QProcessEnvironment& env) {
+  QString display;
+  if (platform == QLatin1String("xcb")) {
+    // [host]:number[.screen]: the screens of one server are one display for the user.
+    display = env.value(QStringLiteral("DISPLAY"));
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+      QString host = display.left(colon);
+      if (host == QLatin1String("unix")) host.clear();
+      qsizetype end = colon + 1;
+      while (end < display.size() && display[end].isDigit()) ++end;
+      display = host + QLatin1Char(':') + display.mid(colon + 1, end - colon - 1);
+    }
+  } else if (platform.startsWith(QLatin1String("wayland"))) {
+    display = env.value(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    if (!display.startsWith(QLatin1Char('/')))
+      display = env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QLatin1Char('/') + display;
+  }
+  QString name =
+      QStringLiteral("instance-") + QString::fromLatin1(QUrl::toPercentEncoding(platform));
+  if (display.isEmpty()) return name;
+  const QByteArray readable = QUrl::toPercentEncoding(display, ":");
+  // The socket's whole path must fit an address of a few score bytes.
+  if (readable.size() <= kLongestReadableName)
+    return name + QLatin1Char('-') + QString::fromLatin1(readable);
+  return name + QLatin1Char('-') +
+         QString::fromLatin1(QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256)
+                                 .toHex()
+                                 .left(32));
+}
+
+QString InstanceChannel::DefaultName() {
+  return ChannelName(QGuiApplication::platformName(), QProcessEnvironment::systemEnvironment());
+}
+
+InstanceChannel::InstanceChannel(QString directory, QString name, QObject* parent)
+    : QObject(parent), directory_(std::move(directory)), name_(std::move(name)) {}
 
 InstanceChannel::~InstanceChannel() {
   for (QLocalSocket* socket : std::deque(connections_)) Drop(socket, true);
@@ -63,7 +103,7 @@ InstanceChannel::~InstanceChannel() {
   if (spareFd_ >= 0) ::close(spareFd_);
 }
 
-QString InstanceChannel::SocketPath() const { return directory_ + QStringLiteral("/instance"); }
+QString InstanceChannel::SocketPath() const { return directory_ + QLatin1Char('/') + name_; }
 
 bool InstanceChannel::PrepareDirectory() const {
   const QByteArray path = QFile::encodeName(directory_);
@@ -79,12 +119,12 @@ bool InstanceChannel::PrepareDirectory() const {
 InstanceChannel::Role InstanceChannel::Start(const QString& file) {
   if (!PrepareDirectory()) return Role::Alone;
   // Two programs started at once must not both decide that nobody listens.
-  QLockFile lock(directory_ + QStringLiteral("/instance.lock"));
-  if (!lock.tryLock(kTimeoutMs)) return Role::Alone;
+  QLockFile lock(SocketPath() + QStringLiteral(".lock"));
+  if (!lock.tryLock(timeoutMs_)) return Role::Alone;
 
   QLocalSocket probe;
   probe.connectToServer(SocketPath());
-  if (probe.waitForConnected(kTimeoutMs)) {
+  if (probe.waitForConnected(timeoutMs_)) {
     probe.abort();
     if (file.isEmpty()) return Role::Alone;
     // Somebody listens: opening the file here as well would give it two writers.
@@ -119,7 +159,7 @@ bool InstanceChannel::HandOver(const QString& file) const {
   QByteArray message;
   QDataStream out(&message, QIODevice::WriteOnly);
   out << file.toUtf8();
-  const QDeadlineTimer deadline(kTimeoutMs);
+  const QDeadlineTimer deadline(timeoutMs_);
   // A connection the running program let go of under a flood is tried again while time is
   // left; one it keeps open without answering is not.
   while (!deadline.hasExpired()) {
@@ -182,7 +222,7 @@ void InstanceChannel::Serve(int fd) {
   auto* deadline = new QTimer(socket);
   deadline->setSingleShot(true);
   connect(deadline, &QTimer::timeout, this, [this, socket] { Drop(socket, true); });
-  deadline->start(kConnectionDeadlineMs);
+  deadline->start(std::min(kConnectionDeadlineMs, timeoutMs_ / 2));
   connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
   connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Drop(socket, true); });
   if (socket->bytesAvailable() > 0) OnReadyRead(socket);

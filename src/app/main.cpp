@@ -14,6 +14,7 @@
 #include "app/taliro_app.h"
 #include "model/version.h"
 #include "storage/memory_settings.h"
+#include "widgets/focus_mark_style.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_settings_store.h"
 #include "widgets/qt_text.h"
@@ -81,6 +82,7 @@ int Run(int argc, char** argv) {
   TaliroApplication qapp(argc, argv);
   // Qt took the user's locale for everything; numbers are read and written with a point.
   std::setlocale(LC_NUMERIC, "C");
+  taliro::UseFocusMarks();
   // Before the first widget: pickers and calendars take the default locale when made.
   const taliro::BulgarianInterface bulgarian;
   QApplication::setOrganizationName(QString::fromLatin1(taliro::kOrganizationName));

@@ -235,6 +235,7 @@ void CMainFrame::RegisterFrameCommands() {
 }
 
 void CMainFrame::WatchMenu(PromptMenu* menu) {
+  menus_.push_back(menu);
   connect(menu, &QMenu::aboutToShow, this, [this] {
     ++openMenus_;
     UpdateCommands();
@@ -243,13 +244,29 @@ void CMainFrame::WatchMenu(PromptMenu* menu) {
     if (openMenus_ > 0) --openMenus_;
     if (openMenus_ == 0) ShowPrompt(QString());
   });
-  // Items without a prompt leave the pane empty while they are highlighted.
-  connect(menu, &QMenu::hovered, this,
-          [this](QAction* action) { message_->setText(action->statusTip()); });
+  connect(menu, &QMenu::hovered, this, &CMainFrame::ShowMenuPrompt);
   // Disabled items too: their prompt, not the one of the last enabled item.
-  connect(menu, &PromptMenu::Highlighted, this, [this](QAction* action) {
-    if (openMenus_ > 0) message_->setText(action ? action->statusTip() : QString());
-  });
+  connect(menu, &PromptMenu::Highlighted, this, &CMainFrame::ShowMenuPrompt);
+}
+
+void CMainFrame::ShowMenuPrompt(QAction* reported) {
+  if (openMenus_ == 0) return;
+  // The item highlighted in the innermost open menu: the header of an open sub-menu stays
+  // highlighted in its parent while the pointer is in the sub-menu.
+  QAction* shown = nullptr;
+  for (PromptMenu* menu : menus_) {
+    QAction* active = menu->isVisible() ? menu->activeAction() : nullptr;
+    if (active == nullptr) continue;
+    const bool header = active->menu() != nullptr && active->menu()->isVisible();
+    if (shown == nullptr || !header) shown = active;
+  }
+  if (shown == nullptr) shown = reported;
+  // An item without a prompt leaves the pane empty; with nothing highlighted (a separator,
+  // the pointer outside) no prompt is shown, so the pane is ready.
+  if (shown != nullptr)
+    message_->setText(shown->statusTip());
+  else
+    ShowPrompt(QString());
 }
 
 void CMainFrame::ShowPrompt(const QString& text) {

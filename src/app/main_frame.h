@@ -84,6 +84,9 @@ class CMainFrame final : public QMainWindow {
   void RegisterFrameCommands();
   QAction* NewCommandAction(int id, const QString& text);
   void WatchMenu(PromptMenu* menu);
+  // What the open menus' highlight says (reported: the item a menu says it highlights), or
+  // the ready text.
+  void ShowMenuPrompt(QAction* reported);
   void ShowPrompt(const QString& text);
   void ShowLockKeys(LockKeyState state);
 
@@ -95,6 +98,7 @@ class CMainFrame final : public QMainWindow {
   std::vector<std::string> recentFiles_;  // as the menu shows them
   QMenu* editMenu_ = nullptr;
   MenuStyle* menuStyle_ = nullptr;  // lets disabled items be highlighted
+  std::vector<PromptMenu*> menus_;  // of the menu bar, sub-menus included
   ToolbarBand* toolbar_ = nullptr;
   QWidget* webSite_ = nullptr;
   QWidget* client_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/print_mode.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -7,27 +8,25 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <clocale>
 #include <functional>
 #include <iostream>
 #include <string_view>
 
-#include "cli/command.h"
-#include "cli/open_for_command.h"
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "output/ui/report_painter.h"
+#include "storage/command_opening.h"
+#include "storage/file_kinds.h"
+#include "storage/safe_file.h"
 #include "view/core/filter.h"
 #include "view/core/list_request.h"
-#include "view/core/row_texts.h"
 #include "widgets/qt_settings_store.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
 namespace {
-
-using cli::CliIo;
 
 // What one command line asked for, after the mode's word.
 struct ModeLine {
@@ -42,27 +41,30 @@ struct PrintMode {
   size_t operandCount;
   // The mode's own options by name; nullptr for one it does not take.
   const FilterOptionSpec* (*findOption)(std::string_view name);
-  int (*run)(const ModeLine&, CliIo&, SettingsStore&);
+  int (*run)(const ModeLine&, CommandIo&, SettingsStore&, FileCalls&);
 };
 
 const FilterOptionSpec* NoOptions(std::string_view) { return nullptr; }
 
-// --landscape and the filter options of taliro-cli totals.
+// --landscape, --force and the filter options of taliro-cli totals.
 constexpr FilterOptionSpec kLandscape = {"--landscape", "", "страниците са положени"};
+constexpr FilterOptionSpec kForce = {kForceOption, "", "замества и файл с документ на Taliro"};
 const FilterOptionSpec* PdfOptions(std::string_view name) {
-  return name == kLandscape.name ? &kLandscape : FindListOption(name);
+  if (name == kLandscape.name) return &kLandscape;
+  if (name == kForce.name) return &kForce;
+  return FindListOption(name);
 }
 
-int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store);
-int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store);
-int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store);
+int RunPrint(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&);
+int RunPrintTo(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&);
+int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls& calls);
 
 // A new mode is one line here and its function below.
 constexpr PrintMode kPrintModes[] = {
     {"--print", "ФАЙЛ", 1, NoOptions, RunPrint},
     {"--print-to", "ПРИНТЕР ФАЙЛ", 2, NoOptions, RunPrintTo},
-    {"--print-pdf", "ИЗХОД.pdf [--landscape] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2, PdfOptions,
-     RunPrintPdf},
+    {"--print-pdf", "ИЗХОД.pdf [--landscape] [--force] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2,
+     PdfOptions, RunPrintPdf},
 };
 
 const PrintMode* FindMode(const std::string& word) {
@@ -71,15 +73,16 @@ const PrintMode* FindMode(const std::string& word) {
   return nullptr;
 }
 
-int Usage(CliIo& io, const std::string& message) {
-  cli::Complain(io, message);
+int Usage(CommandIo& io, const std::string& message) {
+  Complain(io, message);
   io.err << "Употреба:\n";
   for (const PrintMode& m : kPrintModes)
     io.err << "  taliro " << m.word << " [--password-stdin] " << m.operands << '\n';
   io.err << "Опции на филтъра:";
   for (const FilterOptionSpec& o : ListOptionSpecs()) io.err << ' ' << o.name;
   io.err << '\n';
-  return cli::kExitUsage;
+  io.err << "  --force: ИЗХОД.pdf се заменя и когато в него има документ на Taliro\n";
+  return kExitUsage;
 }
 
 // Empty on success, else the reason. Options go as "--name value" or "--name=value", before
@@ -154,10 +157,10 @@ const char* TypeChoiceText(int typeChoice) {
 
 // The document opened and filtered as the view would show it, then drawn by paint on the
 // device of the mode.
-int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& io,
+int PrintDocument(const ReportRequest& request, const std::string& path, CommandIo& io,
                   SettingsStore& userStore,
                   const std::function<int(const ReportSource&, bool landscape)>& paint) {
-  cli::OpenedDocument opened;
+  OpenedDocument opened;
   // The document reads the few settings the view would from a copy: nothing is written back.
   const Settings user(userStore);
   Settings own(opened.store);
@@ -167,10 +170,8 @@ int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& 
     const auto which = static_cast<PrintWidth>(i);
     own.SetPrintColumnWidth(which, user.PrintColumnWidth(which));
   }
-  cli::CommandLine line;
-  line.passwordStdin = request.passwordStdin;
-  const int code = cli::OpenForCommand(path, line, io, cli::Access::Records, opened);
-  if (code != cli::kExitOk) return code;
+  const int code = OpenForCommand(path, request.passwordStdin, io, Access::Records, opened);
+  if (code != kExitOk) return code;
   const CTaliroDoc& doc = *opened.doc;
 
   std::optional<ListOutcome> list;
@@ -207,17 +208,17 @@ int PrintDocument(const ReportRequest& request, const std::string& path, CliIo& 
   return paint(source, request.landscape);
 }
 
-int PrintOn(QPrinter& printer, const ReportSource& source, CliIo& io) {
+int PrintOn(QPrinter& printer, const ReportSource& source, CommandIo& io) {
   QString error;
   if (!PrintReport(printer, source, error)) {
-    cli::Complain(io, "принтерът " + Utf8FromQString(printer.printerName()) +
-                          " не може да бъде използван: " + Utf8FromQString(error));
-    return cli::kExitUnreadable;
+    Complain(io, "принтерът " + Utf8FromQString(printer.printerName()) +
+                     " не може да бъде използван: " + Utf8FromQString(error));
+    return kExitUnreadable;
   }
-  return cli::kExitOk;
+  return kExitOk;
 }
 
-int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CliIo& io,
+int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CommandIo& io,
                    SettingsStore& store) {
   ReportRequest request;
   request.passwordStdin = line.passwordStdin;
@@ -230,75 +231,77 @@ int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CliIo& io,
                        });
 }
 
-int RunPrint(const ModeLine& line, CliIo& io, SettingsStore& store) {
+int RunPrint(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
-    cli::Complain(io, "няма принтер по подразбиране");
-    return cli::kExitUnreadable;
+    Complain(io, "няма принтер по подразбиране");
+    return kExitUnreadable;
   }
   return PrintOnPrinter(line, info, io, store);
 }
 
-int RunPrintTo(const ModeLine& line, CliIo& io, SettingsStore& store) {
+int RunPrintTo(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&) {
   const std::string& name = line.operands[0];
   const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromUtf8(name));
   if (info.isNull()) {
-    cli::Complain(io, "няма принтер с името \"" + name + "\"");
-    return cli::kExitUnreadable;
+    Complain(io, "няма принтер с името \"" + name + "\"");
+    return kExitUnreadable;
   }
   return PrintOnPrinter(line, info, io, store);
 }
 
-int RunPrintPdf(const ModeLine& line, CliIo& io, SettingsStore& store) {
+int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls& calls) {
   ReportRequest request;
   request.passwordStdin = line.passwordStdin;
+  bool force = false;
   std::vector<std::pair<std::string, std::string>> given;
   for (const auto& [name, value] : line.options) {
     if (name == kLandscape.name)
       request.landscape = true;
+    else if (name == kForce.name)
+      force = true;
     else
       given.emplace_back(name, value);
   }
   if (const ListRequestProblem problem = ReadListRequest(given, request.list)) {
     if (!problem.fileProblem) return Usage(io, problem.reason);
-    cli::Complain(io, problem.reason);
-    return cli::kExitUnreadable;
+    Complain(io, problem.reason);
+    return kExitUnreadable;
   }
   const std::string& out = line.operands[0];
-  // A slip in the order of the operands must not put a PDF where the document was.
-  const QFileInfo outInfo(QStringFromUtf8(out));
-  const QFileInfo documentInfo(QStringFromUtf8(line.operands[1]));
-  if (outInfo.exists() && outInfo.canonicalFilePath() == documentInfo.canonicalFilePath())
-    return Usage(io, out + " е самият документ; справката се записва в друг файл");
+  if (const std::optional<ModeOutputRefusal> refusal =
+          CheckModeOutput(out, line.operands[1], force, "справката")) {
+    if (refusal->code == kExitUsage) return Usage(io, refusal->message);
+    Complain(io, refusal->message);
+    return refusal->code;
+  }
   return PrintDocument(
       request, line.operands[1], io, store, [&](const ReportSource& source, bool landscape) {
-        // A file that cannot be finished leaves whatever was there before.
-        QSaveFile file(QStringFromUtf8(out));
-        if (!file.open(QIODevice::WriteOnly)) {
-          cli::Complain(
-              io, out + ": файлът не може да бъде записан: " + Utf8FromQString(file.errorString()));
-          return int(cli::kExitUnreadable);
-        }
+        // Made whole in memory, then written safely: a file that cannot be finished leaves
+        // whatever was there before, and the reason comes from the one table.
+        QByteArray bytes;
         QString error;
         {
-          QPdfWriter writer(&file);
+          QBuffer buffer(&bytes);
+          buffer.open(QIODevice::WriteOnly);
+          QPdfWriter writer(&buffer);
           writer.setResolution(kReportResolution);
           writer.setCreator(QStringLiteral("Taliro"));
           writer.setTitle(QStringFromUtf8("Справка"));
           writer.setPageSize(QPageSize(QPageSize::A4));
           writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
           if (!PaintReport(writer, landscape, source, 0, 0, error)) {
-            file.cancelWriting();
-            cli::Complain(io, out + ": " + Utf8FromQString(error));
-            return int(cli::kExitUnreadable);
+            Complain(io, out + ": " + Utf8FromQString(error));
+            return int(kExitUnreadable);
           }
         }
-        if (!file.commit()) {
-          cli::Complain(
-              io, out + ": файлът не може да бъде записан: " + Utf8FromQString(file.errorString()));
-          return int(cli::kExitUnreadable);
+        std::string reason;
+        if (!WriteFileSafely(out, std::string_view(bytes.constData(), size_t(bytes.size())), reason,
+                             calls)) {
+          Complain(io, reason);
+          return int(kExitUnreadable);
         }
-        return int(cli::kExitOk);
+        return int(kExitOk);
       });
 }
 
@@ -308,13 +311,37 @@ bool IsPrintMode(const std::vector<std::string>& args) {
   return !args.empty() && FindMode(args[0]) != nullptr;
 }
 
-int RunPrintMode(const std::vector<std::string>& args, CliIo& io, SettingsStore& userStore) {
+std::optional<ModeOutputRefusal> CheckModeOutput(const std::string& output,
+                                                 const std::string& document, bool force,
+                                                 const std::string& what) {
+  if (NamesSameFile(output, document))
+    return ModeOutputRefusal{kExitUsage,
+                             output + " е самият документ; " + what + " се записва в друг файл"};
+  if (const std::optional<SpecialFile> special = SpecialFileAt(output))
+    return ModeOutputRefusal{kExitUnreadable, output + ": файлът не може да бъде записан: " +
+                                                  SpecialFileReason(*special)};
+  if (!force && HoldsTaliroDocument(output))
+    return ModeOutputRefusal{kExitUnreadable,
+                             output +
+                                 ": във файла има документ на Taliro; за да бъде заменен, "
+                                 "дайте " +
+                                 kForceOption};
+  return std::nullopt;
+}
+
+int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore) {
+  FileCalls calls;
+  return RunPrintMode(args, io, userStore, calls);
+}
+
+int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore,
+                 FileCalls& calls) {
   const PrintMode* mode = args.empty() ? nullptr : FindMode(args[0]);
   if (mode == nullptr) return Usage(io, "непознат режим");
   ModeLine line;
   if (const std::string reason = ReadArguments(*mode, args, line); !reason.empty())
     return Usage(io, reason);
-  return mode->run(line, io, userStore);
+  return mode->run(line, io, userStore, calls);
 }
 
 std::optional<int> RunPrintModeIfAsked(int argc, char** argv) {
@@ -326,7 +353,7 @@ std::optional<int> RunPrintModeIfAsked(int argc, char** argv) {
   QGuiApplication app(qtArgc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QtSettingsStore store;
-  CliIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
   return RunPrintMode(args, io, store);
 }
 

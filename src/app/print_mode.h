@@ -11,17 +11,34 @@
 
 namespace taliro {
 
+class FileCalls;
 class SettingsStore;
-namespace cli {
-struct CliIo;
-}
+struct CommandIo;
 
 // args[0] is the mode's word ("--print").
 bool IsPrintMode(const std::vector<std::string>& args);
 
 // Runs the mode with a Qt application already there; the exit codes are taliro-cli's.
 // userStore is only read.
-int RunPrintMode(const std::vector<std::string>& args, cli::CliIo& io, SettingsStore& userStore);
+int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore);
+// The same with the output file written through calls (tests make them fail).
+int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore,
+                 FileCalls& calls);
+
+// Lifts the refusal of an output that holds a Taliro document.
+inline constexpr const char* kForceOption = "--force";
+
+struct ModeOutputRefusal {
+  int code;             // wrong usage for the document itself, else "cannot be written"
+  std::string message;  // UTF-8, without the program's name
+};
+
+// For the modes that write a file made from a document (what: "справката", "картината"):
+// nothing when output may be written. Refused are the document itself (also through a link or
+// another name), what is not an ordinary file, and, unless force, a file holding a document.
+std::optional<ModeOutputRefusal> CheckModeOutput(const std::string& output,
+                                                 const std::string& document, bool force,
+                                                 const std::string& what);
 
 // For main(): nothing when the command line asks for no print mode; otherwise the mode has
 // run, on the offscreen platform unless QT_QPA_PLATFORM says otherwise, and this is its exit

@@ -101,6 +101,7 @@ bool CTaliroApp::InitInstance(const QString& file) {
     channel_ = std::make_unique<InstanceChannel>(services_.channelDirectory.isEmpty()
                                                      ? InstanceChannel::DefaultDirectory()
                                                      : services_.channelDirectory);
+    if (services_.channelTimeoutMs > 0) channel_->SetTimeout(services_.channelTimeoutMs);
     switch (channel_->Start(absolute)) {
       case InstanceChannel::Role::HandedOver: exitCode_ = 0; return false;
       case InstanceChannel::Role::NoAnswer:

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "lists/sort_click_state.h"
 #include "storage/document_manager.h"
-#include "view/core/sort_click_state.h"
 
 namespace taliro {
 
@@ -43,6 +43,8 @@ struct AppServices {
   // Empty: InstanceChannel's per-user directory. "-" : no hand-over at all.
   QString channelDirectory;
   DialogRunner* dialogs = nullptr;
+  // How long a second start waits for the running program (0: InstanceChannel's default).
+  int channelTimeoutMs = 0;
 };
 
 // What the help commands reach outside the program. Left empty: the desktop's browser and

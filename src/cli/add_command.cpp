@@ -8,6 +8,7 @@
 #include "cli/open_for_command.h"
 #include "cli/write_document.h"
 #include "editors/core/operation_save.h"
+#include "model/amounts.h"
 #include "model/cp1251.h"
 #include "model/text_forms.h"
 #include "storage/document_mark.h"
@@ -26,6 +27,8 @@ constexpr OptionSpec kOptions[] = {
      "едно плащане: сумата, валутата (BGL или код от документа), стойността в BGL (задължителна "
      "за чужда валута) и unpaid за неизплатено; може да се повтаря"},
 };
+
+constexpr const char* kLargest = "1000000000000";
 
 struct PaymentArg {
   double sum = 0.0;
@@ -74,7 +77,11 @@ std::string ReadPayment(const std::string& text, PaymentArg& p) {
   if (fields.size() < 2 || fields.size() > 3) return bad + "очаква се СУМА,КОД[,СТОЙНОСТ][,unpaid]";
   const auto sum = ReadNumber(fields[0]);
   if (!sum) return bad + "сумата не е число с десетична точка";
-  if (!(*sum > 0.0)) return bad + "сумата трябва да е по-голяма от 0";
+  switch (CheckPaymentSum(*sum)) {
+    case AmountFault::None: break;
+    case AmountFault::TooLarge: return bad + "сумата е по-голяма от " + kLargest;
+    default: return bad + "сумата трябва да е поне 0.01";
+  }
   p.sum = *sum;
   const auto code = Utf8ToCp1251(fields[1]);
   if (!code || code->empty()) return bad + "непозната валута";
@@ -82,7 +89,11 @@ std::string ReadPayment(const std::string& text, PaymentArg& p) {
   if (fields.size() == 3) {
     const auto value = ReadNumber(fields[2]);
     if (!value) return bad + "стойността не е число с десетична точка";
-    if (*value < 0.0) return bad + "стойността не може да е отрицателна";
+    switch (CheckPaymentValue(*value)) {
+      case AmountFault::None: break;
+      case AmountFault::TooLarge: return bad + "стойността е по-голяма от " + kLargest;
+      default: return bad + "стойността не може да е отрицателна";
+    }
     p.value = *value;
   }
   return {};

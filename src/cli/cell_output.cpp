@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "model/amounts.h"
 #include "model/cp1251.h"
 
 namespace taliro::cli {
@@ -16,6 +17,14 @@ void WriteCell(std::ostream& out, const std::string& bytes) {
       default: out << c;
     }
   }
+}
+
+bool IsUnshownFigure(const std::string& bytes) { return bytes.starts_with(UnshownAmountText()); }
+
+std::string UnshownFiguresNote(const std::string& path) {
+  return path +
+         ": суми, показани като „—“: документът съдържа стойност, която не е крайно число или "
+         "надхвърля 1000000000000000 по абсолютна стойност";
 }
 
 }  // namespace taliro::cli

@@ -10,4 +10,9 @@ namespace taliro::cli {
 // written as "\t", "\n", "\r" or "\\", so it cannot break the line or its columns.
 void WriteCell(std::ostream& out, const std::string& bytes);
 
+// Whether a figure's text (an amount, a total) is the "—" of a figure that cannot be shown.
+bool IsUnshownFigure(const std::string& bytes);
+// Said once on stderr when the output shows such a figure, so a script can tell a "—" from data.
+std::string UnshownFiguresNote(const std::string& path);
+
 }  // namespace taliro::cli

@@ -65,10 +65,6 @@ int UsageError(CliIo& io, const std::string& message) {
   return kExitUsage;
 }
 
-void Complain(CliIo& io, const std::string& message) {
-  io.err << io.program << ": " << message << '\n';
-}
-
 int RunCli(const std::vector<std::string>& args, CliIo& io) {
   CommandLine line;
   std::vector<std::string> words;

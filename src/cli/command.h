@@ -8,25 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/command_opening.h"
+
 namespace taliro::cli {
 
-enum ExitCode : int {
-  kExitOk = 0,
-  kExitUnreadable = 1,  // cannot be read, damaged, or cannot be written
-  kExitUsage = 2,
-  kExitNewerVersion = 3,
-  kExitLocked = 4,  // protected and the password was not given or is wrong
-};
-
-struct CliIo {
-  std::istream& in;
-  std::ostream& out;
-  std::ostream& err;
-  // The name a complaint starts with: the desktop program's print modes share the opening.
-  std::string_view program = "taliro-cli";
-  // How much of a pipe or a device is read as a document (tests make it small).
-  uint64_t streamLimit = uint64_t{1} << 30;
-};
+// The exit codes, the streams and the complaint are the desktop program's modes' too.
+using taliro::Complain;
+using taliro::ExitCode;
+using taliro::kExitLocked;
+using taliro::kExitNewerVersion;
+using taliro::kExitOk;
+using taliro::kExitUnreadable;
+using taliro::kExitUsage;
+using CliIo = taliro::CommandIo;
 
 // An option of one command, for the usage text and for the reading of the command line.
 struct OptionSpec {
@@ -46,8 +40,6 @@ struct CommandLine {
   bool passwordStdin = false;
 };
 
-// One line on stderr, the program's name and ": " first.
-void Complain(CliIo& io, const std::string& message);
 // The complaint, then the usage text; returns kExitUsage.
 int UsageError(CliIo& io, const std::string& message);
 

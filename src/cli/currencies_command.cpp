@@ -13,13 +13,17 @@ int RunCurrencies(const CommandLine& line, CliIo& io) {
   // The desk refuses on a locked document, so its figures need the password here too.
   const int code = OpenForCommand(line.operands[0], line, io, Access::Records, opened);
   if (code != kExitOk) return code;
+  bool unshown = false;
   for (const CurrencyDeskRow& row : SortedDeskRows(*opened.doc)) {
     for (int column = kDeskColCode; column < kDeskColumnCount; ++column) {
       if (column != kDeskColCode) io.out << '\t';
-      WriteCell(io.out, row.texts[static_cast<size_t>(column)]);
+      const std::string& text = row.texts[static_cast<size_t>(column)];
+      unshown = unshown || (column != kDeskColCode && IsUnshownFigure(text));
+      WriteCell(io.out, text);
     }
     io.out << '\n';
   }
+  if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
   return kExitOk;
 }
 

@@ -1,51 +1,25 @@
 #pragma once
-// Opening a document for a command, with the rules every command shares: older versions are
-// read without asking, newer ones are refused, and a protected document is opened for a
-// command that shows its records only with the right password.
+// taliro-cli's side of opening a document for a command: the rules live in the storage layer,
+// which the desktop program's modes without a window share.
 
-#include <memory>
 #include <string>
 
 #include "cli/command.h"
-#include "model/clock.h"
-#include "model/settings_store.h"
-#include "model/taliro_doc.h"
-#include "storage/document_mark.h"
+#include "storage/command_opening.h"
 
 namespace taliro::cli {
 
-enum class Access {
-  Summary,  // counts and copies: the lock does not apply
-  Records,  // shows what the lock hides
-};
+using taliro::Access;
+using taliro::FormatVersion;
+using taliro::kLongestPasswordLine;
+using taliro::OpenedDocument;
+using taliro::ReadPassword;
+using taliro::TakeMarkForCommand;
 
-struct OpenedDocument {
-  double version = 0.0;
-  bool converted = false;
-  MemorySettingsStore store;
-  SystemClock clock;
-  std::unique_ptr<CTaliroDoc> doc;
-};
-
-// kExitOk with the document in opened, or the exit code after one line on stderr.
-int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, Access access,
-                   OpenedDocument& opened);
-
-// The password line of --password-stdin is read up to this many bytes; a longer one is refused.
-inline constexpr size_t kLongestPasswordLine = 64 * 1024;
-
-// The next line of standard input (the first or the second) as the password of path's document
-// (Windows-1251): kExitOk, or kExitLocked after one line on stderr (too long, or not a text a
-// document can hold).
-int ReadPassword(const std::string& path, CliIo& io, std::string& password, bool firstLine = true);
-
-// Every command that writes a document calls this before it writes (and keeps mark until it
-// has): kExitOk with the mark taken (or none possible here), or kExitUnreadable after one line
-// on stderr naming the process and the host that have the document open. Commands that only
-// read a document do not call it.
-int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark);
-
-// "%g", with "nan" for what is not a number.
-std::string FormatVersion(double version);
+// --password-stdin of the command line says where the password comes from.
+inline int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io,
+                          Access access, OpenedDocument& opened) {
+  return taliro::OpenForCommand(path, line.passwordStdin, io, access, opened);
+}
 
 }  // namespace taliro::cli

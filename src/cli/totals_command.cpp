@@ -10,11 +10,11 @@
 #include "cli/cell_output.h"
 #include "cli/command.h"
 #include "cli/open_for_command.h"
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "view/core/filter.h"
 #include "view/core/list_csv.h"
 #include "view/core/list_request.h"
-#include "view/core/row_texts.h"
 
 namespace taliro::cli {
 namespace {
@@ -73,20 +73,34 @@ int RunTotals(const CommandLine& line, CliIo& io) {
 
   if (csv) {
     // The same file the desktop program exports, with every column and no totals.
-    io.out << ListCsv(AllShownColumns(), ShownRows(doc, *list));
+    const ShownRows rows(doc, *list);
+    io.out << ListCsv(AllShownColumns(), rows);
+    for (size_t r = 0; r < rows.Count(); ++r) {
+      const RowTexts texts = rows.Row(r);
+      if (IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL])) {
+        Complain(io, UnshownFiguresNote(line.operands[0]));
+        break;
+      }
+    }
     return kExitOk;
   }
+  bool unshown = false;
   for (const uint32_t r : list->shown) {
     const RowTexts texts = MakeRowTexts(doc, list->result.rows[r]);
+    unshown = unshown || IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL]);
     for (int column = kColDate; column <= kColPaid; ++column) {
       if (column != kColDate) io.out << '\t';
       WriteCell(io.out, texts[column]);
     }
     io.out << '\n';
   }
-  io.out << "приходи:\t" << Cp1251ToUtf8(list->totals.incomeText) << '\n'
-         << "разходи:\t" << Cp1251ToUtf8(list->totals.expenseText) << '\n'
-         << "баланс:\t" << Cp1251ToUtf8(list->totals.balanceText) << '\n';
+  const TotalsTexts& totals = list->totals;
+  for (const std::string* text : {&totals.incomeText, &totals.expenseText, &totals.balanceText})
+    unshown = unshown || IsUnshownFigure(*text);
+  io.out << "приходи:\t" << Cp1251ToUtf8(totals.incomeText) << '\n'
+         << "разходи:\t" << Cp1251ToUtf8(totals.expenseText) << '\n'
+         << "баланс:\t" << Cp1251ToUtf8(totals.balanceText) << '\n';
+  if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
   return kExitOk;
 }
 

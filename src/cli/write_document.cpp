@@ -9,7 +9,7 @@
 
 namespace taliro::cli {
 
-int WriteDocumentBack(const std::string& path, const CTaliroDoc& doc, CliIo& io) {
+int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io) {
   std::string bytes;
   try {
     bytes = SerializeDocument(doc.Data());
@@ -23,7 +23,8 @@ int WriteDocumentBack(const std::string& path, const CTaliroDoc& doc, CliIo& io)
     return kExitUnreadable;
   }
   const std::string backup = BackupPath(path, "");
-  if (!WriteFileSafely(backup, bytes, error))
+  WriteFailure failure = WriteFailure::None;
+  if (!WriteBackupSafely(backup, bytes, error, failure))
     Complain(io, "резервното копие не е записано: " + error);
   return kExitOk;
 }

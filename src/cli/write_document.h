@@ -14,6 +14,6 @@ namespace taliro::cli {
 
 // kExitOk, or kExitUnreadable after one line on stderr. A failed backup is told but does not
 // fail the command: the document itself is written.
-int WriteDocumentBack(const std::string& path, const CTaliroDoc& doc, CliIo& io);
+int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io);
 
 }  // namespace taliro::cli

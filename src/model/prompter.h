@@ -8,7 +8,8 @@
 
 namespace taliro {
 
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No the default, for a question whose safe answer is No.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MsgIcon { None, Stop, Exclamation, Question, Information };
 enum class MsgResult { Ok, Cancel, Yes, No };
 

@@ -4,22 +4,25 @@
 // through an operation here, which ends by marking the document modified and, with
 // auto-save on, asking the host to save.
 //
-// The lists keep file order and the first match in list order wins, as users' files expect;
-// look-ups by id still avoid scanning (see the indexes below), so a register of decades
-// stays fast.
+// The work is done by its parts: the operation store (operation_store.h), the catalogue of
+// categories and currencies (catalogue.h) and the undo recorder (undo_recorder.h), which both
+// of them tell about their changes. The lists keep file order and the first match in list
+// order wins, as users' files expect; look-ups by id still avoid scanning, so a register of
+// decades stays fast.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "model/catalogue.h"
 #include "model/clock.h"
 #include "model/document_data.h"
+#include "model/operation_store.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "model/undo_history.h"
+#include "model/undo_recorder.h"
 
 namespace taliro {
 
@@ -74,29 +77,33 @@ class CTaliroDoc {
   // --- the lists, read-only, in list order
   const std::vector<Currency>& Currencies() const { return data_.currencies; }
   const std::vector<Category>& Categories() const { return data_.categories; }
-  // References and pointers into the lists hold only until the next change (an auto-save after
-  // a change also closes the holes deletions left): look records up again after changing one.
-  const std::vector<Operation>& Operations() const;
-  const DocumentData& Data() const;
-  // For lists that keep places in Operations() instead of copies of records. The count changes
-  // whenever a place may come to hold another record (holes closed, the list emptied, a
-  // document loaded); adding a record, changing one in place or deleting one (it leaves a
-  // hole) keeps it. While it stays the same, a place taken from Operations() keeps its record
-  // until that record is deleted: OperationAt answers null from then on. Neither closes holes.
-  uint64_t OperationPlacesCount() const { return placesCount_; }
-  const Operation* OperationAt(size_t place) const;
+  // The live records; reading never moves one. References hold only until the next change:
+  // look records up again after changing one. The holes deletions leave are closed at the end
+  // of the outermost ChangeBatch, by Data, by Undo and Redo, and when they outgrow the records.
+  OperationRange Operations() const { return store_.Live(); }
+  // The whole document as a file holds it. The holes deletions left are closed first.
+  const DocumentData& Data();
+  // For lists that keep places (OperationRange's slots) instead of copies of records. The
+  // count changes whenever a place may come to hold another record (holes closed, the list
+  // emptied, a document loaded); adding a record, changing one in place or deleting one (it
+  // leaves a hole) keeps it. While it stays the same, a place keeps its record until that
+  // record is deleted: OperationAt answers null from then on.
+  uint64_t OperationPlacesCount() const { return store_.PlacesCount(); }
+  const Operation* OperationAt(size_t place) const { return store_.AtSlot(place); }
 
   // --- categories
   bool AddCategory(const std::string& name, int32_t parentId);
   bool ChangeCategory(int32_t id, const std::string& name, int32_t parentId);
   bool DeleteCategory(int32_t id);
-  bool HasSubcategories(int32_t id) const;
+  bool HasSubcategories(int32_t id) const { return catalogue_.HasSubcategories(id); }
   std::string GetCategoryName(int32_t id) const;
   int32_t GetCategoryParent(int32_t id) const;
   // Walks up the parent chain. The walk stops after as many steps as there are categories,
   // so a file whose chains loop answers false instead of hanging.
-  bool IsSubcategoryOf(int32_t id, int32_t ancestorId) const;
-  const Category* FindCategory(int32_t id) const;
+  bool IsSubcategoryOf(int32_t id, int32_t ancestorId) const {
+    return catalogue_.IsSubcategoryOf(id, ancestorId);
+  }
+  const Category* FindCategory(int32_t id) const { return catalogue_.FindCategory(id); }
 
   // --- currencies
   bool AddCurrency(const std::string& name);
@@ -105,7 +112,9 @@ class CTaliroDoc {
   std::string GetBaseCurrencyName() const { return BaseCurrencyName(); }
   std::string GetCurrencyName(int32_t id) const;
   int32_t GetCurrencyId(const std::string& name) const;
-  const Currency* FindCurrency(int32_t id) const;
+  const Currency* FindCurrency(int32_t id) const { return catalogue_.FindCurrency(id); }
+  // The "LastFixing" setting of the currency with the id; nothing for the base currency.
+  void SetLastRate(int32_t currencyId, double rate);
 
   // --- operations
   void AddOperation(DateTime date, std::string descr, int32_t type, int32_t categoryId, double sum,
@@ -122,15 +131,15 @@ class CTaliroDoc {
   void DeleteAllOperations();
   void MarkPaid(int32_t id);
   Operation GetOperation(int32_t id) const;
-  const Operation* FindOperation(int32_t id) const;
+  const Operation* FindOperation(int32_t id) const { return store_.Find(id); }
   // Sets the last-modified time of the record the last AddOperation appended (the import
   // keeps the imported time).
   void SetLastAddedModified(DateTime lastModified);
-  int32_t NewMasterOpId();
-  int32_t GetOperationCount() const;
+  int32_t NewMasterOpId() { return ++data_.lastMasterOpId; }
+  int32_t GetOperationCount() const { return static_cast<int32_t>(store_.Count()); }
   DateTime GetEarliestDate() const;
   DateTime GetLatestDate() const;
-  bool IsDuplicate(const Operation& op) const;
+  bool IsDuplicate(const Operation& op) const { return store_.IsDuplicate(op); }
   CurrencyStats GetCurrencyStats(int32_t currencyId) const;
   bool GetYearStats(int year, YearStats& stats) const;
 
@@ -158,13 +167,13 @@ class CTaliroDoc {
   // is open. The four counters are never set back. Restoring a password leaves the document
   // unlocked: the user who undoes is the one who could read it a moment ago. Load, so New and
   // Open, empties the history; a save keeps it.
-  bool CanUndo() const { return history_.CanUndo(); }
-  bool CanRedo() const { return history_.CanRedo(); }
-  UndoKind NextUndoKind() const { return history_.NextUndo(); }
-  UndoKind NextRedoKind() const { return history_.NextRedo(); }
+  bool CanUndo() const { return History().CanUndo(); }
+  bool CanRedo() const { return History().CanRedo(); }
+  UndoKind NextUndoKind() const { return History().NextUndo(); }
+  UndoKind NextRedoKind() const { return History().NextRedo(); }
   bool Undo() { return Replay(true); }
   bool Redo() { return Replay(false); }
-  const UndoHistory& History() const { return history_; }
+  const UndoHistory& History() const { return undo_.History(); }
 
   // --- life cycle
   void DeleteContents();
@@ -176,114 +185,65 @@ class CTaliroDoc {
   // The path and the "LastFileUsed" setting.
   void SetCurrentPath(const std::string& path);
 
-  // --- the accessors of the settings that callers reach through the document
-  int GetOpType() const { return settings_.OpType(); }
-  int GetLastOpType() const { return settings_.LastOpType(); }
-  int GetAutoSave() const { return settings_.AutoSave(); }
-  int GetShowForTodayOnOpen() const { return settings_.ShowForTodayOnOpen(); }
-  void SetShowForTodayOnOpen(int value) { settings_.SetShowForTodayOnOpen(value); }
-  int GetFixingSuggestMode() const { return settings_.FixingSuggestMode(); }
-  void SetFixingSuggestMode(int value) { settings_.SetFixingSuggestMode(value); }
-  int GetAskForFixingSuggestion() const { return settings_.AskForFixingSuggestion(); }
-  void SetAskForFixingSuggestion(int value) { settings_.SetAskForFixingSuggestion(value); }
-  std::string GetLastFileUsed() const { return settings_.LastFileUsed(); }
-  int GetAutoOpen() const { return settings_.AutoOpen(); }
-  void SetAutoOpen(int value) { settings_.SetAutoOpen(value); }
-  std::string GetBackupDir() const { return settings_.BackupDir(); }
-  std::array<int, kColumnCount> GetColumnVisibility() const { return settings_.ColumnVisibility(); }
-  // Nothing for the base currency.
-  void SetLastRate(int32_t currencyId, double rate);
-
  private:
   friend class ChangeBatch;
   void MarkAndAutoSave();
-  void EndChangeBatch();
-  std::optional<size_t> OperationSlot(int32_t id) const;
-  void EraseOperationSlot(size_t slot);
-  void CompactOperations() const;
-  void InvalidateOperationIndexes() const;
-  size_t CategoryIndex(int32_t id) const;  // npos when absent
-  size_t CurrencyIndex(int32_t id) const;
-  void RebuildCategoryIndex() const;
-  void RebuildCurrencyIndex() const;
-  void BuildDuplicateIndex() const;
-  static uint64_t DuplicateKey(const Operation& op);
-  // The undo bookkeeping (taliro_doc_undo.cpp). Begin... opens the list's part of the step and
-  // answers whether slots moved (a command's step starts on a list without holes).
-  bool BeginOperationStep();
-  size_t PlaceOfSlot(size_t slot) const;
-  size_t HolesBefore(size_t slot) const;
-  void RecordRemoval(size_t slot, bool take);
-  void RecordRewrite(size_t slot, bool markPaid);
-  void CommitStep();
+  void AutoSave();
+  void EndChangeBatch(bool save);
   bool Replay(bool back);
-  bool ReplayOperations(HistoryStep& step, bool back);
 
   Settings settings_;
   const Clock& clock_;
   DocumentHost* host_ = nullptr;
 
-  // Operations are deleted by leaving a hole (dead flag) and closing the holes the next time
-  // somebody reads the list, so deleting many records one by one stays linear.
-  mutable DocumentData data_;
-  mutable std::vector<bool> deadOps_;  // empty while there are no holes
-  mutable size_t deadCount_ = 0;
-  // Never restarts, not even for another document: a list kept across an Open must not take
-  // the new document's places for its own.
-  mutable uint64_t placesCount_ = 0;
-  // Files written by the program hold ids in rising order: then a binary search finds a
-  // record. Any other file falls back to a hash index built when first needed.
-  mutable bool opsSortedById_ = true;
-  mutable bool opIndexValid_ = false;
-  mutable bool opIdsRepeat_ = false;
-  mutable std::unordered_map<int32_t, uint32_t> opIndex_;  // id -> first live slot
-  mutable bool dupIndexValid_ = false;
-  mutable std::unordered_multimap<uint64_t, uint32_t> dupIndex_;
-
-  mutable bool categoryIndexValid_ = false;
-  mutable std::unordered_map<int32_t, uint32_t> categoryIndex_;  // id -> first index
-  mutable bool currencyIndexValid_ = false;
-  mutable std::unordered_map<int32_t, uint32_t> currencyIndex_;
-
-  // Holes before each slot (a Fenwick tree over the holes), built when a single change outside
-  // a batch needs the place of a record in a list with holes; empty otherwise.
-  mutable std::vector<uint32_t> holeTree_;
-  mutable StepRecorder recorder_;  // the step being recorded (closing holes is recorded too)
-  UndoHistory history_;
+  DocumentData data_;  // the parts below work on its lists
+  OperationStore store_{data_.operations};
+  Catalogue catalogue_{data_.categories, data_.lastCategoryId, data_.currencies,
+                       data_.lastCurrencyId};
+  UndoRecorder undo_{store_};
 
   int32_t unlocked_ = 0;
   bool modified_ = false;
-  int batchDepth_ = 0;         // open ChangeBatch objects
   bool batchChanged_ = false;  // a change happened inside the outermost batch
   std::string currentPath_;
 };
 
 // One save and one undo step for a command that changes many records. While a batch is open,
-// every change of the document still sets its modified flag but does not auto-save; when the
-// outermost batch ends, the document auto-saves once if anything changed and AutoSave is on.
-// The file on disk is then the one a save after the last change would have written, and the
-// .bak is written once. Everything changed while the outermost batch is open is one step of
+// every change of the document still sets its modified flag but does not auto-save; Commit
+// closes the batch, and when that is the outermost one and anything changed, the document
+// auto-saves once (AutoSave on). The file on disk is then the one a save after the last change
+// would have written, and the .bak is written once. A batch that ends without Commit (an
+// exception, an early return) keeps its undo step but saves nothing and shows nothing; the
+// document stays modified. Everything changed while the outermost batch is open is one step of
 // the undo history, named by the first kind a batch gives (or by what it changed). Batches
 // nest; only the outermost one saves and closes the step.
 //
-//   {
-//     ChangeBatch batch(doc, UndoKind::Delete);
-//     for (const int32_t id : ids) doc.DeleteOperation(id);
-//   }  // saved here, once; one step to undo
+//   ChangeBatch batch(doc, UndoKind::Delete);
+//   for (const int32_t id : ids) doc.DeleteOperation(id);
+//   batch.Commit();  // saved here, once; one step to undo
 //
 // DeleteAllOperations keeps its own save question and is not deferred.
 class ChangeBatch {
  public:
   explicit ChangeBatch(CTaliroDoc& doc, UndoKind kind = UndoKind::Auto) : doc_(doc) {
-    ++doc_.batchDepth_;
-    doc_.recorder_.SetKind(kind);
+    doc_.undo_.OpenBatch(kind);
   }
-  ~ChangeBatch() { doc_.EndChangeBatch(); }
+  ~ChangeBatch() {
+    if (open_) doc_.EndChangeBatch(false);
+  }
   ChangeBatch(const ChangeBatch&) = delete;
   ChangeBatch& operator=(const ChangeBatch&) = delete;
 
+  // Ends the batch; the save it may do can show the save's messages. Once only.
+  void Commit() {
+    if (!open_) return;
+    open_ = false;
+    doc_.EndChangeBatch(true);
+  }
+
  private:
   CTaliroDoc& doc_;
+  bool open_ = true;
 };
 
 }  // namespace taliro

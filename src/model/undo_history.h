@@ -1,8 +1,9 @@
 #pragma once
 // What the document keeps to take its changes back and do them again. One step holds what one
-// command changed; the document records every change into the step that is open (see
-// ChangeBatch in taliro_doc.h) and applies a step backwards or forwards. Nothing here knows
-// the document: these are the step's contents and the two stacks with their bounds.
+// command changed; the undo recorder (undo_recorder.h) records every change into the step
+// that is open (see ChangeBatch in taliro_doc.h), and the store and the catalogue apply a step
+// backwards or forwards. Nothing here knows the document: these are the step's contents and
+// the two stacks with their bounds.
 //
 // A step of the operation list is kept as a difference between the list before the step and
 // the list after it, not as a replay of its calls: the records it removed with their places
@@ -88,9 +89,9 @@ struct HistoryStep {
   UndoKind ShownKind() const;
 };
 
-// The bookkeeping of the step being recorded. The document's list keeps deleted records as
-// holes until somebody reads it; a slot of the list is therefore not a place in it. The
-// recorder turns slots into places in the list before the step.
+// The bookkeeping of the step being recorded. The operation store keeps deleted records as
+// holes until it compacts; a slot of the list is therefore not a place in it. The recorder
+// turns slots into places in the list before the step.
 class StepRecorder {
  public:
   // At the first change of the list in the step: its live records and whether their ids rise,

@@ -19,7 +19,7 @@ struct DocumentFiles {
       std::function<bool(const std::string& path, std::string_view bytes, std::string& error)>;
 
   // The backup copy also says how far a failed write got: one that could not even be created
-  // is not worth a message box.
+  // is not worth a message box. It never follows a link at its name.
   using BackupWriteFn = std::function<bool(const std::string& path, std::string_view bytes,
                                            std::string& error, WriteFailure& failure)>;
 
@@ -29,7 +29,7 @@ struct DocumentFiles {
       static_cast<bool (*)(const std::string&, std::string_view, std::string&)>(WriteFileSafely);
   BackupWriteFn backupWrite =
       static_cast<bool (*)(const std::string&, std::string_view, std::string&, WriteFailure&)>(
-          WriteFileSafely);
+          WriteBackupSafely);
 };
 
 }  // namespace taliro

@@ -72,8 +72,8 @@ bool DocumentManager::Open(const std::string& path) {
 bool DocumentManager::AutoOpenLastFile() {
   if (autoOpenDone_) return false;
   autoOpenDone_ = true;
-  if (doc_.GetAutoOpen() == 0) return false;
-  const std::string last = doc_.GetLastFileUsed();
+  if (doc_.GetSettings().AutoOpen() == 0) return false;
+  const std::string last = doc_.GetSettings().LastFileUsed();
   if (last.empty()) return false;
   return OpenFile(last);
 }
@@ -81,10 +81,22 @@ bool DocumentManager::AutoOpenLastFile() {
 bool DocumentManager::MarkFor(const std::string& path, bool opening, DocumentMark& mark,
                               bool& unchanged) {
   unchanged = mark_.Held() && DocumentMark::MarkPathFor(path) == mark_.MarkPath();
-  if (unchanged || mark.Take(path) != DocumentMark::Result::InUse) return true;
-  prompter_.MessageBox(InUseMessage(path, InUseHolderText(mark.Holder()), opening), "",
-                       MsgButtons::Ok, MsgIcon::Exclamation);
-  return false;
+  if (unchanged) return true;
+  switch (mark.Take(path)) {
+    case DocumentMark::Result::Taken:
+    case DocumentMark::Result::NoMark:
+    // Reading a document needs no room on the disk; its save will say what is wrong.
+    case DocumentMark::Result::Unwritable: return true;
+    case DocumentMark::Result::InUse:
+      prompter_.MessageBox(InUseMessage(path, InUseHolderText(mark.Holder()), opening), "",
+                           MsgButtons::Ok, MsgIcon::Exclamation);
+      return false;
+    case DocumentMark::Result::CannotTell: break;
+  }
+  // Used without a mark only when the user says so; the thing at its place is not touched.
+  return prompter_.MessageBox(
+             CannotTellInUseQuestion(path, DocumentMark::MarkPathFor(path), opening), "",
+             MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation) == MsgResult::Yes;
 }
 
 bool DocumentManager::OpenFile(const std::string& givenPath) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "storage/sibling_names.h"
+#include "storage/user_names.h"
 
 namespace taliro {
 namespace {
@@ -43,19 +44,22 @@ MarkHolder ParseHolder(const std::string& text) {
   return holder;
 }
 
-// The holder writes its mark right after locking it; give it that moment.
-MarkHolder ReadHolder(int fd) {
+// The holder writes its mark right after locking it; give it that moment. The owner of the
+// file is the user of the program that made it.
+MarkHolder ReadHolder(int fd, uid_t owner) {
+  MarkHolder holder;
   for (int attempt = 0; attempt < 20; ++attempt) {
     char text[512];
     const ssize_t n = ::pread(fd, text, sizeof text, 0);
-    if (n > 0) {
-      const MarkHolder holder = ParseHolder(std::string(text, static_cast<size_t>(n)));
-      if (holder.pid != 0) return holder;
-    }
+    if (n > 0) holder = ParseHolder(std::string(text, static_cast<size_t>(n)));
+    if (holder.pid != 0) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return MarkHolder();
+  if (owner != ::geteuid()) holder.user = UserName(owner);
+  return holder;
 }
+
+bool IsRegularFile(int fd, struct stat& st) { return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode); }
 
 }  // namespace
 
@@ -103,14 +107,31 @@ DocumentMark::Result DocumentMark::Take(const std::string& documentPath) {
   if (fd_ >= 0 && path == markPath_) return Result::Taken;
   Release();
   holder_ = MarkHolder();
+  error_ = 0;
   for (int attempt = 0; attempt < kTakeAttempts; ++attempt) {
+    // Never through a link, and never waiting on a pipe or a device at that name.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     // Another user's mark can still be read to say who holds it.
-    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return Result::NoMark;
+    if (fd < 0 && errno == EACCES)
+      fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOSPC || errno == EDQUOT)) {
+      error_ = errno;
+      return Result::Unwritable;
+    }
+    struct stat st;
+    if (fd < 0) {
+      // A link or a folder there fails the open; only a missing folder or a refusing one means
+      // that no mark can be made.
+      return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? Result::CannotTell
+                                                                     : Result::NoMark;
+    }
+    if (!IsRegularFile(fd, st)) {
+      ::close(fd);
+      return Result::CannotTell;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
-      if (held) holder_ = ReadHolder(fd);
+      if (held) holder_ = ReadHolder(fd, st.st_uid);
       ::close(fd);
       return held ? Result::InUse : Result::NoMark;
     }
@@ -119,14 +140,28 @@ DocumentMark::Result DocumentMark::Take(const std::string& documentPath) {
       ::close(fd);
       continue;
     }
+    // A mark another user's program left behind, taken over where that is allowed: it becomes
+    // ours, so that it names our user.
+    if (st.st_uid != ::geteuid()) {
+      const int owned = ::fchown(fd, ::geteuid(), ::getegid());
+      static_cast<void>(owned);
+    }
     const MarkHolder ours = Ours();
     const std::string text = std::to_string(ours.pid) + "\n" + ours.host + "\n";
-    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR || ::ftruncate(fd, 0) != 0 ||
-        ::pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
-      // Locked but unwritable (another user's mark left behind): nobody is told who holds
-      // it, and a full disk must not keep the document from opening.
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) {
+      // Another user's mark left behind: ours cannot be made here.
       ::close(fd);
       return Result::NoMark;
+    }
+    errno = 0;
+    if (::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+      // A short write says no more than that the disk is full.
+      error_ = errno != 0 ? errno : ENOSPC;
+      // An empty mark would tell nobody who holds the document.
+      if (SameFile(fd, path)) ::unlink(path.c_str());
+      ::close(fd);
+      return Result::Unwritable;
     }
     fd_ = fd;
     markPath_ = path;
@@ -146,6 +181,7 @@ void DocumentMark::Release() {
 
 std::string InUseHolderText(const MarkHolder& holder) {
   std::string text = holder.pid > 0 ? "процес " + std::to_string(holder.pid) : "друг процес";
+  if (!holder.user.empty()) text += " на потребителя „" + holder.user + "“";
   if (!holder.host.empty()) text += " на компютъра „" + holder.host + "“";
   return text;
 }

@@ -18,7 +18,11 @@
 //   // the destructor (or Release()) gives the mark back
 //
 // Result::NoMark means the folder takes no mark (read-only, a file system without locks):
-// the document is used without one. Code that only reads a document takes no mark.
+// the document is used without one. Result::CannotTell means something other than a regular
+// file stands at the mark's name (a link, a pipe, a folder: planted, or left by mistake):
+// nobody can tell from it whether another program has the document open, and the user decides.
+// Result::Unwritable is a mark that could not be written (a full disk): a program that writes
+// the document refuses. Code that only reads a document takes no mark.
 // taliro-cli's commands use TakeMarkForCommand (cli/open_for_command.h), which words the
 // refusal and the exit code.
 
@@ -29,14 +33,19 @@ namespace taliro {
 struct MarkHolder {
   long pid = 0;      // 0 when the mark did not say
   std::string host;  // empty when the mark did not say
+  std::string user;  // the mark's owner when that is not this program's user, else empty
 };
 
 class DocumentMark {
  public:
   enum class Result {
-    Taken,   // ours until Release() or the destructor
-    InUse,   // another program holds it: Holder() says which
-    NoMark,  // none can be made here; go on without
+    Taken,       // ours until Release() or the destructor
+    InUse,       // another program holds it: Holder() says which
+    NoMark,      // none can be made here; go on without
+    CannotTell,  // no regular file at MarkPathFor: left as it is, nothing held
+    // Made but not written (a full disk): nobody could tell who holds it, so nothing may be
+    // written either. Error() says why; no mark is left behind.
+    Unwritable,
   };
 
   DocumentMark() = default;
@@ -59,6 +68,8 @@ class DocumentMark {
   const std::string& MarkPath() const { return markPath_; }
   // After Take gave InUse.
   const MarkHolder& Holder() const { return holder_; }
+  // After Take gave Unwritable: the system's error number.
+  int Error() const { return error_; }
 
   // Where the mark of the document at documentPath lies: beside the file its links lead to,
   // named to fit 255 bytes whatever the document's name.
@@ -70,10 +81,11 @@ class DocumentMark {
   int fd_ = -1;
   std::string markPath_;
   MarkHolder holder_;
+  int error_ = 0;
 };
 
-// "процес 1234 на компютъра „host“", for the messages of every program (UTF-8 as the host
-// name is).
+// "процес 1234 на компютъра „host“" (with "на потребителя „user“" before the host for another
+// user's program), for the messages of every program (UTF-8 as the host name is).
 std::string InUseHolderText(const MarkHolder& holder);
 
 }  // namespace taliro

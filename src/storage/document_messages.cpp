@@ -21,6 +21,15 @@ std::string InUseMessage(const std::string& path, const std::string& holder, boo
          "\nЗатворете го в другата програма и опитайте отново.";
 }
 
+std::string CannotTellInUseQuestion(const std::string& path, const std::string& markPath,
+                                    bool opening) {
+  return "Не може да се установи дали документът „" + path + "“ се използва от друга програма: „" +
+         markPath + "“ не е обикновен файл.\n" +
+         "Ако и друга програма го променя, промените на едната ще бъдат загубени.\n" +
+         (opening ? "Желаете ли все пак да отворите документа?"
+                  : "Желаете ли все пак да го запишете на негово място?");
+}
+
 std::string CannotOpenMessage(const std::string& path, const std::string& reason) {
   return NamingFile(path, "не може да бъде отворен", reason);
 }

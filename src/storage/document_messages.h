@@ -30,6 +30,10 @@ inline constexpr const char* kNotUtf8NameReason =
 
 // holder says who has it open: InUseHolderText.
 std::string InUseMessage(const std::string& path, const std::string& holder, bool opening);
+// Something other than a mark stands at markPath: the question whether to open (or save) the
+// document all the same, Yes and No with No the default.
+std::string CannotTellInUseQuestion(const std::string& path, const std::string& markPath,
+                                    bool opening);
 std::string CannotOpenMessage(const std::string& path, const std::string& reason);
 std::string DamagedFileMessage(const std::string& path, const std::string& reason);
 std::string CannotSaveMessage(const std::string& path, const std::string& reason);

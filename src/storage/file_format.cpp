@@ -118,8 +118,28 @@ std::string Describe(const Where& w) {
 
 std::string Reason(int error) { return SystemErrorReason(error, FileAction::Open); }
 
-// The bytes to parse: the whole input in memory, or a file read through one reused buffer so
-// that a big document never needs a second copy of itself in memory.
+// Where the file reader's bytes come from when they are not all in memory.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Up to n bytes; fewer only at the end or on an error.
+  virtual size_t Read(char* out, size_t n) = 0;
+  // The errno of a failed read; 0 when the input simply ended.
+  virtual int Error() const = 0;
+};
+
+class FileSource final : public ByteSource {
+ public:
+  explicit FileSource(std::FILE* file) : file_(file) {}
+  size_t Read(char* out, size_t n) override { return std::fread(out, 1, n, file_); }
+  int Error() const override { return std::ferror(file_) ? (errno ? errno : EIO) : 0; }
+
+ private:
+  std::FILE* file_;
+};
+
+// The bytes to parse: the whole input in memory, or a file (or a stream's blocks) read through
+// one reused buffer so that a big document never needs a second copy of itself in memory.
 class Input {
  public:
   explicit Input(std::string_view bytes)
@@ -128,8 +148,8 @@ class Input {
         end_(bytes.data() + bytes.size()),
         total_(bytes.size()) {}
 
-  Input(std::FILE* file, uint64_t size, size_t bufferSize)
-      : file_(file),
+  Input(ByteSource& source, uint64_t size, size_t bufferSize)
+      : source_(&source),
         bufferSize_(std::max(bufferSize, kMinReadBuffer)),
         buffer_(std::make_unique_for_overwrite<char[]>(bufferSize_)),
         total_(size) {
@@ -158,8 +178,8 @@ class Input {
     cur_ += here;
     n -= here;
     if (n == 0) return true;
-    if (!file_) return false;
-    const size_t got = std::fread(out + here, 1, n, file_);
+    if (!source_) return false;
+    const size_t got = source_->Read(out + here, n);
     consumed_ += got;
     if (got != n) NoteError();
     return got == n;
@@ -167,7 +187,7 @@ class Input {
 
  private:
   bool Refill(size_t n) {
-    if (!file_ || n > bufferSize_) return false;
+    if (!source_ || n > bufferSize_) return false;
     const size_t keep = static_cast<size_t>(end_ - cur_);
     consumed_ += static_cast<uint64_t>(cur_ - begin_);
     std::memmove(buffer_.get(), cur_, keep);
@@ -175,7 +195,7 @@ class Input {
     end_ = cur_ + keep;
     while (static_cast<size_t>(end_ - cur_) < n) {
       const size_t room = bufferSize_ - static_cast<size_t>(end_ - cur_);
-      const size_t got = std::fread(buffer_.get() + (end_ - cur_), 1, room, file_);
+      const size_t got = source_->Read(buffer_.get() + (end_ - cur_), room);
       if (got == 0) {
         NoteError();
         return false;
@@ -186,10 +206,10 @@ class Input {
   }
 
   void NoteError() {
-    if (std::ferror(file_)) readError_ = errno ? errno : EIO;
+    if (const int error = source_->Error()) readError_ = error;
   }
 
-  std::FILE* file_ = nullptr;
+  ByteSource* source_ = nullptr;
   size_t bufferSize_ = 0;
   std::unique_ptr<char[]> buffer_;
   const char* begin_;
@@ -444,7 +464,84 @@ ReadResult ReadDocument(std::string_view bytes, ReadQuestions& questions) {
 
 ReadResult ReadDocumentStream(std::FILE* file, uint64_t size, ReadQuestions& questions,
                               size_t bufferSize) {
-  Input in(file, size, bufferSize);
+  FileSource source(file);
+  Input in(source, size, bufferSize);
+  return Finish(in, questions);
+}
+
+StreamBytes::StreamBytes(size_t blockSize) : blockSize_(std::max<size_t>(blockSize, 1)) {}
+
+std::span<char> StreamBytes::Room(size_t most) {
+  if (size_ == Held()) blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
+  const size_t offset = static_cast<size_t>(size_ % blockSize_);
+  return {blocks_.back().get() + offset, std::min(blockSize_ - offset, most)};
+}
+
+void StreamBytes::Append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::span<char> room = Room(bytes.size());
+    std::memcpy(room.data(), bytes.data(), room.size());
+    Grew(room.size());
+    bytes.remove_prefix(room.size());
+  }
+}
+
+StreamEnd ReadStream(int fd, uint64_t limit, StreamBytes& bytes, int& error) {
+  error = 0;
+  for (;;) {
+    // One byte past the limit is enough to know it was passed; nothing more is taken.
+    const uint64_t left = limit - std::min(limit, bytes.Size());
+    const std::span<char> room =
+        bytes.Room(left < std::numeric_limits<size_t>::max() ? static_cast<size_t>(left) + 1
+                                                             : std::numeric_limits<size_t>::max());
+    const ssize_t got = ::read(fd, room.data(), room.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = errno;
+      return StreamEnd::Failed;
+    }
+    if (got == 0) return StreamEnd::Whole;
+    bytes.Grew(static_cast<size_t>(got));
+    if (bytes.Size() > limit) return StreamEnd::TooLong;
+  }
+}
+
+namespace {
+
+// The blocks of a stream, each given back as soon as the reader is past it, so that the bytes
+// and the document they become are not both held whole.
+class BlockSource final : public ByteSource {
+ public:
+  BlockSource(std::vector<std::unique_ptr<char[]>>& blocks, size_t blockSize, uint64_t size)
+      : blocks_(blocks), blockSize_(blockSize), size_(size) {}
+  size_t Read(char* out, size_t n) override {
+    size_t done = 0;
+    while (done < n && offset_ < size_) {
+      const size_t block = static_cast<size_t>(offset_ / blockSize_);
+      const size_t at = static_cast<size_t>(offset_ % blockSize_);
+      const size_t here =
+          static_cast<size_t>(std::min<uint64_t>({n - done, blockSize_ - at, size_ - offset_}));
+      std::memcpy(out + done, blocks_[block].get() + at, here);
+      done += here;
+      offset_ += here;
+      if (at + here == blockSize_) blocks_[block].reset();
+    }
+    return done;
+  }
+  int Error() const override { return 0; }
+
+ private:
+  std::vector<std::unique_ptr<char[]>>& blocks_;
+  size_t blockSize_;
+  uint64_t size_;
+  uint64_t offset_ = 0;
+};
+
+}  // namespace
+
+ReadResult ReadDocumentStream(StreamBytes bytes, ReadQuestions& questions, size_t bufferSize) {
+  BlockSource source(bytes.blocks_, bytes.blockSize_, bytes.size_);
+  Input in(source, bytes.size_, bufferSize);
   return Finish(in, questions);
 }
 
@@ -477,29 +574,17 @@ ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
     if (!S_ISREG(st.st_mode)) {
       // A pipe or a device: its size is known only at its end, so it is taken whole, up to a
       // limit far above any real register.
-      std::string bytes;
+      StreamBytes bytes;
       int error = 0;
-      bool tooLong = false;
-      std::vector<char> chunk(size_t{1} << 16);
-      for (;;) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error = errno;
-        if (got <= 0) break;
-        if (bytes.size() + static_cast<uint64_t>(got) > streamLimit) {
-          tooLong = true;
-          break;
-        }
-        bytes.append(chunk.data(), static_cast<size_t>(got));
-      }
+      const StreamEnd end = ReadStream(fd, streamLimit, bytes, error);
       ::close(fd);
-      if (error) return cannot(Reason(error));
-      if (tooLong)
+      if (end == StreamEnd::Failed) return cannot(Reason(error));
+      if (end == StreamEnd::TooLong)
         return cannot("не е обикновен файл, а поток от повече от " + SizeText(streamLimit) +
                       ", а толкова голям документ не се чете от поток");
-      if (bytes.empty() && S_ISFIFO(st.st_mode))
+      if (bytes.Size() == 0 && S_ISFIFO(st.st_mode))
         return cannot("това е именуван канал, от който не постъпиха данни");
-      return ReadDocument(bytes, questions);
+      return ReadDocumentStream(std::move(bytes), questions);
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
     if (!file) {

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/document_data.h"
 
@@ -68,6 +71,38 @@ ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
 // The reader behind ReadDocumentFile: size bytes from file through a buffer of bufferSize
 // (at least kMinReadBuffer). Any buffer size gives the same result.
 ReadResult ReadDocumentStream(std::FILE* file, uint64_t size, ReadQuestions& questions,
+                              size_t bufferSize = kDefaultReadBuffer);
+
+// A pipe's or a device's bytes, taken whole before they are parsed (its size is known only at
+// its end). They are kept in blocks, so that growing never copies what came: reading up to a
+// limit holds at most the limit plus one block.
+inline constexpr size_t kStreamBlockSize = size_t{1} << 20;
+class StreamBytes {
+ public:
+  explicit StreamBytes(size_t blockSize = kStreamBlockSize);
+  uint64_t Size() const { return size_; }
+  // What the blocks take.
+  uint64_t Held() const { return blocks_.size() * uint64_t{blockSize_}; }
+  // Room for at most `most` bytes at the end (a new block when the last one is full); Grew(n)
+  // after n of them were written.
+  std::span<char> Room(size_t most);
+  void Grew(size_t n) { size_ += n; }
+  void Append(std::string_view bytes);
+
+ private:
+  friend ReadResult ReadDocumentStream(StreamBytes bytes, ReadQuestions& questions,
+                                       size_t bufferSize);
+  size_t blockSize_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  uint64_t size_ = 0;
+};
+
+enum class StreamEnd { Whole, TooLong, Failed };
+// Reads fd to its end into bytes, and stops as soon as more than limit bytes came (TooLong),
+// with one byte past the limit read at most. Failed leaves the errno in error.
+StreamEnd ReadStream(int fd, uint64_t limit, StreamBytes& bytes, int& error);
+// The reader over a stream's bytes, which it gives back block by block as it goes.
+ReadResult ReadDocumentStream(StreamBytes bytes, ReadQuestions& questions,
                               size_t bufferSize = kDefaultReadBuffer);
 
 // The bytes of version 1.4. Throws std::length_error for what the format cannot hold (a text

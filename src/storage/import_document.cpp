@@ -116,6 +116,7 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
     doc.SetLastAddedModified(op->lastModified);
     ++result.added;
   }
+  batch.Commit();
   return result;
 }
 

@@ -16,6 +16,7 @@
 
 #include "storage/sibling_names.h"
 #include "storage/system_errors.h"
+#include "storage/user_names.h"
 
 namespace taliro {
 namespace {
@@ -121,7 +122,8 @@ bool CreateNamed(FileCalls& calls, const std::string& prefix, const std::string&
                  std::mt19937& random, Temporary& temp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string path = prefix + TemporaryFileName(base, RandomPart(random));
-    const int fd = calls.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd =
+        calls.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return false;
@@ -280,20 +282,36 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
   return WriteFileSafely(path, bytes, error, calls, failure);
 }
 
-bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
-                     FileCalls& calls, WriteFailure& failure) {
+namespace {
+
+// followLinks: the user's own document may be a link to where it really lies; a backup copy
+// is replaced only where it stands, and only when it is the user's.
+bool WriteSafely(const std::string& path, std::string_view bytes, std::string& error,
+                 FileCalls& calls, WriteFailure& failure, bool followLinks) {
   // Until the temporary file is open nothing has been written: the file cannot be created.
   failure = WriteFailure::CannotCreate;
   if (path.empty()) return Fail(path, ENOENT, error);
-  std::string target;
+  std::string target = path;
   int errorNumber = 0;
-  if (!ResolveTarget(path, target, errorNumber)) return Fail(path, errorNumber, error);
+  if (followLinks && !ResolveTarget(path, target, errorNumber))
+    return Fail(path, errorNumber, error);
 
   struct stat old;
-  const bool exists = ::stat(target.c_str(), &old) == 0;
+  const bool exists =
+      (followLinks ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old)) == 0;
+  const std::string refused = "Файлът „" + path + "“ не може да бъде записан: ";
   if (exists && S_ISDIR(old.st_mode)) return Fail(path, EISDIR, error);
+  if (exists && S_ISLNK(old.st_mode)) {
+    error = refused + "на мястото му има символна връзка и тя е оставена непокътната.";
+    return false;
+  }
   if (exists && !S_ISREG(old.st_mode)) {
-    error = "Файлът „" + path + "“ не може да бъде записан: не е обикновен файл.";
+    error = refused + "не е обикновен файл.";
+    return false;
+  }
+  if (exists && !followLinks && old.st_uid != ::geteuid()) {
+    error =
+        refused + "файлът е на потребителя „" + UserName(old.st_uid) + "“ и е оставен непокътнат.";
     return false;
   }
 
@@ -321,6 +339,24 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
   error.clear();
   failure = WriteFailure::None;
   return true;
+}
+
+}  // namespace
+
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
+                     FileCalls& calls, WriteFailure& failure) {
+  return WriteSafely(path, bytes, error, calls, failure, true);
+}
+
+bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
+                       WriteFailure& failure) {
+  FileCalls calls;
+  return WriteBackupSafely(path, bytes, error, calls, failure);
+}
+
+bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
+                       FileCalls& calls, WriteFailure& failure) {
+  return WriteSafely(path, bytes, error, calls, failure, false);
 }
 
 }  // namespace taliro

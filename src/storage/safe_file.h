@@ -45,6 +45,15 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
                      WriteFailure& failure);
 
+// For a file at a name that someone else may have put something at (the backup copy in a
+// folder others can write): a link there is never followed, and only a regular file of this
+// user is replaced. Anything else is left as it is, and the write fails as one that could not
+// create its file.
+bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
+                       WriteFailure& failure);
+bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
+                       FileCalls& calls, WriteFailure& failure);
+
 // The name of the temporary file that saving fileName uses, with random standing for the
 // eight random letters and digits. It never exceeds 255 bytes.
 std::string TemporaryFileName(std::string_view fileName, std::string_view random);

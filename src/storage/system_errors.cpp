@@ -30,6 +30,12 @@ constexpr Wording kWordings[] = {
      "програмата има твърде много отворени файлове"},
     {ENFILE, "системата има твърде много отворени файлове",
      "системата има твърде много отворени файлове"},
+    {EFBIG, "файлът е по-голям от разрешеното", "файлът би станал по-голям от разрешеното"},
+    {EBUSY, "файлът е зает от системата", "файлът е зает от системата"},
+    {ENXIO, "няма такова устройство или никой не чете от канала",
+     "няма такова устройство или никой не чете от канала"},
+    {ENODEV, "няма такова устройство", "няма такова устройство"},
+    {ENOMEM, "няма достатъчно памет", "няма достатъчно памет"},
 };
 
 }  // namespace
@@ -39,6 +45,17 @@ std::string SystemErrorReason(int error, FileAction action) {
     if (w.error == error) return action == FileAction::Open ? w.open : w.save;
   return std::string("системна грешка ") + std::to_string(error) + " (" + std::strerror(error) +
          ")";
+}
+
+std::string SpecialFileReason(SpecialFile kind) {
+  switch (kind) {
+    case SpecialFile::Folder: return "това е папка, а не файл";
+    case SpecialFile::Pipe: return "това е именуван канал, а не обикновен файл";
+    case SpecialFile::Device: return "това е устройство, а не обикновен файл";
+    case SpecialFile::Socket: return "това е гнездо за връзка между програми, а не обикновен файл";
+    case SpecialFile::Other: break;
+  }
+  return "това не е обикновен файл";
 }
 
 }  // namespace taliro

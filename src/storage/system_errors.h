@@ -16,4 +16,10 @@ enum class FileAction {
 // Bulgarian lead, for the rest. No full stop at the end: it goes inside a sentence.
 std::string SystemErrorReason(int error, FileAction action);
 
+// What a path names when it is not an ordinary file.
+enum class SpecialFile { Folder, Pipe, Device, Socket, Other };
+
+// "това е устройство, а не обикновен файл": the same form as the reasons above.
+std::string SpecialFileReason(SpecialFile kind);
+
 }  // namespace taliro

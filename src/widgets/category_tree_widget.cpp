@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
@@ -101,6 +102,20 @@ void CCategoryTreeWidget::SelectId(int32_t id) {
   setCurrentItem(item);
   item->setSelected(true);
   scrollToItem(item);
+}
+
+void CCategoryTreeWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  QTreeWidgetItem* item = currentItem();
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if ((enter || key == Qt::Key_Space) && plain && item) {
+    setCurrentItem(item);  // selected too, as a click before a double click selects it
+    event->accept();
+    emit ItemChosenByKey(item, enter);
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
 }
 
 void CCategoryTreeWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "view/core/category_tree.h"
+#include "lists/category_tree.h"
 
 namespace taliro {
 
@@ -38,7 +38,13 @@ class CCategoryTreeWidget final : public QTreeWidget {
   // The item under the mouse (invalid when none).
   QPersistentModelIndex HotIndex() const { return hot_; }
 
+ signals:
+  // Enter or Space on the highlighted item: what a double click on it does, by the keys. The
+  // key stays with the tree, so it never presses the dialog's default button.
+  void ItemChosenByKey(QTreeWidgetItem* item, bool enter);
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 

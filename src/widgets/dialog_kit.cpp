@@ -1,10 +1,12 @@
 #include "widgets/dialog_kit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <cstdio>
@@ -29,6 +31,19 @@ void ApplyFormColours(QWidget& form) {
   const QPalette platform = QGuiApplication::palette();
   for (QWidget* field : form.findChildren<QLineEdit*>()) field->setPalette(platform);
   for (QWidget* list : form.findChildren<QAbstractItemView*>()) list->setPalette(platform);
+}
+
+void OneTabStop(const std::vector<QAbstractButton*>& group) {
+  std::vector<QPointer<QAbstractButton>> buttons(group.begin(), group.end());
+  const auto follow = [buttons] {
+    QAbstractButton* stop = nullptr;
+    for (QAbstractButton* b : buttons)
+      if (b && (!stop || (b->isChecked() && !stop->isChecked()))) stop = b;
+    for (QAbstractButton* b : buttons)
+      if (b) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  for (QAbstractButton* b : group) QObject::connect(b, &QAbstractButton::toggled, b, follow);
+  follow();
 }
 
 HelpTopics& DefaultHelpTopics() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace taliro {
@@ -17,6 +18,10 @@ class SettingsStore;
 // RGB(120,156,192) behind the form and its static texts, black texts; edit fields and lists
 // keep the platform's colours.
 void ApplyFormColours(QWidget& form);
+
+// Radio buttons of one choice are one Tab stop, the checked button (the first when none is);
+// the arrow keys move within the group.
+void OneTabStop(const std::vector<QAbstractButton*>& group);
 
 // Opens the help page of a topic ("help.chm::/cat_elem.htm"). Without help pages nothing
 // happens, as with a missing help file.

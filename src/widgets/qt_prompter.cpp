@@ -1,9 +1,14 @@
 #include "widgets/qt_prompter.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "model/file_dialog_text.h"
 #include "widgets/qt_text.h"
@@ -32,6 +37,56 @@ void SetBulgarianLabels(QFileDialog& dialog, bool saving) {
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отказ"));
 }
 
+// Qt wraps a message at about half the screen's width, which breaks a line that the text
+// itself ends a little further on into a long line and an orphan word. This box is as wide as
+// its longest line instead, up to the screen's width, so that only the text's own breaks
+// break it.
+class FittedMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // where Qt sizes the box
+    FitLongestLine();
+  }
+  // Qt sizes the box again at every layout request, ours included; the text of a box never
+  // changes while it shows, so the size found on showing stands.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+    return QMessageBox::event(event);
+  }
+
+ private:
+  void FitLongestLine() {
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || !label->wordWrap() || layout() == nullptr) return;
+    const QScreen* where = screen();
+    if (where == nullptr) return;
+    const QRect room = where->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    label->setWordWrap(false);
+    layout()->activate();
+    int width = layout()->totalMinimumSize().width();
+    if (width + frame.width() > room.width()) {
+      label->setWordWrap(true);
+      width = room.width() - frame.width();
+    }
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    const QPoint centre = frameGeometry().center();
+    setFixedSize(width, height);
+    // Still centred where Qt put it, and still on the screen.
+    const QSize outer = QSize(width, height) + frame;
+    const int left = std::clamp(centre.x() - outer.width() / 2, room.left(),
+                                std::max(room.left(), room.right() + 1 - outer.width()));
+    const int top = std::clamp(centre.y() - outer.height() / 2, room.top(),
+                               std::max(room.top(), room.bottom() + 1 - outer.height()));
+    move(left, top);
+  }
+};
+
 std::optional<QString> RunFileDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
@@ -41,9 +96,11 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 
 MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& caption,
                                  MsgButtons buttons, MsgIcon icon) {
-  QMessageBox box(ToQtIcon(icon),
-                  QStringFromUtf8(caption.empty() ? std::string(kAppTitle) : caption),
-                  QStringFromUtf8(text), QMessageBox::NoButton, parent_);
+  FittedMessageBox box(ToQtIcon(icon),
+                       QStringFromUtf8(caption.empty() ? std::string(kAppTitle) : caption),
+                       QStringFromUtf8(text), QMessageBox::NoButton, parent_);
+  // A file name in a message is no markup.
+  box.setTextFormat(Qt::PlainText);
   struct Choice {
     QPushButton* button;
     MsgResult result;
@@ -59,6 +116,7 @@ MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& cap
       add("Отказ", QMessageBox::RejectRole, MsgResult::Cancel);
       break;
     case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo:
       add("Да", QMessageBox::YesRole, MsgResult::Yes);
       add("Не", QMessageBox::NoRole, MsgResult::No);
       break;
@@ -68,7 +126,8 @@ MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& cap
       add("Отказ", QMessageBox::RejectRole, MsgResult::Cancel);
       break;
   }
-  box.setDefaultButton(choices.front().button);
+  box.setDefaultButton(buttons == MsgButtons::YesNoDefaultNo ? choices.back().button
+                                                             : choices.front().button);
   // Escape (and the window's close button) means the last choice: Cancel, No or OK.
   box.setEscapeButton(choices.back().button);
   box.exec();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "view/core/sort_click_state.h"
-#include "view/core/sort_keys.h"
+#include "lists/sort_click_state.h"
+#include "lists/sort_keys.h"
 
 namespace taliro {
 

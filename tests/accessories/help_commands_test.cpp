@@ -17,16 +17,17 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 
 #include "accessories/core/calculator.h"
 #include "accessories/core/desktop_services.h"
 #include "accessories/core/tips_reader.h"
+#include "accessories/core/web_addresses.h"
 #include "accessories/ui/help_window.h"
 #include "accessories/ui/tip_dlg.h"
 #include "accessories/ui/update_checker.h"
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
-#include "commands/core/web_addresses.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "support/scripted_prompter.h"
@@ -128,6 +129,49 @@ TEST(HelpWindow, TopicsOpenTheirPagesInOneWindow) {
       window->findChild<QListWidget*>(QString::fromLatin1(help_window_ids::kContents));
   EXPECT_EQ(contents->currentItem()->data(Qt::UserRole).toString(),
             QStringLiteral("cat_elem.html"));
+  window->close();
+}
+
+// However a page comes up, the contents mark that page, never the one shown before it.
+TEST(HelpWindow, TheContentsMarkThePageShown) {
+  QtHelpTopics help(QStringLiteral(TALIRO_RESOURCES_DIR "/help"));
+  help.ShowTopic("help.chm::/ops_elem.htm");
+  CHelpWindow* window = help.Window();
+  ASSERT_NE(window, nullptr);
+  auto* contents = window->findChild<QListWidget*>(QStringLiteral("HelpContents"));
+  QTextBrowser* browser = window->Browser();
+  const auto rowOf = [contents](const char* page) {
+    for (int i = 0; i < contents->count(); ++i)
+      if (contents->item(i)->data(Qt::UserRole).toString() == QLatin1String(page)) return i;
+    return -1;
+  };
+  const auto click = [contents, &rowOf](const char* page) {
+    QListWidgetItem* item = contents->item(rowOf(page));
+    contents->setCurrentItem(item);
+    emit contents->itemClicked(item);
+  };
+  struct Step {
+    const char* how;
+    std::function<void()> act;
+    const char* page;
+  } steps[] = {
+      {"first topic", [] {}, "ops_elem.html"},
+      {"another topic", [&] { help.ShowTopic("help.chm::/case_elem.htm"); }, "case_elem.html"},
+      {"a link",
+       [&] { browser->setSource(browser->source().resolved(QUrl(QStringLiteral("cli.html")))); },
+       "cli.html"},
+      {"the contents", [&] { click("lock.html"); }, "lock.html"},
+      {"back", [&] { browser->backward(); }, "cli.html"},
+      {"forward", [&] { browser->forward(); }, "lock.html"},
+      {"home", [&] { browser->home(); }, "ops_elem.html"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.how);
+    step.act();
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith(QLatin1String(step.page)));
+    ASSERT_NE(contents->currentItem(), nullptr);
+    EXPECT_EQ(contents->currentRow(), rowOf(step.page));
+  }
   window->close();
 }
 

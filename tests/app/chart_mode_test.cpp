@@ -1,9 +1,13 @@
 // taliro --chart-png: the picture's bars where the layout puts them, and the exit codes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <QImage>
 #include <QProcess>
+
 #include <bit>
+#include <filesystem>
 
 #include "model/clock.h"
 #include "model/cp1251.h"
@@ -23,8 +27,9 @@ struct Outcome {
   std::string err;
 };
 
-Outcome Taliro(const QStringList& args, const QByteArray& input = {}) {
+Outcome Taliro(const QStringList& args, const QByteArray& input = {}, const QString& folder = {}) {
   QProcess process;
+  if (!folder.isEmpty()) process.setWorkingDirectory(folder);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the mode chooses offscreen by itself
   env.remove(QStringLiteral("DISPLAY"));
@@ -143,6 +148,102 @@ TEST_F(ChartModeTest, SizesAndExitCodes) {
     }
   }
   EXPECT_FALSE(QImage(QStringFromUtf8(other)).isNull());
+}
+
+TEST_F(ChartModeTest, ThePictureNeverTakesThePlaceOfItsDocument) {
+  namespace fs = std::filesystem;
+  const std::string doc = Write("d.tlr");
+  const std::string bytes = ReadFileBytes(doc);
+  fs::create_symlink("d.tlr", dir_.File("link.tlr"));
+  fs::create_hard_link(doc, dir_.File("hard.tlr"));
+  const QString folder = QStringFromUtf8(dir_.Path());
+  const struct Row {
+    const char* name;
+    QString output;
+    QString document;
+  } rows[] = {
+      {"the same name", QStringLiteral("d.tlr"), QStringLiteral("d.tlr")},
+      {"through ./", QStringLiteral("./d.tlr"), QStringLiteral("d.tlr")},
+      {"an absolute path", QStringFromUtf8(doc), QStringLiteral("d.tlr")},
+      {"a symbolic link", QStringLiteral("link.tlr"), QStringLiteral("d.tlr")},
+      {"the document through the link", QStringLiteral("d.tlr"), QStringLiteral("link.tlr")},
+      {"a hard link", QStringLiteral("hard.tlr"), QStringLiteral("d.tlr")},
+  };
+  for (const Row& r : rows) {
+    for (const QStringList& force : {QStringList{}, QStringList{QStringLiteral("--force")}}) {
+      const Outcome run = Taliro(QStringList{QStringLiteral("--chart-png"), r.output,
+                                             QStringLiteral("--year"), QStringLiteral("2024")} +
+                                     force + QStringList{r.document},
+                                 {}, folder);
+      EXPECT_EQ(run.code, 2) << r.name << ": " << run.err;
+      EXPECT_NE(run.err.find("е самият документ"), std::string::npos) << r.name << ": " << run.err;
+      EXPECT_EQ(ReadFileBytes(doc), bytes) << r.name;
+    }
+  }
+}
+
+TEST_F(ChartModeTest, ASpecialFileIsNeverReplacedAndADocumentOnlyWithForce) {
+  namespace fs = std::filesystem;
+  const std::string doc = Write("d.tlr");
+  const std::string other = Write("other.tlr");
+  const std::string bytes = ReadFileBytes(other);
+  const std::string pipe = dir_.File("pipe.png");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir_.File("folder.png");
+  fs::create_directory(folder);
+  struct Row {
+    std::string output;
+    std::string says;
+  };
+  std::vector<Row> rows = {
+      {pipe, pipe + ": файлът не може да бъде записан: това е именуван канал, а не обикновен файл"},
+      {folder, folder + ": файлът не може да бъде записан: това е папка, а не файл"},
+      {other, other + ": във файла има документ на Taliro; за да бъде заменен, дайте --force"},
+  };
+  const std::string device = dir_.File("null.png");
+  const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  if (haveDevice)
+    rows.push_back({device, device + ": файлът не може да бъде записан: това е устройство, а не "
+                                     "обикновен файл"});
+  const auto chart = [&](const std::string& output, const QStringList& more = {}) {
+    return Taliro(QStringList{QStringLiteral("--chart-png"), QStringFromUtf8(output),
+                              QStringLiteral("--year"), QStringLiteral("2024")} +
+                  more + QStringList{QStringFromUtf8(doc)});
+  };
+  for (const Row& r : rows) {
+    const Outcome run = chart(r.output);
+    EXPECT_EQ(run.code, 1) << r.output;
+    EXPECT_EQ(run.err.substr(run.err.find("taliro: ")), "taliro: " + r.says + "\n");
+  }
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::status(folder).type(), fs::file_type::directory);
+  if (haveDevice) {
+    EXPECT_EQ(fs::status(device).type(), fs::file_type::character);
+  }
+  EXPECT_EQ(ReadFileBytes(other), bytes);
+
+  EXPECT_EQ(chart(pipe, {QStringLiteral("--force")}).code, 1);
+  EXPECT_EQ(chart(other, {QStringLiteral("--force")}).code, 0);
+  EXPECT_FALSE(QImage(QStringFromUtf8(other)).isNull());
+  // A picture is replaced without being asked.
+  EXPECT_EQ(chart(other).code, 0);
+}
+
+TEST_F(ChartModeTest, AYearWithFiguresThatCannotBeShownIsRefused) {
+  doc_.AddOperation(DateTime::FromCivil(2024, 2, 5), "c", 1, 0, 1e308, 0, 1e308, "", 1, 0);
+  doc_.AddOperation(DateTime::FromCivil(2024, 2, 6), "d", 1, 0, 1e308, 0, 1e308, "", 1, 0);
+  const std::string doc = Write("inf.tlr");
+  const std::string png = dir_.File("inf.png");
+  const auto run = [&](const char* year) {
+    return Taliro({QStringLiteral("--chart-png"), QStringFromUtf8(png), QStringLiteral("--year"),
+                   QString::fromLatin1(year), QStringFromUtf8(doc)});
+  };
+  const Outcome refused = run("2024");
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("2024 г. не може да бъде начертана"), std::string::npos)
+      << refused.err;
+  EXPECT_TRUE(QImage(QStringFromUtf8(png)).isNull());
+  EXPECT_EQ(run("2023").code, 0);  // another year of the same document is drawn
 }
 
 }  // namespace

@@ -11,21 +11,27 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace taliro {
 namespace {
 
 // The other program's side runs on a thread of its own: it blocks until this one answers.
-InstanceChannel::Role StartElsewhere(const QString& directory, const QString& file) {
+InstanceChannel::Role StartElsewhere(const QString& directory, const QString& file,
+                                     const QString& name = InstanceChannel::DefaultName(),
+                                     int timeoutMs = InstanceChannel::kDefaultTimeoutMs) {
   InstanceChannel::Role role = InstanceChannel::Role::Alone;
   std::unique_ptr<QThread> thread(QThread::create([&] {
-    InstanceChannel other(directory);
+    InstanceChannel other(directory, name);
+    other.SetTimeout(timeoutMs);
     role = other.Start(file);
   }));
   thread->start();
@@ -141,6 +147,8 @@ TEST(InstanceChannel, IdleFloodingAndOversizedConnectionsAreCutWhileAHandOverSti
   QTemporaryDir dir;
   const QString channelDir = dir.filePath(QStringLiteral("taliro"));
   InstanceChannel first(channelDir);
+  // Connections are cut after half of this: soon enough for a test to wait for it.
+  first.SetTimeout(600);
   ASSERT_EQ(first.Start(QString()), InstanceChannel::Role::Primary);
   QSignalSpy received(&first, &InstanceChannel::FileReceived);
 
@@ -205,9 +213,98 @@ TEST(InstanceChannel, AProgramThatListensButNeverAnswersKeepsTheFile) {
   std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
   ASSERT_EQ(::listen(fd, 8), 0);
-  EXPECT_EQ(StartElsewhere(channelDir, QStringLiteral("/tmp/a.tlr")),
-            InstanceChannel::Role::NoAnswer);
+  // Nothing will ever answer: a short wait shows it as well as the user's three seconds.
+  EXPECT_EQ(
+      StartElsewhere(channelDir, QStringLiteral("/tmp/a.tlr"), InstanceChannel::DefaultName(), 200),
+      InstanceChannel::Role::NoAnswer);
   ::close(fd);
+}
+
+QString NameFor(const char* platform,
+                std::initializer_list<std::pair<const char*, const char*>> vars) {
+  QProcessEnvironment env;
+  for (const auto& [key, value] : vars)
+    env.insert(QString::fromLatin1(key), QString::fromLatin1(value));
+  return InstanceChannel::ChannelName(QString::fromLatin1(platform), env);
+}
+
+TEST(InstanceChannel, EachDisplayHasAChannelOfItsOwn) {
+  const char* run = "/run/user/1000";
+  struct Case {
+    const char* how;
+    QString a, b;
+    bool same;
+  } cases[] = {
+      {"the screen of a display", NameFor("xcb", {{"DISPLAY", ":0.0"}}),
+       NameFor("xcb", {{"DISPLAY", ":0"}}), true},
+      {"the local host named", NameFor("xcb", {{"DISPLAY", "unix:0"}}),
+       NameFor("xcb", {{"DISPLAY", ":0.1"}}), true},
+      {"another display", NameFor("xcb", {{"DISPLAY", ":0"}}), NameFor("xcb", {{"DISPLAY", ":1"}}),
+       false},
+      {"a display of ten", NameFor("xcb", {{"DISPLAY", ":1"}}),
+       NameFor("xcb", {{"DISPLAY", ":10"}}), false},
+      {"another host", NameFor("xcb", {{"DISPLAY", "localhost:10.0"}}),
+       NameFor("xcb", {{"DISPLAY", ":10"}}), false},
+      {"wayland's other variables play no part",
+       NameFor("xcb", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-1"}}),
+       NameFor("xcb", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}), true},
+      {"a compositor by name or by path",
+       NameFor("wayland", {{"XDG_RUNTIME_DIR", run}, {"WAYLAND_DISPLAY", "wayland-0"}}),
+       NameFor("wayland", {{"WAYLAND_DISPLAY", "/run/user/1000/wayland-0"}}), true},
+      {"the default compositor", NameFor("wayland", {{"XDG_RUNTIME_DIR", run}}),
+       NameFor("wayland", {{"XDG_RUNTIME_DIR", run}, {"WAYLAND_DISPLAY", "wayland-0"}}), true},
+      {"another compositor",
+       NameFor("wayland", {{"XDG_RUNTIME_DIR", run}, {"WAYLAND_DISPLAY", "wayland-0"}}),
+       NameFor("wayland", {{"XDG_RUNTIME_DIR", run}, {"WAYLAND_DISPLAY", "wayland-1"}}), false},
+      {"another session's runtime directory",
+       NameFor("wayland", {{"XDG_RUNTIME_DIR", run}, {"WAYLAND_DISPLAY", "wayland-0"}}),
+       NameFor("wayland",
+               {{"XDG_RUNTIME_DIR", "/run/user/1000/s2"}, {"WAYLAND_DISPLAY", "wayland-0"}}),
+       false},
+      {"wayland and X", NameFor("wayland", {{"XDG_RUNTIME_DIR", run}, {"DISPLAY", ":0"}}),
+       NameFor("xcb", {{"XDG_RUNTIME_DIR", run}, {"DISPLAY", ":0"}}), false},
+      {"a display-less platform", NameFor("offscreen", {{"DISPLAY", ":0"}}),
+       NameFor("offscreen", {{"DISPLAY", ":1"}}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    EXPECT_EQ(c.a == c.b, c.same) << c.a.toStdString() << " / " << c.b.toStdString();
+    for (const QString& name : {c.a, c.b}) {
+      EXPECT_FALSE(name.contains(QLatin1Char('/'))) << name.toStdString();
+      EXPECT_LE(name.size(), 80) << name.toStdString();
+    }
+  }
+  // However long the path of a compositor, the name stays short and tells them apart.
+  const QByteArray deep(200, 'd');
+  const QString longA = NameFor("wayland", {{"XDG_RUNTIME_DIR", deep.constData()}});
+  const QString longB = NameFor("wayland", {{"XDG_RUNTIME_DIR", (deep + "e").constData()}});
+  EXPECT_NE(longA, longB);
+  EXPECT_LE(longA.size(), 80);
+}
+
+// A start on another display opens its own window; one on the same display hands over.
+TEST(InstanceChannel, AStartOnAnotherDisplayIsAProgramOfItsOwn) {
+  QTemporaryDir dir;
+  const QString channelDir = dir.filePath(QStringLiteral("taliro"));
+  const QString first = NameFor("xcb", {{"DISPLAY", ":0"}});
+  const QString second = NameFor("xcb", {{"DISPLAY", ":1"}});
+  InstanceChannel onZero(channelDir, first);
+  ASSERT_EQ(onZero.Start(QString()), InstanceChannel::Role::Primary);
+  QSignalSpy received(&onZero, &InstanceChannel::FileReceived);
+
+  InstanceChannel onOne(channelDir, second);
+  EXPECT_EQ(onOne.Start(QStringLiteral("/tmp/one.tlr")), InstanceChannel::Role::Primary);
+  EXPECT_EQ(received.count(), 0);
+  QSignalSpy receivedOnOne(&onOne, &InstanceChannel::FileReceived);
+  EXPECT_EQ(StartElsewhere(channelDir, QStringLiteral("/tmp/zero.tlr"),
+                           NameFor("xcb", {{"DISPLAY", ":0.0"}})),
+            InstanceChannel::Role::HandedOver);
+  ASSERT_EQ(received.count(), 1);
+  EXPECT_EQ(received[0][0].toString(), QStringLiteral("/tmp/zero.tlr"));
+  EXPECT_EQ(StartElsewhere(channelDir, QStringLiteral("/tmp/one-again.tlr"), second),
+            InstanceChannel::Role::HandedOver);
+  ASSERT_EQ(receivedOnOne.count(), 1);
+  EXPECT_EQ(received.count(), 1);
 }
 
 TEST(InstanceChannel, WithoutAUsableRuntimeDirectoryAPrivateOneInTheTemporaryFolder) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -210,8 +212,8 @@ TEST(MainFrame, EveryHighlightedMenuItemShowsItsOwnPrompt) {
     if (action->isSeparator()) separator = action;
   ASSERT_NE(separator, nullptr);
   hover(refresh);
-  hover(separator);
-  EXPECT_EQ(pane->text(), QString());
+  hover(separator);  // nothing highlighted: no prompt
+  EXPECT_EQ(pane->text(), Ready());
   // Keys move the highlight onto disabled items as well.
   hover(refresh);
   QTest::keyClick(edit, Qt::Key_Down);
@@ -223,6 +225,69 @@ TEST(MainFrame, EveryHighlightedMenuItemShowsItsOwnPrompt) {
   EXPECT_NE(pane->text(), refresh->statusTip());
   edit->hide();
   EXPECT_EQ(pane->text(), Ready());
+}
+
+// A menu of the menu bar: with nothing highlighted, and closed without a command in the ways
+// a user closes it, the pane is ready again.
+TEST(MainFrame, TheReadyTextShowsWhenNoMenuPromptIs) {
+  CommandRouter router;
+  router.Register(cmd::kRefresh, CommandOwner::View, [] {});
+  CMainFrame frame(router);
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QLabel* pane = frame.MessagePane();
+  QMenu* edit = frame.EditMenu();
+  QMenuBar* bar = frame.menuBar();
+  const auto hover = [edit](QPoint at) {
+    QTest::mouseMove(edit, at);
+    QApplication::processEvents();
+  };
+  const auto open = [&] {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+  };
+  QAction* refresh = frame.Action(cmd::kRefresh);
+
+  open();
+  hover(edit->actionGeometry(refresh).center());
+  ASSERT_EQ(pane->text(), refresh->statusTip());
+  hover(QPoint(edit->width() + 40, edit->height() / 2));  // the pointer leaves the menu
+  EXPECT_EQ(edit->activeAction(), nullptr);
+  EXPECT_EQ(pane->text(), Ready());
+  edit->hide();
+
+  struct Way {
+    const char* how;
+    std::function<void()> close;
+  } ways[] = {
+      {"Escape twice",
+       [&] {
+         QTest::keyClick(edit, Qt::Key_Escape);
+         QTest::keyClick(bar, Qt::Key_Escape);
+       }},
+      {"Escape once", [&] { QTest::keyClick(edit, Qt::Key_Escape); }},
+      {"a click on its title",
+       [&] {
+         QTest::mouseClick(bar, Qt::LeftButton, {},
+                           bar->actionGeometry(edit->menuAction()).center());
+       }},
+      {"a click outside",
+       [&] { QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(-50, edit->height() + 50)); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.how);
+    open();
+    // The highlight put on an item by the keyboard, wherever the pointer is.
+    edit->setActiveAction(refresh);
+    QApplication::processEvents();
+    ASSERT_EQ(pane->text(), refresh->statusTip());
+    way.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(pane->text(), Ready());
+    edit->hide();
+  }
 }
 
 TEST(MainFrame, ToolbarHasElevenCaptionedFlatButtonsWithTheirTooltips) {

@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "accessories/core/web_addresses.h"
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "commands/core/menu_table.h"
-#include "commands/core/web_addresses.h"
 
 namespace taliro {
 namespace {

@@ -4,21 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "cli/cli.h"
-#include "cli/command.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "storage/command_opening.h"
 #include "storage/file_format.h"
+#include "storage/safe_file.h"
 #include "support/temp_dir.h"
 #include "support/ui/pdf_text.h"
 #include "widgets/qt_settings_store.h"
@@ -62,10 +69,15 @@ class PrintModeTest : public testing::Test {
   }
 
   Outcome Run(const std::vector<std::string>& args, const std::string& input = "") {
+    FileCalls calls;
+    return Run(args, calls, input);
+  }
+  Outcome Run(const std::vector<std::string>& args, FileCalls& calls,
+              const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
-    cli::CliIo io{in, out, err, "taliro"};
-    const int code = RunPrintMode(args, io, store_);
+    CommandIo io{in, out, err, "taliro"};
+    const int code = RunPrintMode(args, io, store_, calls);
     return {code, out.str(), err.str()};
   }
   // The report's text, or "" when the mode failed.
@@ -74,8 +86,8 @@ class PrintModeTest : public testing::Test {
     options.insert(options.begin(), {"--print-pdf", pdf});
     options.push_back(path_);
     const Outcome r = Run(options);
-    EXPECT_EQ(r.code, cli::kExitOk) << r.err;
-    return r.code == cli::kExitOk ? PdfText(pdf) : std::string();
+    EXPECT_EQ(r.code, kExitOk) << r.err;
+    return r.code == kExitOk ? PdfText(pdf) : std::string();
   }
 
   void SkipWithoutPdfToText() {
@@ -124,8 +136,8 @@ TEST_F(PrintModeTest, TheSameOptionsGiveTheRowsAndTotalsOfTaliroCliTotals) {
   args.push_back(path_);
   std::istringstream in;
   std::ostringstream out, err;
-  cli::CliIo io{in, out, err};
-  ASSERT_EQ(cli::RunCli(args, io), cli::kExitOk);
+  CommandIo io{in, out, err};
+  ASSERT_EQ(cli::RunCli(args, io), kExitOk);
   const std::string totals = out.str();
   const std::string balance =
       totals.substr(totals.rfind('\t') + 1, totals.size() - totals.rfind('\t') - 2);
@@ -140,6 +152,26 @@ TEST_F(PrintModeTest, TheListToolsNarrowTheReportAsTheyNarrowTotals) {
   EXPECT_EQ(text.find("мартенска заплата"), std::string::npos);
   EXPECT_EQ(Pdf({"--amount", "1", "--tolerance", "0.5", "--search", "вечеря"}).find("вечеря"),
             std::string::npos);
+}
+
+TEST_F(PrintModeTest, FiguresThatCannotBeShownArePrintedAsADash) {
+  SkipWithoutPdfToText();
+  DocumentData d = Register(now_);
+  const auto add = [&d](const char* descr, double sum) {
+    Operation op(static_cast<int32_t>(d.operations.size()) + 1, DateTime::FromCivil(2024, 3, 7),
+                 Cp(descr), 1, 2, sum, 0, sum, "", 1, 0);
+    d.operations.push_back(op);
+  };
+  add("огромна", 1e308);
+  add("огромна", 1e308);
+  add("неизвестна", std::numeric_limits<double>::quiet_NaN());
+  d.lastOperationId = static_cast<int32_t>(d.operations.size());
+  WriteFileBytes(path_, SerializeDocument(d));
+  const std::string text = Pdf({"--from", "01-03-2024", "--to", "31-03-2024"});
+  EXPECT_NE(text.find("неизвестна"), std::string::npos) << text;
+  EXPECT_NE(text.find("— BGL"), std::string::npos) << text;
+  EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+  EXPECT_EQ(text.find("nan"), std::string::npos) << text;
 }
 
 TEST_F(PrintModeTest, LandscapeAddsTheNotesColumn) {
@@ -198,53 +230,53 @@ TEST_F(PrintModeTest, FailuresHaveTaliroCliExitCodes) {
     const char* says;
   };
   const Case cases[] = {
-      {"no file", {"--print-pdf", pdf}, "", cli::kExitUsage, "--print-pdf иска"},
+      {"no file", {"--print-pdf", pdf}, "", kExitUsage, "--print-pdf иска"},
       {"unknown option",
        {"--print-pdf", pdf, "--colour", path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "непозната опция --colour"},
       {"filter options only for the pdf",
        {"--print", "--type", "income", path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "непозната опция --type"},
       {"bad date",
        {"--print-pdf", pdf, "--from", "31-02-2024", path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "неправилна стойност за --from"},
       {"a currency the document lacks",
        {"--print-pdf", pdf, "--currency", "EUR", path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "документът няма валута \"EUR\""},
       {"missing file",
        {"--print-pdf", pdf, dir_.File("няма.tlr")},
        "",
-       cli::kExitUnreadable,
+       kExitUnreadable,
        "няма.tlr"},
-      {"newer version", {"--print-pdf", pdf, newer}, "", cli::kExitNewerVersion, "по-нова версия"},
-      {"locked", {"--print-pdf", pdf, lockedPath}, "", cli::kExitLocked, "--password-stdin"},
+      {"newer version", {"--print-pdf", pdf, newer}, "", kExitNewerVersion, "по-нова версия"},
+      {"locked", {"--print-pdf", pdf, lockedPath}, "", kExitLocked, "--password-stdin"},
       {"wrong password",
        {"--print-pdf", "--password-stdin", pdf, lockedPath},
        "тайн\n",
-       cli::kExitLocked,
+       kExitLocked,
        "грешна парола"},
       {"output folder missing",
        {"--print-pdf", dir_.File("няма/r.pdf"), path_},
        "",
-       cli::kExitUnreadable,
+       kExitUnreadable,
        "не може да бъде записан"},
       {"the document as the output",
        {"--print-pdf", path_, path_},
        "",
-       cli::kExitUsage,
+       kExitUsage,
        "е самият документ"},
       {"no such printer",
        {"--print-to", "няма-такъв-принтер", path_},
        "",
-       cli::kExitUnreadable,
+       kExitUnreadable,
        "няма-такъв-принтер"},
   };
   for (const Case& c : cases) {
@@ -258,8 +290,110 @@ TEST_F(PrintModeTest, FailuresHaveTaliroCliExitCodes) {
   }
 
   const Outcome unlocked = Run({"--print-pdf", pdf, "--password-stdin", lockedPath}, "тайна\n");
-  EXPECT_EQ(unlocked.code, cli::kExitOk) << unlocked.err;
+  EXPECT_EQ(unlocked.code, kExitOk) << unlocked.err;
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+}
+
+TEST_F(PrintModeTest, TheReportNeverTakesThePlaceOfTheDocumentOrOfASpecialFile) {
+  namespace fs = std::filesystem;
+  const std::string document = ReadFileBytes(path_);
+  fs::create_symlink(path_, dir_.File("link.tlr"));
+  fs::create_hard_link(path_, dir_.File("hard.tlr"));
+  const std::string pipe = dir_.File("pipe.pdf");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir_.File("folder.pdf");
+  fs::create_directory(folder);
+  const std::string other = dir_.File("other.tlr");
+  WriteFileBytes(other, document);
+  struct Case {
+    std::string out;
+    int code;
+    std::string says;
+  };
+  std::vector<Case> cases = {
+      {path_, kExitUsage, path_ + " е самият документ"},
+      {dir_.File("./дом.tlr"), kExitUsage, "е самият документ"},
+      {dir_.File("link.tlr"), kExitUsage, "е самият документ"},
+      {dir_.File("hard.tlr"), kExitUsage, "е самият документ"},
+      {pipe, kExitUnreadable,
+       pipe + ": файлът не може да бъде записан: това е именуван канал, а не обикновен файл"},
+      {folder, kExitUnreadable,
+       folder + ": файлът не може да бъде записан: това е папка, а не файл"},
+      {other, kExitUnreadable,
+       other + ": във файла има документ на Taliro; за да бъде заменен, дайте --force"},
+  };
+  // A private null device where the test may make one (/dev/full itself is not to be risked).
+  const std::string device = dir_.File("null.pdf");
+  const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  if (haveDevice)
+    cases.push_back({device, kExitUnreadable,
+                     device + ": файлът не може да бъде записан: това е устройство, а не "
+                              "обикновен файл"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    const Outcome r = Run({"--print-pdf", c.out, path_});
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadFileBytes(path_), document);
+  EXPECT_EQ(ReadFileBytes(other), document);
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::status(folder).type(), fs::file_type::directory);
+  if (haveDevice) {
+    EXPECT_EQ(fs::status(device).type(), fs::file_type::character);
+  }
+
+  // --force lifts only the refusal of a file holding a document; a report is replaced anyway.
+  EXPECT_EQ(Run({"--print-pdf", "--force", path_, path_}).code, kExitUsage);
+  EXPECT_EQ(Run({"--print-pdf", "--force", pipe, path_}).code, kExitUnreadable);
+  const Outcome forced = Run({"--print-pdf", "--force", other, path_});
+  EXPECT_EQ(forced.code, kExitOk) << forced.err;
+  EXPECT_EQ(ReadFileBytes(other).substr(0, 5), "%PDF-");
+  const Outcome again = Run({"--print-pdf", other, path_});
+  EXPECT_EQ(again.code, kExitOk) << again.err;
+  EXPECT_EQ(ReadFileBytes(path_), document);
+}
+
+// The writing fails as the system says; the reason is ours.
+class FailingCalls final : public FileCalls {
+ public:
+  FailingCalls(int openError, int writeError) : openError_(openError), writeError_(writeError) {}
+  int Open(const char* path, int flags, unsigned mode) override {
+    if (openError_ == 0) return FileCalls::Open(path, flags, mode);
+    errno = openError_;
+    return -1;
+  }
+  long Write(int fd, const char* data, size_t size) override {
+    if (writeError_ == 0) return FileCalls::Write(fd, data, size);
+    errno = writeError_;
+    return -1;
+  }
+
+ private:
+  int openError_;
+  int writeError_;
+};
+
+TEST_F(PrintModeTest, AFailedWriteNamesItsCauseInBulgarian) {
+  const std::string pdf = dir_.File("r.pdf");
+  WriteFileBytes(pdf, "old report");
+  const struct Case {
+    int openError;
+    int writeError;
+    const char* reason;
+  } cases[] = {
+      {EACCES, 0, "няма права за запис"},
+      {0, ENOSPC, "няма място на диска"},
+      {0, EIO, "грешка при запис на диска"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    FailingCalls calls(c.openError, c.writeError);
+    const Outcome r = Run({"--print-pdf", pdf, path_}, calls);
+    EXPECT_EQ(r.code, kExitUnreadable);
+    EXPECT_EQ(r.err, "taliro: Файлът „" + pdf + "“ не може да бъде записан: " + c.reason + ".\n");
+    EXPECT_EQ(ReadFileBytes(pdf), "old report");
+  }
 }
 
 TEST(PrintModeWordsTest, OnlyTheFirstArgumentNamesAMode) {
@@ -304,6 +438,30 @@ TEST_F(PrintModeTest, TheProgramPrintsWithoutADisplay) {
   ASSERT_TRUE(program.waitForFinished(60000));
   EXPECT_EQ(program.exitCode(), 1);
   EXPECT_NE(program.readAllStandardError().toStdString().find("taliro: "), std::string::npos);
+}
+
+// As a program: a filter file that made the mode wait would fail the test, not hold it up.
+TEST_F(PrintModeTest, AFilterFileThatIsAPipeIsRefusedAtOnce) {
+  const std::string pipe = dir_.File("pipe.tfl");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string pdf = dir_.File("r.pdf");
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir_.Path()));
+  program.setProcessEnvironment(env);
+  program.start(
+      QStringLiteral(TALIRO_PROGRAM),
+      {QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--filter-file"),
+       QString::fromStdString(pipe), QString::fromStdString(path_)});
+  const bool ended = program.waitForFinished(20000);
+  if (!ended) program.kill();
+  ASSERT_TRUE(ended) << "the mode waited for the pipe";
+  EXPECT_EQ(program.exitCode(), kExitUnreadable);
+  EXPECT_NE(program.readAllStandardError().toStdString().find(
+                "taliro: Филтърът не може да бъде зареден от \"" + pipe +
+                "\": файлът не може да бъде отворен: това е именуван канал, а не обикновен файл."),
+            std::string::npos);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
 }
 #endif
 

@@ -469,7 +469,7 @@ TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
   const QString channel = runtime.path() + QStringLiteral("/taliro");
   ASSERT_EQ(::mkdir(QFile::encodeName(channel).constData(), 0700), 0);
   // The first program hangs: its socket queues connections and nothing answers them.
-  const QByteArray socketPath = QFile::encodeName(channel + QStringLiteral("/instance"));
+  const QByteArray socketPath = QFile::encodeName(InstanceChannel(channel).SocketPath());
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
@@ -480,6 +480,7 @@ TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
   WriteOneCategory(file, "Храна");
   prompter_.ExpectMessage(NoAnswerMessage(file), "", MsgButtons::Ok, MsgIcon::Exclamation,
                           MsgResult::Ok);
+  channelTimeoutMs_ = 200;
   auto app = Start(file, channel);
   EXPECT_FALSE(started_);
   EXPECT_EQ(app->ExitCode(), 1);

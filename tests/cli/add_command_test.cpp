@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "cli/run_cli.h"
+#include "editors/core/payment_rules.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
 #include "support/hex_bytes.h"
 #include "support/other_program.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 
 namespace taliro::cli {
@@ -150,6 +154,50 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
 
+// One table for both ways in: taliro-cli add and the operation editor's add/change button keep
+// exactly the same amounts.
+TEST_F(AddCommand, AmountsThatCannotBeKeptAreRefusedHereAndInTheEditor) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* payment;  // --payment
+    double amount;        // the editor's fields
+    double value;
+    const char* refusal;  // the editor's message, or nothing when kept
+  } cases[] = {
+      {"0.01,BGL", 0.01, 0.01, nullptr},
+      {"0.005,BGL", 0.005, 0.005, nullptr},  // shows as 0.01
+      {"0.001,BGL", 0.001, 0.001, "Не сте указали сума."},
+      {"0.004,USD,1", 0.004, 1, "Не сте указали сума."},
+      {"1e-300,USD,5", 1e-300, 5, "Не сте указали сума."},
+      {"10,USD,0", 10, 0, nullptr},
+      {"1000000000000,BGL", 1e12, 1e12, nullptr},
+      {"1000000000000.01,BGL", 1000000000000.01, 1000000000000.01,
+       "Сумата е твърде голяма (най-много 1000000000000)."},
+      {"1e308,BGL", 1e308, 1e308, "Сумата е твърде голяма (най-много 1000000000000)."},
+      {"1e400,BGL", inf, inf, "Сумата е твърде голяма (най-много 1000000000000)."},
+      {"10,USD,1e13", 10, 1e13, "Сумата в BGL е твърде голяма (най-много 1000000000000)."},
+      {"10,USD,1e400", 10, inf, "Сумата в BGL е твърде голяма (най-много 1000000000000)."},
+  };
+  const std::string fresh = ReadFileBytes(path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.payment);
+    WriteFileBytes(path, fresh);
+    const Outcome r = Add({"--date", "01-03-2024", "--descr", "Наем", "--type", "expense",
+                           "--category", "1", "--payment", c.payment});
+    const auto message = CheckPaymentAmount(c.amount, c.value);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(r.code, kExitOk) << r.err;
+      EXPECT_FALSE(message) << message->text;
+      continue;
+    }
+    EXPECT_EQ(r.code, kExitUsage) << r.out;
+    EXPECT_EQ(ReadFileBytes(path), fresh);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, c.refusal);
+    EXPECT_EQ(message->icon, MsgIcon::Stop);
+  }
+}
+
 TEST_F(AddCommand, ADocumentAnotherProgramHasOpenIsRefused) {
   const std::string before = ReadFileBytes(path);
   const OtherProgram other(path);
@@ -159,6 +207,29 @@ TEST_F(AddCommand, ADocumentAnotherProgramHasOpenIsRefused) {
   EXPECT_EQ(r.code, kExitUnreadable);
   EXPECT_NE(r.err.find(std::to_string(other.Pid())), std::string::npos) << r.err;
   EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+// Another user's link at the backup's name, in a folder both write: the record is added, the
+// link and the file it leads to stay as they were, and the missing copy is told.
+TEST_F(AddCommand, ALinkAtTheBackupsNameIsNotFollowed) {
+  const std::string bak = dir.File("home.tlr.bak");
+  const std::string victim = dir.File("notes.txt");
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
+  for (const Planted what : {Planted::LinkToFile, Planted::DanglingLink}) {
+    SCOPED_TRACE(ToString(what));
+    WriteFileBytes(path, SerializeDocument(Register()));
+    std::filesystem::remove(bak);
+    std::filesystem::remove(victim);
+    Plant(what, bak, victim);
+    const Outcome r = Add({"--date", "01-03-2024", "--descr", "x", "--type", "income", "--category",
+                           "1", "--payment", "1,BGL"});
+    EXPECT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.err, "taliro-cli: резервното копие не е записано: Файлът „" + bak +
+                         "“ не може да бъде записан: на мястото му има символна връзка и тя е "
+                         "оставена непокътната.\n");
+    EXPECT_EQ(Read(path).operations.size(), 1u);
+    EXPECT_TRUE(LeftAsPlanted(what, bak, victim));
+  }
 }
 
 TEST_F(AddCommand, ProtectedWithoutTheRightPasswordAndOlderVersionsAreRefused) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -18,8 +19,10 @@
 #include "model/taliro_doc.h"
 #include "storage/document_mark.h"
 #include "storage/file_format.h"
+#include "support/file_size_limit.h"
 #include "support/hex_bytes.h"
 #include "support/other_program.h"
+#include "support/planted.h"
 #include "support/temp_dir.h"
 
 namespace taliro::cli {
@@ -329,6 +332,120 @@ TEST_F(CliTest, WritingCommandsRefuseADocumentInUse) {
   other.Kill();
   EXPECT_EQ(Cli({"convert", in, out}).code, kExitOk);
   EXPECT_FALSE(std::filesystem::exists(dir.File(".out.tlr.in-use")));
+}
+
+// Something at the mark's name that is no mark: no writing command can tell whether the
+// document is open elsewhere, so none writes it, and none waits on a pipe there.
+TEST_F(CliTest, WritingCommandsRefuseADocumentWhoseMarkCannotTell) {
+  const std::string doc = dir.File("doc.tlr");
+  const std::string source = dir.File("source.tlr");
+  WriteFileBytes(source, SerializeDocument(Example()));
+  const std::string markPath = dir.File(".doc.tlr.in-use");
+  const std::string victim = dir.File("notes.txt");
+  const std::vector<std::vector<std::string>> commands = {
+      {"add", "--date", "01-03-2024", "--descr", "x", "--type", "income", "--category", "1",
+       "--payment", "1,USD,2", doc},
+      {"convert", source, doc},
+      {"import", doc, source},
+  };
+  for (const Planted what : {Planted::Pipe, Planted::UnwritablePipe, Planted::LinkToFile,
+                             Planted::DanglingLink, Planted::Folder}) {
+    for (const std::vector<std::string>& args : commands) {
+      SCOPED_TRACE(std::string(ToString(what)) + ", " + args[0]);
+      WriteFileBytes(doc, SerializeDocument(Example()));
+      const std::string before = ReadFileBytes(doc);
+      Plant(what, markPath, victim);
+      PipeWatchdog watchdog(markPath);
+      const Outcome r = Cli(args);
+      EXPECT_FALSE(watchdog.Fired()) << "waited on the pipe";
+      EXPECT_EQ(r.code, kExitUnreadable);
+      EXPECT_EQ(r.err, "taliro-cli: " + doc +
+                           ": не може да се установи дали документът се използва от друга "
+                           "програма („" +
+                           markPath + "“ не е обикновен файл); премахнете го и опитайте отново\n");
+      EXPECT_EQ(ReadFileBytes(doc), before);
+      EXPECT_FALSE(std::filesystem::exists(doc + ".bak"));
+      EXPECT_TRUE(LeftAsPlanted(what, markPath, victim));
+      std::filesystem::remove(markPath);
+      std::filesystem::remove(victim);
+    }
+  }
+}
+
+// A mark nobody can read says nothing about who writes the document: with the disk full
+// (here: no file may grow) the writing commands stop before writing and say why.
+TEST_F(CliTest, WritingCommandsStopWhenTheMarkCannotBeWritten) {
+  const std::string in = dir.File("in.tlr");
+  const std::string dest = dir.File("dest.tlr");
+  WriteFileBytes(in, SerializeDocument(Example()));
+  WriteFileBytes(dest, SerializeDocument(Example()));
+  const std::string before = ReadFileBytes(dest);
+  const std::vector<std::string> commands[] = {
+      {"convert", in, dest},
+      {"import", dest, in},
+      {"add", "--date", "01-03-2024", "--descr", "x", "--type", "expense", "--category", "1",
+       "--payment", "1,BGL", dest},
+  };
+  for (const std::vector<std::string>& args : commands) {
+    SCOPED_TRACE(args[0]);
+    Outcome r;
+    {
+      const FileSizeLimit full(0);
+      r = Cli(args);
+    }
+    EXPECT_EQ(r.code, kExitUnreadable);
+    EXPECT_EQ(r.err, "taliro-cli: " + dest +
+                         ": документът не е променен, защото знакът, че се използва („" +
+                         dir.File(".dest.tlr.in-use") +
+                         "“), не може да бъде записан: файлът би станал по-голям от "
+                         "разрешеното\n");
+    EXPECT_EQ(ReadFileBytes(dest), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(".dest.tlr.in-use")));
+  }
+}
+
+// No document is written in place of a pipe, a folder or a device, and no mark is left
+// beside one.
+TEST_F(CliTest, WritingCommandsRefuseWhatIsNotAnOrdinaryFile) {
+  const std::string in = dir.File("in.tlr");
+  WriteFileBytes(in, SerializeDocument(Example()));
+  const std::string pipe = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir.File("folder");
+  std::filesystem::create_directory(folder);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  std::vector<Case> cases = {{pipe, "това е именуван канал, а не обикновен файл"},
+                             {folder, "това е папка, а не файл"}};
+  // A private null device where the test may make one.
+  const std::string device = dir.File("null");
+  if (::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+    cases.push_back({device, "това е устройство, а не обикновен файл"});
+  for (const Case& c : cases) {
+    const std::vector<std::string> commands[] = {
+        {"convert", in, c.path},
+        {"import", c.path, in},
+        {"add", "--date", "01-03-2024", "--descr", "x", "--type", "expense", "--category", "1",
+         "--payment", "1,BGL", c.path},
+    };
+    for (const std::vector<std::string>& args : commands) {
+      SCOPED_TRACE(args[0] + " " + c.path);
+      const Outcome r = Cli(args);
+      EXPECT_EQ(r.code, kExitUnreadable);
+      EXPECT_EQ(r.err,
+                "taliro-cli: " + c.path + ": файлът не може да бъде записан: " + c.reason + "\n");
+    }
+  }
+  const auto kind = [](const std::string& path) { return std::filesystem::status(path).type(); };
+  EXPECT_EQ(kind(pipe), std::filesystem::file_type::fifo);
+  EXPECT_EQ(kind(folder), std::filesystem::file_type::directory);
+  if (cases.size() == 3) {
+    EXPECT_EQ(kind(device), std::filesystem::file_type::character);
+  }
+  for (const char* mark : {".pipe.in-use", ".folder.in-use", ".null.in-use"})
+    EXPECT_FALSE(std::filesystem::exists(dir.File(mark))) << mark;
 }
 
 // A failed write of standard output is an error of its own.

@@ -39,6 +39,24 @@ TEST(CurrenciesCommandTest, PrintsTheDeskRowsInItsOrder) {
             "usd\t0.00\t0.00\tn/a\t0\t0.00\t0.00\n");
 }
 
+TEST(CurrenciesCommandTest, FiguresThatCannotBeShownAreADash) {
+  TempDir dir;
+  const std::string path = dir.File("register.tlr");
+  DocumentData d = Register();
+  d.operations.emplace_back(4, DateTime::FromCivil(2024, 3, 6), "y", 1, 0, 1e308, 1, 1e308, "", 1,
+                            0);
+  d.operations.emplace_back(5, DateTime::FromCivil(2024, 3, 6), "z", 1, 0, 1e308, 1, 1e308, "", 1,
+                            0);
+  d.lastOperationId = 5;
+  WriteFileBytes(path, SerializeDocument(d));
+  const Outcome r = Cli({"currencies", path});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_NE(r.out.find("USD\t—\t"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("inf"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("„—“"), std::string::npos) << r.err;
+}
+
 TEST(CurrenciesCommandTest, ExitCodes) {
   TempDir dir;
   const std::string plain = dir.File("plain.tlr");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -280,6 +284,53 @@ namespace taliro::cli {
 namespace {
 
 // The desktop program's --print-pdf takes the same filter options from the same table.
+// Figures a file written elsewhere may hold: two payments whose sum overflows, a nan, an amount
+// far beyond what "%.2f" shows exactly, beside an ordinary one.
+TEST_F(TotalsCommandTest, FiguresThatCannotBeShownAreADashAndStderrSaysWhy) {
+  DocumentData d = Register();
+  d.operations.resize(1);  // вечеря, 12.50 BGL
+  const auto add = [&d](const char* descr, int type, double sum, int currency, double sumBGL) {
+    d.operations.emplace_back(static_cast<int32_t>(d.operations.size()) + 1,
+                              DateTime::FromCivil(2024, 3, 6), descr, type, 1, sum, currency,
+                              sumBGL, "", 1, 0);
+  };
+  add("a", 1, 1e308, 0, 1e308);
+  add("b", 1, 1e308, 0, 1e308);
+  add("c", 2, std::numeric_limits<double>::quiet_NaN(), 0,
+      std::numeric_limits<double>::quiet_NaN());
+  add("d", 2, -1e300, 1, 5.0);
+  WriteFileBytes(path, SerializeDocument(d));
+
+  const Outcome r = Cli({"totals", path});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out,
+            "05-03-2024\tвечеря\tР\tМесо :: Свинско\t12.50\tBGL\t12.50\t\t9-3-2024 8:5:0\tда\n"
+            "06-03-2024\ta\tП\tХрана\t—\tBGL\t—\t\t30-12-1899 0:0:0\tда\n"
+            "06-03-2024\tb\tП\tХрана\t—\tBGL\t—\t\t30-12-1899 0:0:0\tда\n"
+            "06-03-2024\tc\tР\tХрана\t—\tBGL\t—\t\t30-12-1899 0:0:0\tда\n"
+            "06-03-2024\td\tР\tХрана\t—\tUSD\t5.00\t\t30-12-1899 0:0:0\tда\n"
+            "приходи:\t— BGL\n"
+            "разходи:\t— BGL\n"
+            "баланс:\t— BGL\n");
+  EXPECT_NE(r.err.find("„—“"), std::string::npos) << r.err;
+
+  // The sum of the USD amounts alone is still a figure; the note comes from the rows.
+  const Outcome usd = Cli({"totals", "--currency", "USD", path});
+  EXPECT_NE(usd.out.find("разходи:\t— USD\n"), std::string::npos) << usd.out;
+
+  const Outcome csv = Cli({"totals", "--csv", path});
+  ASSERT_EQ(csv.code, kExitOk) << csv.err;
+  EXPECT_EQ(csv.out.find("inf"), std::string::npos) << csv.out;
+  EXPECT_EQ(csv.out.find("nan"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",—,BGL,—,"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.err.find("„—“"), std::string::npos) << csv.err;
+
+  // An ordinary document has nothing to say on stderr.
+  d.operations.resize(1);
+  WriteFileBytes(path, SerializeDocument(d));
+  EXPECT_EQ(Cli({"totals", "--csv", path}).err, "");
+}
+
 TEST(TotalsOptionsTest, EveryFilterOptionIsAnOptionOfTotals) {
   for (const FilterOptionSpec& filter : FilterOptionSpecs()) {
     SCOPED_TRACE(std::string(filter.name));
@@ -339,6 +390,30 @@ TEST_F(TotalsCommandTest, AFilterFileGivesItsFieldsAndTheOptionsReplaceThem) {
     if (c.code == kExitOk) {
       EXPECT_EQ(r.out, c.listed) << c.options.back();
     }
+  }
+}
+
+// Run as a program under timeout(1): a filter file that made it wait would fail the test
+// rather than hold up the suite.
+TEST_F(TotalsCommandTest, AFilterFileThatIsAPipeOrADeviceIsRefusedAtOnce) {
+  const std::string pipe = dir.File("pipe.tfl");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct Case {
+    std::string file;
+    const char* reason;
+  } cases[] = {{pipe, "това е именуван канал, а не обикновен файл"},
+               {"/dev/zero", "това е устройство, а не обикновен файл"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string err = dir.File("err.txt");
+    const std::string command = "timeout 20 " + std::string(TALIRO_CLI_PATH) +
+                                " totals --filter-file " + c.file + " " + path + " >/dev/null 2>" +
+                                err;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kExitUnreadable);
+    EXPECT_EQ(ReadFileBytes(err), "taliro-cli: Филтърът не може да бъде зареден от \"" + c.file +
+                                      "\": файлът не може да бъде отворен: " + c.reason + ".\n");
   }
 }
 

@@ -16,12 +16,12 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
-#include "commands/core/record_actions.h"
 #include "editors/ui/operation_dlg.h"
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "support/ui/app_fixture.h"
-#include "view/core/row_texts.h"
+#include "view/core/record_actions.h"
 #include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/numeric_edit.h"
@@ -258,6 +258,24 @@ TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
     d.reject();
   });
   emit tree->itemDoubleClicked(tree->currentItem(), 0);
+  EXPECT_EQ(dialogs_.RunCount(), 2);
+}
+
+TEST_F(OperationCommandsTest, EnterOnARowOpensTheEditorAsADoubleClickDoes) {
+  Open();
+  CSortableList& list = app_->View().List();
+  QTest::keyClick(&list, Qt::Key_Return);  // no row marked: nothing opens
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+        std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+    dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+      EXPECT_EQ(dynamic_cast<COperationDlg&>(d).CurrentRecordId(), 2);
+      EXPECT_EQ(dynamic_cast<COperationDlg&>(d).Tracker().Entries().size(), 2u);  // both payments
+      d.reject();
+    });
+    list.setCurrentIndex(Model().index(RowOf(2), 1));
+    QTest::keyClick(&list, key, modifiers);
+  }
   EXPECT_EQ(dialogs_.RunCount(), 2);
 }
 

@@ -123,6 +123,13 @@ TEST_F(TransferTest, AFilterSavedAndLoadedComesBackAndABadFileLeavesThePanelAlon
   Run(cmd::kLoadFilter);
   EXPECT_EQ(view.State().chosenCategories, kept.chosenCategories);
   EXPECT_EQ(view.State().paidChoice, kept.paidChoice);
+
+  // A device is refused unread (a pipe too: the reader's own test, guarded against a wait).
+  prompter_.ExpectOpenFile("/dev/zero");
+  prompter_.ExpectMessageContaining("това е устройство, а не обикновен файл", "", MsgButtons::Ok,
+                                    MsgIcon::Exclamation, MsgResult::Ok);
+  Run(cmd::kLoadFilter);
+  EXPECT_EQ(view.State().chosenCategories, kept.chosenCategories);
 }
 
 }  // namespace

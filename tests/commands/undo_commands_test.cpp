@@ -3,6 +3,9 @@
 #include "commands/ui/undo_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <QAction>
 #include <QMenu>
@@ -142,6 +145,16 @@ TEST_F(UndoCommandsTest, AnExportThatCannotBeWrittenSaysSo) {
   prompter_.ExpectMessageContaining("Списъкът не е записан.", "", MsgButtons::Ok,
                                     MsgIcon::Exclamation, MsgResult::Ok);
   Action(cmd::kExportCsv).trigger();
+
+  // Nor does a pipe (or a device) become a file of the list.
+  TempDir dir;
+  const std::string pipe = dir.File("list.csv");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  prompter_.ExpectSaveFile(pipe, kCsvFilter);
+  prompter_.ExpectMessageContaining("не е обикновен файл", "", MsgButtons::Ok, MsgIcon::Exclamation,
+                                    MsgResult::Ok);
+  Action(cmd::kExportCsv).trigger();
+  EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
-#include "commands/core/record_actions.h"
 #include "editors/core/operation_save.h"
 #include "model/cp1251.h"
 #include "storage/document_manager.h"
@@ -17,6 +17,9 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "view/core/document_lock.h"
+#include "view/core/filter.h"
+#include "view/core/operation_rows.h"
+#include "view/core/record_actions.h"
 
 namespace taliro {
 namespace {
@@ -94,6 +97,15 @@ class UndoTest : public testing::Test {
   std::string path;
 };
 
+// The operation list's rows after a refresh, every record shown.
+OperationRows ShownRows(const CTaliroDoc& doc) {
+  OperationRows rows(doc);
+  FilterState everything;
+  ResetFilter(everything, doc);
+  rows.Assign(ApplyFilter(doc, everything, false, FilterRows::Places));
+  return rows;
+}
+
 // The editor's save of a new operation with these payments (amount, currency code).
 void SaveNewOperation(CTaliroDoc& doc, std::vector<std::pair<double, const char*>> payments) {
   OperationInput input{DateTime::FromCivil(2024, 5, 3), Cp("Ремонт"), 1, 1, Cp("баня")};
@@ -165,8 +177,8 @@ TEST_F(UndoTest, EveryCommandIsUndoneAndRedoneWholeInTheDocumentAndOnDisk) {
       {"mark paid",
        {},
        [](UndoTest& t) {
-         const std::vector<Operation> rows = t.doc.Operations();  // the list, as shown
-         MarkRowsPaid(t.doc, rows, {7, 1, 4, 0});                 // 0 is paid already
+         OperationRows rows = ShownRows(t.doc);
+         MarkRowsPaid(t.doc, rows, {7, 1, 4, 0});  // 0 is paid already
        },
        UndoKind::MarkPaid},
       {"import from a document with another tree",
@@ -252,6 +264,37 @@ TEST_F(UndoTest, OpenAndNewEmptyTheHistoryASaveKeepsIt) {
   EXPECT_FALSE(doc.CanRedo());
 }
 
+// An untitled document with auto-save on: its save asks for a file name. Only a committed
+// batch saves; one that unwinds opens no dialog.
+TEST(BatchSaving, OnlyACommittedBatchOpensTheSaveDialog) {
+  MemorySettingsStore store;
+  FixedClock clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0));
+  CTaliroDoc doc(store, clock);
+  ScriptedPrompter prompter;
+  PendingUiPoster poster;
+  DocumentManager manager(doc, prompter, poster);
+  doc.Load(Register());
+  Settings(store).SetAutoSave(1);
+  try {
+    ChangeBatch batch(doc, UndoKind::Delete);
+    doc.DeleteOperation(2);
+    throw std::runtime_error("the command gave up");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_TRUE(prompter.History().empty());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.NextUndoKind(), UndoKind::Delete);
+
+  prompter.ExpectSaveFile(std::nullopt, kDocumentFilter);
+  {
+    ChangeBatch batch(doc, UndoKind::Delete);
+    doc.DeleteOperation(3);
+    batch.Commit();
+  }
+  prompter.VerifyDone();
+  manager.WaitForBackups();
+}
+
 // ---------------------------------------------------------------- without a file
 
 class UndoWalk : public testing::Test {
@@ -262,7 +305,7 @@ class UndoWalk : public testing::Test {
   CTaliroDoc doc;
 };
 
-// Random commands of random changes, the list read (its holes closed) at random moments, and
+// Random commands of random changes, the holes closed (as a save does) at random moments, and
 // single changes outside any batch between them: undoing every step walks back through every
 // state the document passed, redoing walks forward again.
 TEST_F(UndoWalk, RandomCommandsWalkBackAndForwardThroughEveryState) {
@@ -275,7 +318,6 @@ TEST_F(UndoWalk, RandomCommandsWalkBackAndForwardThroughEveryState) {
     const auto pick = [&random](size_t n) {
       return std::uniform_int_distribution<size_t>(0, n - 1)(random);
     };
-    // Not read from the list: that would close its holes.
     const auto someId = [&]() { return static_cast<int32_t>(1 + pick(doc.LastOperationId() + 1)); };
     std::vector<DocumentData> states{WithoutCounters(doc.Data())};
     int day = 0;
@@ -308,11 +350,11 @@ TEST_F(UndoWalk, RandomCommandsWalkBackAndForwardThroughEveryState) {
           case 9:
             if (pick(8) == 0) doc.DeleteAllOperations();
             break;
-          case 10: (void)doc.Operations(); break;  // a read inside the command closes holes
+          case 10: (void)doc.Data(); break;  // a save inside the command closes holes
         }
         if (!batch) break;
       }
-      if (pick(2) == 0) (void)doc.Operations().size();
+      if (pick(2) == 0) (void)doc.Data();
       scope.reset();
       if (WithoutCounters(doc.Data()) != states.back())
         states.push_back(WithoutCounters(doc.Data()));
@@ -323,7 +365,7 @@ TEST_F(UndoWalk, RandomCommandsWalkBackAndForwardThroughEveryState) {
     for (size_t i = states.size() - 1; i-- > 0;) {
       ASSERT_TRUE(doc.Undo());
       ASSERT_EQ(WithoutCounters(doc.Data()), states[i]) << "after undoing to state " << i;
-      if (i % 3 == 0) (void)doc.Operations();
+      if (i % 3 == 0) (void)doc.Data();
     }
     EXPECT_FALSE(doc.CanUndo());
     for (size_t i = 1; i < states.size(); ++i) {

@@ -370,6 +370,59 @@ TEST_F(CategoryDialogsTest, ChooserKeepsTheCallersCategory) {
   }
 }
 
+TEST_F(CategoryDialogsTest, ChooserTakesTheHighlightedCategoryByTheKeys) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool againCloses;  // the same key on the category just chosen
+  };
+  for (const Case& c : {Case{"Enter", Qt::Key_Return, {}, true},
+                        Case{"Enter of the keypad", Qt::Key_Enter, Qt::KeypadModifier, true},
+                        Case{"Space", Qt::Key_Space, {}, false}}) {
+    SCOPED_TRACE(c.name);
+    Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
+    dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
+      auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
+      auto& name = *Find<QLabel>(d, Chooser::kNameBoxId);
+      tree.setCurrentItem(ItemNamed(tree, "Б"));
+      QTest::keyClick(&tree, c.key, c.modifiers);
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(name.text().toStdString(), "Б");
+      QTest::keyClick(&tree, Qt::Key_Up);  // only highlights
+      EXPECT_EQ(name.text().toStdString(), "Б");
+      QTest::keyClick(&tree, c.key, c.modifiers);
+      EXPECT_EQ(name.text().toStdString(), "А");
+      QTest::keyClick(&tree, c.key, c.modifiers);
+      EXPECT_EQ(d.isVisible(), !c.againCloses);
+      if (d.isVisible()) QTest::keyClick(&tree, Qt::Key_Return);
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(dialogs_.Run(chooser), QDialog::Accepted);
+    EXPECT_EQ(chooser.ChosenCategory(), 2);
+  }
+}
+
+TEST_F(CategoryDialogsTest, NewCategoryTakesItsParentByTheKeys) {
+  NewDlg dlg(doc_, prompter_, CategoryDlgMode::New, -1, nullptr);
+  dialogs_.Expect(NewDlg::kDialogId, [&](QDialog& d) {
+    Find<QLineEdit>(d, NewDlg::kNameId)->setText(QStringLiteral("Плодове"));
+    Find<QCheckBox>(d, NewDlg::kSubcategoryId)->click();
+    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
+    tree.setCurrentItem(ItemNamed(tree, "Б"));
+    QTest::keyClick(&tree, Qt::Key_Space);
+    EXPECT_EQ(Find<QLabel>(d, NewDlg::kParentBoxId)->text().toStdString(), "Б");
+    QTest::keyClick(&tree, Qt::Key_Up);
+    QTest::keyClick(&tree, Qt::Key_Return);  // chooses А, creates nothing yet
+    EXPECT_EQ(Find<QLabel>(d, NewDlg::kParentBoxId)->text().toStdString(), "А");
+    EXPECT_EQ(doc_.Categories().size(), 3u);
+    QTest::keyClick(&tree, Qt::Key_Return);  // on the parent chosen: "&създай"
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(dialogs_.Run(dlg), QDialog::Accepted);
+  EXPECT_EQ(doc_.GetCategoryParent(4), 2);
+}
+
 TEST_F(CategoryDialogsTest, TheItemUnderTheMouseIsHighlighted) {
   Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
   chooser.show();

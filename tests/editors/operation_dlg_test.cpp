@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/clock.h"
@@ -119,6 +124,192 @@ TEST_F(OperationDlgTest, ForeignPaymentArithmeticAndTheLastRate) {
   EXPECT_EQ(store.GetString("Settings", "LastFixingUSD", ""), "2.000000");
 }
 
+// What the user meets with the mouse and the keys, on the shown dialog.
+class ShownOperationDlgTest : public OperationDlgTest {
+ protected:
+  std::unique_ptr<COperationDlg> Show() {
+    auto dlg = Open();
+    dlg->show();
+    dlg->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    return dlg;
+  }
+  static void MouseClick(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  }
+  // Opens the drop-down list and clicks the currency in it.
+  static void MouseChooseCurrency(QDialog& d, const QString& code) {
+    auto* combo = Find<QComboBox>(d, opdlg::kCurrency);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    const QRect item = list->visualRect(combo->model()->index(combo->findText(code), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    ASSERT_FALSE(list->isVisible());
+    ASSERT_EQ(combo->currentText(), code);
+  }
+  // Keys go where the focus is, as they do for the user.
+  static void TypeHere(const QString& text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+  }
+};
+
+TEST_F(ShownOperationDlgTest, TheValueFieldFollowsACurrencyChosenWithTheMouse) {
+  auto dlg = Show();
+  MouseClick(Field(*dlg, opdlg::kAmount));
+  TypeHere(u"100"_s);
+  MouseChooseCurrency(*dlg, u"USD"_s);
+  CNumericEdit* value = Field(*dlg, opdlg::kValue);
+  EXPECT_TRUE(value->isEnabled());
+  MouseClick(value);
+  EXPECT_EQ(QApplication::focusWidget(), value);
+  TypeHere(u"200"_s);
+  EXPECT_EQ(Field(*dlg, opdlg::kAmount)->text(), u"100"_s);
+  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"2.000000"_s);
+
+  // Back to BGL with the mouse: the field is shut again, and a later choice by the keys or
+  // the wheel opens it as well.
+  MouseChooseCurrency(*dlg, u"BGL"_s);
+  EXPECT_FALSE(value->isEnabled());
+  auto* combo = Find<QComboBox>(*dlg, opdlg::kCurrency);
+  combo->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(combo, Qt::Key_Down);
+  ASSERT_EQ(combo->currentText(), u"USD"_s);
+  EXPECT_TRUE(value->isEnabled());
+  QTest::keyClick(combo, Qt::Key_Up);
+  ASSERT_EQ(combo->currentText(), u"BGL"_s);
+  EXPECT_FALSE(value->isEnabled());
+  QWheelEvent down(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(combo, &down);
+  ASSERT_EQ(combo->currentText(), u"USD"_s);
+  EXPECT_TRUE(value->isEnabled());
+
+  // A payment in USD loaded for change after BGL was chosen from the list.
+  Click(*dlg, opdlg::kAddChange);
+  MouseChooseCurrency(*dlg, u"BGL"_s);
+  ASSERT_FALSE(value->isEnabled());
+  Find<QTableWidget>(*dlg, opdlg::kPayments)->selectRow(0);
+  Click(*dlg, opdlg::kEdit);
+  ASSERT_EQ(combo->currentText(), u"USD"_s);
+  EXPECT_TRUE(value->isEnabled());
+}
+
+TEST_F(ShownOperationDlgTest, OneClickOnSaveRightAfterTheChooserClosesSaves) {
+  auto dlg = Show();
+  Field(*dlg, opdlg::kDescr)->setText(u"Наем"_s);
+  MouseClick(Field(*dlg, opdlg::kAmount));
+  TypeHere(u"10"_s);
+  MouseClick(Find<QPushButton>(*dlg, opdlg::kAddChange));
+  dialogs.Expect(CCategoryChooserDlg::kDialogId, [](QDialog& chooser) {
+    auto* tree = chooser.findChild<QTreeWidget*>(QString::fromLatin1(CCategoryChooserDlg::kTreeId));
+    ASSERT_NE(tree, nullptr);
+    const QPoint at = tree->visualItemRect(tree->topLevelItem(0)).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+    MouseClick(
+        chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId)));
+  });
+  MouseClick(Find<QPushButton>(*dlg, opdlg::kChooseCategory));
+  EXPECT_EQ(dlg->ChosenCategory(), 1);
+  MouseClick(Find<QPushButton>(*dlg, opdlg::kOk));
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(doc.GetOperationCount(), 1);
+}
+
+TEST_F(ShownOperationDlgTest, TabReachesTheTypeAsOneStopTheCheckedButton) {
+  for (const char* checked : {opdlg::kIncome, opdlg::kExpense}) {
+    SCOPED_TRACE(checked);
+    auto dlg = Show();
+    Find<QRadioButton>(*dlg, checked)->setChecked(true);
+    const auto tab = [](Qt::Key key) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      return QApplication::focusWidget()->objectName().toStdString();
+    };
+    Field(*dlg, opdlg::kDescr)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tab(Qt::Key_Tab), opdlg::kDate);
+    EXPECT_EQ(tab(Qt::Key_Tab), checked);
+    EXPECT_EQ(tab(Qt::Key_Tab), opdlg::kAmount);
+    EXPECT_EQ(tab(Qt::Key_Backtab), checked);
+    EXPECT_EQ(tab(Qt::Key_Backtab), opdlg::kDate);
+  }
+  // The arrow keys move the choice, and the stop follows it.
+  auto dlg = Show();
+  Find<QRadioButton>(*dlg, opdlg::kIncome)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_TRUE(Find<QRadioButton>(*dlg, opdlg::kExpense)->isChecked());
+  Field(*dlg, opdlg::kAmount)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), opdlg::kExpense);
+}
+
+// Dark pixels a button shows while it has the focus and not while another control has it.
+int FocusMarkPixels(QPushButton& button, QWidget& elsewhere) {
+  elsewhere.setFocus(Qt::TabFocusReason);
+  const QImage without = button.grab().toImage();
+  button.setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(button.hasFocus());
+  const QImage with = button.grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y) && qGray(with.pixel(x, y)) < 96) ++dark;
+  return dark;
+}
+
+TEST_F(ShownOperationDlgTest, EveryButtonShowsWhenItHasTheFocus) {
+  auto dlg = Show();
+  int checked = 0;
+  for (QPushButton* button : dlg->findChildren<QPushButton*>()) {
+    if (!button->isVisible() || !button->isEnabled()) continue;
+    SCOPED_TRACE(button->objectName().toStdString());
+    // A dotted frame: at least a quarter of the way round the button.
+    EXPECT_GE(FocusMarkPixels(*button, *Field(*dlg, opdlg::kDescr)),
+              (button->width() + button->height()) / 2);
+    ++checked;
+  }
+  // The picture buttons, "...", "?", the two saves and "отказ".
+  EXPECT_EQ(checked, 7);
+}
+
+TEST_F(ShownOperationDlgTest, ThePaymentListShowsItsColumnsWhole) {
+  auto dlg = Show();
+  auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  // Enough payments for a vertical scroll bar, with wide numbers.
+  for (int i = 0; i < 12; ++i) {
+    Type(*dlg, opdlg::kAmount, u"99999.99"_s);
+    Click(*dlg, opdlg::kAddChange);
+  }
+  // The scroll bars follow the rows through posted events.
+  for (int i = 0; i < 10 && !list->verticalScrollBar()->isVisible(); ++i)
+    QApplication::processEvents();
+  ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  QHeaderView* header = list->horizontalHeader();
+  EXPECT_LE(header->length(), list->viewport()->width());
+  for (int c = kPayColAmount; c <= kPayColPaid; ++c) {
+    SCOPED_TRACE(header->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+    EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+    EXPECT_GT(header->sectionSize(c),
+              list->fontMetrics().horizontalAdvance(list->item(0, c)->text()));
+  }
+}
+
+TEST_F(ShownOperationDlgTest, WithALargeFontThePaymentListStillNeverScrollsSideways) {
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPointSize(16);
+  QApplication::setFont(large);
+  auto dlg = Show();
+  QApplication::setFont(before);
+  auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  EXPECT_LE(list->horizontalHeader()->length(), list->width() - 2 * list->frameWidth() - scrollBar);
+  for (int c = kPayColAmount; c <= kPayColPaid; ++c) EXPECT_GT(list->columnWidth(c), 0);
+}
+
 TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
   auto dlg = Open(0, 0, 0);
   prompter.ExpectMessage("Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop,
@@ -138,9 +329,29 @@ TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
   EXPECT_EQ(doc.GetOperationCount(), 0);
 }
 
+// The add/change button refuses what would be kept as 0.00 and what is beyond the bound.
+TEST_F(OperationDlgTest, AmountsThatCannotBeKeptAreRefused) {
+  auto dlg = Open(0, 0, 0);
+  const auto table = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  prompter.ExpectMessage("Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop,
+                         MsgResult::Ok);
+  Type(*dlg, opdlg::kAmount, u"0.004"_s);
+  Click(*dlg, opdlg::kAddChange);
+  prompter.ExpectMessage("Сумата е твърде голяма (най-много 1000000000000).", "Грешни данни",
+                         MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  Type(*dlg, opdlg::kAmount, u"1000000000000.5"_s);
+  Click(*dlg, opdlg::kAddChange);
+  EXPECT_EQ(table->rowCount(), 0);
+  prompter.VerifyDone();
+  Type(*dlg, opdlg::kAmount, u"0.005"_s);
+  Click(*dlg, opdlg::kAddChange);
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(Row(*dlg, 0)[kPayColAmount], u"0.01"_s);
+}
+
 TEST_F(OperationDlgTest, AStoredForeignPaymentIsListedWithItsRateAndNeverProposesOne) {
   doc.AddOperation(clock.Now(), Cp("Пътуване"), 2, 1, 10, 1, 15, Cp("бележка"), 1, 0);
-  doc.SetFixingSuggestMode(1);
+  doc.GetSettings().SetFixingSuggestMode(1);
   auto dlg = Open(0, 1, 0);
   EXPECT_TRUE(Find<QPushButton>(*dlg, opdlg::kSaveAndAdd)->isHidden());
   EXPECT_EQ(Row(*dlg, 0), (QStringList{u"1"_s, u"10.00"_s, u"USD"_s, u"15.00"_s, u"1.500000"_s,
@@ -194,7 +405,7 @@ TEST_F(OperationDlgTest, EditedRowDeletedLeavesAddChangeIdleAndSavingAsks) {
 }
 
 TEST_F(OperationDlgTest, ProposedRateOnCurrencySelectionAndTheTypeOfANewOperation) {
-  doc.SetFixingSuggestMode(1);
+  doc.GetSettings().SetFixingSuggestMode(1);
   doc.SetLastRate(1, 1.8);
   doc.GetSettings().SetLastOpType(1);
   auto dlg = Open();

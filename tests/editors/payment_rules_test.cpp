@@ -87,13 +87,13 @@ TEST(PaymentRules, MembersShowWithoutTrailingZeros) {
 }
 
 TEST(PaymentRules, AmountNotAboveZeroIsRefused) {
-  const auto m = CheckPaymentAmount(0.0);
+  const auto m = CheckPaymentAmount(0.0, 0.0);
   ASSERT_TRUE(m);
   EXPECT_EQ(m->text, "Не сте указали сума.");
   EXPECT_EQ(m->caption, "Липсват данни");
   EXPECT_EQ(m->icon, MsgIcon::Stop);
-  EXPECT_TRUE(CheckPaymentAmount(-3.0));
-  EXPECT_FALSE(CheckPaymentAmount(0.01));
+  EXPECT_TRUE(CheckPaymentAmount(-3.0, -3.0));
+  EXPECT_FALSE(CheckPaymentAmount(0.01, 0.01));
 }
 
 class PaymentCellsTest : public testing::Test {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <vector>
 
 #include "model/cp1251.h"
 #include "support/document_builder.h"
@@ -97,6 +99,85 @@ TEST_F(DocTest, EveryChangeMarksAndAutoSavesOnlyWhenSwitchedOn) {
   EXPECT_EQ(doc.GetOperationCount(), 0);
 }
 
+// A batch left without Commit (an exception, an early return) saves nothing, so no dialog of
+// the save can open while it unwinds; what it changed stays, modified and undoable.
+TEST_F(DocTest, ABatchEndedWithoutCommitSavesNothingButKeepsItsStep) {
+  doc.GetSettings().SetAutoSave(1);
+  for (int i = 0; i < 3; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
+  const struct {
+    const char* name;
+    bool innerCommits;
+    bool outerCommits;
+    int saves;
+  } cases[] = {
+      {"neither commits", false, false, 0},
+      {"only the inner one commits", true, false, 0},
+      {"only the outer one commits", false, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.SetModifiedFlag(false);
+    host.saves = 0;
+    const int32_t before = doc.GetOperationCount();
+    try {
+      ChangeBatch outer(doc, UndoKind::Delete);
+      {
+        ChangeBatch inner(doc);
+        doc.DeleteOperation(doc.Operations().front().id);
+        if (c.innerCommits) inner.Commit();
+      }
+      if (c.outerCommits) outer.Commit();
+      throw std::runtime_error("the command gave up");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(host.saves, c.saves);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetOperationCount(), before - 1);
+    EXPECT_EQ(doc.NextUndoKind(), UndoKind::Delete);
+    EXPECT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.GetOperationCount(), before);
+    EXPECT_TRUE(doc.Redo());
+  }
+}
+
+// Reading the list never closes the holes deletions leave: the places stay and every read
+// skips the holes.
+TEST_F(DocTest, ReadingTheListSkipsHolesWithoutMovingARecord) {
+  const struct {
+    const char* name;
+    std::vector<int32_t> deleted;
+    std::vector<int32_t> left;
+  } cases[] = {
+      {"the first", {1}, {2, 3, 4, 5}},   {"two in the middle", {2, 4}, {1, 3, 5}},
+      {"the last", {5}, {1, 2, 3, 4}},    {"all but one", {1, 2, 4, 5}, {3}},
+      {"every one", {1, 2, 3, 4, 5}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.DeleteContents();
+    for (int i = 1; i <= 5; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
+    for (const int32_t id : c.deleted) doc.DeleteOperation(id);
+    const uint64_t places = doc.OperationPlacesCount();
+    const OperationRange ops = doc.Operations();
+    std::vector<int32_t> ids;
+    for (const Operation& op : ops) ids.push_back(op.id);
+    EXPECT_EQ(ids, c.left);
+    ASSERT_EQ(ops.size(), c.left.size());
+    for (size_t i = 0; i < c.left.size(); ++i) EXPECT_EQ(ops[i].id, c.left[i]);
+    if (!c.left.empty()) {
+      EXPECT_EQ(ops.front().id, c.left.front());
+      EXPECT_EQ(ops.back().id, c.left.back());
+    }
+    for (auto it = ops.begin(); it != ops.end(); ++it) EXPECT_EQ(doc.OperationAt(it.Slot()), &*it);
+    YearStats stats;
+    (void)doc.GetYearStats(1899, stats);
+    (void)doc.IsDuplicate(Operation());
+    EXPECT_EQ(doc.OperationPlacesCount(), places);           // no read moved a record
+    EXPECT_EQ(doc.Data().operations.size(), c.left.size());  // a save closes them
+    EXPECT_NE(doc.OperationPlacesCount(), places);
+  }
+}
+
 TEST_F(DocTest, ChangeBatchSavesOnceAtTheEndAndOnlyAfterAChange) {
   doc.GetSettings().SetAutoSave(1);
   for (int i = 0; i < 4; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
@@ -107,21 +188,25 @@ TEST_F(DocTest, ChangeBatchSavesOnceAtTheEndAndOnlyAfterAChange) {
       ChangeBatch inner(doc);
       doc.DeleteOperation(1);
       doc.MarkPaid(2);
+      inner.Commit();
     }
     EXPECT_EQ(host.saves, 0);  // only the outermost batch saves
     doc.DeleteOperation(3);
     EXPECT_TRUE(doc.IsModified());
+    outer.Commit();
   }
   EXPECT_EQ(host.saves, 1);
   {
     ChangeBatch nothing(doc);
     doc.DeleteOperation(42);
+    nothing.Commit();
   }
   EXPECT_EQ(host.saves, 1);
   doc.GetSettings().SetAutoSave(0);
   {
     ChangeBatch off(doc);
     doc.DeleteOperation(4);
+    off.Commit();
   }
   EXPECT_EQ(host.saves, 1);
   doc.GetSettings().SetAutoSave(1);
@@ -316,7 +401,7 @@ TEST_F(DocTest, PasswordModesAndDeleteContents) {
   EXPECT_EQ(doc.Password(), "");
   EXPECT_EQ(doc.Unlocked(), 0);
   EXPECT_EQ(doc.CurrentPath(), "/tmp/x.tlr");
-  EXPECT_EQ(doc.GetLastFileUsed(), "/tmp/x.tlr");
+  EXPECT_EQ(doc.GetSettings().LastFileUsed(), "/tmp/x.tlr");
 }
 
 TEST(Scramble, KnownValuesTieTheFileFormat) {

@@ -106,6 +106,22 @@ TEST_F(YearDiagramTest, AYearWithoutRecordsShowsZeros) {
   EXPECT_EQ(dlg->Chart()->YMax(), 1);
 }
 
+TEST_F(YearDiagramTest, AYearWithFiguresThatCannotBeShownIsRefusedWithAMessage) {
+  Add(2004, 3, 1, 1e308);
+  Add(2004, 3, 1, 1e308);
+  Add(2005, 3, 1, 10);
+  prompter_.ExpectMessageContaining("Диаграмата за 2004 г. не може да бъде начертана", "",
+                                    MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  auto dlg = Open();
+  prompter_.VerifyDone();
+  EXPECT_EQ(dlg->Chart(), nullptr);
+  Press(*dlg, kRefresh);  // asks nothing again
+  EXPECT_EQ(dlg->Chart(), nullptr);
+  Press(*dlg, kUp);
+  ASSERT_NE(dlg->Chart(), nullptr);
+  EXPECT_EQ(dlg->Chart()->Groups()[2].Value(0), 10);
+}
+
 TEST_F(YearDiagramTest, TodaysYearOutsideTheRangeStepsOneYearOn) {
   clock_.Set(DateTime::FromCivil(2026, 2, 1));
   auto dlg = Open();

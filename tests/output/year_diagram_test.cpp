@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/cp1251.h"
 #include "model/settings_store.h"
@@ -40,6 +42,37 @@ TEST(YearDiagram, WholeValuesDropTheFractionAndSaturate) {
       {"too small", -1e12, INT32_MIN}, {"not a number", std::nan(""), 0},
   };
   for (const Row& r : rows) EXPECT_EQ(WholeChartValue(r.value), r.want) << r.name;
+}
+
+TEST(YearDiagram, AYearWithFiguresThatCannotBeShownIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* name;
+    double income, expense;  // of March, also the year's
+    bool refused;
+  } rows[] = {
+      {"ordinary", 1234.99, 0.5, false},
+      {"10^15", 1e15, 1e15, false},
+      {"just beyond 10^15", 1e15 + 0.25, 0, true},
+      {"two 1e308 make inf", inf, 0, true},
+      {"nan", 0, std::nan(""), true},
+      {"minus a huge one", 0, -1e300, true},
+  };
+  for (const Row& r : rows) {
+    YearStats stats;
+    stats.monthIncome[2] = stats.income = r.income;
+    stats.monthExpense[2] = stats.expense = r.expense;
+    stats.largest = std::max(r.income, r.expense);
+    const auto refusal = YearChartRefusal(2024, stats);
+    EXPECT_EQ(refusal.has_value(), r.refused) << r.name;
+    if (refusal) {
+      EXPECT_NE(refusal->find("2024"), std::string::npos) << *refusal;
+    }
+  }
+  // A month beyond the bound whose year's figures alone would pass.
+  YearStats stats;
+  stats.monthExpense[11] = -1e16;
+  EXPECT_TRUE(YearChartRefusal(2024, stats));
 }
 
 TEST(YearDiagram, Steps) {
@@ -83,6 +116,8 @@ TEST(YearDiagram, PictureCommandLines) {
        false},
       {"unknown option", {"--chart-png", "o.png", "--year", "2024", "--landscape", "d"}, false},
       {"no value", {"d", "--chart-png"}, false},
+      {"force", {"--chart-png", "o.png", "--force", "--year", "2024", "d.tlr"}, true},
+      {"force with a value", {"--chart-png", "o.png", "--force=1", "--year", "2024", "d"}, false},
   };
   for (const Row& r : rows) {
     EXPECT_TRUE(WantsChartPicture(r.args)) << r.name;
@@ -98,6 +133,8 @@ TEST(YearDiagram, PictureCommandLines) {
   const auto least = std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[0].args));
   EXPECT_EQ(least.width, 700);
   EXPECT_EQ(least.height, 400);
+  EXPECT_FALSE(least.force);
+  EXPECT_TRUE(std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[14].args)).force);
   EXPECT_FALSE(WantsChartPicture({"--print-pdf", "x.pdf", "d.tlr"}));
 }
 

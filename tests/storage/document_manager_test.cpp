@@ -11,6 +11,7 @@
 
 #include "model/cp1251.h"
 #include "support/other_program.h"
+#include "support/planted.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -77,7 +78,7 @@ class DocumentManagerTest : public testing::Test {
     return path;
   }
 
-  std::string Serialized() const { return SerializeDocument(doc.Data()); }
+  std::string Serialized() { return SerializeDocument(doc.Data()); }
 
   MemorySettingsStore store;
   FixedClock clock;
@@ -194,7 +195,7 @@ TEST_F(DocumentManagerTest, AutoSaveAsksAnUntitledDocumentForANameAtEveryChangeU
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(manager->WindowCaption(), "Taliro - home.tlr");
   EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});
-  EXPECT_EQ(doc.GetLastFileUsed(), path);
+  EXPECT_EQ(doc.GetSettings().LastFileUsed(), path);
 
   doc.AddCurrency("GBP");  // now saved without a word
   EXPECT_FALSE(doc.IsModified());
@@ -298,26 +299,33 @@ TEST_F(DocumentManagerTest, ABackupThatCannotBeCreatedLeavesOnlyANote) {
   const std::string path = SavedAndChanged("home.tlr");
   manager->WaitForBackups();
   poster.RunPending();
+  const std::string planted = "на мястото му има символна връзка и тя е оставена непокътната";
   struct Case {
     const char* name;
     std::string backupDir;
     std::string cause;
+    std::optional<Planted> link = std::nullopt;  // another user's, at the copy's name
   } cases[] = {
       {"the folder is gone", dir.File("unplugged/"), "папката не съществува"},
       {"a folder stands in the copy's place", "", "това е папка, а не файл"},
       {"a read-only copy is kept as it is", "", "няма права за запис"},
+      {"a link to another file is not followed", "", planted, Planted::LinkToFile},
+      {"a dangling link is not followed", "", planted, Planted::DanglingLink},
   };
+  const std::string victim = dir.File("notes.txt");
   int change = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     doc.GetSettings().SetBackupDir(c.backupDir);
     const std::string bak = BackupPath(path, c.backupDir);
     std::filesystem::remove_all(bak);
+    std::filesystem::remove(victim);
     if (c.cause == "това е папка, а не файл") std::filesystem::create_directory(bak);
     if (c.cause == "няма права за запис") {
       WriteFileBytes(bak, "old copy");
       std::filesystem::permissions(bak, std::filesystem::perms::owner_read);
     }
+    if (c.link) Plant(*c.link, bak, victim);
     listener.notes.clear();
     doc.AddCurrency("C" + std::to_string(++change));
     ASSERT_TRUE(manager->Save());
@@ -326,6 +334,10 @@ TEST_F(DocumentManagerTest, ABackupThatCannotBeCreatedLeavesOnlyANote) {
     EXPECT_FALSE(doc.IsModified());
     ASSERT_EQ(listener.notes.size(), 1u);
     EXPECT_EQ(listener.notes[0], "Резервното копие не е записано: " + c.cause + " (" + bak + ").");
+    if (c.link) {
+      EXPECT_TRUE(LeftAsPlanted(*c.link, bak, victim));
+    }
+    EXPECT_EQ(ReadFileBytes(path), Serialized());
     std::filesystem::remove_all(bak);
   }
   manager->RemoveListener(&listener);
@@ -467,14 +479,14 @@ TEST_F(DocumentManagerTest, ARelativePathIsRememberedInFull) {
   std::filesystem::current_path(old);
   ASSERT_TRUE(opened);
   EXPECT_EQ(manager->PathName(), dir.File("rel.tlr"));
-  EXPECT_EQ(doc.GetLastFileUsed(), dir.File("rel.tlr"));
+  EXPECT_EQ(doc.GetSettings().LastFileUsed(), dir.File("rel.tlr"));
 }
 
 // ---------------------------------------------------------------- opening at start-up
 
 TEST_F(DocumentManagerTest, AutoOpenOfAMissingLastFile) {
   const std::string missing = dir.File("deleted.tlr");
-  doc.SetAutoOpen(1);
+  doc.GetSettings().SetAutoOpen(1);
   doc.GetSettings().SetLastFileUsed(missing);
   prompter.ExpectMessageContaining("Файлът „" + missing + "“ не може да бъде отворен", "",
                                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
@@ -497,7 +509,7 @@ TEST_F(DocumentManagerTest, AutoOpenOpensTheLastFileOnlyWhenSwitchedOn) {
   EXPECT_FALSE(manager->AutoOpenLastFile());  // "AutoOpen" is 0
   EXPECT_EQ(manager->PathName(), "");
 
-  doc.SetAutoOpen(1);
+  doc.GetSettings().SetAutoOpen(1);
   manager.emplace(doc, prompter, poster);  // the next run
   EXPECT_TRUE(manager->AutoOpenLastFile());
   EXPECT_EQ(manager->PathName(), path);
@@ -561,6 +573,73 @@ TEST_F(DocumentManagerTest, ADocumentAnotherProgramHasOpenIsNeitherOpenedNorSave
   other.Kill();
   ASSERT_TRUE(manager->Open(theirs));
   EXPECT_EQ(manager->Mark().MarkPath(), dir.File(".theirs.tlr.in-use"));
+}
+
+// Something at the mark's name that is no mark cannot say whether the document is open
+// elsewhere: the user is asked, No is the default, and the thing is left as it is.
+TEST_F(DocumentManagerTest, WhatStandsAtTheMarksPlaceIsAskedAbout) {
+  for (const Planted what : {Planted::Pipe, Planted::UnwritablePipe, Planted::LinkToFile,
+                             Planted::DanglingLink, Planted::Folder}) {
+    SCOPED_TRACE(ToString(what));
+    TempDir caseDir;
+    const std::string path = caseDir.File("home.tlr");
+    WriteFileBytes(path, OneCurrencyFile(1.4));
+    const std::string markPath = caseDir.File(".home.tlr.in-use");
+    const std::string victim = caseDir.File("notes.txt");
+    Plant(what, markPath, victim);
+    const std::string question = "Не може да се установи дали документът „" + path +
+                                 "“ се използва от друга програма: „" + markPath +
+                                 "“ не е обикновен файл.\nАко и друга програма го променя, "
+                                 "промените на едната ще бъдат загубени.\n";
+    ASSERT_TRUE(manager->New());
+    {
+      PipeWatchdog watchdog(markPath);
+      prompter.ExpectMessage(question + "Желаете ли все пак да отворите документа?", "",
+                             MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, MsgResult::No);
+      EXPECT_FALSE(manager->Open(path));
+      EXPECT_EQ(manager->PathName(), "");
+      EXPECT_TRUE(doc.Currencies().empty());
+
+      prompter.ExpectMessage(question + "Желаете ли все пак да отворите документа?", "",
+                             MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, MsgResult::Yes);
+      EXPECT_TRUE(manager->Open(path));
+      EXPECT_FALSE(watchdog.Fired()) << "waited on the pipe";
+    }
+    EXPECT_EQ(manager->PathName(), path);
+    EXPECT_EQ(doc.Currencies().size(), 1u);
+    EXPECT_FALSE(manager->Mark().Held());
+    EXPECT_TRUE(LeftAsPlanted(what, markPath, victim));
+    prompter.VerifyDone();
+  }
+}
+
+TEST_F(DocumentManagerTest, SavingAsOverADocumentWhoseMarkCannotTellAsksFirst) {
+  const std::string path = SavedAndChanged("home.tlr");
+  const std::string theirs = dir.File("theirs.tlr");
+  WriteFileBytes(theirs, "theirs");
+  std::filesystem::create_directory(dir.File(".theirs.tlr.in-use"));
+  const std::string question = "Не може да се установи дали документът „" + theirs +
+                               "“ се използва от друга програма: „" +
+                               dir.File(".theirs.tlr.in-use") +
+                               "“ не е обикновен файл.\nАко и друга програма го променя, "
+                               "промените на едната ще бъдат загубени.\nЖелаете ли все пак да "
+                               "го запишете на негово място?";
+  prompter.ExpectSaveFile(theirs);
+  prompter.ExpectMessage(question, "", MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation,
+                         MsgResult::No);
+  EXPECT_FALSE(manager->SaveAs());
+  EXPECT_EQ(ReadFileBytes(theirs), "theirs");
+  EXPECT_EQ(manager->PathName(), path);
+  EXPECT_TRUE(doc.IsModified());
+
+  prompter.ExpectSaveFile(theirs);
+  prompter.ExpectMessage(question, "", MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation,
+                         MsgResult::Yes);
+  EXPECT_TRUE(manager->SaveAs());
+  EXPECT_EQ(ReadFileBytes(theirs), Serialized());
+  EXPECT_EQ(manager->PathName(), theirs);
+  EXPECT_FALSE(manager->Mark().Held());
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File(".theirs.tlr.in-use")));
 }
 
 TEST_F(DocumentManagerTest, WhatIsNoDocumentFileIsRefusedAtOnce) {

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -397,7 +399,78 @@ TEST_F(FileFormatFiles, EveryBufferSizeReadsTheSame) {
       EXPECT_EQ(r.error, expected.error);
       EXPECT_EQ(r.data, expected.data);
     }
+    // A stream's bytes, in blocks of any size, read the same too.
+    for (const size_t block : {size_t{1}, size_t{7}, size_t{4096}, kStreamBlockSize}) {
+      SCOPED_TRACE(std::to_string(cut) + " bytes in blocks of " + std::to_string(block));
+      StreamBytes stream(block);
+      stream.Append(std::string_view(bytes).substr(0, cut));
+      const ReadResult r = ReadDocumentStream(std::move(stream), yes, kMinReadBuffer + 3);
+      EXPECT_EQ(r.status, expected.status);
+      EXPECT_EQ(r.error, expected.error);
+      EXPECT_EQ(r.data, expected.data);
+    }
   }
+}
+
+// Reading a stream holds at most its bound and one block, and stops one byte past the bound.
+TEST_F(FileFormatFiles, AStreamIsRefusedAsSoonAsItPassesItsBound) {
+  constexpr uint64_t kBound = 5000;
+  constexpr size_t kBlock = 1024;
+  const auto through = [](uint64_t bytes, StreamBytes& into, int& error) {
+    // A socket rather than a pipe: the writer learns that the reader left without a SIGPIPE.
+    int fds[2];
+    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    std::thread writer([&] {
+      const std::string chunk(1000, 'x');
+      for (uint64_t done = 0; done < bytes;) {
+        const ssize_t n = ::send(fds[1], chunk.data(),
+                                 std::min<uint64_t>(chunk.size(), bytes - done), MSG_NOSIGNAL);
+        if (n <= 0) break;  // the reader stopped and closed its end
+        done += static_cast<uint64_t>(n);
+      }
+      ::close(fds[1]);
+    });
+    const StreamEnd end = ReadStream(fds[0], kBound, into, error);
+    ::close(fds[0]);
+    writer.join();
+    return end;
+  };
+  const struct {
+    const char* name;
+    uint64_t bytes;
+    StreamEnd end;
+    uint64_t size;
+  } cases[] = {
+      {"empty", 0, StreamEnd::Whole, 0},
+      {"a block", kBlock, StreamEnd::Whole, kBlock},
+      {"the bound", kBound, StreamEnd::Whole, kBound},
+      {"one byte more", kBound + 1, StreamEnd::TooLong, kBound + 1},
+      {"far more", 200000, StreamEnd::TooLong, kBound + 1},
+  };
+  for (const auto& c : cases) {
+    StreamBytes bytes(kBlock);
+    int error = 0;
+    EXPECT_EQ(through(c.bytes, bytes, error), c.end) << c.name;
+    EXPECT_EQ(bytes.Size(), c.size) << c.name;
+    EXPECT_LE(bytes.Held(), kBound + kBlock) << c.name;
+    EXPECT_EQ(error, 0) << c.name;
+  }
+
+  StreamBytes endless(kBlock);
+  int error = 0;
+  const int zero = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(zero, 0);
+  EXPECT_EQ(ReadStream(zero, kBound, endless, error), StreamEnd::TooLong);
+  ::close(zero);
+  EXPECT_EQ(endless.Size(), kBound + 1);
+  EXPECT_LE(endless.Held(), kBound + kBlock);
+
+  const int folder = ::open(dir.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  StreamBytes none(kBlock);
+  EXPECT_EQ(ReadStream(folder, kBound, none, error), StreamEnd::Failed);
+  EXPECT_EQ(error, EISDIR);
+  ::close(folder);
 }
 
 TEST_F(FileFormatFiles, NamedPipeWithoutWriterIsRefusedAtOnce) {

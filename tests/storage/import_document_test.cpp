@@ -39,7 +39,7 @@ class ImportTest : public testing::Test {
     doc.AddCurrency("USD");
     doc.AddOperation(DateTime::FromCivil(2024, 3, 2), Cp("кафе"), 2, 1, 3.5, 0, 3.5, "", 1, 0);
   }
-  DocumentData CopyOfDocument() const { return doc.Data(); }
+  DocumentData CopyOfDocument() { return doc.Data(); }
 
   MemorySettingsStore store;
   FixedClock clock;

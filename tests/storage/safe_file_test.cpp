@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/planted.h"
 #include "support/temp_dir.h"
 
 namespace taliro {
@@ -154,6 +155,66 @@ TEST_F(SafeFile, SymbolicLinkKeepsPointingAtItsTarget) {
   EXPECT_EQ(ReadFileBytes((dir / "real" / "doc.tlr").string()), "new");
   EXPECT_TRUE(fs::is_symlink(dir / "dangling.tlr"));
   EXPECT_EQ(ReadFileBytes((dir / "real" / "later.tlr").string()), "born");
+}
+
+// A backup copy in a folder that others write too (sticky, as such folders are): whatever
+// another user put at its name stays as it is, and so does what a link there leads to.
+TEST_F(SafeFile, ABackupReplacesOnlyTheUsersOwnRegularFile) {
+  enum class There { Nothing, OwnCopy, OthersCopy, PlantedThing };
+  struct Case {
+    const char* name;
+    There there;
+    Planted planted = Planted::Pipe;
+    const char* reason = nullptr;  // nothing: written
+  } cases[] = {
+      {"no copy yet", There::Nothing},
+      {"the user's own copy", There::OwnCopy},
+      {"a link to another file", There::PlantedThing, Planted::LinkToFile, "символна връзка"},
+      {"a dangling link", There::PlantedThing, Planted::DanglingLink, "символна връзка"},
+      {"a pipe", There::PlantedThing, Planted::Pipe, "не е обикновен файл"},
+      {"another user's copy", There::OthersCopy, Planted::Pipe, "е на потребителя „nobody“"},
+  };
+  const fs::path shared = dir / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::string victim = (dir / "notes.txt").string();
+  const std::string bak = (shared / "home.tlr.bak").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Only the superuser can give a file away.
+    if (c.there == There::OthersCopy && ::geteuid() != 0) continue;
+    fs::remove(bak);
+    fs::remove(victim);
+    switch (c.there) {
+      case There::Nothing: break;
+      case There::OwnCopy: WriteFileBytes(bak, "old"); break;
+      case There::OthersCopy:
+        WriteFileBytes(bak, "theirs");
+        ASSERT_EQ(::chown(bak.c_str(), 65534, 65534), 0);
+        break;
+      case There::PlantedThing: Plant(c.planted, bak, victim); break;
+    }
+    std::string error;
+    WriteFailure failure = WriteFailure::None;
+    const bool written = WriteBackupSafely(bak, "copy", error, failure);
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(shared)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"home.tlr.bak"});
+    if (c.reason == nullptr) {
+      EXPECT_TRUE(written) << error;
+      EXPECT_EQ(ReadFileBytes(bak), "copy");
+      continue;
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(failure, WriteFailure::CannotCreate);
+    EXPECT_EQ(error.rfind("Файлът „" + bak + "“ не може да бъде записан: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    if (c.there == There::PlantedThing) {
+      EXPECT_TRUE(LeftAsPlanted(c.planted, bak, victim));
+    } else {
+      EXPECT_EQ(ReadFileBytes(bak), "theirs");
+    }
+  }
 }
 
 TEST_F(SafeFile, FailureLeavesTheOldFileWholeAndNoTemporary) {

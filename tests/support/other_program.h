@@ -11,6 +11,9 @@ namespace taliro {
 class OtherProgram {
  public:
   explicit OtherProgram(const std::string& document);
+  // The program of another user (only the superuser can start one; the folder must let that
+  // user make the mark).
+  OtherProgram(const std::string& document, uid_t user, gid_t group);
   ~OtherProgram();
   OtherProgram(const OtherProgram&) = delete;
   OtherProgram& operator=(const OtherProgram&) = delete;

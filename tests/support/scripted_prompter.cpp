@@ -13,7 +13,8 @@ bool Offers(MsgButtons buttons, MsgResult result) {
   switch (buttons) {
     case MsgButtons::Ok: return result == MsgResult::Ok;
     case MsgButtons::OkCancel: return result == MsgResult::Ok || result == MsgResult::Cancel;
-    case MsgButtons::YesNo: return result == MsgResult::Yes || result == MsgResult::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return result == MsgResult::Yes || result == MsgResult::No;
     case MsgButtons::YesNoCancel: return result != MsgResult::Ok;
   }
   return false;
@@ -41,6 +42,7 @@ const char* ToString(MsgButtons buttons) {
     case MsgButtons::Ok: return "Ok";
     case MsgButtons::OkCancel: return "OkCancel";
     case MsgButtons::YesNo: return "YesNo";
+    case MsgButtons::YesNoDefaultNo: return "YesNoDefaultNo";
     case MsgButtons::YesNoCancel: return "YesNoCancel";
   }
   return "?";

@@ -1,6 +1,11 @@
 #include "view/core/filter_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "model/cp1251.h"
 #include "support/temp_dir.h"
@@ -66,6 +71,56 @@ TEST(FilterFile, EveryTruncationAndForeignFileIsRefusedWithTheFileName) {
   huge[17] = '\x7f';  // N far beyond the bytes left
   EXPECT_FALSE(ParseFilter(huge, "x").ok);
   EXPECT_FALSE(ReadFilterFile("/nonexistent/f.tfl").ok);
+}
+
+// ReadFilterFile in a child process, so that a read that waits fails the test instead of
+// holding up the suite: the child ends after 20 s whatever it does. The error, or "ok".
+std::string ReadInChild(const std::string& path) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    ::alarm(20);
+    const FilterReadResult r = ReadFilterFile(path);
+    const std::string said = r.ok ? "ok" : r.error;
+    const ssize_t written = ::write(channel[1], said.data(), said.size());
+    ::_exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+  }
+  ::close(channel[1]);
+  std::string said;
+  char chunk[512];
+  for (ssize_t n; (n = ::read(channel[0], chunk, sizeof chunk)) > 0;)
+    said.append(chunk, static_cast<size_t>(n));
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the reading did not end";
+  return said;
+}
+
+TEST(FilterFile, APipeADeviceOrAFolderIsRefusedAtOnce) {
+  TempDir dir;
+  const std::string pipe = dir.File("pipe.tfl");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir.File("folder.tfl");
+  std::filesystem::create_directory(folder);
+  const struct Case {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {pipe, "това е именуван канал, а не обикновен файл"},
+      {"/dev/zero", "това е устройство, а не обикновен файл"},
+      {folder, "това е папка, а не файл"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(ReadInChild(c.path), "Филтърът не може да бъде зареден от \"" + c.path +
+                                       "\": файлът не може да бъде отворен: " + c.reason + ".");
+  }
+  std::string error;
+  ASSERT_TRUE(WriteFilterFile(dir.File("f.tfl"), Sample(), error)) << error;
+  EXPECT_EQ(ReadInChild(dir.File("f.tfl")), "ok");
 }
 
 }  // namespace

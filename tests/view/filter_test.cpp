@@ -5,7 +5,9 @@
 #include <clocale>
 #include <cmath>
 #include <functional>
+#include <limits>
 
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 
@@ -196,6 +198,74 @@ TEST_F(FilterTest, TheSumsAreUnroundedUntilTheText) {
   EXPECT_EQ(r.incomeText, "0.01 BGL");
 }
 
+// Whatever a file holds, the list and the totals never show "inf", "nan" or a figure of hundreds
+// of digits.
+TEST_F(FilterTest, FiguresThatCannotBeShownAreADashInTheRowsAndTheTotals) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::string dash = Cp("—");
+  struct Case {
+    const char* name;
+    std::vector<Operation> ops;
+    std::string sumCell, sumBGLCell;  // of the first row
+    std::string income, expense, balance;
+  };
+  const Case cases[] = {
+      {"two 1e308 overflow",
+       {Op(1, At(2024, 3, 1), 1, 4, 1e308, 0, 1e308), Op(2, At(2024, 3, 1), 1, 4, 1e308, 0, 1e308)},
+       dash,
+       dash,
+       dash + " BGL",
+       "0.00 BGL",
+       dash + " BGL"},
+      {"nan",
+       {Op(1, At(2024, 3, 1), 2, 4, nan, 0, nan)},
+       dash,
+       dash,
+       "0.00 BGL",
+       dash + " BGL",
+       dash + " BGL"},
+      {"minus infinity",
+       {Op(1, At(2024, 3, 1), 2, 4, 5, 1, -inf)},
+       "5.00",
+       dash,
+       "0.00 BGL",
+       dash + " BGL",
+       dash + " BGL"},
+      {"hundreds of digits",
+       {Op(1, At(2024, 3, 1), 1, 4, -1e300, 1, 1e300)},
+       dash,
+       dash,
+       dash + " BGL",
+       "0.00 BGL",
+       dash + " BGL"},
+      {"10^15 is still shown",
+       {Op(1, At(2024, 3, 1), 1, 4, 1e15, 0, 1e15), Op(2, At(2024, 3, 1), 2, 4, 1e15, 0, -1e15)},
+       "1000000000000000.00",
+       "1000000000000000.00",
+       "1000000000000000.00 BGL",
+       "-1000000000000000.00 BGL",
+       dash + " BGL"},  // the balance passes it
+      {"just beyond 10^15",
+       {Op(1, At(2024, 3, 1), 1, 4, 1e15 + 0.25, 0, -1e15 - 0.25)},
+       dash,
+       dash,
+       dash + " BGL",
+       "0.00 BGL",
+       dash + " BGL"},
+  };
+  for (const Case& c : cases) {
+    doc.Load(Doc(c.ops));
+    const FilterResult r = ApplyFilter(doc, Year2024(), false);
+    ASSERT_FALSE(r.rows.empty()) << c.name;
+    EXPECT_EQ(MakeCellText(doc, r.rows[0], kColSum), c.sumCell) << c.name;
+    EXPECT_EQ(MakeCellText(doc, r.rows[0], kColSumBGL), c.sumBGLCell) << c.name;
+    EXPECT_EQ(r.incomeText, c.income) << c.name;
+    EXPECT_EQ(r.expenseText, c.expense) << c.name;
+    EXPECT_EQ(r.balanceText, c.balance) << c.name;
+  }
+}
+
 TEST_F(FilterTest, CurrencyModeAndLabel) {
   doc.Load(Doc({}));
   struct Case {
@@ -248,6 +318,12 @@ TEST(TotalsFromRows, SumsTheShownTextsOfTheChosenColumn) {
     EXPECT_EQ(t.balanceText, c.balance) << c.choice;
   }
   EXPECT_EQ(TotalsFromRows({}, "USD").balanceText, "0.00 USD");
+
+  // A row shown as "—" leaves its totals unknown; it never counts as 0.
+  const TotalsTexts dashed = TotalsFromRows({{p, "1.00", "2.00"}, {r, Cp("—"), Cp("—")}}, "");
+  EXPECT_EQ(dashed.incomeText, "2.00 BGL");
+  EXPECT_EQ(dashed.expenseText, Cp("—") + " BGL");
+  EXPECT_EQ(dashed.balanceText, Cp("—") + " BGL");
 }
 
 TEST_F(FilterTest, ResetCoversEveryRecordAndToday) {

@@ -53,7 +53,10 @@ TEST(ListCsv, FieldsAreQuotedOnlyWhenTheyNeedItAndFormulasAreDisarmed) {
       {"minus in a text", "-отстъпка", false, "'-отстъпка"},
       {"at", "@me", false, "'@me"},
       {"formula with a comma", "=A1,B1", false, "\"'=A1,B1\""},
+      {"tab", "\t=1+2", false, "'\t=1+2"},
+      {"carriage return first", "\r=1+2", false, "\"'\r=1+2\""},
       {"negative amount stays a number", "-12.50", true, "-12.50"},
+      {"amount beginning with a tab", "\t12.50", true, "\t12.50"},
       {"equals inside is harmless", "a=b", false, "a=b"},
   };
   for (const auto& c : cases) EXPECT_EQ(CsvField(c.text, c.amount), c.field) << c.name;

@@ -17,6 +17,7 @@
 #include <clocale>
 #include <functional>
 
+#include "lists/sort_click_state.h"
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
@@ -25,7 +26,6 @@
 #include "storage/ui_poster.h"
 #include "support/document_builder.h"
 #include "support/scripted_prompter.h"
-#include "view/core/sort_click_state.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_text.h"

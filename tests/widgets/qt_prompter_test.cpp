@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace taliro {
@@ -46,7 +51,7 @@ TEST(QtPrompter, MessageBoxesSpeakBulgarianAndAnswerWithTheButtonPressed) {
     MsgButtons buttons;
     MsgIcon icon;
     const char* texts;  // sorted
-    QString press;      // empty: Escape
+    QString press;      // empty: Escape; "\r": Enter (the default button)
     MsgResult result;
     QMessageBox::Icon qtIcon;
   } cases[] = {
@@ -56,6 +61,14 @@ TEST(QtPrompter, MessageBoxesSpeakBulgarianAndAnswerWithTheButtonPressed) {
        QMessageBox::Question},
       {MsgButtons::YesNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("Да"), MsgResult::Yes,
        QMessageBox::Warning},
+      {MsgButtons::YesNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("\r"), MsgResult::Yes,
+       QMessageBox::Warning},
+      {MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("\r"),
+       MsgResult::No, QMessageBox::Warning},
+      {MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, "Да,Не", QString(), MsgResult::No,
+       QMessageBox::Warning},
+      {MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, "Да,Не", QStringLiteral("Да"),
+       MsgResult::Yes, QMessageBox::Warning},
       {MsgButtons::Ok, MsgIcon::Stop, "OK", QStringLiteral("OK"), MsgResult::Ok,
        QMessageBox::Critical},
       {MsgButtons::OkCancel, MsgIcon::Information, "OK,Отказ", QStringLiteral("Отказ"),
@@ -78,6 +91,10 @@ TEST(QtPrompter, MessageBoxesSpeakBulgarianAndAnswerWithTheButtonPressed) {
         box->escapeButton()->click();
         return;
       }
+      if (c.press == QStringLiteral("\r")) {
+        box->defaultButton()->click();
+        return;
+      }
       for (QAbstractButton* b : box->buttons())
         if (b->text() == c.press) b->click();
     });
@@ -86,6 +103,65 @@ TEST(QtPrompter, MessageBoxesSpeakBulgarianAndAnswerWithTheButtonPressed) {
     EXPECT_EQ(text, QStringLiteral("Текст на съобщението"));
     EXPECT_EQ(texts, c.texts);
     EXPECT_EQ(icon, c.qtIcon);
+  }
+}
+
+// A message breaks where its text breaks and nowhere else, as long as the screen is wide
+// enough for its longest line; a longer one wraps within the screen.
+TEST(QtPrompter, MessageLinesBreakOnlyWhereTheTextBreaksThem) {
+  const std::string wide(400, 'W');
+  struct Case {
+    const char* how;
+    std::string text;
+    bool fitsTheScreen;
+  } cases[] = {
+      {"the import's five lines",
+       "По време на анализирането на импортираните данни, програмата установи, че\n"
+       "структурите на категориите в двата документа не съвпадат.\n"
+       "По тази причина всички импортирани операции ще бъдат записани в нова\n"
+       "категория, автоматично създадена от програмата,\n"
+       "а за Вас остава да подредите импортираните операции по подходящ начин...",
+       true},
+      {"one long line",
+       "Резервното копие не е записано: папката не съществува (/home/u/бюджет.tlr.bak).", true},
+      {"a short line", "Сигурни ли сте?", true},
+      {"markup is text", "<b>Файлът</b> „a<b>.tlr“\nне е намерен.", true},
+      {"wider than the screen", "Начало " + wide + " край", false},
+  };
+  QtPrompter prompter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const QString text = QString::fromStdString(c.text);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int longest = 0, labelWidth = 0, labelHeight = 0, lineSpacing = 0;
+    QRect box, screen;
+    bool plain = false;
+    WhenModalShows([&](QWidget* w) {
+      auto* label = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      const QFontMetrics metrics(label->font());
+      for (const QString& line : lines)
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+      labelWidth = label->contentsRect().width();
+      labelHeight = label->contentsRect().height();
+      lineSpacing = metrics.lineSpacing();
+      plain = label->textFormat() == Qt::PlainText;
+      box = w->frameGeometry();
+      screen = w->screen()->availableGeometry();
+      qobject_cast<QMessageBox*>(w)->buttons().constFirst()->click();
+    });
+    prompter.MessageBox(c.text, "Несъвпадение", MsgButtons::Ok, MsgIcon::Exclamation);
+    EXPECT_TRUE(plain);
+    EXPECT_TRUE(screen.contains(box))
+        << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+        << " screen " << screen.width() << "x" << screen.height();
+    if (c.fitsTheScreen) {
+      EXPECT_GE(labelWidth, longest);
+      // Each line of the text is one line of the label: no room for another.
+      EXPECT_LT(labelHeight, (lines.size() + 1) * lineSpacing);
+    } else {
+      EXPECT_LT(labelWidth, longest);
+    }
   }
 }
 

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "view/core/sort_click_state.h"
+#include "lists/sort_click_state.h"
 
 #include <algorithm>
 #include <optional>

@@ -81,17 +81,18 @@ void CHelpWindow::OnContentsClicked() {
     ShowPage(item->data(Qt::UserRole).toString());
 }
 
-void CHelpWindow::OnSourceChanged() {
-  // The contents follow the page, also after a link or Back.
-  const QString page = QFileInfo(browser_->source().toLocalFile()).fileName();
+void CHelpWindow::OnSourceChanged(const QUrl& source) {
+  // The contents follow the page, also after a link or Back. The page comes from the signal:
+  // while a new page is announced, the browser's own source() still names the one before.
+  const QString page = QFileInfo(source.path()).fileName();
+  const QSignalBlocker quiet(contents_);
   for (int i = 0; i < contents_->count(); ++i) {
     if (contents_->item(i)->data(Qt::UserRole).toString() == page) {
-      const QSignalBlocker quiet(contents_);
       contents_->setCurrentRow(i);
       return;
     }
   }
-  contents_->clearSelection();
+  contents_->setCurrentItem(nullptr);
 }
 
 QtHelpTopics::QtHelpTopics(QString folder) : folder_(std::move(folder)) {}

@@ -11,6 +11,7 @@
 class QListWidget;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 
 namespace taliro {
 
@@ -33,7 +34,7 @@ class CHelpWindow final : public QWidget {
 
  private:
   void OnContentsClicked();
-  void OnSourceChanged();
+  void OnSourceChanged(const QUrl& source);
 
   QString folder_;
   QListWidget* contents_ = nullptr;

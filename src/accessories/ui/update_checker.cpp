@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "accessories/core/desktop_services.h"
-#include "commands/core/web_addresses.h"
+#include "accessories/core/web_addresses.h"
 #include "model/prompter.h"
 #include "widgets/qt_text.h"
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "accessories/core/web_addresses.h"
 #include "commands/core/command_ids.h"
-#include "commands/core/web_addresses.h"
 
 namespace taliro {
 namespace {

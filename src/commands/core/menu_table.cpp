@@ -1,7 +1,7 @@
 #include "commands/core/menu_table.h"
 
+#include "accessories/core/web_addresses.h"
 #include "commands/core/command_ids.h"
-#include "commands/core/web_addresses.h"
 
 namespace taliro {
 namespace {

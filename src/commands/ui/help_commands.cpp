@@ -2,11 +2,11 @@
 
 #include "accessories/core/calculator.h"
 #include "accessories/core/desktop_services.h"
+#include "accessories/core/web_addresses.h"
 #include "accessories/ui/about_dlg.h"
 #include "accessories/ui/tip_dlg.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
-#include "commands/core/web_addresses.h"
 #include "model/prompter.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"

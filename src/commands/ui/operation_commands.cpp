@@ -4,11 +4,11 @@
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
-#include "commands/core/record_actions.h"
 #include "editors/ui/operation_dlg.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "view/core/lock_refusal.h"
+#include "view/core/record_actions.h"
 #include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_runner.h"

@@ -2,10 +2,10 @@
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "lists/row_texts.h"
 #include "model/prompter.h"
 #include "view/core/amount_filter.h"
 #include "view/core/filter.h"
-#include "view/core/row_texts.h"
 #include "view/core/search.h"
 #include "view/ui/amount_filter_dlg.h"
 #include "view/ui/operation_list_model.h"

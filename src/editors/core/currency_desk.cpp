@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/amounts.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
 
@@ -39,20 +40,22 @@ CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId) {
   auto& t = row.texts;
   t[kDeskColId] = std::to_string(currencyId);
   t[kDeskColCode] = doc.GetCurrencyName(currencyId);
-  t[kDeskColBalance] = FormatMoney(s.balance);
+  t[kDeskColBalance] = AmountText(s.balance);
   if (currencyId == kBaseCurrencyId) {
-    t[kDeskColAverageValue] = FormatMoney(s.balanceBGL);
+    t[kDeskColAverageValue] = AmountText(s.balanceBGL);
     t[kDeskColAverageRate] = FormatRate(1.0);
   } else {
     // Without a paid record the average rate is 0/0: the value then reads 0.00, never "nan".
     const double value = s.balance * s.averageRate;
-    t[kDeskColAverageValue] = FormatMoney(std::isfinite(value) ? value : 0.0);
+    t[kDeskColAverageValue] = std::isnan(s.averageRate) ? FormatMoney(0.0) : AmountText(value);
     const bool rated = s.balance != 0.0 && s.balanceBGL != 0.0 && std::isfinite(s.averageRate);
-    t[kDeskColAverageRate] = rated ? FormatRate(s.averageRate) : kNotAvailable;
+    t[kDeskColAverageRate] = !rated                         ? kNotAvailable
+                             : IsShownAmount(s.averageRate) ? FormatRate(s.averageRate)
+                                                            : UnshownAmountText();
   }
   t[kDeskColCount] = std::to_string(s.count);
-  t[kDeskColIncome] = FormatMoney(s.incomeSum);
-  t[kDeskColExpense] = FormatMoney(s.expenseSum);
+  t[kDeskColIncome] = AmountText(s.incomeSum);
+  t[kDeskColExpense] = AmountText(s.expenseSum);
   return row;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "lists/sort_keys.h"
 #include "model/prompter.h"
-#include "view/core/sort_keys.h"
 
 namespace taliro {
 

@@ -89,6 +89,7 @@ std::vector<int32_t> SaveOperation(CTaliroDoc& doc, const OperationInput& input,
       }
     }
   }
+  batch.Commit();
   return added;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "model/amounts.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
 
@@ -104,9 +105,18 @@ std::string PaymentTotal(const std::vector<PaymentCells>& rows) {
   return FormatMoney(total) + " ";
 }
 
-std::optional<Message> CheckPaymentAmount(double amount) {
-  if (amount > 0.0) return std::nullopt;
-  return Message{"Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop};
+std::optional<Message> CheckPaymentAmount(double amount, double value) {
+  const AmountFault sum = CheckPaymentSum(amount);
+  if (sum == AmountFault::Zero)
+    return Message{"Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop};
+  if (sum != AmountFault::None)
+    return Message{"Сумата е твърде голяма (най-много 1000000000000).", "Грешни данни",
+                   MsgButtons::Ok, MsgIcon::Stop};
+  const AmountFault worth = CheckPaymentValue(value);
+  if (worth == AmountFault::NotFinite || worth == AmountFault::TooLarge)
+    return Message{"Сумата в BGL е твърде голяма (най-много 1000000000000).", "Грешни данни",
+                   MsgButtons::Ok, MsgIcon::Stop};
+  return std::nullopt;
 }
 
 }  // namespace taliro

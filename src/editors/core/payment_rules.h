@@ -83,7 +83,8 @@ StoredPayment PaymentFromCells(const PaymentCells& cells, const CTaliroDoc& doc)
 // The sum of the value column, "%.2f " (with the trailing blank).
 std::string PaymentTotal(const std::vector<PaymentCells>& rows);
 
-// The add/change button's refusal of an amount not above 0.
-std::optional<Message> CheckPaymentAmount(double amount);
+// The add/change button's refusal of an amount that would be kept as 0.00 or less, and of an
+// amount or value that is not finite or above kLargestAmount.
+std::optional<Message> CheckPaymentAmount(double amount, double value);
 
 }  // namespace taliro

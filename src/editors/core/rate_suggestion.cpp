@@ -8,7 +8,7 @@
 namespace taliro {
 
 std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const std::string& currency) {
-  const int mode = doc.GetFixingSuggestMode();
+  const int mode = doc.GetSettings().FixingSuggestMode();
   if (mode != 1 && mode != 2) return std::nullopt;
   if (currency == doc.GetBaseCurrencyName()) return std::nullopt;
   const CurrencyStats stats = doc.GetCurrencyStats(doc.GetCurrencyId(currency));
@@ -16,7 +16,7 @@ std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const std::string
   p.rate = mode == 1 ? stats.lastRate : stats.averageRate;
   // Also refuses the NaN of an average over no paid payment.
   if (!(p.rate > 0.0)) return std::nullopt;
-  p.ask = doc.GetAskForFixingSuggestion() == 1;
+  p.ask = doc.GetSettings().AskForFixingSuggestion() == 1;
   const std::string code = Cp1251ToUtf8(currency);
   const char* which = mode == 1 ? "последния използван" : "усреднен";
   p.question = Message{std::string("Желаете ли да приложите ") + which + " курс за валутата " +

@@ -79,6 +79,8 @@ void CCategoryChooserDlg::BuildControls() {
   setMinimumSize(0, 0);
 
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CCategoryChooserDlg::OnItemDoubleClicked);
+  connect(tree_, &CCategoryTreeWidget::ItemChosenByKey, this,
+          &CCategoryChooserDlg::OnItemChosenByKey);
   connect(choose_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -108,6 +110,15 @@ void CCategoryChooserDlg::OnItemDoubleClicked(QTreeWidgetItem* item) {
   chosenCategory_ = CCategoryTreeWidget::ItemId(item);
   chosenName_ = CCategoryTreeWidget::ItemName(item);
   UpdateDisplay();
+}
+
+void CCategoryChooserDlg::OnItemChosenByKey(QTreeWidgetItem* item, bool enter) {
+  // The second Enter confirms what the first one chose.
+  if (enter && CCategoryTreeWidget::ItemId(item) == chosenCategory_ && chosenCategory_ != 0) {
+    choose_->click();
+    return;
+  }
+  OnItemDoubleClicked(item);
 }
 
 }  // namespace taliro

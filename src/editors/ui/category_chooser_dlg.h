@@ -1,7 +1,8 @@
 #pragma once
 // Picks the category of an operation from the category tree. It lies exactly over the
 // caller's window (its frame, title bar included) without a caption bar of its own, so it
-// looks like a page of the caller; a double click chooses, "избери" confirms.
+// looks like a page of the caller; a double click (or Enter or Space) chooses, "избери"
+// confirms, and so does Enter on the category already chosen.
 
 #include <QDialog>
 #include <QRect>
@@ -47,6 +48,7 @@ class CCategoryChooserDlg final : public QDialog {
   void BuildControls();
   void UpdateDisplay();
   void OnItemDoubleClicked(QTreeWidgetItem* item);
+  void OnItemChosenByKey(QTreeWidgetItem* item, bool enter);
 
   int32_t initialCategory_ = 0;
   std::string initialName_;

@@ -89,6 +89,8 @@ void CNewCategoryDlg::BuildControls() {
 
   connect(subcategory_, &QCheckBox::clicked, this, &CNewCategoryDlg::OnSubcategoryClicked);
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CNewCategoryDlg::OnParentDoubleClicked);
+  connect(tree_, &CCategoryTreeWidget::ItemChosenByKey, this,
+          &CNewCategoryDlg::OnParentChosenByKey);
   connect(create_, &QPushButton::clicked, this, &CNewCategoryDlg::OnCreate);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -119,6 +121,15 @@ void CNewCategoryDlg::OnParentDoubleClicked(QTreeWidgetItem* item) {
   ReadControls();
   edit_.parentId = CCategoryTreeWidget::ItemId(item);
   parentBox_->setText(QStringFromCp1251(CCategoryTreeWidget::ItemName(item)));
+}
+
+void CNewCategoryDlg::OnParentChosenByKey(QTreeWidgetItem* item, bool enter) {
+  // The second Enter goes on to "&създай", as in the category chooser.
+  if (enter && edit_.parentId != 0 && CCategoryTreeWidget::ItemId(item) == edit_.parentId) {
+    create_->click();
+    return;
+  }
+  OnParentDoubleClicked(item);
 }
 
 void CNewCategoryDlg::OnCreate() {

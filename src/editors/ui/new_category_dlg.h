@@ -41,6 +41,7 @@ class CNewCategoryDlg final : public QDialog {
   void ReadControls();
   void OnSubcategoryClicked();
   void OnParentDoubleClicked(QTreeWidgetItem* item);
+  void OnParentChosenByKey(QTreeWidgetItem* item, bool enter);
   void OnCreate();
 
   CTaliroDoc& doc_;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "editors/core/rate_suggestion.h"
@@ -46,6 +47,48 @@ QIcon PaymentButtonIcon(bool add) {
     p.drawLine(16, 4, 4, 16);
   }
   return QIcon(pixmap);
+}
+
+// Tab leaves the date for the next control, as the day, month and year were one field; the
+// arrow keys and the digits still move between them.
+class DateField final : public QDateEdit {
+ public:
+  using QDateEdit::QDateEdit;
+
+ protected:
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+// Each column gets its width of the table, or what its header and a wide cell need when that is
+// more; when they do not all fit beside a vertical scroll bar, the widest in excess of its need
+// gives way first, so the list never scrolls sideways and "платено" is read whole.
+void FitPaymentColumns(QTableWidget& list) {
+  const int wanted[7] = {0, 70, 50, 80, 70, 55, 0};
+  const QString wideCell[7] = {{}, u"99999.99"_s, u"BGL"_s, u"99999.99"_s, u"9.999999"_s, u"ДА"_s,
+                               {}};
+  const int cellMargins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+  int widths[7] = {};
+  int least[7] = {};
+  for (int c = kPayColAmount; c <= kPayColPaid; ++c) {
+    least[c] = std::max(list.horizontalHeader()->sectionSizeHint(c),
+                        list.fontMetrics().horizontalAdvance(wideCell[c]) + cellMargins);
+    widths[c] = std::max(wanted[c], least[c]);
+  }
+  const int available = list.width() - 2 * list.frameWidth() -
+                        list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+  int over = -available;
+  for (const int w : widths) over += w;
+  for (; over > 0; --over) {
+    int widest = kPayColAmount;
+    for (int c = kPayColAmount; c <= kPayColPaid; ++c)
+      if (widths[c] - least[c] > widths[widest] - least[widest]) widest = c;
+    // Even the needs do not fit (a large font): the widest column gives way.
+    if (widths[widest] <= least[widest])
+      for (int c = kPayColAmount; c <= kPayColPaid; ++c)
+        if (widths[c] > widths[widest]) widest = c;
+    --widths[widest];
+  }
+  for (int c = 0; c < 7; ++c) list.setColumnWidth(c, widths[c]);
 }
 
 MsgResult Ask(Prompter& prompter, const char* text) {
@@ -100,10 +143,10 @@ void COperationDlg::BuildControls() {
     return l;
   };
 
-  QGroupBox* top = group(u"кратко описание:"_s, {8, 6, 644, 84});
-  descr_ = field(top, opdlg::kDescr, {10, 22, 624, 24});
+  QGroupBox* top = group(u"кратко описание:"_s, {8, 6, 668, 84});
+  descr_ = field(top, opdlg::kDescr, {10, 22, 648, 24});
   descr_->SetTextMode(true);
-  dateEdit_ = new QDateEdit(top);
+  dateEdit_ = new DateField(top);
   dateEdit_->setObjectName(QString::fromLatin1(opdlg::kDate));
   dateEdit_->setDisplayFormat(u"dd-MM-yyyy"_s);
   dateEdit_->setCalendarPopup(true);
@@ -115,6 +158,7 @@ void COperationDlg::BuildControls() {
   expense_ = new QRadioButton(u"разход"_s, top);
   expense_->setObjectName(QString::fromLatin1(opdlg::kExpense));
   expense_->setGeometry(370, 52, 90, 24);
+  OneTabStop({income_, expense_});
 
   QGroupBox* sum = group(u"сума:"_s, {8, 94, 290, 180});
   amountEdit_ = field(sum, opdlg::kAmount, {10, 22, 160, 24});
@@ -136,10 +180,10 @@ void COperationDlg::BuildControls() {
   paidBox_->setObjectName(QString::fromLatin1(opdlg::kPaid));
   paidBox_->setGeometry(110, 124, 170, 24);
 
-  QGroupBox* list = group(u"плащания по операцията:"_s, {306, 94, 346, 270});
+  QGroupBox* list = group(u"плащания по операцията:"_s, {306, 94, 370, 270});
   payments_ = new QTableWidget(0, 7, list);
   payments_->setObjectName(QString::fromLatin1(opdlg::kPayments));
-  payments_->setGeometry(10, 22, 326, 168);
+  payments_->setGeometry(10, 22, 350, 168);
   payments_->setHorizontalHeaderLabels(
       {u"#"_s, u"сума"_s, u"валута"_s, u"сума в BGL"_s, u"курс"_s, u"платено"_s, u"inner_id"_s});
   payments_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -149,15 +193,14 @@ void COperationDlg::BuildControls() {
   payments_->setWordWrap(false);
   payments_->verticalHeader()->hide();
   payments_->verticalHeader()->setDefaultSectionSize(payments_->fontMetrics().height() + 4);
-  const int widths[7] = {0, 70, 50, 80, 70, 55, 0};
-  for (int c = 0; c < 7; ++c) payments_->setColumnWidth(c, widths[c]);
+  FitPaymentColumns(*payments_);
   payments_->setColumnHidden(kPayColId, true);
   payments_->setColumnHidden(kPayColInner, true);
-  total_ = field(list, opdlg::kTotal, {10, 196, 326, 34});
+  total_ = field(list, opdlg::kTotal, {10, 196, 350, 34});
   total_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-  edit_ = button(list, u"редакция"_s, opdlg::kEdit, {10, 236, 100, 26});
-  delete_ = button(list, u"изтрий"_s, opdlg::kDelete, {116, 236, 100, 26});
-  deleteAll_ = button(list, u"изтрий всички"_s, opdlg::kDeleteAll, {222, 236, 114, 26});
+  edit_ = button(list, u"редакция"_s, opdlg::kEdit, {10, 236, 106, 26});
+  delete_ = button(list, u"изтрий"_s, opdlg::kDelete, {122, 236, 106, 26});
+  deleteAll_ = button(list, u"изтрий всички"_s, opdlg::kDeleteAll, {234, 236, 126, 26});
 
   QGroupBox* cat = group(u"избрана категория:"_s, {8, 280, 290, 84});
   categoryBox_ = new QLabel(u"не е избрана категория"_s, cat);
@@ -167,17 +210,17 @@ void COperationDlg::BuildControls() {
   categoryBox_->setStyleSheet(u"background-color: black; color: white;"_s);
   choose_ = button(cat, u"..."_s, opdlg::kChooseCategory, {244, 26, 36, 30});
 
-  QGroupBox* notes = group(u"забележка:"_s, {8, 370, 644, 56});
-  notes_ = field(notes, opdlg::kNotes, {10, 22, 624, 24});
+  QGroupBox* notes = group(u"забележка:"_s, {8, 370, 668, 56});
+  notes_ = field(notes, opdlg::kNotes, {10, 22, 648, 24});
   notes_->SetTextMode(true);
 
   saveAndAdd_ = button(this, u"съхрани и добави нова"_s, opdlg::kSaveAndAdd, {8, 438, 200, 30});
-  help_ = button(this, u"?"_s, opdlg::kHelp, {456, 438, 34, 30});
-  ok_ = button(this, u"съхрани"_s, opdlg::kOk, {496, 438, 76, 30});
-  cancel_ = button(this, u"отказ"_s, opdlg::kCancel, {578, 438, 74, 30});
+  help_ = button(this, u"?"_s, opdlg::kHelp, {480, 438, 34, 30});
+  ok_ = button(this, u"съхрани"_s, opdlg::kOk, {520, 438, 76, 30});
+  cancel_ = button(this, u"отказ"_s, opdlg::kCancel, {602, 438, 74, 30});
   ok_->setDefault(true);
 
-  setFixedSize(660, 478);
+  setFixedSize(684, 478);
   // The rate field takes only as many characters as it shows.
   rateEdit_->setMaxLength(
       std::max(8, (rateEdit_->width() - 8) / rateEdit_->fontMetrics().horizontalAdvance(u'0')));
@@ -196,7 +239,7 @@ void COperationDlg::BuildControls() {
   connect(rateEdit_, &CNumericEdit::Changed, this, [this] { OnFieldChanged(PaymentField::Rate); });
   connect(valueEdit_, &CNumericEdit::Changed, this,
           [this] { OnFieldChanged(PaymentField::Value); });
-  connect(currency_, &QComboBox::activated, this, [this] { OnCurrencySelected(); });
+  connect(currency_, &QComboBox::activated, this, &COperationDlg::OnCurrencyChosen);
   connect(currency_, &CCurrencyCombo::PopupHidden, this, &COperationDlg::OnCurrencyListClosed);
   connect(addChange_, &QPushButton::clicked, this, &COperationDlg::OnAddChange);
   connect(clear_, &QPushButton::clicked, this, &COperationDlg::OnClear);
@@ -388,12 +431,21 @@ void COperationDlg::OnCurrencySelected() {
   }
   rateEdit_->setReadOnly(false);
   valueEdit_->setReadOnly(false);
+  // Whatever shut the field for BGL before, a foreign currency opens it.
+  valueEdit_->setEnabled(true);
   if (currentRecordId_ >= 1) return;
   if (const auto proposal = SuggestRate(doc_, prompter_, CurrencyCode(), amount_)) {
     rate_ = proposal->rate;
     value_ = proposal->value;
     ShowMembers();
   }
+}
+
+void COperationDlg::OnCurrencyChosen() {
+  OnCurrencySelected();
+  // The open list closes before its choice is taken, and a choice by the keys or the wheel
+  // closes no list: the closing rule follows the currency the user has chosen.
+  OnCurrencyListClosed();
 }
 
 void COperationDlg::OnCurrencyListClosed() {
@@ -409,7 +461,7 @@ void COperationDlg::OnCurrencyListClosed() {
 
 void COperationDlg::OnAddChange() {
   ReadMembers();
-  if (const auto refusal = CheckPaymentAmount(amount_)) {
+  if (const auto refusal = CheckPaymentAmount(amount_, value_)) {
     prompter_.Show(*refusal);
     return;
   }

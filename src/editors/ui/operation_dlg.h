@@ -106,6 +106,7 @@ class COperationDlg final : public QDialog {
   void OnFieldEntered(PaymentField field);
   void OnFieldChanged(PaymentField field);
   void OnCurrencySelected();
+  void OnCurrencyChosen();  // by the user: mouse, keys or wheel
   void OnCurrencyListClosed();
   void OnAddChange();
   void OnClear();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "lists/row_texts.h"
 #include "model/date_time.h"
-#include "view/core/row_texts.h"
 
 namespace taliro {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "model/amounts.h"
 #include "model/cp1251.h"
 
 namespace taliro {
@@ -58,6 +59,17 @@ CChartCtrl BuildYearChart(int year, const YearStats& stats) {
   return chart;
 }
 
+std::optional<std::string> YearChartRefusal(int year, const YearStats& stats) {
+  bool shown =
+      IsShownAmount(stats.largest) && IsShownAmount(stats.income) && IsShownAmount(stats.expense);
+  for (int m = 0; m < 12; ++m)
+    shown = shown && IsShownAmount(stats.monthIncome[m]) && IsShownAmount(stats.monthExpense[m]);
+  if (shown) return std::nullopt;
+  return "Диаграмата за " + std::to_string(year) +
+         " г. не може да бъде начертана: сумите в BGL на годината не са крайни числа или "
+         "надхвърлят 1000000000000000 по абсолютна стойност.";
+}
+
 int StepDiagramYear(int year, int delta) {
   const int next = year + (delta > 0 ? 1 : -1);
   const bool inside = year >= kDiagramFirstYear && year <= kDiagramLastYear;
@@ -93,9 +105,9 @@ std::variant<ChartPictureRequest, std::string> ParseChartPictureArgs(
     }
     if (name == "--print" || name == "--print-to" || name == "--print-pdf")
       return "--chart-png не може да се съчетава с " + name;
-    if (name == "--password-stdin") {
-      if (value) return "--password-stdin не приема стойност";
-      request.passwordStdin = true;
+    if (name == "--password-stdin" || name == "--force") {
+      if (value) return name + " не приема стойност";
+      (name == "--force" ? request.force : request.passwordStdin) = true;
       continue;
     }
     if (name != kChartPictureOption && name != "--year" && name != "--size")

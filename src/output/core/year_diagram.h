@@ -22,6 +22,10 @@ extern const char* const kDiagramRefreshHint;
 // values in whole numbers (fraction dropped) and the scale from 0 to the largest month.
 CChartCtrl BuildYearChart(int year, const YearStats& stats);
 
+// Why the year cannot be drawn (UTF-8): a month's figure, or the year's, is not finite or
+// beyond ±kLargestShownAmount (a file written elsewhere may hold anything). Nothing when it can.
+std::optional<std::string> YearChartRefusal(int year, const YearStats& stats);
+
 // The year after one step of the up-down control (delta +1 or -1). Inside 2000-2020 the
 // control stops at the ends; a year outside (today's, for instance) moves one year on, so the
 // shown year and the computed one never part.
@@ -30,13 +34,14 @@ int StepDiagramYear(int year, int delta);
 // A double's whole part as the chart's 32-bit value, saturated instead of overflowing.
 int32_t WholeChartValue(double value);
 
-// taliro --chart-png OUT.png --year YEAR [--size WxH] [--password-stdin] FILE
+// taliro --chart-png OUT.png --year YEAR [--size WxH] [--force] [--password-stdin] FILE
 struct ChartPictureRequest {
   std::string output;
   int year = 0;
   int width = 700;
   int height = 400;
   bool passwordStdin = false;
+  bool force = false;  // OUT.png may replace a file holding a Taliro document
   std::string document;
 };
 inline constexpr const char* kChartPictureOption = "--chart-png";

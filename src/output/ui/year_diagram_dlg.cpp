@@ -36,6 +36,12 @@ void ChartArea::SetChart(CChartCtrl chart) {
   update();
 }
 
+void ChartArea::ClearChart() {
+  chart_.reset();
+  picture_ = QImage();
+  update();
+}
+
 bool ChartArea::PictureCurrent() const {
   return chart_ && !picture_.isNull() && picture_.size() == ChartSize();
 }
@@ -192,6 +198,11 @@ bool CYearDiagramDlg::eventFilter(QObject* watched, QEvent* event) {
 void CYearDiagramDlg::Regenerate(bool compute) {
   // A document without operations leaves the figures as they were.
   if (compute) doc_.GetYearStats(year_, stats_);
+  if (const auto refusal = YearChartRefusal(year_, stats_)) {
+    area_->ClearChart();
+    if (compute) prompter_.MessageBox(*refusal, "", MsgButtons::Ok, MsgIcon::Stop);
+    return;
+  }
   area_->SetChart(BuildYearChart(year_, stats_));
 }
 

@@ -42,6 +42,7 @@ class ChartArea final : public QFrame {
  public:
   explicit ChartArea(QWidget* parent);
   void SetChart(CChartCtrl chart);
+  void ClearChart();
   const CChartCtrl* Chart() const { return chart_ ? &*chart_ : nullptr; }
   // The picture has the area's size, so what is shown is the chart.
   bool PictureCurrent() const;

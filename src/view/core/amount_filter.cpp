@@ -1,7 +1,9 @@
 #include "view/core/amount_filter.h"
 
 #include <cmath>
+#include <limits>
 
+#include "model/amounts.h"
 #include "model/text_forms.h"
 
 namespace taliro {
@@ -10,6 +12,8 @@ namespace {
 bool Within(double value, double lo, double hi) { return lo <= value && value <= hi; }
 
 double CellValue(const std::string& text) {
+  // A figure shown as "—" matches no amount.
+  if (text == UnshownAmountText()) return std::numeric_limits<double>::quiet_NaN();
   double value = 0.0;
   ParseDecimal(text, value);
   return value;

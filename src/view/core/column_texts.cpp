@@ -1,6 +1,6 @@
 #include "view/core/column_texts.h"
 
-#include "view/core/row_texts.h"
+#include "lists/row_texts.h"
 
 namespace taliro {
 

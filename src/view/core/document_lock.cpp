@@ -67,11 +67,4 @@ Message PasswordsDifferMessage() {
   return {"Двете пароли не съвпадат", "Грешка", MsgButtons::Ok, MsgIcon::Stop};
 }
 
-void WipeSecret(std::string& text) {
-  // Through a volatile pointer, so the stores are not dropped as dead before the clear.
-  volatile char* bytes = text.data();
-  for (size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
-  text.clear();
-}
-
 }  // namespace taliro

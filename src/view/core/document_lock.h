@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/prompter.h"
+#include "model/wipe_secret.h"
 
 namespace taliro {
 
@@ -39,8 +40,5 @@ LockOutcome RemoveProtection(CTaliroDoc& doc, std::string& password);
 // The set mode's check of the two fields, byte by byte.
 bool PasswordsMatch(const std::string& first, const std::string& second);
 Message PasswordsDifferMessage();
-
-// Overwrites the text's bytes before emptying it, so a password does not linger in memory.
-void WipeSecret(std::string& text);
 
 }  // namespace taliro

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
+#include "model/amounts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
@@ -99,7 +101,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
   // zeros, do not pretend to be a balance.
   if (doc.IsLocked()) return result;
 
-  const std::vector<Operation>& ops = doc.Operations();
+  const OperationRange ops = doc.Operations();
   const CategoryMatch categories(doc, state.chosenCategories, includeSubcategories);
   const DayRange range(state.dateFrom, state.dateTo);
   std::vector<Hit> hits;
@@ -107,8 +109,8 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
   bool inDayOrder = true;
   double income = 0.0;
   double expense = 0.0;
-  for (size_t i = 0; i < ops.size(); ++i) {
-    const Operation& r = ops[i];
+  for (auto it = ops.begin(); it != ops.end(); ++it) {
+    const Operation& r = *it;
     if (state.paidChoice == kPaidOnly && r.paid == kUnpaid) continue;
     if (state.paidChoice == kUnpaidOnly && r.paid == kPaid) continue;
     if (state.typeChoice == kIncomeOnly && r.type == kExpense) continue;
@@ -121,7 +123,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
     (r.type == kIncome ? income : expense) += amount;
     const int64_t sortDay = SortDay(r.date, day);
     if (!hits.empty() && sortDay < hits.back().day) inDayOrder = false;
-    hits.push_back({sortDay, static_cast<uint32_t>(i)});
+    hits.push_back({sortDay, static_cast<uint32_t>(it.Slot())});
   }
   // Within a day the rows keep the order in which they were entered.
   if (!inDayOrder) SortByDay(hits);
@@ -131,7 +133,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
     result.placesCount = doc.OperationPlacesCount();
   } else {
     result.rows.reserve(hits.size());
-    for (const Hit& hit : hits) result.rows.push_back(ops[hit.index]);
+    for (const Hit& hit : hits) result.rows.push_back(*doc.OperationAt(hit.index));
   }
 
   result.income = income;
@@ -143,7 +145,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
 }
 
 std::string FormatTotal(double value, const std::string& label) {
-  return FormatMoney(value) + " " + label;
+  return AmountText(value) + " " + label;
 }
 
 TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
@@ -154,8 +156,10 @@ TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
   double income = 0.0;
   double expense = 0.0;
   for (const ShownRowAmounts& row : rows) {
-    double value = 0.0;
-    ParseDecimal(oneCurrency ? row.sumText : row.sumBGLText, value);
+    const std::string& text = oneCurrency ? row.sumText : row.sumBGLText;
+    // A figure shown as "—" leaves its totals unknown too.
+    double value = std::numeric_limits<double>::quiet_NaN();
+    if (text != UnshownAmountText()) ParseDecimal(text, value);
     (row.typeText == IncomeLetter() ? income : expense) += value;
   }
   return {FormatTotal(income, label), FormatTotal(expense, label),
@@ -183,7 +187,7 @@ void InitialFilterState(FilterState& state, const CTaliroDoc& doc) {
   state.typeChoice = kBothTypes;
   if (state.currencyChoice.empty()) state.currencyChoice = AllCurrenciesEntry();
   state.chosenCategories.clear();
-  if (doc.GetShowForTodayOnOpen() == 1) {
+  if (doc.GetSettings().ShowForTodayOnOpen() == 1) {
     state.dateFrom = now;
     state.dateTo = now;
   }

@@ -29,8 +29,8 @@ struct FilterState {
   int paidChoice = kPaidAndUnpaid;
 };
 
-// How the rows of a result come: as copies of the records, or as their places in
-// doc.Operations() for a list that keeps no copies (see CTaliroDoc::OperationPlacesCount).
+// How the rows of a result come: as copies of the records, or as their places (the slots of
+// doc.Operations()) for a list that keeps no copies (see CTaliroDoc::OperationPlacesCount).
 enum class FilterRows { Copies, Places };
 
 struct FilterResult {
@@ -57,7 +57,7 @@ CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyCh
 FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
                          FilterRows rows = FilterRows::Copies);
 
-// "%.2f %s", a decimal point whatever the locale.
+// "%.2f %s", a decimal point whatever the locale; "— %s" for a figure that cannot be shown.
 std::string FormatTotal(double value, const std::string& label);
 
 struct TotalsTexts {

@@ -1,8 +1,6 @@
 #include "view/core/filter_file.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "storage/file_kinds.h"
 #include "storage/file_primitives.h"
 #include "storage/safe_file.h"
 
@@ -65,19 +63,16 @@ FilterReadResult ParseFilter(std::string_view bytes, const std::string& path) {
 }
 
 FilterReadResult ReadFilterFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Failed(path, "файлът не може да бъде отворен.");
   // A filter file is small: refuse anything that could not be one before reading it all.
-  constexpr std::streamsize kLimit = 16 * 1024 * 1024;
-  std::string bytes;
-  char chunk[65536];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    bytes.append(chunk, static_cast<size_t>(file.gcount()));
-    if (static_cast<std::streamsize>(bytes.size()) > kLimit)
-      return Failed(path, "това не е файл с филтър на Taliro.");
+  constexpr size_t kLimit = 16 * 1024 * 1024;
+  const SmallFileRead read = ReadSmallFile(path, kLimit);
+  switch (read.status) {
+    case SmallFileRead::Status::Ok: break;
+    case SmallFileRead::Status::TooLarge: return Failed(path, "това не е файл с филтър на Taliro.");
+    case SmallFileRead::Status::CannotOpen:
+      return Failed(path, "файлът не може да бъде отворен: " + read.reason + ".");
   }
-  if (file.bad()) return Failed(path, "файлът не може да бъде прочетен.");
-  return ParseFilter(bytes, path);
+  return ParseFilter(read.bytes, path);
 }
 
 bool WriteFilterFile(const std::string& path, const StoredFilter& filter, std::string& error) {

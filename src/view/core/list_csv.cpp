@@ -26,6 +26,8 @@ constexpr std::array<int, 10> kAllShown = {kColDate,         kColDescr,    kColT
                                            kColSum,          kColCurrency, kColSumBGL, kColNotes,
                                            kColLastModified, kColPaid};
 
+constexpr size_t npos = std::string_view::npos;
+
 bool IsAmount(int column) { return column == kColSum || column == kColSumBGL; }
 
 }  // namespace
@@ -39,8 +41,7 @@ std::span<const int> AllShownColumns() { return kAllShown; }
 
 std::string CsvField(std::string_view text, bool amount) {
   std::string field;
-  if (!amount && !text.empty() &&
-      (text.front() == '=' || text.front() == '+' || text.front() == '-' || text.front() == '@'))
+  if (!amount && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != npos)
     field += '\'';
   field += text;
   if (field.find_first_of(",\"\r\n") == std::string::npos) return field;

@@ -2,8 +2,9 @@
 // The operation list as a CSV file for spreadsheets: UTF-8 with a byte-order mark, fields
 // separated by commas, lines ended by CR LF, a field quoted (quotes inside doubled) when it
 // holds a comma, a quote or a line break. The amounts keep their "%.2f" texts, with a point, so
-// they arrive as numbers. A text cell that begins with "=", "+", "-" or "@" would be taken for
-// a formula: it gets a leading apostrophe, which spreadsheets show as text and do not run.
+// they arrive as numbers. A text cell that begins with "=", "+", "-", "@", a tab or a carriage
+// return would be taken for a formula: it gets a leading apostrophe, which spreadsheets show as
+// text and do not run.
 // The amount columns are never changed that way, so a negative amount stays a number.
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/core/row_texts.h"
+#include "lists/row_texts.h"
 
 namespace taliro {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
-#include "view/core/row_texts.h"
 
 namespace taliro {
 namespace {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "model/amounts.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
 
@@ -15,6 +16,7 @@ constexpr int64_t kGone = std::numeric_limits<int64_t>::min();
 // What the text "%.2f" makes of an amount reads as, without making the text a string: the
 // same conversions as FormatMoney and the list's reading of a decimal cell.
 double ShownMoney(double value) {
+  if (!IsShownAmount(value)) return std::numeric_limits<double>::quiet_NaN();  // "—"
   char buf[400];
   const auto printed = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
   if (printed.ec != std::errc()) return 0.0;

@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lists/row_texts.h"
+#include "lists/sort_keys.h"
 #include "model/records.h"
-#include "view/core/row_texts.h"
-#include "view/core/sort_keys.h"
 
 namespace taliro {
 
@@ -61,7 +61,7 @@ class OperationRows {
 
  private:
   struct Row {
-    uint32_t place;  // in doc.Operations() at the refresh; also names the row for holdings
+    uint32_t place;  // doc.OperationAt's, at the refresh; also names the row for holdings
     int32_t id;
   };
 

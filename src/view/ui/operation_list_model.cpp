@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "commands/core/record_actions.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
 #include "view/core/list_csv.h"
+#include "view/core/record_actions.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "lists/row_texts.h"
+#include "lists/sort_keys.h"
 #include "model/records.h"
 #include "view/core/operation_rows.h"
-#include "view/core/row_texts.h"
-#include "view/core/sort_keys.h"
 #include "widgets/sortable_list.h"
 
 namespace taliro {

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -22,9 +23,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lists/category_tree.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
-#include "view/core/category_tree.h"
 #include "view/core/currency_entries.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
@@ -282,6 +283,7 @@ void CTaliroView::BuildControls() {
   list_->horizontalHeader()->setMinimumSectionSize(12);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->horizontalHeader()->setSortIndicatorShown(false);
+  list_->installEventFilter(this);  // Enter on a row
   Tight(new QVBoxLayout(listGroup))->addWidget(list_);
 
   paidGroup_ = new QButtonGroup(this);
@@ -566,7 +568,7 @@ bool CTaliroView::IsColumnShown(int column) const {
 void CTaliroView::ApplyColumnWidths() {
   list_->setColumnHidden(kColId, true);
   list_->setColumnHidden(kColMasterId, true);
-  const auto visible = doc_.GetColumnVisibility();
+  const auto visible = doc_.GetSettings().ColumnVisibility();
   for (int i = 0; i < kColumnCount; ++i) {
     const int column = kColDate + i;
     const bool shown = visible[static_cast<size_t>(i)] != 0;
@@ -662,6 +664,16 @@ void CTaliroView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool CTaliroView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // Enter on a row does what a double click on it does.
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && list_->currentIndex().isValid()) {
+      emit EditRequested();
+      return true;
+    }
+  }
   if (watched == chosenList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     if (!chosenList_->selectedItems().isEmpty() &&
         prompter_.MessageBox("Сигурни сте, че желаете да премахнете избраната категория?",

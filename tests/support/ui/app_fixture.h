@@ -43,6 +43,8 @@ class AppTest : public testing::Test {
   ScriptedPrompter prompter_;
   ScriptedDialogRunner dialogs_;
   FixedClock clock_;
+  // How long a second start waits for a running program (0: the program's own wait).
+  int channelTimeoutMs_ = 0;
   PendingUiPoster poster_;
   TempDir dir_;
   ShellServices shell_;  // set before Start for a test's own desktop or data folder

@@ -1,4 +1,4 @@
-#include "view/core/row_texts.h"
+#include "lists/row_texts.h"
 
 #include <gtest/gtest.h>
 

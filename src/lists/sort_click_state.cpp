@@ -1,4 +1,4 @@
-#include "view/core/sort_click_state.h"
+#include "lists/sort_click_state.h"
 
 namespace taliro {
 

@@ -1,4 +1,4 @@
-#include "view/core/sort_keys.h"
+#include "lists/sort_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "model/amounts.h"
 #include "model/cp1251.h"
 #include "model/date_time.h"
 #include "model/text_forms.h"
@@ -94,7 +95,11 @@ int64_t WholeNumberKey(const std::string& text) {
 
 double DecimalKey(const std::string& text) {
   double value = 0.0;
-  ParseDecimal(text, value);
+  // A figure shown as "—" is unknown, like NaN.
+  if (text == UnshownAmountText())
+    value = std::numeric_limits<double>::quiet_NaN();
+  else
+    ParseDecimal(text, value);
   // NaN would break the ordering; it goes with the smallest values.
   if (std::isnan(value)) return -std::numeric_limits<double>::infinity();
   return value;

@@ -1,4 +1,4 @@
-#include "view/core/category_tree.h"
+#include "lists/category_tree.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -1,14 +1,21 @@
-#include "cli/open_for_command.h"
+#include "storage/command_opening.h"
 
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <ostream>
 
 #include "model/cp1251.h"
+#include "model/wipe_secret.h"
 #include "storage/file_format.h"
-#include "view/core/document_lock.h"
+#include "storage/file_kinds.h"
+#include "storage/system_errors.h"
 
-namespace taliro::cli {
+namespace taliro {
+
+void Complain(CommandIo& io, const std::string& message) {
+  io.err << io.program << ": " << message << '\n';
+}
 
 std::string FormatVersion(double version) {
   if (std::isnan(version)) return "nan";
@@ -17,10 +24,30 @@ std::string FormatVersion(double version) {
   return std::string(text, r.ptr);
 }
 
-int TakeMarkForCommand(const std::string& path, CliIo& io, DocumentMark& mark) {
-  if (mark.Take(path) != DocumentMark::Result::InUse) return kExitOk;
-  Complain(io, path + ": документът се използва от друга програма (" +
-                   InUseHolderText(mark.Holder()) + "); затворете го там и опитайте отново");
+int TakeMarkForCommand(const std::string& path, CommandIo& io, DocumentMark& mark) {
+  // Before the mark: none belongs beside a device or a pipe.
+  if (const std::optional<SpecialFile> special = SpecialFileAt(path)) {
+    Complain(io, path + ": файлът не може да бъде записан: " + SpecialFileReason(*special));
+    return kExitUnreadable;
+  }
+  switch (mark.Take(path)) {
+    case DocumentMark::Result::Taken:
+    case DocumentMark::Result::NoMark: return kExitOk;
+    case DocumentMark::Result::InUse:
+      Complain(io, path + ": документът се използва от друга програма (" +
+                       InUseHolderText(mark.Holder()) + "); затворете го там и опитайте отново");
+      return kExitUnreadable;
+    case DocumentMark::Result::CannotTell:
+      Complain(io, path +
+                       ": не може да се установи дали документът се използва от друга програма („" +
+                       DocumentMark::MarkPathFor(path) +
+                       "“ не е обикновен файл); премахнете го и опитайте отново");
+      return kExitUnreadable;
+    case DocumentMark::Result::Unwritable: break;
+  }
+  Complain(io, path + ": документът не е променен, защото знакът, че се използва („" +
+                   DocumentMark::MarkPathFor(path) + "“), не може да бъде записан: " +
+                   SystemErrorReason(mark.Error(), FileAction::Save));
   return kExitUnreadable;
 }
 
@@ -42,7 +69,7 @@ bool ReadPasswordLine(std::istream& in, std::string& line) {
 
 }  // namespace
 
-int ReadPassword(const std::string& path, CliIo& io, std::string& password, bool firstLine) {
+int ReadPassword(const std::string& path, CommandIo& io, std::string& password, bool firstLine) {
   std::string typed;
   if (!ReadPasswordLine(io.in, typed)) {
     WipeSecret(typed);
@@ -62,7 +89,7 @@ int ReadPassword(const std::string& path, CliIo& io, std::string& password, bool
   return kExitOk;
 }
 
-int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, Access access,
+int OpenForCommand(const std::string& path, bool passwordStdin, CommandIo& io, Access access,
                    OpenedDocument& opened) {
   FixedAnswer convert(true);
   ReadResult read = ReadDocumentFile(path, convert, io.streamLimit);
@@ -84,7 +111,7 @@ int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, 
   opened.doc->Load(std::move(read.data));
   if (access == Access::Summary || !opened.doc->IsLocked()) return kExitOk;
 
-  if (!line.passwordStdin) {
+  if (!passwordStdin) {
     Complain(io, path + ": документът е защитен с парола; подайте я със --password-stdin");
     return kExitLocked;
   }
@@ -99,4 +126,4 @@ int OpenForCommand(const std::string& path, const CommandLine& line, CliIo& io, 
   return kExitOk;
 }
 
-}  // namespace taliro::cli
+}  // namespace taliro

@@ -1,15 +1,15 @@
-#include "commands/core/record_actions.h"
+#include "view/core/record_actions.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "lists/row_texts.h"
 #include "model/clock.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "view/core/filter.h"
 #include "view/core/operation_rows.h"
-#include "view/core/row_texts.h"
 
 namespace taliro {
 namespace {
@@ -49,14 +49,18 @@ TEST_F(RecordActions, ManyDeletionsAreOneSave) {
 }
 
 TEST_F(RecordActions, MarkPaidTakesOnlyTheUnpaidMarkedRows) {
-  const std::vector<Operation> rows = doc.Operations();  // ids 1..5, odd ones paid
+  OperationRows rows(doc);  // ids 1..5, odd ones paid
+  FilterState everything;
+  ResetFilter(everything, doc);
+  rows.Assign(ApplyFilter(doc, everything, false, FilterRows::Places));
   clock.Set(DateTime::FromCivil(2024, 6, 2, 9));
   EXPECT_EQ(MarkRowsPaid(doc, rows, {0, 1, 3, 4, 9}), (std::vector<int>{1, 3}));
   EXPECT_EQ(host.saves, 1);
   for (const Operation& op : doc.Operations()) EXPECT_EQ(op.paid, 1) << op.id;
   EXPECT_EQ(doc.GetOperation(1).lastModified.Day(), 1);  // already paid: untouched
   EXPECT_EQ(doc.GetOperation(2).lastModified.Day(), 2);
-  EXPECT_TRUE(MarkRowsPaid(doc, doc.Operations(), {0, 1}).empty());
+  rows.Assign(ApplyFilter(doc, everything, false, FilterRows::Places));
+  EXPECT_TRUE(MarkRowsPaid(doc, rows, {0, 1}).empty());
   EXPECT_EQ(host.saves, 1);
 }
 

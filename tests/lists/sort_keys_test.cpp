@@ -1,15 +1,15 @@
-#include "view/core/sort_keys.h"
+#include "lists/sort_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "lists/row_texts.h"
+#include "lists/sort_click_state.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "view/core/column_texts.h"
 #include "view/core/filter.h"
-#include "view/core/row_texts.h"
-#include "view/core/sort_click_state.h"
 
 namespace taliro {
 namespace {

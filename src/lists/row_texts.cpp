@@ -1,5 +1,6 @@
-#include "view/core/row_texts.h"
+#include "lists/row_texts.h"
 
+#include "model/amounts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
@@ -41,9 +42,9 @@ std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column)
       if (op.type == kExpense) return ExpenseLetter();
       return {};
     case kColCategory: return CategoryText(doc, op.categoryId);
-    case kColSum: return FormatMoney(op.sum);
+    case kColSum: return AmountText(op.sum);
     case kColCurrency: return doc.GetCurrencyName(op.currencyId);
-    case kColSumBGL: return FormatMoney(op.sumBGL);
+    case kColSumBGL: return AmountText(op.sumBGL);
     case kColNotes: return op.notes;
     case kColLastModified: return LastModifiedText(op);
     case kColPaid: return PaidText(op.IsPaid());

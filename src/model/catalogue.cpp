@@ -1,0 +1,182 @@
+#include "model/catalogue.h"
+
+#include <algorithm>
+
+namespace taliro {
+namespace {
+
+constexpr size_t kNpos = static_cast<size_t>(-1);
+
+template <class T>
+void BuildIndex(const std::vector<T>& list, std::unordered_map<int32_t, uint32_t>& index) {
+  index.clear();
+  for (size_t i = 0; i < list.size(); ++i) index.emplace(list[i].id, static_cast<uint32_t>(i));
+}
+
+// Undoing walks the edits backwards and puts each one's before in place; redoing walks them
+// forwards and puts each one's after. False when an edit does not fit the list (it cannot
+// happen while every change is recorded; the history is dropped then).
+template <class T>
+bool ReplayList(std::vector<T>& list, const std::vector<ListEdit<T>>& edits, bool back) {
+  const auto one = [&list](const ListEdit<T>& e, const std::optional<T>& from,
+                           const std::optional<T>& to) {
+    if (!from) {  // to be inserted
+      if (e.index > list.size()) return false;
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(e.index), *to);
+    } else {
+      if (e.index >= list.size()) return false;
+      if (to)
+        list[e.index] = *to;
+      else
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(e.index));
+    }
+    return true;
+  };
+  if (back) {
+    for (auto it = edits.rbegin(); it != edits.rend(); ++it)
+      if (!one(*it, it->after, it->before)) return false;
+  } else {
+    for (const ListEdit<T>& e : edits)
+      if (!one(e, e.before, e.after)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Catalogue::Reset() {
+  categoryIndexValid_ = false;
+  currencyIndexValid_ = false;
+}
+
+// ---------------------------------------------------------------- categories
+
+size_t Catalogue::CategoryIndex(int32_t id) const {
+  if (!categoryIndexValid_) {
+    BuildIndex(categories_, categoryIndex_);
+    categoryIndexValid_ = true;
+  }
+  const auto it = categoryIndex_.find(id);
+  return it == categoryIndex_.end() ? kNpos : it->second;
+}
+
+const Category* Catalogue::FindCategory(int32_t id) const {
+  const size_t i = CategoryIndex(id);
+  return i == kNpos ? nullptr : &categories_[i];
+}
+
+bool Catalogue::AddCategory(const std::string& name, int32_t parentId) {
+  for (const Category& c : categories_)
+    if (c.name == name && c.parentId == parentId) return false;
+  ++lastCategoryId_;
+  categories_.emplace_back(lastCategoryId_, name, parentId);
+  if (listener_ != nullptr)
+    listener_->CategoryChanged({categories_.size() - 1, std::nullopt, categories_.back()});
+  if (categoryIndexValid_)
+    categoryIndex_.emplace(lastCategoryId_, static_cast<uint32_t>(categories_.size() - 1));
+  return true;
+}
+
+bool Catalogue::ChangeCategory(int32_t id, const std::string& name, int32_t parentId) {
+  for (const Category& c : categories_)
+    if (c.id != id && c.name == name && c.parentId == parentId) return false;
+  const size_t i = CategoryIndex(id);
+  if (i == kNpos) return false;
+  const Category before = categories_[i];
+  categories_[i].name = name;
+  categories_[i].parentId = parentId;
+  if (listener_ != nullptr) listener_->CategoryChanged({i, before, categories_[i]});
+  return true;
+}
+
+bool Catalogue::DeleteCategory(int32_t id) {
+  if (HasSubcategories(id)) return false;
+  const size_t i = CategoryIndex(id);
+  if (i == kNpos) return false;
+  if (listener_ != nullptr) listener_->CategoryChanged({i, categories_[i], std::nullopt});
+  categories_.erase(categories_.begin() + static_cast<std::ptrdiff_t>(i));
+  categoryIndexValid_ = false;
+  return true;
+}
+
+bool Catalogue::HasSubcategories(int32_t id) const {
+  return std::any_of(categories_.begin(), categories_.end(),
+                     [id](const Category& c) { return c.parentId == id; });
+}
+
+bool Catalogue::IsSubcategoryOf(int32_t id, int32_t ancestorId) const {
+  // A chain without a loop has at most as many steps as there are categories.
+  for (size_t steps = 0; steps <= categories_.size(); ++steps) {
+    const Category* c = FindCategory(id);
+    if (c == nullptr) return false;
+    if (c->parentId == ancestorId) return true;
+    if (c->parentId == 0) return false;
+    id = c->parentId;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- currencies
+
+size_t Catalogue::CurrencyIndex(int32_t id) const {
+  if (!currencyIndexValid_) {
+    BuildIndex(currencies_, currencyIndex_);
+    currencyIndexValid_ = true;
+  }
+  const auto it = currencyIndex_.find(id);
+  return it == currencyIndex_.end() ? kNpos : it->second;
+}
+
+const Currency* Catalogue::FindCurrency(int32_t id) const {
+  const size_t i = CurrencyIndex(id);
+  return i == kNpos ? nullptr : &currencies_[i];
+}
+
+const Currency* Catalogue::FindCurrencyNamed(const std::string& name) const {
+  for (const Currency& c : currencies_)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+bool Catalogue::AddCurrency(const std::string& name) {
+  if (FindCurrencyNamed(name) != nullptr) return false;
+  ++lastCurrencyId_;
+  currencies_.emplace_back(lastCurrencyId_, name);
+  if (listener_ != nullptr)
+    listener_->CurrencyChanged({currencies_.size() - 1, std::nullopt, currencies_.back()});
+  if (currencyIndexValid_)
+    currencyIndex_.emplace(lastCurrencyId_, static_cast<uint32_t>(currencies_.size() - 1));
+  return true;
+}
+
+bool Catalogue::RenameCurrency(int32_t id, const std::string& name) {
+  for (const Currency& c : currencies_)
+    if (c.id != id && c.name == name) return false;
+  const size_t i = CurrencyIndex(id);
+  if (i == kNpos) return false;
+  const Currency before = currencies_[i];
+  currencies_[i].name = name;
+  if (listener_ != nullptr) listener_->CurrencyChanged({i, before, currencies_[i]});
+  return true;
+}
+
+bool Catalogue::DeleteCurrency(int32_t id) {
+  const size_t i = CurrencyIndex(id);
+  if (i == kNpos) return false;
+  if (listener_ != nullptr) listener_->CurrencyChanged({i, currencies_[i], std::nullopt});
+  currencies_.erase(currencies_.begin() + static_cast<std::ptrdiff_t>(i));
+  currencyIndexValid_ = false;
+  return true;
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+bool Catalogue::Replay(const HistoryStep& step, bool back) {
+  bool fits = ReplayList(categories_, step.categories, back);
+  categoryIndexValid_ = false;
+  fits = fits && ReplayList(currencies_, step.currencies, back);
+  currencyIndexValid_ = false;
+  return fits;
+}
+
+}  // namespace taliro

@@ -1,0 +1,330 @@
+#include "model/operation_store.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <string>
+
+#include "model/undo_history.h"
+
+namespace taliro {
+namespace {
+
+size_t LowBit(size_t i) { return i & (~i + 1); }
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+uint64_t HashDouble(double d) {
+  if (d == 0.0) return 0;  // -0.0 equals 0.0
+  return std::bit_cast<uint64_t>(d);
+}
+
+bool SameDay(const DateTime& a, const DateTime& b) {
+  const CivilTime x = a.Civil();
+  const CivilTime y = b.Civil();
+  return x.year == y.year && x.month == y.month && x.day == y.day;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the range
+
+const Operation& OperationRange::operator[](size_t i) const {
+  if (dead_ == nullptr) return (*records_)[i];
+  Iterator it = begin();
+  std::advance(it, static_cast<std::ptrdiff_t>(i));
+  return *it;
+}
+
+const Operation& OperationRange::back() const {
+  size_t slot = records_->size() - 1;
+  if (dead_ != nullptr)
+    while ((*dead_)[slot]) --slot;
+  return (*records_)[slot];
+}
+
+// ---------------------------------------------------------------- reading
+
+OperationRange OperationStore::Live() const {
+  return OperationRange(records_, deadCount_ != 0 ? &dead_ : nullptr, Count());
+}
+
+const Operation* OperationStore::AtSlot(size_t slot) const {
+  if (slot >= records_.size()) return nullptr;
+  if (deadCount_ != 0 && dead_[slot]) return nullptr;
+  return &records_[slot];
+}
+
+std::optional<size_t> OperationStore::SlotOf(int32_t id) const {
+  const auto& ops = records_;
+  if (sortedById_) {
+    const auto it = std::lower_bound(ops.begin(), ops.end(), id,
+                                     [](const Operation& op, int32_t v) { return op.id < v; });
+    if (it == ops.end() || it->id != id) return std::nullopt;
+    const auto slot = static_cast<size_t>(it - ops.begin());
+    if (deadCount_ != 0 && dead_[slot]) return std::nullopt;
+    return slot;
+  }
+  if (!idIndexValid_) {
+    idIndex_.clear();
+    idIndex_.reserve(ops.size());
+    idsRepeat_ = false;
+    for (size_t i = 0; i < ops.size(); ++i) {
+      if (deadCount_ != 0 && dead_[i]) continue;
+      if (!idIndex_.emplace(ops[i].id, static_cast<uint32_t>(i)).second) idsRepeat_ = true;
+    }
+    idIndexValid_ = true;
+  }
+  const auto it = idIndex_.find(id);
+  if (it == idIndex_.end()) return std::nullopt;
+  return it->second;
+}
+
+const Operation* OperationStore::Find(int32_t id) const {
+  const auto slot = SlotOf(id);
+  return slot ? &records_[*slot] : nullptr;
+}
+
+uint64_t OperationStore::DuplicateKey(const Operation& op) {
+  const CivilTime c = op.date.Civil();
+  uint64_t h = static_cast<uint64_t>(c.year) * 10000 + static_cast<uint64_t>(c.month) * 100 +
+               static_cast<uint64_t>(c.day);
+  h = Mix(h, std::hash<std::string>{}(op.descr));
+  h = Mix(h, static_cast<uint32_t>(op.type));
+  h = Mix(h, HashDouble(op.sum));
+  h = Mix(h, static_cast<uint32_t>(op.currencyId));
+  h = Mix(h, HashDouble(op.sumBGL));
+  h = Mix(h, std::hash<std::string>{}(op.notes));
+  return h;
+}
+
+void OperationStore::BuildDuplicateIndex() const {
+  dupIndex_.clear();
+  dupIndex_.reserve(Count());
+  for (size_t i = 0; i < records_.size(); ++i)
+    if (deadCount_ == 0 || !dead_[i])
+      dupIndex_.emplace(DuplicateKey(records_[i]), static_cast<uint32_t>(i));
+  dupIndexValid_ = true;
+}
+
+bool OperationStore::IsDuplicate(const Operation& op) const {
+  if (!dupIndexValid_) BuildDuplicateIndex();
+  const auto [first, last] = dupIndex_.equal_range(DuplicateKey(op));
+  for (auto it = first; it != last; ++it) {
+    const Operation& r = records_[it->second];
+    if (SameDay(r.date, op.date) && r.descr == op.descr && r.type == op.type && r.sum == op.sum &&
+        r.currencyId == op.currencyId && r.sumBGL == op.sumBGL && r.notes == op.notes)
+      return true;
+  }
+  return false;
+}
+
+size_t OperationStore::HolesBefore(size_t slot) const {
+  if (deadCount_ == 0) return 0;
+  const size_t n = records_.size();
+  if (holeTree_.empty()) {
+    holeTree_.assign(n + 1, 0);
+    for (size_t i = 1; i <= n; ++i) {
+      if (dead_[i - 1]) ++holeTree_[i];
+      if (const size_t up = i + LowBit(i); up <= n) holeTree_[up] += holeTree_[i];
+    }
+  }
+  size_t count = 0;
+  for (size_t i = slot; i > 0; i -= LowBit(i)) count += holeTree_[i];
+  return count;
+}
+
+// ---------------------------------------------------------------- changes
+
+void OperationStore::Changing() {
+  if (listener_ != nullptr) listener_->Changing(*this);
+}
+
+void OperationStore::InvalidateIndexes() {
+  idIndexValid_ = false;
+  idIndex_.clear();
+  dupIndexValid_ = false;
+  dupIndex_.clear();
+}
+
+void OperationStore::Reset() {
+  ++placesCount_;
+  dead_.clear();
+  deadCount_ = 0;
+  holeTree_.clear();
+  InvalidateIndexes();
+  sortedById_ = std::adjacent_find(records_.begin(), records_.end(),
+                                   [](const Operation& a, const Operation& b) {
+                                     return a.id >= b.id;
+                                   }) == records_.end();
+}
+
+void OperationStore::Append(Operation op) {
+  Changing();
+  if (listener_ != nullptr) listener_->Appending(op);
+  holeTree_.clear();  // one slot more
+  if (sortedById_ && !records_.empty() && records_.back().id >= op.id) sortedById_ = false;
+  const auto slot = static_cast<uint32_t>(records_.size());
+  if (idIndexValid_ && !idIndex_.emplace(op.id, slot).second) idsRepeat_ = true;
+  if (dupIndexValid_) dupIndex_.emplace(DuplicateKey(op), slot);
+  records_.push_back(std::move(op));
+  if (!dead_.empty()) dead_.push_back(false);
+}
+
+bool OperationStore::Rewrite(Operation values) {
+  auto slot = SlotOf(values.id);
+  if (!slot) return false;
+  const uint64_t places = placesCount_;
+  Changing();
+  if (placesCount_ != places) slot = SlotOf(values.id);
+  if (listener_ != nullptr) listener_->Rewriting(*slot, records_[*slot], false);
+  records_[*slot] = std::move(values);
+  dupIndexValid_ = false;
+  dupIndex_.clear();
+  return true;
+}
+
+bool OperationStore::MarkPaid(int32_t id, DateTime now) {
+  auto slot = SlotOf(id);
+  if (!slot) return false;
+  const uint64_t places = placesCount_;
+  Changing();
+  if (placesCount_ != places) slot = SlotOf(id);
+  if (listener_ != nullptr) listener_->Rewriting(*slot, records_[*slot], true);
+  Operation& op = records_[*slot];
+  op.paid = kPaid;
+  op.lastModified = now;
+  return true;
+}
+
+bool OperationStore::SetLastModifiedOfLast(DateTime lastModified) {
+  if (records_.empty() || (!dead_.empty() && dead_.back())) return false;
+  Changing();  // a compaction here keeps the last record last
+  if (listener_ != nullptr) listener_->Rewriting(records_.size() - 1, records_.back(), false);
+  records_.back().lastModified = lastModified;
+  return true;
+}
+
+bool OperationStore::Remove(int32_t id) {
+  auto slot = SlotOf(id);
+  if (!slot) return false;
+  const uint64_t places = placesCount_;
+  Changing();
+  if (placesCount_ != places) slot = SlotOf(id);
+  if (listener_ != nullptr) listener_->Removing(*slot, records_[*slot], false);
+  EraseSlot(*slot);
+  return true;
+}
+
+void OperationStore::EraseSlot(size_t slot) {
+  if (dead_.empty()) dead_.assign(records_.size(), false);
+  dead_[slot] = true;
+  ++deadCount_;
+  if (!holeTree_.empty())
+    for (size_t i = slot + 1; i < holeTree_.size(); i += LowBit(i)) ++holeTree_[i];
+  if (idIndexValid_) {
+    // With repeated ids a later record now answers for this id: rebuild when next needed.
+    if (idsRepeat_)
+      idIndexValid_ = false;
+    else
+      idIndex_.erase(records_[slot].id);
+  }
+  dupIndexValid_ = false;
+  dupIndex_.clear();
+  // Keep holes from outgrowing the live records; amortised linear.
+  if (deadCount_ > 1024 && deadCount_ > records_.size() / 2) Compact();
+}
+
+void OperationStore::RemoveAll() {
+  Changing();
+  Compact();
+  if (listener_ != nullptr) {
+    listener_->RemovingAll(records_.size());
+    for (size_t slot = 0; slot < records_.size(); ++slot)
+      listener_->Removing(slot, records_[slot], true);
+  }
+  records_.clear();
+  ++placesCount_;
+  dead_.clear();
+  deadCount_ = 0;
+  holeTree_.clear();
+  sortedById_ = true;
+  InvalidateIndexes();
+  if (listener_ != nullptr) listener_->Compacted();  // the removed records take no slots
+}
+
+void OperationStore::Compact() {
+  if (deadCount_ == 0) return;
+  ++placesCount_;
+  size_t out = 0;
+  for (size_t i = 0; i < records_.size(); ++i) {
+    if (dead_[i]) continue;
+    if (out != i) records_[out] = std::move(records_[i]);
+    ++out;
+  }
+  records_.resize(out);
+  dead_.clear();
+  deadCount_ = 0;
+  holeTree_.clear();
+  InvalidateIndexes();
+  if (listener_ != nullptr) listener_->Compacted();
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+bool OperationStore::Replay(HistoryStep& step, bool back) {
+  if (!step.touchesOperations) return true;
+  std::vector<Operation>& ops = records_;
+  const size_t before = step.countBefore;
+  const size_t after = before - step.removed.size() + step.appended;
+  if (deadCount_ != 0 || ops.size() != (back ? after : before)) return false;
+
+  if (back) {
+    // The appended records come off the end, kept for the redo.
+    const auto firstAppended = ops.end() - static_cast<std::ptrdiff_t>(step.appended);
+    step.appendedRecords.assign(std::make_move_iterator(firstAppended),
+                                std::make_move_iterator(ops.end()));
+    ops.erase(firstAppended, ops.end());
+    // The removed ones go back to their places, in one pass from the end.
+    size_t read = ops.size();
+    ops.resize(before);
+    size_t write = before;
+    for (auto it = step.removed.rbegin(); it != step.removed.rend(); ++it) {
+      const size_t kept = write - it->first - 1;  // records after this place
+      std::move_backward(ops.begin() + static_cast<std::ptrdiff_t>(read - kept),
+                         ops.begin() + static_cast<std::ptrdiff_t>(read),
+                         ops.begin() + static_cast<std::ptrdiff_t>(write));
+      read -= kept;
+      write -= kept + 1;
+      ops[write] = std::move(it->second);
+    }
+    for (auto& [place, value] : step.rewritten) std::swap(ops[place], value);
+  } else {
+    for (auto& [place, value] : step.rewritten) std::swap(ops[place], value);
+    if (!step.removed.empty()) {
+      size_t write = step.removed.front().first;
+      auto next = step.removed.begin();
+      for (size_t read = write; read < ops.size(); ++read) {
+        if (next != step.removed.end() && next->first == read) {
+          (next++)->second = std::move(ops[read]);
+          continue;
+        }
+        if (write != read) ops[write] = std::move(ops[read]);
+        ++write;
+      }
+      ops.resize(write);
+    }
+    std::move(step.appendedRecords.begin(), step.appendedRecords.end(), std::back_inserter(ops));
+    step.appendedRecords.clear();
+  }
+  sortedById_ = back ? step.sortedBefore : step.sortedAfter;
+  ++placesCount_;  // records moved to other places
+  holeTree_.clear();
+  InvalidateIndexes();
+  return true;
+}
+
+}  // namespace taliro

@@ -1,0 +1,179 @@
+#pragma once
+// The document's operation list and what keeps it fast: deletions leave holes that are closed
+// only by an explicit Compact (so deleting many records one by one stays linear, and reading
+// the list never moves a record), and look-ups by id and the duplicate test use indexes built
+// when first needed. The store tells a listener about each change, which is how the undo
+// history learns what a change did.
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "model/records.h"
+
+namespace taliro {
+
+class OperationStore;
+struct HistoryStep;
+
+// What the store tells about its changes, each before the list is touched.
+class OperationChanges {
+ public:
+  virtual ~OperationChanges() = default;
+  // First thing of every change; the listener may close the holes here.
+  virtual void Changing(OperationStore& store) = 0;
+  virtual void Appending(const Operation& record) = 0;
+  // Before every record goes at once (then Removing for each slot).
+  virtual void RemovingAll(size_t count) = 0;
+  // The record at this slot is about to go; with take the listener may move it out.
+  virtual void Removing(size_t slot, Operation& record, bool take) = 0;
+  virtual void Rewriting(size_t slot, const Operation& record, bool markPaid) = 0;
+  // The holes were closed: slots after a hole now hold other records.
+  virtual void Compacted() = 0;
+};
+
+// The live records in list order; holes are skipped. Valid until the next change.
+class OperationRange {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Operation;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Operation*;
+    using reference = const Operation&;
+
+    Iterator() = default;
+    reference operator*() const { return *at_; }
+    pointer operator->() const { return at_; }
+    Iterator& operator++() {
+      ++at_;
+      SkipHoles();
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.at_ == b.at_; }
+    // The record's slot in the store (see CTaliroDoc::OperationAt).
+    size_t Slot() const { return static_cast<size_t>(at_ - first_); }
+
+   private:
+    friend class OperationRange;
+    Iterator(const Operation* first, const Operation* at, const Operation* end,
+             const std::vector<bool>* dead)
+        : first_(first), at_(at), end_(end), dead_(dead) {
+      SkipHoles();
+    }
+    void SkipHoles() {
+      if (dead_ == nullptr) return;
+      while (at_ != end_ && (*dead_)[Slot()]) ++at_;
+    }
+
+    const Operation* first_ = nullptr;
+    const Operation* at_ = nullptr;
+    const Operation* end_ = nullptr;
+    const std::vector<bool>* dead_ = nullptr;  // null while there are no holes
+  };
+  using iterator = Iterator;
+  using const_iterator = Iterator;
+  using value_type = Operation;
+
+  Iterator begin() const { return Iterator(first(), first(), last(), dead_); }
+  Iterator end() const { return Iterator(first(), last(), last(), nullptr); }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // The i-th live record: direct without holes, a walk with them.
+  const Operation& operator[](size_t i) const;
+  const Operation& front() const { return *begin(); }
+  const Operation& back() const;
+
+ private:
+  friend class OperationStore;
+  OperationRange(const std::vector<Operation>& records, const std::vector<bool>* dead, size_t count)
+      : records_(&records), dead_(dead), count_(count) {}
+  const Operation* first() const { return records_->data(); }
+  const Operation* last() const { return records_->data() + records_->size(); }
+
+  const std::vector<Operation>* records_;
+  const std::vector<bool>* dead_;
+  size_t count_;
+};
+
+class OperationStore {
+ public:
+  // Works on the document's list, which lives with the rest of the file's contents.
+  explicit OperationStore(std::vector<Operation>& records) : records_(records) {}
+  OperationStore(const OperationStore&) = delete;
+  OperationStore& operator=(const OperationStore&) = delete;
+
+  void SetListener(OperationChanges* listener) { listener_ = listener; }
+  // After the list was replaced whole (a document loaded): no holes, no indexes.
+  void Reset();
+
+  OperationRange Live() const;
+  size_t Count() const { return records_.size() - deadCount_; }
+  size_t Slots() const { return records_.size(); }
+  bool HasHoles() const { return deadCount_ != 0; }
+  // Null for a hole and past the end.
+  const Operation* AtSlot(size_t slot) const;
+  // Changes whenever a slot may come to hold another record (holes closed, the list emptied
+  // or replaced); appending, rewriting in place or deleting (a hole) keeps it. Never restarts,
+  // not even for another document.
+  uint64_t PlacesCount() const { return placesCount_; }
+  bool SortedById() const { return sortedById_; }
+  // The first live record with the id.
+  std::optional<size_t> SlotOf(int32_t id) const;
+  const Operation* Find(int32_t id) const;
+  bool IsDuplicate(const Operation& op) const;
+  // Live slots have places: holes before this slot.
+  size_t HolesBefore(size_t slot) const;
+
+  // --- changes; each one tells the listener first
+  void Append(Operation record);
+  // Every field of the record with values.id; false when there is none.
+  bool Rewrite(Operation values);
+  bool MarkPaid(int32_t id, DateTime now);
+  bool Remove(int32_t id);
+  void RemoveAll();
+  // The last record's lastModified; false when the last slot is a hole or there is none.
+  bool SetLastModifiedOfLast(DateTime lastModified);
+  // Closes the holes.
+  void Compact();
+  // Applies a step of the undo history backwards or forwards on a list without holes; false
+  // when it does not fit.
+  bool Replay(HistoryStep& step, bool back);
+
+ private:
+  void Changing();
+  void EraseSlot(size_t slot);
+  void InvalidateIndexes();
+  void BuildDuplicateIndex() const;
+  static uint64_t DuplicateKey(const Operation& op);
+
+  std::vector<Operation>& records_;
+  OperationChanges* listener_ = nullptr;
+  std::vector<bool> dead_;  // empty while there are no holes
+  size_t deadCount_ = 0;
+  uint64_t placesCount_ = 0;
+  // Files written by the program hold ids in rising order: then a binary search finds a
+  // record. Any other file falls back to a hash index.
+  bool sortedById_ = true;
+
+  // Caches, built when first needed; none changes what a caller sees.
+  mutable bool idIndexValid_ = false;
+  mutable bool idsRepeat_ = false;
+  mutable std::unordered_map<int32_t, uint32_t> idIndex_;  // id -> first live slot
+  mutable bool dupIndexValid_ = false;
+  mutable std::unordered_multimap<uint64_t, uint32_t> dupIndex_;  // over live slots
+  // Holes before each slot (a Fenwick tree), for the place of a record in a list with holes;
+  // built when first asked and kept up by each deletion until the holes are closed.
+  mutable std::vector<uint32_t> holeTree_;
+};
+
+}  // namespace taliro
