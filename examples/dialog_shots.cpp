@@ -111,19 +111,54 @@ int Run(int argc, char** argv) {
   SortClickState clicks;
   PosixDirFileSystem fs;
 
-  { CAboutDlg d; Shoot(d, out, false); }
-  { CTipDlg d(store, prompter, std::string(TALIRO_SOURCE_DIR) + "/resources/tips.txt", nullptr);
-    Shoot(d, out, false); }
-  { CDirChooserDlg d(TALIRO_SOURCE_DIR, std::string(), fs, prompter, nullptr); Shoot(d, out, false); }
-  { CCategoryEditorDlg d(doc, prompter, dialogs, store, nullptr); Shoot(d, out, true); }
-  { CNewCategoryDlg d(doc, prompter, CategoryDlgMode::New, -1, nullptr); Shoot(d, out, false); }
-  { CCurrencyDeskDlg d(doc, prompter, store, dialogs, clicks, nullptr); Shoot(d, out, true); }
-  { CNewCurrencyDlg d(std::string(), nullptr); Shoot(d, out, false); }
-  { CYearDiagramDlg d(doc, prompter, store, clock, nullptr); Shoot(d, out, true); }
-  { CPrintFieldsDlg d(settings, prompter, nullptr); Shoot(d, out, false); }
-  { CSearchDlg d(SearchMemory{}, prompter, nullptr); Shoot(d, out, false); }
-  { CAmountFilterDlg d(prompter, nullptr); Shoot(d, out, false); }
-  { CPasswordDlg d(PasswordMode::Set, prompter, nullptr); Shoot(d, out, false); }
+  {
+    CAboutDlg d;
+    Shoot(d, out, false);
+  }
+  {
+    CTipDlg d(store, prompter, std::string(TALIRO_SOURCE_DIR) + "/resources/tips.txt", nullptr);
+    Shoot(d, out, false);
+  }
+  {
+    CDirChooserDlg d(TALIRO_SOURCE_DIR, std::string(), fs, prompter, nullptr);
+    Shoot(d, out, false);
+  }
+  {
+    CCategoryEditorDlg d(doc, prompter, dialogs, store, nullptr);
+    Shoot(d, out, true);
+  }
+  {
+    CNewCategoryDlg d(doc, prompter, CategoryDlgMode::New, -1, nullptr);
+    Shoot(d, out, false);
+  }
+  {
+    CCurrencyDeskDlg d(doc, prompter, store, dialogs, clicks, nullptr);
+    Shoot(d, out, true);
+  }
+  {
+    CNewCurrencyDlg d(std::string(), nullptr);
+    Shoot(d, out, false);
+  }
+  {
+    CYearDiagramDlg d(doc, prompter, store, clock, nullptr);
+    Shoot(d, out, true);
+  }
+  {
+    CPrintFieldsDlg d(settings, prompter, nullptr);
+    Shoot(d, out, false);
+  }
+  {
+    CSearchDlg d(SearchMemory{}, prompter, nullptr);
+    Shoot(d, out, false);
+  }
+  {
+    CAmountFilterDlg d(prompter, nullptr);
+    Shoot(d, out, false);
+  }
+  {
+    CPasswordDlg d(PasswordMode::Set, prompter, nullptr);
+    Shoot(d, out, false);
+  }
   int32_t record = -1;
   int32_t master = 0;
   std::map<int32_t, int> payments;
@@ -134,8 +169,12 @@ int Run(int argc, char** argv) {
       master = o.masterOpId;
       break;
     }
-  { COperationDlg d(doc, prompter, store, dialogs, master, record, 0, nullptr); Shoot(d, out, false);
-    CCategoryChooserDlg c(doc, 0, d.frameGeometry(), store, nullptr); Shoot(c, out, true); }
+  {
+    COperationDlg d(doc, prompter, store, dialogs, master, record, 0, nullptr);
+    Shoot(d, out, false);
+    CCategoryChooserDlg c(doc, 0, d.frameGeometry(), store, nullptr);
+    Shoot(c, out, true);
+  }
   return 0;
 }
 

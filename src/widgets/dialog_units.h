@@ -4,7 +4,7 @@
 // grow with the font; Qt layouts place the controls.
 
 #include <QMargins>
-#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -16,9 +16,6 @@ class DialogUnits {
   int X(int units) const { return units * baseX_ / 4; }
   int Y(int units) const { return units * baseY_ / 8; }
   QSize Size(int width, int height) const { return QSize(X(width), Y(height)); }
-  QRect Rect(int x, int y, int width, int height) const {
-    return QRect(X(x), Y(y), X(width), Y(height));
-  }
   QMargins Margins(int left, int top, int right, int bottom) const {
     return QMargins(X(left), Y(top), X(right), Y(bottom));
   }

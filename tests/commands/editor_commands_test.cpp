@@ -38,10 +38,10 @@ TEST_F(EditorCommandsTest, CategoriesOpensTheEditorAndTheMainTreeFollows) {
   dialogs_.Expect(category_editor_ids::kDialog, [](QDialog& d) {
     d.findChild<QPushButton*>(QString::fromUtf8(category_editor_ids::kNew))->click();
   });
-  dialogs_.Expect(CNewCategoryDlg::kDialogId, [](QDialog& d) {
-    d.findChild<QLineEdit*>(QString::fromUtf8(CNewCategoryDlg::kNameId))
+  dialogs_.Expect(new_category_ids::kDialog, [](QDialog& d) {
+    d.findChild<QLineEdit*>(QString::fromUtf8(new_category_ids::kName))
         ->setText(QStringLiteral("Храна"));
-    d.findChild<QPushButton*>(QString::fromUtf8(CNewCategoryDlg::kCreateId))->click();
+    d.findChild<QPushButton*>(QString::fromUtf8(new_category_ids::kCreate))->click();
   });
   categories->trigger();
   EXPECT_EQ(dialogs_.RunCount(), 2);

@@ -87,7 +87,7 @@ class CategoryDialogsTest : public testing::Test {
                  ScriptedDialogRunner::Action inner = nullptr) {
     Editor editor(doc_, prompter_, dialogs_, store_, nullptr);
     dialogs_.Expect(editor_ids::kDialog, [&](QDialog&) { act(editor); });
-    if (inner) dialogs_.Expect(NewDlg::kDialogId, std::move(inner));
+    if (inner) dialogs_.Expect(new_category_ids::kDialog, std::move(inner));
     dialogs_.Run(editor);
   }
   void ExpectMessage(const char* text) {
@@ -160,25 +160,25 @@ TEST_F(CategoryDialogsTest, TreeAndListSelectEachOther) {
 TEST_F(CategoryDialogsTest, NewCategoryUnderAParentChosenByDoubleClick) {
   const auto inner = [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Нова категория");
-    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
-    auto& box = *Find<QCheckBox>(d, NewDlg::kSubcategoryId);
-    auto& parent = *Find<QLabel>(d, NewDlg::kParentBoxId);
+    auto& tree = *Find<CCategoryTreeWidget>(d, new_category_ids::kParentTree);
+    auto& box = *Find<QCheckBox>(d, new_category_ids::kSubcategory);
+    auto& parent = *Find<QLabel>(d, new_category_ids::kParentBox);
     EXPECT_FALSE(tree.isEnabled());
     EXPECT_EQ(parent.text().toStdString(), "не е указана категория");
     EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
-    Find<QLineEdit>(d, NewDlg::kNameId)->setText(QStringLiteral("Месо"));
+    Find<QLineEdit>(d, new_category_ids::kName)->setText(QStringLiteral("Месо"));
     box.click();
     EXPECT_TRUE(tree.isEnabled());
     // Ticked without a parent, then the same name under the same parent: refused, still open.
     ExpectMessage("Укажете на коя родителска категория, е подкатегория текущата.");
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
     DoubleClick(tree, ItemNamed(tree, "Б"));
     EXPECT_EQ(parent.text().toStdString(), "Б");
     ExpectMessage("Вече има категория с такова наименование и родителска категория.");
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
     EXPECT_TRUE(d.isVisible());
     DoubleClick(tree, ItemNamed(tree, "А"));
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
     EXPECT_FALSE(d.isVisible());
   };
   RunEditor(
@@ -197,16 +197,16 @@ TEST_F(CategoryDialogsTest, NewCategoryUnderAParentChosenByDoubleClick) {
 TEST_F(CategoryDialogsTest, ChangingASubcategoryAndUntickingMovesItToTheTop) {
   const auto inner = [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Промяна на категория");
-    EXPECT_EQ(Find<QLineEdit>(d, NewDlg::kNameId)->text().toStdString(), "Месо");
-    auto& box = *Find<QCheckBox>(d, NewDlg::kSubcategoryId);
-    auto& parent = *Find<QLabel>(d, NewDlg::kParentBoxId);
+    EXPECT_EQ(Find<QLineEdit>(d, new_category_ids::kName)->text().toStdString(), "Месо");
+    auto& box = *Find<QCheckBox>(d, new_category_ids::kSubcategory);
+    auto& parent = *Find<QLabel>(d, new_category_ids::kParentBox);
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(parent.text().toStdString(), "Б");
-    EXPECT_TRUE(Find<QTreeWidget>(d, NewDlg::kParentTreeId)->isEnabled());
+    EXPECT_TRUE(Find<QTreeWidget>(d, new_category_ids::kParentTree)->isEnabled());
     box.click();
     EXPECT_EQ(parent.text().toStdString(), "не е указана категория");
-    EXPECT_FALSE(Find<QTreeWidget>(d, NewDlg::kParentTreeId)->isEnabled());
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    EXPECT_FALSE(Find<QTreeWidget>(d, new_category_ids::kParentTree)->isEnabled());
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
   };
   RunEditor(
       [&](Editor& e) {
@@ -221,12 +221,12 @@ TEST_F(CategoryDialogsTest, ChangingASubcategoryAndUntickingMovesItToTheTop) {
 
 TEST_F(CategoryDialogsTest, ACategoryCannotBeItsOwnParent) {
   const auto inner = [&](QDialog& d) {
-    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
-    Find<QCheckBox>(d, NewDlg::kSubcategoryId)->click();
+    auto& tree = *Find<CCategoryTreeWidget>(d, new_category_ids::kParentTree);
+    Find<QCheckBox>(d, new_category_ids::kSubcategory)->click();
     DoubleClick(tree, ItemNamed(tree, "А"));
     ExpectMessage("Категорията не може да бъде подкатегория на себе си!");
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
-    Find<QPushButton>(d, NewDlg::kCancelId)->click();
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
+    Find<QPushButton>(d, new_category_ids::kCancel)->click();
   };
   RunEditor(
       [&](Editor& e) {
@@ -240,7 +240,7 @@ TEST_F(CategoryDialogsTest, ACategoryCannotBeItsOwnParent) {
 
 TEST_F(CategoryDialogsTest, TheNameFieldRefusesWhatTheCodePageCannotHold) {
   CNewCategoryDlg d(doc_, prompter_, CategoryDlgMode::New, -1, nullptr);
-  auto* name = Find<QLineEdit>(d, NewDlg::kNameId);
+  auto* name = Find<QLineEdit>(d, new_category_ids::kName);
   d.show();
   for (const QString& ch : {QStringLiteral("Я"), QStringLiteral("中"), QStringLiteral("€")}) {
     QTest::sendKeyEvent(QTest::Press, name, Qt::Key_unknown, ch, Qt::NoModifier);
@@ -323,12 +323,12 @@ TEST_F(CategoryDialogsTest, ChooserWithoutACategoryWaitsForADoubleClick) {
   const QRect caller(120, 80, 500, 420);
   store_.SetString("WindowPositions", "ID=0x0000008e", "0 0 900 700");
   Chooser chooser(doc_, 0, caller, store_, nullptr);
-  dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
+  dialogs_.Expect(category_chooser_ids::kDialog, [&](QDialog& d) {
     EXPECT_EQ(d.geometry(), caller);
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
-    auto& name = *Find<QLabel>(d, Chooser::kNameBoxId);
-    auto& choose = *Find<QPushButton>(d, Chooser::kChooseId);
-    auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
+    auto& name = *Find<QLabel>(d, category_chooser_ids::kNameBox);
+    auto& choose = *Find<QPushButton>(d, category_chooser_ids::kChoose);
+    auto& tree = *Find<CCategoryTreeWidget>(d, category_chooser_ids::kTree);
     EXPECT_EQ(name.text().toStdString(), ":: няма избрана категория ::");
     EXPECT_FALSE(choose.isEnabled());
     EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
@@ -352,16 +352,16 @@ TEST_F(CategoryDialogsTest, ChooserKeepsTheCallersCategory) {
     const char* button;
     int32_t chosen;
   };
-  for (const Case& c : {Case{"OK without a click", false, Chooser::kChooseId, 3},
-                        Case{"cancel after a double click", true, Chooser::kCancelId, 3},
-                        Case{"OK after a double click", true, Chooser::kChooseId, 2}}) {
+  for (const Case& c : {Case{"OK without a click", false, category_chooser_ids::kChoose, 3},
+                        Case{"cancel after a double click", true, category_chooser_ids::kCancel, 3},
+                        Case{"OK after a double click", true, category_chooser_ids::kChoose, 2}}) {
     SCOPED_TRACE(c.name);
     Chooser chooser(doc_, 3, QRect(300, 200, 260, 240), store_, nullptr);
-    dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
+    dialogs_.Expect(category_chooser_ids::kDialog, [&](QDialog& d) {
       EXPECT_EQ(d.geometry(), QRect(300, 200, 260, 240));
-      EXPECT_EQ(Find<QLabel>(d, Chooser::kNameBoxId)->text().toStdString(), "Месо");
-      EXPECT_TRUE(Find<QPushButton>(d, Chooser::kChooseId)->isEnabled());
-      auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
+      EXPECT_EQ(Find<QLabel>(d, category_chooser_ids::kNameBox)->text().toStdString(), "Месо");
+      EXPECT_TRUE(Find<QPushButton>(d, category_chooser_ids::kChoose)->isEnabled());
+      auto& tree = *Find<CCategoryTreeWidget>(d, category_chooser_ids::kTree);
       if (c.doubleClick) DoubleClick(tree, ItemNamed(tree, "А"));
       Find<QPushButton>(d, c.button)->click();
     });
@@ -382,9 +382,9 @@ TEST_F(CategoryDialogsTest, ChooserTakesTheHighlightedCategoryByTheKeys) {
                         Case{"Space", Qt::Key_Space, {}, false}}) {
     SCOPED_TRACE(c.name);
     Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
-    dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
-      auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
-      auto& name = *Find<QLabel>(d, Chooser::kNameBoxId);
+    dialogs_.Expect(category_chooser_ids::kDialog, [&](QDialog& d) {
+      auto& tree = *Find<CCategoryTreeWidget>(d, category_chooser_ids::kTree);
+      auto& name = *Find<QLabel>(d, category_chooser_ids::kNameBox);
       tree.setCurrentItem(ItemNamed(tree, "Б"));
       QTest::keyClick(&tree, c.key, c.modifiers);
       EXPECT_TRUE(d.isVisible());
@@ -405,16 +405,16 @@ TEST_F(CategoryDialogsTest, ChooserTakesTheHighlightedCategoryByTheKeys) {
 
 TEST_F(CategoryDialogsTest, NewCategoryTakesItsParentByTheKeys) {
   NewDlg dlg(doc_, prompter_, CategoryDlgMode::New, -1, nullptr);
-  dialogs_.Expect(NewDlg::kDialogId, [&](QDialog& d) {
-    Find<QLineEdit>(d, NewDlg::kNameId)->setText(QStringLiteral("Плодове"));
-    Find<QCheckBox>(d, NewDlg::kSubcategoryId)->click();
-    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
+  dialogs_.Expect(new_category_ids::kDialog, [&](QDialog& d) {
+    Find<QLineEdit>(d, new_category_ids::kName)->setText(QStringLiteral("Плодове"));
+    Find<QCheckBox>(d, new_category_ids::kSubcategory)->click();
+    auto& tree = *Find<CCategoryTreeWidget>(d, new_category_ids::kParentTree);
     tree.setCurrentItem(ItemNamed(tree, "Б"));
     QTest::keyClick(&tree, Qt::Key_Space);
-    EXPECT_EQ(Find<QLabel>(d, NewDlg::kParentBoxId)->text().toStdString(), "Б");
+    EXPECT_EQ(Find<QLabel>(d, new_category_ids::kParentBox)->text().toStdString(), "Б");
     QTest::keyClick(&tree, Qt::Key_Up);
     QTest::keyClick(&tree, Qt::Key_Return);  // chooses А, creates nothing yet
-    EXPECT_EQ(Find<QLabel>(d, NewDlg::kParentBoxId)->text().toStdString(), "А");
+    EXPECT_EQ(Find<QLabel>(d, new_category_ids::kParentBox)->text().toStdString(), "А");
     EXPECT_EQ(doc_.Categories().size(), 3u);
     QTest::keyClick(&tree, Qt::Key_Return);  // on the parent chosen: "&създай"
     EXPECT_FALSE(d.isVisible());
@@ -426,7 +426,7 @@ TEST_F(CategoryDialogsTest, NewCategoryTakesItsParentByTheKeys) {
 TEST_F(CategoryDialogsTest, TheItemUnderTheMouseIsHighlighted) {
   Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
   chooser.show();
-  auto& tree = *Find<CCategoryTreeWidget>(chooser, Chooser::kTreeId);
+  auto& tree = *Find<CCategoryTreeWidget>(chooser, category_chooser_ids::kTree);
   QTreeWidgetItem* item = ItemNamed(tree, "Б");
   QTest::mouseMove(tree.viewport(), tree.visualItemRect(item).center());
   EXPECT_EQ(tree.itemFromIndex(tree.HotIndex()), item);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -22,9 +23,12 @@
 #include "accessories/ui/about_dlg.h"
 #include "accessories/ui/dir_chooser_dlg.h"
 #include "accessories/ui/tip_dlg.h"
+#include "editors/ui/category_chooser_dlg.h"
 #include "editors/ui/category_editor_dlg.h"
 #include "editors/ui/currency_desk_dlg.h"
+#include "editors/ui/new_category_dlg.h"
 #include "editors/ui/new_currency_dlg.h"
+#include "editors/ui/operation_dlg.h"
 #include "lists/sort_click_state.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
@@ -40,6 +44,11 @@
 #include "view/ui/amount_filter_dlg.h"
 #include "view/ui/password_dlg.h"
 #include "view/ui/search_dlg.h"
+
+// Rectangles in the failures read as numbers.
+void PrintTo(const QRect& r, std::ostream* out) {
+  *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace taliro {
 namespace {
@@ -93,6 +102,21 @@ class DialogLayoutTest : public testing::Test {
          [this] { return std::make_unique<CAmountFilterDlg>(prompter_, nullptr); }},
         {"password",
          [this] { return std::make_unique<CPasswordDlg>(PasswordMode::Set, prompter_, nullptr); }},
+        {"operation editor",
+         [this] {
+           return std::make_unique<COperationDlg>(doc_, prompter_, store_, dialogs_, 0,
+                                                  doc_.Operations().front().id, 0, nullptr);
+         }},
+        {"new category",
+         [this] {
+           return std::make_unique<CNewCategoryDlg>(doc_, prompter_, CategoryDlgMode::Change,
+                                                    doc_.Categories().back().id, nullptr);
+         }},
+        {"category chooser",
+         [this] {
+           return std::make_unique<CCategoryChooserDlg>(doc_, doc_.Categories().back().id,
+                                                        QRect(100, 100, 500, 450), store_, nullptr);
+         }},
     };
   }
 
@@ -136,10 +160,12 @@ std::vector<QWidget*> Controls(QDialog& d) {
 }
 
 QString Describe(const QWidget* w) {
+  QString text;
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+  if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
   return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName() +
-         QLatin1Char(' ') +
-         (qobject_cast<const QAbstractButton*>(w) ? qobject_cast<const QAbstractButton*>(w)->text()
-                                                  : QString());
+         QLatin1String(" \"") + text + QLatin1Char('"');
 }
 
 // The room a control's caption needs; 0 for one that wraps or has none.
@@ -150,8 +176,19 @@ int TextWidth(const QWidget* w) {
     plain.remove(QLatin1Char('&'));
     return push->fontMetrics().horizontalAdvance(plain) + 4;
   }
-  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
-    return w->sizeHint().width();
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    const auto* box = qobject_cast<const QAbstractButton*>(w);
+    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
+    const int indicator =
+        w->style()->pixelMetric(
+            check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+        w->style()->pixelMetric(
+            check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr,
+            w);
+    QString plain = box->text();
+    plain.remove(QLatin1Char('&'));
+    return indicator + box->fontMetrics().horizontalAdvance(plain);
+  }
   if (const auto* label = qobject_cast<const QLabel*>(w))
     return label->wordWrap() ? 0 : label->fontMetrics().horizontalAdvance(label->text().trimmed());
   return 0;
@@ -185,12 +222,13 @@ TEST_F(DialogLayoutTest, EveryControlIsWholeInsideTheWindowAndOverNoOther) {
 }
 
 // How a control follows the window when it grows by (dx, dy).
-enum class Follows { Grows, Widens, Down, DownRight };
+enum class Follows { Grows, Widens, WidensAtTop, Down, DownRight };
 
 QRect Expected(QRect r, Follows f, int dx, int dy) {
   switch (f) {
     case Follows::Grows: return r.adjusted(0, 0, dx, dy);
     case Follows::Widens: return r.translated(0, dy).adjusted(0, 0, dx, 0);
+    case Follows::WidensAtTop: return r.adjusted(0, 0, dx, 0);
     case Follows::Down: return r.translated(0, dy);
     case Follows::DownRight: return r.translated(dx, dy);
   }
@@ -201,6 +239,7 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
   namespace cat = category_editor_ids;
   namespace desk = currency_desk_ids;
   namespace year = diagram_ids;
+  namespace chooser = category_chooser_ids;
   struct Case {
     const char* name;
     Factory make;
@@ -241,6 +280,15 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
         {year::kGenerate, Follows::Down},
         {year::kRefresh, Follows::Down},
         {year::kExit, Follows::DownRight}}},
+      {"category chooser",
+       [this] {
+         return std::make_unique<CCategoryChooserDlg>(doc_, 0, QRect(100, 100, 500, 450), store_,
+                                                      nullptr);
+       },
+       {{chooser::kNameBox, Follows::WidensAtTop},
+        {chooser::kTree, Follows::Grows},
+        {chooser::kChoose, Follows::DownRight},
+        {chooser::kCancel, Follows::DownRight}}},
   };
   constexpr int dx = 130;
   constexpr int dy = 90;
@@ -249,7 +297,10 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
     std::unique_ptr<QDialog> d = c.make();
     Open(*d);
     const QSize opening = d->size();
-    EXPECT_EQ(d->minimumSize(), opening) << "never smaller than it opens";
+    // The chooser covers its caller, whatever the caller's size.
+    if (d->objectName() != QString::fromLatin1(chooser::kDialog)) {
+      EXPECT_EQ(d->minimumSize(), opening) << "never smaller than it opens";
+    }
     std::vector<QRect> before;
     for (const auto& [id, rule] : c.rules) {
       auto* w = d->findChild<QWidget*>(QString::fromLatin1(id));
