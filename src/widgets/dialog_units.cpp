@@ -14,6 +14,14 @@ DialogUnits::DialogUnits(const QWidget& window) {
   baseY_ = std::max(1, metrics.height());
 }
 
+QMargins MarginsInside(const QWidget& group, QMargins fromEdge) {
+  const QMargins frame = group.contentsMargins();
+  return QMargins(std::max(0, fromEdge.left() - frame.left()),
+                  std::max(0, fromEdge.top() - frame.top()),
+                  std::max(0, fromEdge.right() - frame.right()),
+                  std::max(0, fromEdge.bottom() - frame.bottom()));
+}
+
 void DialogUnits::Fix(QWidget* control, int width, int height) const {
   control->setFixedSize(Size(width, height));
 }

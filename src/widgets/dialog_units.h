@@ -10,6 +10,10 @@ class QWidget;
 
 namespace taliro {
 
+// A layout's margins inside a group box for controls placed at the given distances from the
+// group's outer edge: what the group's own frame and title take is left out.
+QMargins MarginsInside(const QWidget& group, QMargins fromEdge);
+
 class DialogUnits {
  public:
   explicit DialogUnits(const QWidget& window);
@@ -18,6 +22,10 @@ class DialogUnits {
   QSize Size(int width, int height) const { return QSize(X(width), Y(height)); }
   QMargins Margins(int left, int top, int right, int bottom) const {
     return QMargins(X(left), Y(top), X(right), Y(bottom));
+  }
+  // The same, in template units.
+  QMargins InGroup(const QWidget& group, int left, int top, int right, int bottom) const {
+    return MarginsInside(group, Margins(left, top, right, bottom));
   }
   // Gives a control the fixed size of its template rectangle.
   void Fix(QWidget* control, int width, int height) const;

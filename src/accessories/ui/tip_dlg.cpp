@@ -98,9 +98,10 @@ CTipDlg::CTipDlg(SettingsStore& store, Prompter& prompter, const std::string& ti
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::WindowText, Qt::black);
   tip_->setPalette(white);
-  // In pixels: the tip starts below the painted bulb and heading.
+  // In pixels from the panel's edge: the tip starts below the painted bulb and heading.
   auto* inside = new QVBoxLayout(panel);
-  inside->setContentsMargins(48, 60, 9, 7);
+  const int frame = panel->frameWidth();
+  inside->setContentsMargins(48 - frame, 60 - frame, 9 - frame, 7 - frame);
   inside->addWidget(tip_);
 
   startUp_ = new QCheckBox(QStringFromUtf8("&показвай съветите"), this);

@@ -43,7 +43,7 @@ void CCategoryChooserDlg::BuildControls() {
   nameBox_->setMinimumWidth(0);
   nameBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   auto* inName = new QVBoxLayout(nameGroup);
-  inName->setContentsMargins(du.Margins(7, 2, 7, 4));
+  inName->setContentsMargins(du.InGroup(*nameGroup, 7, 11, 7, 6));
   inName->addWidget(nameBox_);
   inName->addStretch(1);
 
@@ -52,7 +52,7 @@ void CCategoryChooserDlg::BuildControls() {
   tree_ = new CCategoryTreeWidget(treeGroup);
   tree_->setObjectName(QString::fromLatin1(ids::kTree));
   auto* inTree = new QVBoxLayout(treeGroup);
-  inTree->setContentsMargins(du.Margins(7, 4, 7, 7));
+  inTree->setContentsMargins(du.InGroup(*treeGroup, 7, 13, 7, 7));
   inTree->addWidget(tree_);
 
   choose_ = new QPushButton(QStringLiteral("избери"), this);

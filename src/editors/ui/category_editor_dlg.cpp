@@ -103,7 +103,7 @@ void CCategoryEditorDlg::BuildControls() {
   tree_->setToolTip(
       QStringLiteral("Съдържа списък със създадените категории и тяхната структура ..."));
   auto* inGroup = new QVBoxLayout(group);
-  inGroup->setContentsMargins(du.Margins(7, 4, 7, 7));
+  inGroup->setContentsMargins(du.InGroup(*group, 7, 13, 7, 7));
   inGroup->addWidget(tree_);
 
   QPushButton* add = button("&нова категория", ids::kNew, 64);

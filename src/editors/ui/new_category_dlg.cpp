@@ -69,7 +69,7 @@ void CNewCategoryDlg::BuildControls() {
   parentRow->addWidget(subcategory_);
   parentRow->addWidget(parentBox_, 1);
   auto* inName = new QVBoxLayout(nameGroup);
-  inName->setContentsMargins(du.Margins(7, 4, 7, 3));
+  inName->setContentsMargins(du.InGroup(*nameGroup, 7, 13, 7, 3));
   inName->setSpacing(du.Y(6));
   inName->addWidget(name_);
   inName->addLayout(parentRow);
@@ -80,7 +80,7 @@ void CNewCategoryDlg::BuildControls() {
   tree_ = new CCategoryTreeWidget(treeGroup);
   tree_->setObjectName(QString::fromLatin1(ids::kParentTree));
   auto* inTree = new QVBoxLayout(treeGroup);
-  inTree->setContentsMargins(du.Margins(7, 4, 7, 7));
+  inTree->setContentsMargins(du.InGroup(*treeGroup, 7, 13, 7, 7));
   inTree->addWidget(tree_);
 
   create_ = new QPushButton(QStringLiteral("&създай"), this);

@@ -19,6 +19,7 @@
 #include "widgets/currency_combo.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
+#include "widgets/dialog_units.h"
 #include "widgets/numeric_edit.h"
 #include "widgets/qt_text.h"
 
@@ -127,11 +128,7 @@ void COperationDlg::BuildControls() {
                             QMargins margins) {
     auto* g = new QGroupBox(title, this);
     g->setFixedSize(w, h);
-    const QMargins frame = g->contentsMargins();
-    inside->setContentsMargins(std::max(0, margins.left() - frame.left()),
-                               std::max(0, margins.top() - frame.top()),
-                               std::max(0, margins.right() - frame.right()),
-                               std::max(0, margins.bottom() - frame.bottom()));
+    inside->setContentsMargins(MarginsInside(*g, margins));
     inside->setSpacing(6);
     g->setLayout(inside);
     return g;
