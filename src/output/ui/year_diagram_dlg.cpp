@@ -155,7 +155,7 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
   resize(du.Size(390, 271));
   setMinimumSize(size());
   ApplyFormColours(*this);
-  new DialogPlacement(*this, store, kYearDiagramTemplate);
+  new DialogPlacement(*this, store, diagram_ids::kTemplate);
   setWindowState(windowState() | Qt::WindowMaximized);
 
   area_->installEventFilter(this);

@@ -23,6 +23,7 @@ class Prompter;
 class SettingsStore;
 
 namespace diagram_ids {
+inline constexpr int kTemplate = 146;  // its placement in "WindowPositions"
 inline constexpr const char* kDialog = "146";
 inline constexpr const char* kChartArea = "1060";
 inline constexpr const char* kYearLabel = "1063";
@@ -35,7 +36,6 @@ inline constexpr const char* kRefresh = "1030";
 inline constexpr const char* kExit = "1";
 inline constexpr const char* kSavePicture = "savePicture";  // the chart area's context menu
 }  // namespace diagram_ids
-inline constexpr int kYearDiagramTemplate = 146;
 
 // Control 1060: shows the chart's picture, or the hint when the picture no longer fits.
 class ChartArea final : public QFrame {
