@@ -4,7 +4,8 @@
 //   QT_QPA_PLATFORM=offscreen taliro-dialog-shots OUTDIR [file.tlr]
 //
 // Each dialog becomes OUTDIR/<object name>.png (and <object name>-large.png); the standard
-// output lists each one's size, its default button and its tab order by object name.
+// output lists each one's size, its default button, its tab order by object name and the place
+// of each named control.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -75,6 +76,13 @@ void Shoot(QDialog& dlg, const QString& dir, bool resizable) {
   std::cout << Utf8FromQString(name) << " " << dlg.width() << "x" << dlg.height() << " min "
             << dlg.minimumWidth() << "x" << dlg.minimumHeight() << " default "
             << Utf8FromQString(defaults) << "tab " << Utf8FromQString(TabOrder(dlg)) << "\n";
+  // The place of every named control, to compare as text too.
+  for (QWidget* w : dlg.findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+    const QPoint at = w->mapTo(&dlg, QPoint(0, 0));
+    std::cout << "  " << Utf8FromQString(w->objectName()) << " " << at.x() << "," << at.y() << " "
+              << w->width() << "x" << w->height() << "\n";
+  }
   if (resizable) {
     dlg.setWindowState(Qt::WindowNoState);
     dlg.resize(dlg.size() + QSize(240, 160));
