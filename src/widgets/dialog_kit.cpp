@@ -53,36 +53,6 @@ HelpTopics& DefaultHelpTopics() {
 
 void SetDefaultHelpTopics(HelpTopics* topics) { g_helpTopics = topics; }
 
-DynamicLayout::DynamicLayout(QWidget& window) : QObject(&window), window_(window) {
-  window_.installEventFilter(this);
-}
-
-void DynamicLayout::Add(QWidget* control, Anchor horizontal, Anchor vertical) {
-  if (entries_.empty()) {
-    design_ = window_.size();
-    window_.setMinimumSize(design_);
-  }
-  entries_.push_back({control, control->geometry(), horizontal, vertical});
-}
-
-bool DynamicLayout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::Resize) Apply();
-  return QObject::eventFilter(watched, event);
-}
-
-void DynamicLayout::Apply() {
-  const int dx = std::max(0, window_.width() - design_.width());
-  const int dy = std::max(0, window_.height() - design_.height());
-  for (const Entry& e : entries_) {
-    QRect r = e.design;
-    if (e.horizontal == Anchor::Stretch) r.setWidth(r.width() + dx);
-    if (e.horizontal == Anchor::Move) r.moveLeft(r.left() + dx);
-    if (e.vertical == Anchor::Stretch) r.setHeight(r.height() + dy);
-    if (e.vertical == Anchor::Move) r.moveTop(r.top() + dy);
-    e.control->setGeometry(r);
-  }
-}
-
 std::string PlacementKey(int templateId) {
   char key[32];
   std::snprintf(key, sizeof key, "ID=0x%08lx", static_cast<unsigned long>(templateId));

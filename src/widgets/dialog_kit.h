@@ -1,12 +1,11 @@
 #pragma once
 // What every dialog shares: the form colours, the "?" button's help topics, and for the
-// resizable ones the controls' anchoring and the placement kept in "WindowPositions".
+// resizable ones the placement kept in "WindowPositions".
 
 #include <QObject>
 #include <QRect>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -37,33 +36,6 @@ class NullHelpTopics final : public HelpTopics {
 // The one the program uses until help pages are installed (never null).
 HelpTopics& DefaultHelpTopics();
 void SetDefaultHelpTopics(HelpTopics* topics);
-
-// How a control follows its window's size on one axis.
-enum class Anchor { Stay, Stretch, Move };
-
-// Moves and stretches the registered controls when the window is resized. Each control keeps
-// the geometry it had when registered as its design; the window's size at that moment is the
-// design size and its minimum.
-class DynamicLayout final : public QObject {
- public:
-  explicit DynamicLayout(QWidget& window);
-  void Add(QWidget* control, Anchor horizontal, Anchor vertical);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void Apply();
-  struct Entry {
-    QWidget* control;
-    QRect design;
-    Anchor horizontal;
-    Anchor vertical;
-  };
-  QWidget& window_;
-  QSize design_;
-  std::vector<Entry> entries_;
-};
 
 // The settings key of a dialog's placement: "ID=0x%08lx" of its template number.
 std::string PlacementKey(int templateId);

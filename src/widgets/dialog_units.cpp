@@ -14,12 +14,16 @@ DialogUnits::DialogUnits(const QWidget& window) {
   baseY_ = std::max(1, metrics.height());
 }
 
-QRect DialogUnits::Rect(int x, int y, int width, int height) const {
-  return QRect(x * baseX_ / 4, y * baseY_ / 8, width * baseX_ / 4, height * baseY_ / 8);
+QMargins MarginsInside(const QWidget& group, QMargins fromEdge) {
+  const QMargins frame = group.contentsMargins();
+  return QMargins(std::max(0, fromEdge.left() - frame.left()),
+                  std::max(0, fromEdge.top() - frame.top()),
+                  std::max(0, fromEdge.right() - frame.right()),
+                  std::max(0, fromEdge.bottom() - frame.bottom()));
 }
 
-QSize DialogUnits::Size(int width, int height) const {
-  return QSize(width * baseX_ / 4, height * baseY_ / 8);
+void DialogUnits::Fix(QWidget* control, int width, int height) const {
+  control->setFixedSize(Size(width, height));
 }
 
 }  // namespace taliro

@@ -31,10 +31,10 @@ class DirChooserDlgTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
   }
   static CDirField& Field(Dlg& d) {
-    return *d.findChild<CDirField*>(QString::fromUtf8(Dlg::kFieldId));
+    return *d.findChild<CDirField*>(QString::fromUtf8(dir_chooser_ids::kField));
   }
   static QPushButton& Open(Dlg& d) {
-    return *d.findChild<QPushButton*>(QString::fromUtf8(Dlg::kOpenId));
+    return *d.findChild<QPushButton*>(QString::fromUtf8(dir_chooser_ids::kOpen));
   }
   static std::string Text(Dlg& d) { return Field(d).text().toStdString(); }
 
@@ -49,14 +49,15 @@ TEST_F(DirChooserDlgTest, ShowsTheInitialFolderAndItsFilters) {
   EXPECT_EQ(d.windowTitle().toStdString(), "Изберете директория с двойно кликване ...");
   EXPECT_EQ(Text(d), root_ + "Music/");
   EXPECT_EQ(d.Folder(), root_ + "Music/");
-  auto* filter = d.findChild<QComboBox*>(QString::fromUtf8(Dlg::kFilterId));
+  auto* filter = d.findChild<QComboBox*>(QString::fromUtf8(dir_chooser_ids::kFilter));
   ASSERT_EQ(filter->count(), 2);
   EXPECT_EQ(filter->itemText(0).toStdString(), "Показвай само директории");
   EXPECT_EQ(filter->itemText(1).toStdString(), "Всички файлове (*.*)");
   EXPECT_TRUE(Open(d).isDefault());
   EXPECT_EQ(Open(d).text().toStdString(), "Open");
-  EXPECT_EQ(d.findChild<QPushButton*>(QString::fromUtf8(Dlg::kCancelId))->text().toStdString(),
-            "Отказ");
+  EXPECT_EQ(
+      d.findChild<QPushButton*>(QString::fromUtf8(dir_chooser_ids::kCancel))->text().toStdString(),
+      "Отказ");
 }
 
 TEST_F(DirChooserDlgTest, TypingCompletesAndASeparatorNavigates) {
@@ -124,7 +125,7 @@ TEST_F(DirChooserDlgTest, OpenWithAnEmptyFieldReturnsTheShownFolder) {
 
 // What the list shows, waiting while the dialog is still filling it.
 QStringList Listed(Dlg& d) {
-  const auto* list = d.findChild<QListView*>(QString::fromUtf8(Dlg::kListId));
+  const auto* list = d.findChild<QListView*>(QString::fromUtf8(dir_chooser_ids::kList));
   QStringList names;
   for (int i = 0; i < 200 && names.isEmpty(); ++i) {
     QCoreApplication::processEvents();
@@ -149,7 +150,7 @@ TEST_F(DirChooserDlgTest, ProcAndAFolderWithAPipeNeverBlock) {
   QTest::keyClicks(&field, QStringLiteral("/proc/"));
   EXPECT_EQ(d.Folder(), "/proc/");
   EXPECT_TRUE(Listed(d).contains(QStringLiteral("self")));
-  auto* filter = d.findChild<QComboBox*>(QString::fromUtf8(Dlg::kFilterId));
+  auto* filter = d.findChild<QComboBox*>(QString::fromUtf8(dir_chooser_ids::kFilter));
   filter->setCurrentIndex(1);  // every file
   EXPECT_TRUE(Listed(d).contains(QStringLiteral("version")));
   QTest::keyClicks(&field, QStringLiteral("kms"));

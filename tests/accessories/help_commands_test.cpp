@@ -58,8 +58,8 @@ TEST(TipDialog, WithoutAFileNextIsDisabled) {
   CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
   EXPECT_EQ(dlg.objectName(), QStringLiteral("104"));
   EXPECT_EQ(dlg.TipText().toStdString(), kTipsFileMissing);
-  EXPECT_FALSE(dlg.findChild<QPushButton*>(QStringLiteral("1002"))->isEnabled());
-  EXPECT_TRUE(dlg.findChild<QCheckBox*>(QStringLiteral("1001"))->isChecked());
+  EXPECT_FALSE(dlg.findChild<QPushButton*>(QString::fromLatin1(tip_ids::kNext))->isEnabled());
+  EXPECT_TRUE(dlg.findChild<QCheckBox*>(QString::fromLatin1(tip_ids::kShowAtStartUp))->isChecked());
   EXPECT_EQ(LightBulbPicture().size(), QSize(40, 53));
 }
 
@@ -73,19 +73,20 @@ TEST(TipDialog, NextUntickAndClose) {
     CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
     dlg.show();
     EXPECT_EQ(dlg.TipText(), QStringLiteral("първи\n"));
-    dlg.findChild<QPushButton*>(QStringLiteral("1002"))->click();
+    dlg.findChild<QPushButton*>(QString::fromLatin1(tip_ids::kNext))->click();
     EXPECT_EQ(dlg.TipText(), QStringLiteral("втори\n"));
-    dlg.findChild<QCheckBox*>(QStringLiteral("1001"))->setChecked(false);
-    dlg.findChild<QPushButton*>(QStringLiteral("1"))->click();
+    dlg.findChild<QCheckBox*>(QString::fromLatin1(tip_ids::kShowAtStartUp))->setChecked(false);
+    dlg.findChild<QPushButton*>(QString::fromLatin1(tip_ids::kClose))->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
   }
   EXPECT_EQ(settings.TipStartUp(), 1);
   // The window's close box: the place moves on, the box is not stored.
   {
     CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
-    EXPECT_FALSE(dlg.findChild<QCheckBox*>(QStringLiteral("1001"))->isChecked());
+    EXPECT_FALSE(
+        dlg.findChild<QCheckBox*>(QString::fromLatin1(tip_ids::kShowAtStartUp))->isChecked());
     EXPECT_EQ(dlg.TipText(), QStringLiteral("първи\n"));
-    dlg.findChild<QCheckBox*>(QStringLiteral("1001"))->setChecked(true);
+    dlg.findChild<QCheckBox*>(QString::fromLatin1(tip_ids::kShowAtStartUp))->setChecked(true);
     dlg.reject();
   }
   EXPECT_EQ(settings.TipStartUp(), 1);
@@ -118,12 +119,14 @@ TEST(HelpWindow, TopicsOpenTheirPagesInOneWindow) {
   help.ShowTopic("help.chm");
   EXPECT_EQ(help.Window(), window);
   EXPECT_TRUE(window->Browser()->source().toLocalFile().endsWith(QStringLiteral("index.html")));
-  auto* back = window->findChild<QToolButton*>(QStringLiteral("HelpBack"));
+  auto* back = window->findChild<QToolButton*>(QString::fromLatin1(help_window_ids::kBack));
   ASSERT_TRUE(back->isEnabled());
   back->click();
   EXPECT_TRUE(window->Browser()->source().toLocalFile().endsWith(QStringLiteral("cat_elem.html")));
-  EXPECT_TRUE(window->findChild<QToolButton*>(QStringLiteral("HelpForward"))->isEnabled());
-  const auto* contents = window->findChild<QListWidget*>(QStringLiteral("HelpContents"));
+  EXPECT_TRUE(
+      window->findChild<QToolButton*>(QString::fromLatin1(help_window_ids::kForward))->isEnabled());
+  const auto* contents =
+      window->findChild<QListWidget*>(QString::fromLatin1(help_window_ids::kContents));
   EXPECT_EQ(contents->currentItem()->data(Qt::UserRole).toString(),
             QStringLiteral("cat_elem.html"));
   window->close();
@@ -177,7 +180,8 @@ TEST(HelpWindow, TheContentsShowEveryTitleWhole) {
   help.ShowTopic("help.chm");
   CHelpWindow* window = help.Window();
   ASSERT_NE(window, nullptr);
-  const auto* contents = window->findChild<QListWidget*>(QStringLiteral("HelpContents"));
+  const auto* contents =
+      window->findChild<QListWidget*>(QString::fromLatin1(help_window_ids::kContents));
   EXPECT_GE(contents->viewport()->width(), contents->sizeHintForColumn(0));
   window->close();
 }
@@ -320,7 +324,7 @@ TEST_F(UpdateCheckTest, CancelEndsTheCheckQuietly) {
   ExpectQuestion();
   QTimer::singleShot(100, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == QStringLiteral("UpdateProgress") && w->isVisible())
+      if (w->objectName() == QString::fromLatin1(kUpdateProgress) && w->isVisible())
         w->findChild<QPushButton*>()->click();
   });
   Run(10000);
@@ -348,17 +352,17 @@ class HelpMenuTest : public AppTest {
 TEST_F(HelpMenuTest, TheStartUpTipFollowsTheSetting) {
   WriteFileBytes(data_.File("tips.txt"), "one\n");
   auto app = Start();
-  dialogs_.Expect("104", [](QDialog& d) {
+  dialogs_.Expect(tip_ids::kDialog, [](QDialog& d) {
     EXPECT_EQ(static_cast<CTipDlg&>(d).TipText(), QStringLiteral("one\n"));
-    d.findChild<QCheckBox*>(QStringLiteral("1001"))->setChecked(false);
-    d.findChild<QPushButton*>(QStringLiteral("1"))->click();
+    d.findChild<QCheckBox*>(QString::fromLatin1(tip_ids::kShowAtStartUp))->setChecked(false);
+    d.findChild<QPushButton*>(QString::fromLatin1(tip_ids::kClose))->click();
   });
   app->OfferTipOfTheDay();
   dialogs_.VerifyDone();
   EXPECT_EQ(settings_.TipStartUp(), 1);
   app->OfferTipOfTheDay();  // nothing now
   // Help > "Съвет на &деня" still shows one.
-  dialogs_.ExpectAndClose("104");
+  dialogs_.ExpectAndClose(tip_ids::kDialog);
   app->Frame().Action(cmd::kTipOfTheDay)->trigger();
 }
 
@@ -400,7 +404,8 @@ TEST_F(HelpMenuTest, TheProgramsOwnHelpWindowOpensOnF1) {
   app->Frame().Action(cmd::kHelp)->trigger();
   QWidget* window = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QStringLiteral("HelpWindow") && w->isVisible()) window = w;
+    if (w->objectName() == QString::fromLatin1(help_window_ids::kWindow) && w->isVisible())
+      window = w;
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("index")));
 }

@@ -13,13 +13,18 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "editors/ui/currency_desk_dlg.h"
+#include "editors/ui/new_currency_dlg.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/document_messages.h"
 #include "storage/file_format.h"
 #include "support/ui/app_fixture.h"
+#include "view/ui/amount_filter_dlg.h"
 #include "view/ui/operation_list_model.h"
+#include "view/ui/password_dlg.h"
+#include "view/ui/search_dlg.h"
 #include "view/ui/taliro_view.h"
 
 namespace taliro {
@@ -66,28 +71,34 @@ class CommandGroupsTest : public AppTest {
   }
   // The search dialog's user: the query, then whatever else, then "търси".
   void ExpectSearch(const char* query, std::function<void(QDialog&)> more = {}) {
-    dialogs_.Expect("136", [query, more](QDialog& d) {
-      d.findChild<QLineEdit*>(QStringLiteral("1051"))->setText(QString::fromUtf8(query));
+    dialogs_.Expect(search_ids::kDialog, [query, more](QDialog& d) {
+      d.findChild<QLineEdit*>(QString::fromLatin1(search_ids::kQuery))
+          ->setText(QString::fromUtf8(query));
       if (more) more(d);
-      d.findChild<QPushButton*>(QStringLiteral("1"))->click();
+      d.findChild<QPushButton*>(QString::fromLatin1(search_ids::kSearch))->click();
     });
   }
   void ExpectAmountFilter(const char* amount, const char* tolerance, bool withBGL) {
-    dialogs_.Expect("147", [=](QDialog& d) {
-      d.findChild<QLineEdit*>(QStringLiteral("1068"))->setText(QString::fromUtf8(amount));
-      d.findChild<QLineEdit*>(QStringLiteral("1069"))->setText(QString::fromUtf8(tolerance));
-      d.findChild<QCheckBox*>(QStringLiteral("1070"))->setChecked(withBGL);
-      d.findChild<QPushButton*>(QStringLiteral("1"))->click();
+    dialogs_.Expect(amount_filter_ids::kDialog, [=](QDialog& d) {
+      d.findChild<QLineEdit*>(QString::fromLatin1(amount_filter_ids::kAmount))
+          ->setText(QString::fromUtf8(amount));
+      d.findChild<QLineEdit*>(QString::fromLatin1(amount_filter_ids::kTolerance))
+          ->setText(QString::fromUtf8(tolerance));
+      d.findChild<QCheckBox*>(QString::fromLatin1(amount_filter_ids::kWithBGL))
+          ->setChecked(withBGL);
+      d.findChild<QPushButton*>(QString::fromLatin1(amount_filter_ids::kOk))->click();
     });
   }
   // The password dialog's user types the text into the fields it has and presses OK.
   void ExpectPassword(const char* title, const char* typed, const char* repeated = nullptr) {
-    dialogs_.Expect("138", [=](QDialog& d) {
+    dialogs_.Expect(password_ids::kDialog, [=](QDialog& d) {
       EXPECT_EQ(d.windowTitle().toStdString(), title);
-      d.findChild<QLineEdit*>(QStringLiteral("1001"))->setText(QString::fromUtf8(typed));
+      d.findChild<QLineEdit*>(QString::fromLatin1(password_ids::kPassword))
+          ->setText(QString::fromUtf8(typed));
       if (repeated != nullptr)
-        d.findChild<QLineEdit*>(QStringLiteral("1002"))->setText(QString::fromUtf8(repeated));
-      d.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        d.findChild<QLineEdit*>(QString::fromLatin1(password_ids::kRepeat))
+            ->setText(QString::fromUtf8(repeated));
+      d.findChild<QPushButton*>(QString::fromLatin1(password_ids::kOk))->click();
     });
   }
   void ExpectPlain(const char* text, const char* caption) {
@@ -132,13 +143,14 @@ DocumentData WithUsd() {
 
 TEST_F(CommandGroupsTest, CurrencyDeskOpensAndItsChangesReachTheDocument) {
   auto app = Start(WithUsd());
-  dialogs_.Expect("149", [](QDialog& desk) {
-    desk.findChild<QPushButton*>(QStringLiteral("new"))->click();
+  dialogs_.Expect(currency_desk_ids::kDialog, [](QDialog& desk) {
+    desk.findChild<QPushButton*>(QString::fromLatin1(currency_desk_ids::kNew))->click();
     desk.reject();
   });
-  dialogs_.Expect("NewCurrency", [](QDialog& ask) {
-    ask.findChild<QLineEdit*>(QStringLiteral("name"))->setText(QStringLiteral("CHF"));
-    ask.findChild<QPushButton*>(QStringLiteral("1"))->click();
+  dialogs_.Expect(new_currency_ids::kDialog, [](QDialog& ask) {
+    ask.findChild<QLineEdit*>(QString::fromLatin1(new_currency_ids::kName))
+        ->setText(QStringLiteral("CHF"));
+    ask.findChild<QPushButton*>(QString::fromLatin1(new_currency_ids::kSave))->click();
   });
   app->Frame().Action(cmd::kCurrencyDesk)->trigger();
   EXPECT_EQ(dialogs_.RunCount(), 2);
@@ -153,7 +165,7 @@ TEST_F(CommandGroupsTest, ALockedDocumentRefusesEveryCommandThatWouldChangeOrRev
   data.password = ScramblePassword("x");
   auto app = Start(data);
   // The tree stays usable while locked, so F7 has a category to work on.
-  auto* tree = app->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  auto* tree = app->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   tree->setCurrentItem(tree->findItems(QStringLiteral("Храна"), Qt::MatchRecursive).value(0));
   for (const int id : {cmd::kAddOperation, cmd::kAddInCategory, cmd::kDeleteAll,
                        cmd::kCategoryEditor, cmd::kCurrencyDesk, cmd::kYearDiagram, cmd::kImport}) {
@@ -191,10 +203,12 @@ TEST_F(CommandGroupsTest, ShowOnlySearchKeepsTheMatchesAndRecomputesTheTotals) {
   EXPECT_TRUE(Marked(*app).empty());
 
   // The next search opens with the last query and case; Cancel keeps them as they were.
-  dialogs_.Expect("136", [](QDialog& d) {
-    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("1051"))->text(), QStringLiteral("кафе хляб"));
-    d.findChild<QCheckBox*>(QStringLiteral("1052"))->setChecked(true);
-    d.findChild<QLineEdit*>(QStringLiteral("1051"))->setText(QStringLiteral("other"));
+  dialogs_.Expect(search_ids::kDialog, [](QDialog& d) {
+    EXPECT_EQ(d.findChild<QLineEdit*>(QString::fromLatin1(search_ids::kQuery))->text(),
+              QStringLiteral("кафе хляб"));
+    d.findChild<QCheckBox*>(QString::fromLatin1(search_ids::kCaseSensitive))->setChecked(true);
+    d.findChild<QLineEdit*>(QString::fromLatin1(search_ids::kQuery))
+        ->setText(QStringLiteral("other"));
     d.reject();
   });
   app->Frame().Action(cmd::kSearch)->trigger();
@@ -203,8 +217,9 @@ TEST_F(CommandGroupsTest, ShowOnlySearchKeepsTheMatchesAndRecomputesTheTotals) {
   EXPECT_EQ(Shown(*app), (std::vector<int32_t>{1, 2}));
 
   // A search on what is left works on those rows only.
-  ExpectSearch(
-      "Ток", [](QDialog& d) { d.findChild<QCheckBox*>(QStringLiteral("1052"))->setChecked(true); });
+  ExpectSearch("Ток", [](QDialog& d) {
+    d.findChild<QCheckBox*>(QString::fromLatin1(search_ids::kCaseSensitive))->setChecked(true);
+  });
   ExpectSearchDone();
   app->Frame().Action(cmd::kSearch)->trigger();
   EXPECT_TRUE(Shown(*app).empty());
@@ -240,7 +255,7 @@ TEST_F(CommandGroupsTest, MarkModeMarksExactlyTheMatchesAndKeepsEveryRow) {
   const std::string income = Total(*app, "1003");
   app->View().MarkRows({false, false, false, false, true, true});
   ExpectSearch("кафе", [](QDialog& d) {
-    d.findChild<QCheckBox*>(QStringLiteral("1053"))->setChecked(false);
+    d.findChild<QCheckBox*>(QString::fromLatin1(search_ids::kShowOnly))->setChecked(false);
   });
   ExpectSearchDone();
   app->Frame().Action(cmd::kSearch)->trigger();
@@ -272,7 +287,7 @@ TEST_F(CommandGroupsTest, AmountFilterKeepsTheRowsWithinBothBounds) {
   app->Frame().Action(cmd::kAmountFilter)->trigger();
   EXPECT_EQ(Shown(*app), (std::vector<int32_t>{3, 6}));
 
-  dialogs_.ExpectAndClose("147");
+  dialogs_.ExpectAndClose(amount_filter_ids::kDialog);
   app->Frame().Action(cmd::kAmountFilter)->trigger();
   EXPECT_EQ(Shown(*app), (std::vector<int32_t>{3, 6}));
 }
@@ -304,7 +319,7 @@ TEST_F(CommandGroupsTest, LockTransitions) {
   EXPECT_FALSE(app->Frame().Action(cmd::kLock)->isEnabled());
 
   // Set with two empty fields: protected, locked, modified; the list empties.
-  dialogs_.ExpectAndClose("138");  // a cancelled dialog changes nothing
+  dialogs_.ExpectAndClose(password_ids::kDialog);  // a cancelled dialog changes nothing
   app->Frame().Action(cmd::kPermanentLock)->trigger();
   EXPECT_TRUE(doc.Password().empty());
   ExpectPassword("Заключване", "", "");

@@ -447,7 +447,7 @@ TEST(MainFrame, CloseAsksTheQuestionAndCancelKeepsTheWindow) {
 
 TEST(AboutDlg, PaintsTheNameInYellowOnBlack) {
   CAboutDlg dlg;
-  auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("IDOK"));
+  auto* ok = dlg.findChild<QPushButton*>(QString::fromLatin1(about_ids::kOk));
   ASSERT_NE(ok, nullptr);
   const QImage image = dlg.grab().toImage();
   EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::black));

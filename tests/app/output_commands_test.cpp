@@ -14,6 +14,7 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "model/cp1251.h"
+#include "output/ui/print_fields_dlg.h"
 #include "support/ui/app_fixture.h"
 #include "support/ui/pdf_text.h"
 
@@ -97,9 +98,10 @@ TEST_F(OutputCommandsTest, ThePreviewCountsThePagesForTheOrientationShown) {
 
 TEST_F(OutputCommandsTest, TheWidthsDialogStoresTenthsOfAMillimetre) {
   auto app = Start(1);
-  dialogs_.Expect("144", [](QDialog& d) {
-    d.findChild<QLineEdit*>(QStringLiteral("DateWidth"))->setText(QStringLiteral("17.55"));
-    d.findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+  namespace ids = print_fields_ids;
+  dialogs_.Expect(ids::kDialog, [](QDialog& d) {
+    d.findChild<QLineEdit*>(QString::fromLatin1(ids::kDateWidth))->setText(QStringLiteral("17.55"));
+    d.findChild<QPushButton*>(QString::fromLatin1(ids::kStore))->click();
   });
   app->Frame().Action(cmd::kPrintWidths)->trigger();
   EXPECT_EQ(settings_.PrintColumnWidth(PrintWidth::Date), 175);

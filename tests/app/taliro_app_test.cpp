@@ -27,6 +27,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "accessories/ui/about_dlg.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
 #include "app/toolbar_band.h"
@@ -387,10 +388,10 @@ TEST_F(TaliroAppTest, TheWindowShrinksTo800By560WithoutOverlaps) {
   for (const std::string& fault : Crowded(view)) ADD_FAILURE() << fault;
 
   // Only the tree and the operation list take the height; what lies below the tree keeps its.
-  auto* tree = view->findChild<QWidget*>(QStringLiteral("1019"));
-  auto* list = view->findChild<QWidget*>(QStringLiteral("1009"));
-  auto* chosen = view->findChild<QWidget*>(QStringLiteral("1027"));
-  auto* balance = view->findChild<QWidget*>(QStringLiteral("1006"));
+  auto* tree = view->findChild<QWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
+  auto* list = view->findChild<QWidget*>(QString::fromLatin1(view_ids::kList));
+  auto* chosen = view->findChild<QWidget*>(QString::fromLatin1(view_ids::kChosenList));
+  auto* balance = view->findChild<QWidget*>(QString::fromLatin1(view_ids::kBalance));
   const int treeHeight = tree->height(), listHeight = list->height();
   const int chosenHeight = chosen->height(), balanceHeight = balance->height();
   frame.resize(800, 700);
@@ -554,7 +555,7 @@ TEST_F(TaliroAppTest, F2ChoosesTheCategoryMarkedInTheTree) {
   auto app = Start(file);
   ASSERT_TRUE(started_);
   CMainFrame& frame = app->Frame();
-  auto* tree = app->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  auto* tree = app->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   ASSERT_NE(tree, nullptr);
   ASSERT_EQ(tree->topLevelItemCount(), 1);
   EXPECT_FALSE(frame.Action(cmd::kChooseCategory)->isEnabled());
@@ -571,7 +572,7 @@ TEST_F(TaliroAppTest, F2ChoosesTheCategoryMarkedInTheTree) {
 TEST_F(TaliroAppTest, AboutBoxOpensFromTheHelpMenu) {
   auto app = Start();
   ASSERT_TRUE(started_);
-  dialogs_.ExpectAndClose("100", QDialog::Accepted);
+  dialogs_.ExpectAndClose(about_ids::kDialog, QDialog::Accepted);
   app->Frame().Action(cmd::kAppAbout)->trigger();
   EXPECT_EQ(dialogs_.RunCount(), 1);
 }

@@ -22,13 +22,13 @@ class BackupCommandsTest : public AppTest {
   }
   // The chooser opens on initial and the user opens typed.
   void ExpectChooser(std::string initial, std::string typed) {
-    dialogs_.Expect(CDirChooserDlg::kDialogId, [initial, typed](QDialog& d) {
-      auto* field = d.findChild<QLineEdit*>(QString::fromUtf8(CDirChooserDlg::kFieldId));
+    dialogs_.Expect(dir_chooser_ids::kDialog, [initial, typed](QDialog& d) {
+      auto* field = d.findChild<QLineEdit*>(QString::fromUtf8(dir_chooser_ids::kField));
       if (!initial.empty()) {
         EXPECT_EQ(field->text().toStdString(), initial);
       }
       field->setText(QString::fromStdString(typed));
-      d.findChild<QPushButton*>(QString::fromUtf8(CDirChooserDlg::kOpenId))->click();
+      d.findChild<QPushButton*>(QString::fromUtf8(dir_chooser_ids::kOpen))->click();
     });
   }
   bool Checked(int id) {
@@ -62,7 +62,7 @@ TEST_F(BackupCommandsTest, TheChosenDirectoryIsStoredWithItsSeparator) {
 
 TEST_F(BackupCommandsTest, CancelKeepsTheSetting) {
   settings_.SetBackupDir(dir_.Path() + "/");
-  dialogs_.ExpectAndClose(CDirChooserDlg::kDialogId);
+  dialogs_.ExpectAndClose(dir_chooser_ids::kDialog);
   app_->Frame().Action(cmd::kBackupDir)->trigger();
   EXPECT_EQ(settings_.BackupDir(), dir_.Path() + "/");
 }

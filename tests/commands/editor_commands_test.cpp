@@ -26,20 +26,22 @@ class EditorCommandsTest : public AppTest {
     Start();
     EXPECT_TRUE(started_);
   }
-  QTreeWidget& ViewTree() { return *app_->View().findChild<QTreeWidget*>(QStringLiteral("1019")); }
+  QTreeWidget& ViewTree() {
+    return *app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
+  }
 };
 
 TEST_F(EditorCommandsTest, CategoriesOpensTheEditorAndTheMainTreeFollows) {
   QAction* categories = app_->Frame().Action(cmd::kCategoryEditor);
   ASSERT_TRUE(categories->isEnabled());
   EXPECT_EQ(categories->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
-  dialogs_.Expect(CCategoryEditorDlg::kDialogId, [](QDialog& d) {
-    d.findChild<QPushButton*>(QString::fromUtf8(CCategoryEditorDlg::kNewId))->click();
+  dialogs_.Expect(category_editor_ids::kDialog, [](QDialog& d) {
+    d.findChild<QPushButton*>(QString::fromUtf8(category_editor_ids::kNew))->click();
   });
-  dialogs_.Expect(CNewCategoryDlg::kDialogId, [](QDialog& d) {
-    d.findChild<QLineEdit*>(QString::fromUtf8(CNewCategoryDlg::kNameId))
+  dialogs_.Expect(new_category_ids::kDialog, [](QDialog& d) {
+    d.findChild<QLineEdit*>(QString::fromUtf8(new_category_ids::kName))
         ->setText(QStringLiteral("Храна"));
-    d.findChild<QPushButton*>(QString::fromUtf8(CNewCategoryDlg::kCreateId))->click();
+    d.findChild<QPushButton*>(QString::fromUtf8(new_category_ids::kCreate))->click();
   });
   categories->trigger();
   EXPECT_EQ(dialogs_.RunCount(), 2);

@@ -82,7 +82,7 @@ class OperationCommandsTest : public AppTest {
     return -1;
   }
   void MarkCategory(const char* name) {
-    auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+    auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
     tree->setCurrentItem(tree->findItems(QString::fromUtf8(name), Qt::MatchRecursive).value(0));
   }
   void ExpectDeletionQuestion(MsgResult answer) {
@@ -91,12 +91,13 @@ class OperationCommandsTest : public AppTest {
   }
   // Fills a new operation with one payment of the amount and saves it with the button given.
   static void FillAndSave(QDialog& d, const char* amount, const char* button) {
-    d.findChild<CNumericEdit*>(QString::fromLatin1(opdlg::kDescr))->setText(QStringLiteral("x"));
-    auto* field = d.findChild<CNumericEdit*>(QString::fromLatin1(opdlg::kAmount));
+    d.findChild<CNumericEdit*>(QString::fromLatin1(operation_editor_ids::kDescription))
+        ->setText(QStringLiteral("x"));
+    auto* field = d.findChild<CNumericEdit*>(QString::fromLatin1(operation_editor_ids::kAmount));
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(field, &in);
     QTest::keyClicks(field, QString::fromLatin1(amount));
-    d.findChild<QPushButton*>(QString::fromLatin1(opdlg::kAddChange))->click();
+    d.findChild<QPushButton*>(QString::fromLatin1(operation_editor_ids::kAddChange))->click();
     d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
   }
 };
@@ -105,15 +106,16 @@ TEST_F(OperationCommandsTest, AddAnotherThreeTimesThenCancelAddsThreeAndRefreshe
   app_->Doc().Load(Register());
   app_->View().OnInitialUpdate();
   for (int i = 0; i < 3; ++i) {
-    dialogs_.Expect(kOperationDlgName, [this, i](QDialog& d) {
+    dialogs_.Expect(operation_editor_ids::kDialog, [this, i](QDialog& d) {
       EXPECT_EQ(Model().rowCount(), 4 + i);  // the previous one is listed already
-      EXPECT_EQ(d.findChild<QLabel*>(QString::fromLatin1(opdlg::kCategoryBox))->text(),
-                QString::fromUtf8("изберете категория"));
+      EXPECT_EQ(
+          d.findChild<QLabel*>(QString::fromLatin1(operation_editor_ids::kCategoryBox))->text(),
+          QString::fromUtf8("изберете категория"));
       dynamic_cast<COperationDlg&>(d).TakeChosenCategory(2);
-      FillAndSave(d, "5", opdlg::kSaveAndAdd);
+      FillAndSave(d, "5", operation_editor_ids::kSaveAndAdd);
     });
   }
-  dialogs_.ExpectAndClose(kOperationDlgName, QDialog::Rejected);
+  dialogs_.ExpectAndClose(operation_editor_ids::kDialog, QDialog::Rejected);
   EXPECT_EQ(app_->Frame().Action(cmd::kAddOperation)->shortcut(), QKeySequence(Qt::Key_F8));
   Run(cmd::kAddOperation);
   EXPECT_EQ(app_->Doc().GetOperationCount(), 7);
@@ -124,9 +126,9 @@ TEST_F(OperationCommandsTest, AddInTheMarkedCategoryPreselectsItOrDoesNothing) {
   Open();
   EXPECT_FALSE(Enabled(cmd::kAddInCategory));
   MarkCategory("Храна");
-  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+  dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
-    FillAndSave(d, "7", opdlg::kOk);
+    FillAndSave(d, "7", operation_editor_ids::kOk);
   });
   Run(cmd::kAddInCategory);
   EXPECT_EQ(app_->Doc().Operations().back().categoryId, 2);
@@ -137,7 +139,7 @@ TEST_F(OperationCommandsTest, ChangeTakesTheFirstMarkedRowWithItsWholeOperation)
   Open();
   MarkRow(RowOf(4));
   MarkRow(RowOf(3));
-  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+  dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
     auto& editor = dynamic_cast<COperationDlg&>(d);
     EXPECT_EQ(editor.CurrentRecordId(), 3);
     EXPECT_EQ(editor.Tracker().Entries().size(), 2u);  // both payments of master 3
@@ -240,7 +242,7 @@ TEST_F(OperationCommandsTest, SelectAllMarksEveryRow) {
 
 TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
   Open();
-  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+  dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).CurrentRecordId(), 4);
     d.reject();
   });
@@ -250,10 +252,10 @@ TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
   emit list.doubleClicked(cell);
 
   // The tree adds a category to the filter until the double click is switched to the editor.
-  auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   MarkCategory("Храна");
   app_->Doc().GetSettings().ToggleAddOnDblClick();
-  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+  dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
     d.reject();
   });
@@ -268,7 +270,7 @@ TEST_F(OperationCommandsTest, EnterOnARowOpensTheEditorAsADoubleClickDoes) {
   for (const auto& [key, modifiers] :
        {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
         std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
-    dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+    dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
       EXPECT_EQ(dynamic_cast<COperationDlg&>(d).CurrentRecordId(), 2);
       EXPECT_EQ(dynamic_cast<COperationDlg&>(d).Tracker().Entries().size(), 2u);  // both payments
       d.reject();
@@ -316,9 +318,9 @@ TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
 TEST_F(OperationCommandsTest, TheTreeDoubleClickFollowsTheModeTheMenuChose) {
   Open();
   MarkCategory("Храна");
-  auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   Run(cmd::kDblClickFilters);  // now the double click opens the editor
-  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+  dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
     d.reject();
   });
@@ -329,14 +331,14 @@ TEST_F(OperationCommandsTest, TheTreeDoubleClickFollowsTheModeTheMenuChose) {
 TEST_F(OperationCommandsTest, AddAnotherInACategoryTakesTheCategoryMarkedAtEachRound) {
   Open();
   MarkCategory("Храна");
-  dialogs_.Expect(kOperationDlgName, [this](QDialog& d) {
+  dialogs_.Expect(operation_editor_ids::kDialog, [this](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
-    FillAndSave(d, "3", opdlg::kSaveAndAdd);
+    FillAndSave(d, "3", operation_editor_ids::kSaveAndAdd);
     MarkCategory("Жилище");  // the user marks another one before the next round
   });
-  dialogs_.Expect(kOperationDlgName, [](QDialog& d) {
+  dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 1);
-    FillAndSave(d, "4", opdlg::kOk);
+    FillAndSave(d, "4", operation_editor_ids::kOk);
   });
   Run(cmd::kAddInCategory);
   ASSERT_EQ(app_->Doc().GetOperationCount(), 6);

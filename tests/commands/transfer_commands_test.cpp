@@ -103,7 +103,7 @@ TEST_F(TransferTest, AFilterSavedAndLoadedComesBackAndABadFileLeavesThePanelAlon
   view.RefreshList();
   const std::string file = dir_.File("мой.tfl");
   prompter_.ExpectSaveFile(file, kFilterFileFilter);
-  view.findChild<QPushButton*>(QStringLiteral("1025"))->click();
+  view.findChild<QPushButton*>(QString::fromLatin1(view_ids::kSaveFilter))->click();
   ASSERT_FALSE(ReadFileBytes(file).empty());
 
   view.OnResetFilter();
@@ -144,11 +144,11 @@ TEST_F(TransferTest, ALoadedFilterShowsADeletedCategoryByItsNumberAndAddsNoSecon
   stored.state.chosenCategories = {99, 1};
   stored.state.currencyChoice = "USD";
   app_->View().ApplyStoredFilter(stored);
-  auto* chosen = app_->View().findChild<QTreeWidget*>(QStringLiteral("1027"));
+  auto* chosen = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kChosenList));
   ASSERT_EQ(chosen->topLevelItemCount(), 2);
   EXPECT_EQ(chosen->topLevelItem(0)->text(0), QStringLiteral("99"));
   EXPECT_EQ(chosen->topLevelItem(0)->text(1), QString());
-  auto* currencies = app_->View().findChild<QComboBox*>(QStringLiteral("1012"));
+  auto* currencies = app_->View().findChild<QComboBox*>(QString::fromLatin1(view_ids::kCurrency));
   EXPECT_EQ(currencies->findText(QStringLiteral("USD")), currencies->currentIndex());
   int usd = 0;
   for (int i = 0; i < currencies->count(); ++i)

@@ -98,7 +98,7 @@ TEST_F(UndoCommandsTest, UndoingACategoryChangeRebuildsTheTree) {
   app_->Frame().UpdateCommands();
   EXPECT_EQ(Text(cmd::kUndo), "Отм&ени промяната в категориите\tCtrl+Z");
   Action(cmd::kUndo).trigger();
-  auto* tree = app_->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
+  auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   ASSERT_EQ(tree->topLevelItemCount(), 1);
   EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), "Храна");
 }

@@ -25,6 +25,7 @@ namespace taliro {
 namespace {
 
 using Editor = CCategoryEditorDlg;
+namespace editor_ids = category_editor_ids;
 using NewDlg = CNewCategoryDlg;
 using Chooser = CCategoryChooserDlg;
 
@@ -85,8 +86,8 @@ class CategoryDialogsTest : public testing::Test {
   void RunEditor(const std::function<void(Editor&)>& act,
                  ScriptedDialogRunner::Action inner = nullptr) {
     Editor editor(doc_, prompter_, dialogs_, store_, nullptr);
-    dialogs_.Expect(Editor::kDialogId, [&](QDialog&) { act(editor); });
-    if (inner) dialogs_.Expect(NewDlg::kDialogId, std::move(inner));
+    dialogs_.Expect(editor_ids::kDialog, [&](QDialog&) { act(editor); });
+    if (inner) dialogs_.Expect(new_category_ids::kDialog, std::move(inner));
     dialogs_.Run(editor);
   }
   void ExpectMessage(const char* text) {
@@ -102,10 +103,10 @@ class CategoryDialogsTest : public testing::Test {
 
 TEST_F(CategoryDialogsTest, EditorShowsTheTreeAlphabeticallyAndTheListLatestFirst) {
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
     EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
     EXPECT_EQ(e.windowTitle().toStdString(), "категории");
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
     ASSERT_EQ(list.model()->rowCount(), 3);
     EXPECT_EQ(ListText(list, 0, 1), "Месо");
     EXPECT_EQ(ListText(list, 0, 2), "Б");
@@ -122,13 +123,13 @@ TEST_F(CategoryDialogsTest, EditorShowsTheTreeAlphabeticallyAndTheListLatestFirs
 
 TEST_F(CategoryDialogsTest, ChangeAndDeleteAreGreyedWhileNothingIsSelected) {
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
     auto enabled = [&] {
       std::vector<std::string> states;
       for (QAction* a : e.PopupMenu().actions())
         states.push_back(a->isSeparator() ? "-" : (a->isEnabled() ? "on" : "off"));
-      states.push_back(Find<QPushButton>(e, Editor::kChangeId)->isEnabled() ? "on" : "off");
-      states.push_back(Find<QPushButton>(e, Editor::kDeleteId)->isEnabled() ? "on" : "off");
+      states.push_back(Find<QPushButton>(e, editor_ids::kChange)->isEnabled() ? "on" : "off");
+      states.push_back(Find<QPushButton>(e, editor_ids::kDelete)->isEnabled() ? "on" : "off");
       return states;
     };
     QStringList texts;
@@ -145,8 +146,8 @@ TEST_F(CategoryDialogsTest, ChangeAndDeleteAreGreyedWhileNothingIsSelected) {
 
 TEST_F(CategoryDialogsTest, TreeAndListSelectEachOther) {
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
     Click(tree, ItemNamed(tree, "А"));
     ASSERT_EQ(list.selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(list.selectionModel()->selectedRows().front().row(), 1);  // А, created second
@@ -159,35 +160,35 @@ TEST_F(CategoryDialogsTest, TreeAndListSelectEachOther) {
 TEST_F(CategoryDialogsTest, NewCategoryUnderAParentChosenByDoubleClick) {
   const auto inner = [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Нова категория");
-    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
-    auto& box = *Find<QCheckBox>(d, NewDlg::kSubcategoryId);
-    auto& parent = *Find<QLabel>(d, NewDlg::kParentBoxId);
+    auto& tree = *Find<CCategoryTreeWidget>(d, new_category_ids::kParentTree);
+    auto& box = *Find<QCheckBox>(d, new_category_ids::kSubcategory);
+    auto& parent = *Find<QLabel>(d, new_category_ids::kParentBox);
     EXPECT_FALSE(tree.isEnabled());
     EXPECT_EQ(parent.text().toStdString(), "не е указана категория");
     EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
-    Find<QLineEdit>(d, NewDlg::kNameId)->setText(QStringLiteral("Месо"));
+    Find<QLineEdit>(d, new_category_ids::kName)->setText(QStringLiteral("Месо"));
     box.click();
     EXPECT_TRUE(tree.isEnabled());
     // Ticked without a parent, then the same name under the same parent: refused, still open.
     ExpectMessage("Укажете на коя родителска категория, е подкатегория текущата.");
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
     DoubleClick(tree, ItemNamed(tree, "Б"));
     EXPECT_EQ(parent.text().toStdString(), "Б");
     ExpectMessage("Вече има категория с такова наименование и родителска категория.");
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
     EXPECT_TRUE(d.isVisible());
     DoubleClick(tree, ItemNamed(tree, "А"));
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
     EXPECT_FALSE(d.isVisible());
   };
   RunEditor(
       [&](Editor& e) {
-        Find<QPushButton>(e, Editor::kNewId)->click();
-        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        Find<QPushButton>(e, editor_ids::kNew)->click();
+        auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
         QTreeWidgetItem* added = ItemNamed(tree, "А")->child(0);
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->text(0).toStdString(), "Месо");
-        EXPECT_EQ(Find<CSortableList>(e, Editor::kListId)->model()->rowCount(), 4);
+        EXPECT_EQ(Find<CSortableList>(e, editor_ids::kList)->model()->rowCount(), 4);
       },
       inner);
   EXPECT_EQ(doc_.GetCategoryParent(4), 2);
@@ -196,20 +197,20 @@ TEST_F(CategoryDialogsTest, NewCategoryUnderAParentChosenByDoubleClick) {
 TEST_F(CategoryDialogsTest, ChangingASubcategoryAndUntickingMovesItToTheTop) {
   const auto inner = [&](QDialog& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "Промяна на категория");
-    EXPECT_EQ(Find<QLineEdit>(d, NewDlg::kNameId)->text().toStdString(), "Месо");
-    auto& box = *Find<QCheckBox>(d, NewDlg::kSubcategoryId);
-    auto& parent = *Find<QLabel>(d, NewDlg::kParentBoxId);
+    EXPECT_EQ(Find<QLineEdit>(d, new_category_ids::kName)->text().toStdString(), "Месо");
+    auto& box = *Find<QCheckBox>(d, new_category_ids::kSubcategory);
+    auto& parent = *Find<QLabel>(d, new_category_ids::kParentBox);
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(parent.text().toStdString(), "Б");
-    EXPECT_TRUE(Find<QTreeWidget>(d, NewDlg::kParentTreeId)->isEnabled());
+    EXPECT_TRUE(Find<QTreeWidget>(d, new_category_ids::kParentTree)->isEnabled());
     box.click();
     EXPECT_EQ(parent.text().toStdString(), "не е указана категория");
-    EXPECT_FALSE(Find<QTreeWidget>(d, NewDlg::kParentTreeId)->isEnabled());
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
+    EXPECT_FALSE(Find<QTreeWidget>(d, new_category_ids::kParentTree)->isEnabled());
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
   };
   RunEditor(
       [&](Editor& e) {
-        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
         ItemNamed(tree, "Б")->setExpanded(true);
         DoubleClick(tree, ItemNamed(tree, "Месо"));
         EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б", "Месо"}));
@@ -220,18 +221,18 @@ TEST_F(CategoryDialogsTest, ChangingASubcategoryAndUntickingMovesItToTheTop) {
 
 TEST_F(CategoryDialogsTest, ACategoryCannotBeItsOwnParent) {
   const auto inner = [&](QDialog& d) {
-    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
-    Find<QCheckBox>(d, NewDlg::kSubcategoryId)->click();
+    auto& tree = *Find<CCategoryTreeWidget>(d, new_category_ids::kParentTree);
+    Find<QCheckBox>(d, new_category_ids::kSubcategory)->click();
     DoubleClick(tree, ItemNamed(tree, "А"));
     ExpectMessage("Категорията не може да бъде подкатегория на себе си!");
-    Find<QPushButton>(d, NewDlg::kCreateId)->click();
-    Find<QPushButton>(d, NewDlg::kCancelId)->click();
+    Find<QPushButton>(d, new_category_ids::kCreate)->click();
+    Find<QPushButton>(d, new_category_ids::kCancel)->click();
   };
   RunEditor(
       [&](Editor& e) {
-        auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
+        auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
         Click(tree, ItemNamed(tree, "А"));
-        Find<QPushButton>(e, Editor::kChangeId)->click();
+        Find<QPushButton>(e, editor_ids::kChange)->click();
       },
       inner);
   EXPECT_FALSE(doc_.IsModified());
@@ -239,7 +240,7 @@ TEST_F(CategoryDialogsTest, ACategoryCannotBeItsOwnParent) {
 
 TEST_F(CategoryDialogsTest, TheNameFieldRefusesWhatTheCodePageCannotHold) {
   CNewCategoryDlg d(doc_, prompter_, CategoryDlgMode::New, -1, nullptr);
-  auto* name = Find<QLineEdit>(d, NewDlg::kNameId);
+  auto* name = Find<QLineEdit>(d, new_category_ids::kName);
   d.show();
   for (const QString& ch : {QStringLiteral("Я"), QStringLiteral("中"), QStringLiteral("€")}) {
     QTest::sendKeyEvent(QTest::Press, name, Qt::Key_unknown, ch, Qt::NoModifier);
@@ -254,9 +255,9 @@ TEST_F(CategoryDialogsTest, DeleteAsksFirstAndLeavesTheListRowUntilRefresh) {
       "Открити са записи или други категории асоциирани с тази категория.\nМоля, изтрийте първо "
       "тях!";
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
-    auto& remove = *Find<QPushButton>(e, Editor::kDeleteId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
+    auto& remove = *Find<QPushButton>(e, editor_ids::kDelete);
     // А is used by a paid record: asked, then refused.
     Click(tree, ItemNamed(tree, "А"));
     prompter_.ExpectMessage("Сигурни ли сте?", "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question,
@@ -276,7 +277,7 @@ TEST_F(CategoryDialogsTest, DeleteAsksFirstAndLeavesTheListRowUntilRefresh) {
     EXPECT_TRUE(tree.findItems(QStringLiteral("Месо"), Qt::MatchRecursive).isEmpty());
     EXPECT_EQ(list.model()->rowCount(), 3);
     EXPECT_EQ(ListText(list, 0, 1), "Месо");
-    Find<QPushButton>(e, Editor::kRefreshId)->click();
+    Find<QPushButton>(e, editor_ids::kRefresh)->click();
     EXPECT_EQ(list.model()->rowCount(), 2);
   });
   EXPECT_EQ(doc_.Categories().size(), 2u);
@@ -287,15 +288,15 @@ TEST_F(CategoryDialogsTest, ADamagedChainIsListedButNotInTheTree) {
   data.categories = {{1, "top", 0}, {2, "loop", 3}, {3, "back", 2}, {4, "self", 4}};
   doc_.Load(std::move(data));
   RunEditor([&](Editor& e) {
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
     EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"top"}));
     EXPECT_EQ(list.model()->rowCount(), 4);
     Click(tree, ItemNamed(tree, "top"));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualRect(list.model()->index(0, 1)).center());  // self
     EXPECT_EQ(tree.SelectedId(), std::nullopt);
-    EXPECT_FALSE(Find<QPushButton>(e, Editor::kChangeId)->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(e, editor_ids::kChange)->isEnabled());
   });
 }
 
@@ -304,9 +305,9 @@ TEST_F(CategoryDialogsTest, TheEditorReturnsToItsStoredPlacement) {
   RunEditor([&](Editor& e) {
     EXPECT_EQ(e.geometry(), QRect(30, 40, 700, 600));
     // The tree grows, the list keeps its height, "изход" follows the corner.
-    auto& tree = *Find<CCategoryTreeWidget>(e, Editor::kTreeId);
-    auto& list = *Find<CSortableList>(e, Editor::kListId);
-    auto& exit = *Find<QPushButton>(e, Editor::kExitId);
+    auto& tree = *Find<CCategoryTreeWidget>(e, editor_ids::kTree);
+    auto& list = *Find<CSortableList>(e, editor_ids::kList);
+    auto& exit = *Find<QPushButton>(e, editor_ids::kExit);
     const QRect treeBefore = tree.geometry(), listBefore = list.geometry(),
                 exitBefore = exit.geometry();
     e.resize(800, 700);
@@ -322,12 +323,12 @@ TEST_F(CategoryDialogsTest, ChooserWithoutACategoryWaitsForADoubleClick) {
   const QRect caller(120, 80, 500, 420);
   store_.SetString("WindowPositions", "ID=0x0000008e", "0 0 900 700");
   Chooser chooser(doc_, 0, caller, store_, nullptr);
-  dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
+  dialogs_.Expect(category_chooser_ids::kDialog, [&](QDialog& d) {
     EXPECT_EQ(d.geometry(), caller);
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
-    auto& name = *Find<QLabel>(d, Chooser::kNameBoxId);
-    auto& choose = *Find<QPushButton>(d, Chooser::kChooseId);
-    auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
+    auto& name = *Find<QLabel>(d, category_chooser_ids::kNameBox);
+    auto& choose = *Find<QPushButton>(d, category_chooser_ids::kChoose);
+    auto& tree = *Find<CCategoryTreeWidget>(d, category_chooser_ids::kTree);
     EXPECT_EQ(name.text().toStdString(), ":: няма избрана категория ::");
     EXPECT_FALSE(choose.isEnabled());
     EXPECT_EQ(TopLevelTexts(tree), (std::vector<std::string>{"А", "Б"}));
@@ -351,16 +352,16 @@ TEST_F(CategoryDialogsTest, ChooserKeepsTheCallersCategory) {
     const char* button;
     int32_t chosen;
   };
-  for (const Case& c : {Case{"OK without a click", false, Chooser::kChooseId, 3},
-                        Case{"cancel after a double click", true, Chooser::kCancelId, 3},
-                        Case{"OK after a double click", true, Chooser::kChooseId, 2}}) {
+  for (const Case& c : {Case{"OK without a click", false, category_chooser_ids::kChoose, 3},
+                        Case{"cancel after a double click", true, category_chooser_ids::kCancel, 3},
+                        Case{"OK after a double click", true, category_chooser_ids::kChoose, 2}}) {
     SCOPED_TRACE(c.name);
     Chooser chooser(doc_, 3, QRect(300, 200, 260, 240), store_, nullptr);
-    dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
+    dialogs_.Expect(category_chooser_ids::kDialog, [&](QDialog& d) {
       EXPECT_EQ(d.geometry(), QRect(300, 200, 260, 240));
-      EXPECT_EQ(Find<QLabel>(d, Chooser::kNameBoxId)->text().toStdString(), "Месо");
-      EXPECT_TRUE(Find<QPushButton>(d, Chooser::kChooseId)->isEnabled());
-      auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
+      EXPECT_EQ(Find<QLabel>(d, category_chooser_ids::kNameBox)->text().toStdString(), "Месо");
+      EXPECT_TRUE(Find<QPushButton>(d, category_chooser_ids::kChoose)->isEnabled());
+      auto& tree = *Find<CCategoryTreeWidget>(d, category_chooser_ids::kTree);
       if (c.doubleClick) DoubleClick(tree, ItemNamed(tree, "А"));
       Find<QPushButton>(d, c.button)->click();
     });
@@ -381,9 +382,9 @@ TEST_F(CategoryDialogsTest, ChooserTakesTheHighlightedCategoryByTheKeys) {
                         Case{"Space", Qt::Key_Space, {}, false}}) {
     SCOPED_TRACE(c.name);
     Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
-    dialogs_.Expect(Chooser::kDialogId, [&](QDialog& d) {
-      auto& tree = *Find<CCategoryTreeWidget>(d, Chooser::kTreeId);
-      auto& name = *Find<QLabel>(d, Chooser::kNameBoxId);
+    dialogs_.Expect(category_chooser_ids::kDialog, [&](QDialog& d) {
+      auto& tree = *Find<CCategoryTreeWidget>(d, category_chooser_ids::kTree);
+      auto& name = *Find<QLabel>(d, category_chooser_ids::kNameBox);
       tree.setCurrentItem(ItemNamed(tree, "Б"));
       QTest::keyClick(&tree, c.key, c.modifiers);
       EXPECT_TRUE(d.isVisible());
@@ -404,16 +405,16 @@ TEST_F(CategoryDialogsTest, ChooserTakesTheHighlightedCategoryByTheKeys) {
 
 TEST_F(CategoryDialogsTest, NewCategoryTakesItsParentByTheKeys) {
   NewDlg dlg(doc_, prompter_, CategoryDlgMode::New, -1, nullptr);
-  dialogs_.Expect(NewDlg::kDialogId, [&](QDialog& d) {
-    Find<QLineEdit>(d, NewDlg::kNameId)->setText(QStringLiteral("Плодове"));
-    Find<QCheckBox>(d, NewDlg::kSubcategoryId)->click();
-    auto& tree = *Find<CCategoryTreeWidget>(d, NewDlg::kParentTreeId);
+  dialogs_.Expect(new_category_ids::kDialog, [&](QDialog& d) {
+    Find<QLineEdit>(d, new_category_ids::kName)->setText(QStringLiteral("Плодове"));
+    Find<QCheckBox>(d, new_category_ids::kSubcategory)->click();
+    auto& tree = *Find<CCategoryTreeWidget>(d, new_category_ids::kParentTree);
     tree.setCurrentItem(ItemNamed(tree, "Б"));
     QTest::keyClick(&tree, Qt::Key_Space);
-    EXPECT_EQ(Find<QLabel>(d, NewDlg::kParentBoxId)->text().toStdString(), "Б");
+    EXPECT_EQ(Find<QLabel>(d, new_category_ids::kParentBox)->text().toStdString(), "Б");
     QTest::keyClick(&tree, Qt::Key_Up);
     QTest::keyClick(&tree, Qt::Key_Return);  // chooses А, creates nothing yet
-    EXPECT_EQ(Find<QLabel>(d, NewDlg::kParentBoxId)->text().toStdString(), "А");
+    EXPECT_EQ(Find<QLabel>(d, new_category_ids::kParentBox)->text().toStdString(), "А");
     EXPECT_EQ(doc_.Categories().size(), 3u);
     QTest::keyClick(&tree, Qt::Key_Return);  // on the parent chosen: "&създай"
     EXPECT_FALSE(d.isVisible());
@@ -425,7 +426,7 @@ TEST_F(CategoryDialogsTest, NewCategoryTakesItsParentByTheKeys) {
 TEST_F(CategoryDialogsTest, TheItemUnderTheMouseIsHighlighted) {
   Chooser chooser(doc_, 0, QRect(100, 100, 400, 400), store_, nullptr);
   chooser.show();
-  auto& tree = *Find<CCategoryTreeWidget>(chooser, Chooser::kTreeId);
+  auto& tree = *Find<CCategoryTreeWidget>(chooser, category_chooser_ids::kTree);
   QTreeWidgetItem* item = ItemNamed(tree, "Б");
   QTest::mouseMove(tree.viewport(), tree.visualItemRect(item).center());
   EXPECT_EQ(tree.itemFromIndex(tree.HotIndex()), item);

@@ -60,12 +60,12 @@ class OperationDlgTest : public testing::Test {
     QTest::keyClicks(f, text);
   }
   static void PickCurrency(QDialog& d, const QString& code) {
-    auto* combo = Find<QComboBox>(d, opdlg::kCurrency);
+    auto* combo = Find<QComboBox>(d, operation_editor_ids::kCurrency);
     combo->setCurrentIndex(combo->findText(code));
     emit combo->activated(combo->currentIndex());
   }
   static QStringList Row(QDialog& d, int row) {
-    auto* list = Find<QTableWidget>(d, opdlg::kPayments);
+    auto* list = Find<QTableWidget>(d, operation_editor_ids::kPayments);
     QStringList cells;
     for (int c = 0; c < list->columnCount(); ++c) cells << list->item(row, c)->text();
     return cells;
@@ -84,18 +84,18 @@ class OperationDlgTest : public testing::Test {
 TEST_F(OperationDlgTest, BaseCurrencyPaymentFollowsTheAmountAndIsSavedAlone) {
   auto dlg = Open();
   EXPECT_EQ(dlg->windowTitle(), u"нова операция"_s);
-  EXPECT_TRUE(Field(*dlg, opdlg::kRate)->isReadOnly());
-  Field(*dlg, opdlg::kDescr)->setText(u"Наем"_s);
-  Type(*dlg, opdlg::kAmount, u"12.5"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.000000"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"12.50"_s);
-  Click(*dlg, opdlg::kAddChange);
+  EXPECT_TRUE(Field(*dlg, operation_editor_ids::kRate)->isReadOnly());
+  Field(*dlg, operation_editor_ids::kDescription)->setText(u"Наем"_s);
+  Type(*dlg, operation_editor_ids::kAmount, u"12.5"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"1.000000"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kValue)->text(), u"12.50"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
   EXPECT_EQ(Row(*dlg, 0),
             (QStringList{u""_s, u"12.50"_s, u"BGL"_s, u"12.50"_s, u"1.000000"_s, u"ДА"_s, u"1"_s}));
-  EXPECT_EQ(Field(*dlg, opdlg::kAmount)->text(), u"0"_s);  // cleared
-  EXPECT_EQ(Field(*dlg, opdlg::kTotal)->text(), u"12.50 "_s);
-  Find<QRadioButton>(*dlg, opdlg::kExpense)->setChecked(true);
-  Click(*dlg, opdlg::kOk);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kAmount)->text(), u"0"_s);  // cleared
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kTotal)->text(), u"12.50 "_s);
+  Find<QRadioButton>(*dlg, operation_editor_ids::kExpense)->setChecked(true);
+  Click(*dlg, operation_editor_ids::kOk);
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   ASSERT_EQ(doc.GetOperationCount(), 1);
   const Operation op = doc.Operations()[0];
@@ -111,15 +111,15 @@ TEST_F(OperationDlgTest, BaseCurrencyPaymentFollowsTheAmountAndIsSavedAlone) {
 TEST_F(OperationDlgTest, ForeignPaymentArithmeticAndTheLastRate) {
   auto dlg = Open();
   PickCurrency(*dlg, u"USD"_s);
-  EXPECT_FALSE(Field(*dlg, opdlg::kRate)->isReadOnly());
-  Type(*dlg, opdlg::kAmount, u"100"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.000000"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"100.00"_s);
-  Type(*dlg, opdlg::kRate, u"1,95583"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"195.58"_s);
-  Type(*dlg, opdlg::kValue, u"200"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"2.000000"_s);
-  Click(*dlg, opdlg::kAddChange);
+  EXPECT_FALSE(Field(*dlg, operation_editor_ids::kRate)->isReadOnly());
+  Type(*dlg, operation_editor_ids::kAmount, u"100"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"1.000000"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kValue)->text(), u"100.00"_s);
+  Type(*dlg, operation_editor_ids::kRate, u"1,95583"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kValue)->text(), u"195.58"_s);
+  Type(*dlg, operation_editor_ids::kValue, u"200"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"2.000000"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
   EXPECT_EQ(Row(*dlg, 0)[kPayColRate], u"2.000000"_s);
   EXPECT_EQ(store.GetString("Settings", "LastFixingUSD", ""), "2.000000");
 }
@@ -139,7 +139,7 @@ class ShownOperationDlgTest : public OperationDlgTest {
   }
   // Opens the drop-down list and clicks the currency in it.
   static void MouseChooseCurrency(QDialog& d, const QString& code) {
-    auto* combo = Find<QComboBox>(d, opdlg::kCurrency);
+    auto* combo = Find<QComboBox>(d, operation_editor_ids::kCurrency);
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     ASSERT_TRUE(list->isVisible());
@@ -157,22 +157,22 @@ class ShownOperationDlgTest : public OperationDlgTest {
 
 TEST_F(ShownOperationDlgTest, TheValueFieldFollowsACurrencyChosenWithTheMouse) {
   auto dlg = Show();
-  MouseClick(Field(*dlg, opdlg::kAmount));
+  MouseClick(Field(*dlg, operation_editor_ids::kAmount));
   TypeHere(u"100"_s);
   MouseChooseCurrency(*dlg, u"USD"_s);
-  CNumericEdit* value = Field(*dlg, opdlg::kValue);
+  CNumericEdit* value = Field(*dlg, operation_editor_ids::kValue);
   EXPECT_TRUE(value->isEnabled());
   MouseClick(value);
   EXPECT_EQ(QApplication::focusWidget(), value);
   TypeHere(u"200"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kAmount)->text(), u"100"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"2.000000"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kAmount)->text(), u"100"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"2.000000"_s);
 
   // Back to BGL with the mouse: the field is shut again, and a later choice by the keys or
   // the wheel opens it as well.
   MouseChooseCurrency(*dlg, u"BGL"_s);
   EXPECT_FALSE(value->isEnabled());
-  auto* combo = Find<QComboBox>(*dlg, opdlg::kCurrency);
+  auto* combo = Find<QComboBox>(*dlg, operation_editor_ids::kCurrency);
   combo->setFocus(Qt::TabFocusReason);
   QTest::keyClick(combo, Qt::Key_Down);
   ASSERT_EQ(combo->currentText(), u"USD"_s);
@@ -187,40 +187,39 @@ TEST_F(ShownOperationDlgTest, TheValueFieldFollowsACurrencyChosenWithTheMouse) {
   EXPECT_TRUE(value->isEnabled());
 
   // A payment in USD loaded for change after BGL was chosen from the list.
-  Click(*dlg, opdlg::kAddChange);
+  Click(*dlg, operation_editor_ids::kAddChange);
   MouseChooseCurrency(*dlg, u"BGL"_s);
   ASSERT_FALSE(value->isEnabled());
-  Find<QTableWidget>(*dlg, opdlg::kPayments)->selectRow(0);
-  Click(*dlg, opdlg::kEdit);
+  Find<QTableWidget>(*dlg, operation_editor_ids::kPayments)->selectRow(0);
+  Click(*dlg, operation_editor_ids::kEdit);
   ASSERT_EQ(combo->currentText(), u"USD"_s);
   EXPECT_TRUE(value->isEnabled());
 }
 
 TEST_F(ShownOperationDlgTest, OneClickOnSaveRightAfterTheChooserClosesSaves) {
   auto dlg = Show();
-  Field(*dlg, opdlg::kDescr)->setText(u"Наем"_s);
-  MouseClick(Field(*dlg, opdlg::kAmount));
+  Field(*dlg, operation_editor_ids::kDescription)->setText(u"Наем"_s);
+  MouseClick(Field(*dlg, operation_editor_ids::kAmount));
   TypeHere(u"10"_s);
-  MouseClick(Find<QPushButton>(*dlg, opdlg::kAddChange));
-  dialogs.Expect(CCategoryChooserDlg::kDialogId, [](QDialog& chooser) {
-    auto* tree = chooser.findChild<QTreeWidget*>(QString::fromLatin1(CCategoryChooserDlg::kTreeId));
+  MouseClick(Find<QPushButton>(*dlg, operation_editor_ids::kAddChange));
+  dialogs.Expect(category_chooser_ids::kDialog, [](QDialog& chooser) {
+    auto* tree = chooser.findChild<QTreeWidget*>(QString::fromLatin1(category_chooser_ids::kTree));
     ASSERT_NE(tree, nullptr);
     const QPoint at = tree->visualItemRect(tree->topLevelItem(0)).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-    MouseClick(
-        chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId)));
+    MouseClick(chooser.findChild<QPushButton*>(QString::fromLatin1(category_chooser_ids::kChoose)));
   });
-  MouseClick(Find<QPushButton>(*dlg, opdlg::kChooseCategory));
+  MouseClick(Find<QPushButton>(*dlg, operation_editor_ids::kChooseCategory));
   EXPECT_EQ(dlg->ChosenCategory(), 1);
-  MouseClick(Find<QPushButton>(*dlg, opdlg::kOk));
+  MouseClick(Find<QPushButton>(*dlg, operation_editor_ids::kOk));
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   EXPECT_EQ(doc.GetOperationCount(), 1);
 }
 
 TEST_F(ShownOperationDlgTest, TabReachesTheTypeAsOneStopTheCheckedButton) {
-  for (const char* checked : {opdlg::kIncome, opdlg::kExpense}) {
+  for (const char* checked : {operation_editor_ids::kIncome, operation_editor_ids::kExpense}) {
     SCOPED_TRACE(checked);
     auto dlg = Show();
     Find<QRadioButton>(*dlg, checked)->setChecked(true);
@@ -228,21 +227,22 @@ TEST_F(ShownOperationDlgTest, TabReachesTheTypeAsOneStopTheCheckedButton) {
       QTest::keyClick(QApplication::focusWidget(), key);
       return QApplication::focusWidget()->objectName().toStdString();
     };
-    Field(*dlg, opdlg::kDescr)->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(tab(Qt::Key_Tab), opdlg::kDate);
+    Field(*dlg, operation_editor_ids::kDescription)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tab(Qt::Key_Tab), operation_editor_ids::kDate);
     EXPECT_EQ(tab(Qt::Key_Tab), checked);
-    EXPECT_EQ(tab(Qt::Key_Tab), opdlg::kAmount);
+    EXPECT_EQ(tab(Qt::Key_Tab), operation_editor_ids::kAmount);
     EXPECT_EQ(tab(Qt::Key_Backtab), checked);
-    EXPECT_EQ(tab(Qt::Key_Backtab), opdlg::kDate);
+    EXPECT_EQ(tab(Qt::Key_Backtab), operation_editor_ids::kDate);
   }
   // The arrow keys move the choice, and the stop follows it.
   auto dlg = Show();
-  Find<QRadioButton>(*dlg, opdlg::kIncome)->setFocus(Qt::TabFocusReason);
+  Find<QRadioButton>(*dlg, operation_editor_ids::kIncome)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-  EXPECT_TRUE(Find<QRadioButton>(*dlg, opdlg::kExpense)->isChecked());
-  Field(*dlg, opdlg::kAmount)->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(Find<QRadioButton>(*dlg, operation_editor_ids::kExpense)->isChecked());
+  Field(*dlg, operation_editor_ids::kAmount)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), opdlg::kExpense);
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
+            operation_editor_ids::kExpense);
 }
 
 // Dark pixels a button shows while it has the focus and not while another control has it.
@@ -266,7 +266,7 @@ TEST_F(ShownOperationDlgTest, EveryButtonShowsWhenItHasTheFocus) {
     if (!button->isVisible() || !button->isEnabled()) continue;
     SCOPED_TRACE(button->objectName().toStdString());
     // A dotted frame: at least a quarter of the way round the button.
-    EXPECT_GE(FocusMarkPixels(*button, *Field(*dlg, opdlg::kDescr)),
+    EXPECT_GE(FocusMarkPixels(*button, *Field(*dlg, operation_editor_ids::kDescription)),
               (button->width() + button->height()) / 2);
     ++checked;
   }
@@ -276,11 +276,11 @@ TEST_F(ShownOperationDlgTest, EveryButtonShowsWhenItHasTheFocus) {
 
 TEST_F(ShownOperationDlgTest, ThePaymentListShowsItsColumnsWhole) {
   auto dlg = Show();
-  auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  auto* list = Find<QTableWidget>(*dlg, operation_editor_ids::kPayments);
   // Enough payments for a vertical scroll bar, with wide numbers.
   for (int i = 0; i < 12; ++i) {
-    Type(*dlg, opdlg::kAmount, u"99999.99"_s);
-    Click(*dlg, opdlg::kAddChange);
+    Type(*dlg, operation_editor_ids::kAmount, u"99999.99"_s);
+    Click(*dlg, operation_editor_ids::kAddChange);
   }
   // The scroll bars follow the rows through posted events.
   for (int i = 0; i < 10 && !list->verticalScrollBar()->isVisible(); ++i)
@@ -304,7 +304,7 @@ TEST_F(ShownOperationDlgTest, WithALargeFontThePaymentListStillNeverScrollsSidew
   QApplication::setFont(large);
   auto dlg = Show();
   QApplication::setFont(before);
-  auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  auto* list = Find<QTableWidget>(*dlg, operation_editor_ids::kPayments);
   const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
   EXPECT_LE(list->horizontalHeader()->length(), list->width() - 2 * list->frameWidth() - scrollBar);
   for (int c = kPayColAmount; c <= kPayColPaid; ++c) EXPECT_GT(list->columnWidth(c), 0);
@@ -314,17 +314,18 @@ TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
   auto dlg = Open(0, 0, 0);
   prompter.ExpectMessage("Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop,
                          MsgResult::Ok);
-  Click(*dlg, opdlg::kAddChange);
-  EXPECT_EQ(Find<QTableWidget>(*dlg, opdlg::kPayments)->rowCount(), 0);
-  EXPECT_EQ(Find<QLabel>(*dlg, opdlg::kCategoryBox)->text(), u"изберете категория"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
+  EXPECT_EQ(Find<QTableWidget>(*dlg, operation_editor_ids::kPayments)->rowCount(), 0);
+  EXPECT_EQ(Find<QLabel>(*dlg, operation_editor_ids::kCategoryBox)->text(),
+            u"изберете категория"_s);
   ExpectStop("Моля, въведете описание на операцията.");
-  Click(*dlg, opdlg::kOk);
-  Field(*dlg, opdlg::kDescr)->setText(u" "_s);
+  Click(*dlg, operation_editor_ids::kOk);
+  Field(*dlg, operation_editor_ids::kDescription)->setText(u" "_s);
   ExpectStop("Моля, изберете категория!");
-  Click(*dlg, opdlg::kOk);
+  Click(*dlg, operation_editor_ids::kOk);
   dlg->TakeChosenCategory(1);
   ExpectStop("Моля, въведете поне eдно плащане по операцията!");
-  Click(*dlg, opdlg::kOk);
+  Click(*dlg, operation_editor_ids::kOk);
   EXPECT_EQ(dlg->result(), 0);
   EXPECT_EQ(doc.GetOperationCount(), 0);
 }
@@ -332,19 +333,19 @@ TEST_F(OperationDlgTest, AmountZeroIsRefusedAndTheChecksComeInOrder) {
 // The add/change button refuses what would be kept as 0.00 and what is beyond the bound.
 TEST_F(OperationDlgTest, AmountsThatCannotBeKeptAreRefused) {
   auto dlg = Open(0, 0, 0);
-  const auto table = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  const auto table = Find<QTableWidget>(*dlg, operation_editor_ids::kPayments);
   prompter.ExpectMessage("Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop,
                          MsgResult::Ok);
-  Type(*dlg, opdlg::kAmount, u"0.004"_s);
-  Click(*dlg, opdlg::kAddChange);
+  Type(*dlg, operation_editor_ids::kAmount, u"0.004"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
   prompter.ExpectMessage("Сумата е твърде голяма (най-много 1000000000000).", "Грешни данни",
                          MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
-  Type(*dlg, opdlg::kAmount, u"1000000000000.5"_s);
-  Click(*dlg, opdlg::kAddChange);
+  Type(*dlg, operation_editor_ids::kAmount, u"1000000000000.5"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
   EXPECT_EQ(table->rowCount(), 0);
   prompter.VerifyDone();
-  Type(*dlg, opdlg::kAmount, u"0.005"_s);
-  Click(*dlg, opdlg::kAddChange);
+  Type(*dlg, operation_editor_ids::kAmount, u"0.005"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
   ASSERT_EQ(table->rowCount(), 1);
   EXPECT_EQ(Row(*dlg, 0)[kPayColAmount], u"0.01"_s);
 }
@@ -353,52 +354,52 @@ TEST_F(OperationDlgTest, AStoredForeignPaymentIsListedWithItsRateAndNeverPropose
   doc.AddOperation(clock.Now(), Cp("Пътуване"), 2, 1, 10, 1, 15, Cp("бележка"), 1, 0);
   doc.GetSettings().SetFixingSuggestMode(1);
   auto dlg = Open(0, 1, 0);
-  EXPECT_TRUE(Find<QPushButton>(*dlg, opdlg::kSaveAndAdd)->isHidden());
+  EXPECT_TRUE(Find<QPushButton>(*dlg, operation_editor_ids::kSaveAndAdd)->isHidden());
   EXPECT_EQ(Row(*dlg, 0), (QStringList{u"1"_s, u"10.00"_s, u"USD"_s, u"15.00"_s, u"1.500000"_s,
                                        u"ДА"_s, u"1"_s}));
-  EXPECT_EQ(Field(*dlg, opdlg::kDescr)->text(), u"Пътуване"_s);
-  EXPECT_TRUE(Find<QRadioButton>(*dlg, opdlg::kExpense)->isChecked());
-  Click(*dlg, opdlg::kEdit);  // no question: the payment is stored
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kDescription)->text(), u"Пътуване"_s);
+  EXPECT_TRUE(Find<QRadioButton>(*dlg, operation_editor_ids::kExpense)->isChecked());
+  Click(*dlg, operation_editor_ids::kEdit);  // no question: the payment is stored
   EXPECT_EQ(dlg->CurrentRecordId(), 1);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.5"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kAmount)->text(), u"10"_s);
-  Type(*dlg, opdlg::kAmount, u"20"_s);  // a stored payment keeps its rate
-  EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"30.00"_s);
-  Click(*dlg, opdlg::kAddChange);
-  Click(*dlg, opdlg::kOk);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"1.5"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kAmount)->text(), u"10"_s);
+  Type(*dlg, operation_editor_ids::kAmount, u"20"_s);  // a stored payment keeps its rate
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kValue)->text(), u"30.00"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
+  Click(*dlg, operation_editor_ids::kOk);
   EXPECT_EQ(doc.GetOperation(1).sumBGL, 30.0);
   EXPECT_EQ(doc.GetOperation(1).notes, Cp("бележка"));
 }
 
 TEST_F(OperationDlgTest, EditedRowDeletedLeavesAddChangeIdleAndSavingAsks) {
   auto dlg = Open();
-  Field(*dlg, opdlg::kDescr)->setText(u"x"_s);
-  Type(*dlg, opdlg::kAmount, u"5"_s);
-  Click(*dlg, opdlg::kAddChange);
-  Type(*dlg, opdlg::kAmount, u"6"_s);
-  Click(*dlg, opdlg::kAddChange);
-  auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  Field(*dlg, operation_editor_ids::kDescription)->setText(u"x"_s);
+  Type(*dlg, operation_editor_ids::kAmount, u"5"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
+  Type(*dlg, operation_editor_ids::kAmount, u"6"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
+  auto* list = Find<QTableWidget>(*dlg, operation_editor_ids::kPayments);
   list->selectRow(0);
-  Click(*dlg, opdlg::kEdit);
+  Click(*dlg, operation_editor_ids::kEdit);
   EXPECT_EQ(dlg->RowUnderEdit(), 2);
   prompter.ExpectMessage("Сигурни ли сте, че желаете да изтриете маркираните записи?",
                          "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
-  Click(*dlg, opdlg::kDelete);
+  Click(*dlg, operation_editor_ids::kDelete);
   EXPECT_EQ(list->rowCount(), 1);
   EXPECT_EQ(dlg->Tracker().Find(2)->state, RowNewDropped);
-  Click(*dlg, opdlg::kAddChange);  // its row is gone: nothing happens
+  Click(*dlg, operation_editor_ids::kAddChange);  // its row is gone: nothing happens
   EXPECT_EQ(list->rowCount(), 1);
   const char* question =
       "Имате 1 плащане в режим на промяна, което не е било съхранено.\nЖелаете ли да продължите "
       "въпреки това?";
   prompter.ExpectMessage(question, "Потвърдете", MsgButtons::YesNo, MsgIcon::Exclamation,
                          MsgResult::No);
-  Click(*dlg, opdlg::kOk);
+  Click(*dlg, operation_editor_ids::kOk);
   EXPECT_EQ(doc.GetOperationCount(), 0);
-  EXPECT_EQ(Field(*dlg, opdlg::kAmount)->text(), u"6"_s);  // still loaded
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kAmount)->text(), u"6"_s);  // still loaded
   prompter.ExpectMessage(question, "Потвърдете", MsgButtons::YesNo, MsgIcon::Exclamation,
                          MsgResult::Yes);
-  Click(*dlg, opdlg::kSaveAndAdd);
+  Click(*dlg, operation_editor_ids::kSaveAndAdd);
   EXPECT_TRUE(dlg->AddAnother());
   ASSERT_EQ(doc.GetOperationCount(), 1);
   EXPECT_EQ(doc.Operations()[0].sum, 5.0);
@@ -409,31 +410,31 @@ TEST_F(OperationDlgTest, ProposedRateOnCurrencySelectionAndTheTypeOfANewOperatio
   doc.SetLastRate(1, 1.8);
   doc.GetSettings().SetLastOpType(1);
   auto dlg = Open();
-  EXPECT_TRUE(Find<QRadioButton>(*dlg, opdlg::kExpense)->isChecked());
-  Type(*dlg, opdlg::kAmount, u"10"_s);
+  EXPECT_TRUE(Find<QRadioButton>(*dlg, operation_editor_ids::kExpense)->isChecked());
+  Type(*dlg, operation_editor_ids::kAmount, u"10"_s);
   prompter.ExpectMessageContaining("последния използван курс за валутата USD?", "Указване на курс",
                                    MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes);
   PickCurrency(*dlg, u"USD"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.8"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"18"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"1.8"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kValue)->text(), u"18"_s);
 }
 
 TEST_F(OperationDlgTest, TheChooserOpensOverTheEditorAndSetsTheCategory) {
   doc.AddCategory(Cp("Храна"), 0);
   auto dlg = Open(0, 0, 0);
-  dialogs.Expect(CCategoryChooserDlg::kDialogId, [](QDialog& chooser) {
-    auto* tree = chooser.findChild<QTreeWidget*>(QString::fromLatin1(CCategoryChooserDlg::kTreeId));
+  dialogs.Expect(category_chooser_ids::kDialog, [](QDialog& chooser) {
+    auto* tree = chooser.findChild<QTreeWidget*>(QString::fromLatin1(category_chooser_ids::kTree));
     ASSERT_NE(tree, nullptr);
     const auto items = tree->findItems(u"Храна"_s, Qt::MatchRecursive);
     ASSERT_EQ(items.size(), 1);
     emit tree->itemDoubleClicked(items[0], 0);
-    chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId))->click();
+    chooser.findChild<QPushButton*>(QString::fromLatin1(category_chooser_ids::kChoose))->click();
   });
-  Click(*dlg, opdlg::kChooseCategory);
+  Click(*dlg, operation_editor_ids::kChooseCategory);
   EXPECT_EQ(dlg->ChosenCategory(), 2);
-  EXPECT_EQ(Find<QLabel>(*dlg, opdlg::kCategoryBox)->text(), u"Храна"_s);
-  dialogs.ExpectAndClose(CCategoryChooserDlg::kDialogId, QDialog::Rejected);
-  Click(*dlg, opdlg::kChooseCategory);
+  EXPECT_EQ(Find<QLabel>(*dlg, operation_editor_ids::kCategoryBox)->text(), u"Храна"_s);
+  dialogs.ExpectAndClose(category_chooser_ids::kDialog, QDialog::Rejected);
+  Click(*dlg, operation_editor_ids::kChooseCategory);
   EXPECT_EQ(dlg->ChosenCategory(), 2);
 }
 
@@ -441,16 +442,16 @@ TEST_F(OperationDlgTest, DeleteAllAndCancelLeaveTheDocumentAlone) {
   doc.AddOperation(clock.Now(), "a", 1, 1, 1, 0, 1, "", 1, 4);
   doc.AddOperation(clock.Now(), "a", 1, 1, 2, 0, 2, "", 1, 4);
   auto dlg = Open(4, 2, 0);
-  auto* list = Find<QTableWidget>(*dlg, opdlg::kPayments);
+  auto* list = Find<QTableWidget>(*dlg, operation_editor_ids::kPayments);
   ASSERT_EQ(list->rowCount(), 2);
   EXPECT_EQ(Row(*dlg, 0)[kPayColId], u"2"_s);  // the newest record at the top
   EXPECT_EQ(list->currentRow(), 0);            // the record picked by the caller
-  EXPECT_EQ(Field(*dlg, opdlg::kTotal)->text(), u"3.00 "_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kTotal)->text(), u"3.00 "_s);
   prompter.ExpectMessage("Сигурни ли сте, че желаете да изтриете всички записи?", "Потвърдете!",
                          MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
-  Click(*dlg, opdlg::kDeleteAll);
+  Click(*dlg, operation_editor_ids::kDeleteAll);
   EXPECT_EQ(list->rowCount(), 0);
-  Click(*dlg, opdlg::kCancel);
+  Click(*dlg, operation_editor_ids::kCancel);
   EXPECT_EQ(doc.GetOperationCount(), 2);
 }
 

@@ -29,12 +29,12 @@ class PrintFieldsDlgTest : public testing::Test {
 TEST_F(PrintFieldsDlgTest, ShowsTheStoredWidthsInMillimetresAndStoresTenths) {
   settings_.SetPrintColumnWidth(PrintWidth::Sum, 175);
   CPrintFieldsDlg dlg(settings_, prompter_);
-  EXPECT_EQ(dlg.objectName(), QStringLiteral("144"));
-  EXPECT_EQ(Field(dlg, "SumWidth")->text(), QStringLiteral("17.5"));
-  EXPECT_EQ(Field(dlg, "DescrWidth")->text(), QStringLiteral("80"));
-  Field(dlg, "DateWidth")->setText(QStringLiteral("17.55"));
-  Field(dlg, "DescrWidth")->setText(QStringLiteral("60,25"));
-  Press(dlg, kPrintFieldsOk);
+  EXPECT_EQ(dlg.objectName(), QString::fromLatin1(print_fields_ids::kDialog));
+  EXPECT_EQ(Field(dlg, print_fields_ids::kSumWidth)->text(), QStringLiteral("17.5"));
+  EXPECT_EQ(Field(dlg, print_fields_ids::kDescriptionWidth)->text(), QStringLiteral("80"));
+  Field(dlg, print_fields_ids::kDateWidth)->setText(QStringLiteral("17.55"));
+  Field(dlg, print_fields_ids::kDescriptionWidth)->setText(QStringLiteral("60,25"));
+  Press(dlg, print_fields_ids::kStore);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(settings_.PrintColumnWidth(PrintWidth::Date), 175);
   EXPECT_EQ(settings_.PrintColumnWidth(PrintWidth::Descr), 602);
@@ -42,27 +42,27 @@ TEST_F(PrintFieldsDlgTest, ShowsTheStoredWidthsInMillimetresAndStoresTenths) {
   EXPECT_TRUE(store_.Has("Settings", "CatWidth"));  // all seven are stored
 
   CPrintFieldsDlg again(settings_, prompter_);
-  EXPECT_EQ(Field(again, "DateWidth")->text(), QStringLiteral("17.5"));
+  EXPECT_EQ(Field(again, print_fields_ids::kDateWidth)->text(), QStringLiteral("17.5"));
 }
 
 TEST_F(PrintFieldsDlgTest, ANonNumberIsRefusedWithTheFocusOnItsField) {
   CPrintFieldsDlg dlg(settings_, prompter_);
   dlg.show();
-  Field(dlg, "DateWidth")->setText(QStringLiteral("20"));
-  Field(dlg, "CurrWidth")->setText(QString::fromUtf8("десет"));
+  Field(dlg, print_fields_ids::kDateWidth)->setText(QStringLiteral("20"));
+  Field(dlg, print_fields_ids::kCurrencyWidth)->setText(QString::fromUtf8("десет"));
   prompter_.ExpectMessage("Моля, въведете число.", "", MsgButtons::Ok, MsgIcon::Exclamation,
                           MsgResult::Ok);
-  Press(dlg, kPrintFieldsOk);
+  Press(dlg, print_fields_ids::kStore);
   prompter_.VerifyDone();
   EXPECT_TRUE(dlg.isVisible());
-  EXPECT_EQ(dlg.focusWidget(), Field(dlg, "CurrWidth"));
+  EXPECT_EQ(dlg.focusWidget(), Field(dlg, print_fields_ids::kCurrencyWidth));
   EXPECT_FALSE(store_.Has("Settings", "DateWidth"));
 }
 
 TEST_F(PrintFieldsDlgTest, CancelStoresNothing) {
   CPrintFieldsDlg dlg(settings_, prompter_);
-  Field(dlg, "TypeWidth")->setText(QStringLiteral("12"));
-  Press(dlg, kPrintFieldsCancel);
+  Field(dlg, print_fields_ids::kTypeWidth)->setText(QStringLiteral("12"));
+  Press(dlg, print_fields_ids::kCancel);
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_EQ(store_.Size(), 0u);
 }

@@ -186,9 +186,9 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
     const QAbstractItemModel& model = view.ListModel();
     EXPECT_EQ(model.index(0, kColSum).data().toString(), QStringLiteral("12.50"));
     EXPECT_EQ(model.index(0, kColSumBGL).data().toString(), QStringLiteral("12.50"));
-    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("1006"))->text(),
+    EXPECT_EQ(view.findChild<QLabel*>(QString::fromLatin1(view_ids::kBalance))->text(),
               QStringLiteral("1234.50 BGL"));
-    auto* from = view.findChild<QDateEdit*>(QStringLiteral("1015"));
+    auto* from = view.findChild<QDateEdit*>(QString::fromLatin1(view_ids::kDateFrom));
     EXPECT_EQ(from->text(), QStringLiteral("14-02-2024"));
     EXPECT_EQ(from->calendarWidget()->locale().monthName(3), QStringLiteral("март"));
   }

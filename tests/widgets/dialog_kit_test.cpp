@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QPushButton>
 
 #include "model/cp1251.h"
 #include "model/settings_store.h"
@@ -26,27 +25,6 @@ TEST(DialogKit, APlacementIsKeptOnTheVisibleArea) {
   EXPECT_EQ(ClampToArea(QRect(1300, 700, 400, 300), area), QRect(966, 440, 400, 300));
   EXPECT_EQ(ClampToArea(QRect(-50, -20, 2000, 900), area), area);
   EXPECT_EQ(ClampToArea(QRect(10, 10, 100, 100), area), QRect(10, 10, 100, 100));
-}
-
-TEST(DialogKit, ControlsStayStretchOrMoveWithTheWindow) {
-  QDialog window;
-  window.resize(200, 100);
-  auto* stay = new QPushButton(&window);
-  auto* stretch = new QPushButton(&window);
-  auto* move = new QPushButton(&window);
-  stay->setGeometry(10, 10, 50, 20);
-  stretch->setGeometry(10, 40, 100, 30);
-  move->setGeometry(150, 70, 40, 20);
-  DynamicLayout layout(window);
-  layout.Add(stay, Anchor::Stay, Anchor::Stay);
-  layout.Add(stretch, Anchor::Stretch, Anchor::Stretch);
-  layout.Add(move, Anchor::Move, Anchor::Move);
-  window.resize(260, 130);
-  window.show();
-  EXPECT_EQ(stay->geometry(), QRect(10, 10, 50, 20));
-  EXPECT_EQ(stretch->geometry(), QRect(10, 40, 160, 60));
-  EXPECT_EQ(move->geometry(), QRect(210, 100, 40, 20));
-  EXPECT_EQ(window.minimumSize(), QSize(200, 100));
 }
 
 TEST(DialogKit, APlacementIsStoredOnCloseAndRestoredOnOpen) {

@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "model/version.h"
+#include "widgets/dialog_units.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -30,29 +32,26 @@ QFont ArialCell(int cellHeight, int weight) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-  setObjectName(QStringLiteral("100"));
+  setObjectName(QString::fromLatin1(about_ids::kDialog));
   setModal(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
   setAutoFillBackground(true);
 
+  const DialogUnits du(*this);
+  setFixedSize(du.Size(240, 185));
   ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setObjectName(QStringLiteral("IDOK"));
+  ok_->setObjectName(QString::fromLatin1(about_ids::kOk));
   ok_->setDefault(true);
-  ok_->setGeometry(
-      QRect(DialogUnits(93, 164), QSize(DialogUnits(50, 14).x(), DialogUnits(50, 14).y())));
+  du.Fix(ok_, 50, 14);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  const QPoint size = DialogUnits(240, 185);
-  setFixedSize(size.x(), size.y());
-}
-
-QPoint CAboutDlg::DialogUnits(int x, int y) const {
-  const QFontMetrics metrics(font());
-  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
-  const int baseY = metrics.height();
-  return QPoint(x * baseX / 4, y * baseY / 8);
+  // The texts above the button are painted; the layout only places the button.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(du.Margins(93, 164, 0, 0));
+  layout->addWidget(ok_, 0, Qt::AlignLeft | Qt::AlignTop);
+  // The notice is painted down to the button: place it before anything is drawn.
+  layout->activate();
 }
 
 void CAboutDlg::paintEvent(QPaintEvent*) {

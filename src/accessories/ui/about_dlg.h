@@ -10,6 +10,11 @@ namespace taliro {
 
 extern const char* const kMakerNotice;
 
+namespace about_ids {
+inline constexpr const char* kDialog = "100";
+inline constexpr const char* kOk = "1";
+}  // namespace about_ids
+
 class CAboutDlg final : public QDialog {
   Q_OBJECT
  public:
@@ -19,9 +24,6 @@ class CAboutDlg final : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Dialog units of the box's font, the way its layout was measured.
-  QPoint DialogUnits(int x, int y) const;
-
   QPushButton* ok_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileIconProvider>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -68,7 +69,7 @@ void CDirField::focusInEvent(QFocusEvent* event) {
 CDirChooserDlg::CDirChooserDlg(const std::string& initialFolder, const std::string& extraFilter,
                                DirFileSystem& fs, Prompter& prompter, QWidget* parent)
     : QDialog(parent), fs_(fs), prompter_(prompter) {
-  setObjectName(QStringFromUtf8(kDialogId));
+  setObjectName(QString::fromLatin1(dir_chooser_ids::kDialog));
   setWindowTitle(QStringLiteral("Изберете директория с двойно кликване ..."));
   BuildControls();
   const std::string filters =
@@ -90,50 +91,79 @@ void CDirChooserDlg::BuildControls() {
   setFixedSize(du.Size(280, 190));
 
   auto* lookIn = new QLabel(QStringLiteral("Търси в:"), this);
-  lookIn->setGeometry(du.Rect(7, 8, 36, 10));
+  lookIn->setFixedWidth(du.X(36));
   shown_ = new QLabel(this);
-  shown_->setObjectName(QStringFromUtf8(kShownId));
+  shown_->setObjectName(QString::fromLatin1(dir_chooser_ids::kShown));
   shown_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  shown_->setGeometry(du.Rect(45, 6, 206, 13));
+  shown_->setFixedHeight(du.Y(13));
+  shown_->setMinimumWidth(0);
+  shown_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   auto* up = new QToolButton(this);
-  up->setObjectName(QStringFromUtf8(kUpId));
+  up->setObjectName(QString::fromLatin1(dir_chooser_ids::kUp));
   up->setText(QStringLiteral("↑"));
   up->setToolTip(QStringLiteral("Една директория нагоре"));
-  up->setGeometry(du.Rect(256, 6, 17, 13));
+  du.Fix(up, 17, 13);
 
   model_ = new QStandardItemModel(this);
   list_ = new QListView(this);
-  list_->setObjectName(QStringFromUtf8(kListId));
+  list_->setObjectName(QString::fromLatin1(dir_chooser_ids::kList));
   list_->setModel(model_);
   list_->setViewMode(QListView::ListMode);
   list_->setFlow(QListView::TopToBottom);
   list_->setWrapping(true);
   list_->setResizeMode(QListView::Adjust);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setGeometry(du.Rect(7, 24, 266, 110));
+  list_->setFixedHeight(du.Y(110));
 
   auto* fieldLabel = new QLabel(QStringLiteral("Директория:"), this);
-  fieldLabel->setGeometry(du.Rect(7, 142, 60, 10));
   field_ = new CDirField(this);
-  field_->setObjectName(QStringFromUtf8(kFieldId));
-  field_->setGeometry(du.Rect(70, 140, 146, 13));
+  field_->setObjectName(QString::fromLatin1(dir_chooser_ids::kField));
+  field_->setFixedHeight(du.Y(13));
   fieldLabel->setBuddy(field_);
   auto* filterLabel = new QLabel(QStringLiteral("Файлове от тип:"), this);
-  filterLabel->setGeometry(du.Rect(7, 161, 60, 10));
   filter_ = new QComboBox(this);
-  filter_->setObjectName(QStringFromUtf8(kFilterId));
-  filter_->setGeometry(du.Rect(70, 159, 146, 13));
+  filter_->setObjectName(QString::fromLatin1(dir_chooser_ids::kFilter));
+  filter_->setFixedHeight(du.Y(13));
 
   open_ = new QPushButton(QStringLiteral("Open"), this);
-  open_->setObjectName(QStringFromUtf8(kOpenId));
+  open_->setObjectName(QString::fromLatin1(dir_chooser_ids::kOpen));
   open_->setDefault(true);
-  open_->setGeometry(du.Rect(223, 140, 50, 14));
+  du.Fix(open_, 50, 14);
   // "Open" is the dialog's own button; Cancel is the platform's, which says "Отказ" in every
   // file dialog of the program.
   auto* cancel = new QPushButton(QStringLiteral("Отказ"), this);
-  cancel->setObjectName(QStringFromUtf8(kCancelId));
+  cancel->setObjectName(QString::fromLatin1(dir_chooser_ids::kCancel));
   cancel->setAutoDefault(false);
-  cancel->setGeometry(du.Rect(223, 159, 50, 14));
+  du.Fix(cancel, 50, 14);
+
+  auto* top = new QHBoxLayout;
+  top->setSpacing(0);
+  top->addWidget(lookIn);
+  top->addSpacing(du.X(2));
+  top->addWidget(shown_, 1);
+  top->addSpacing(du.X(5));
+  top->addWidget(up);
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(du.X(3));
+  fields->setVerticalSpacing(du.Y(5));
+  fields->setColumnMinimumWidth(0, du.X(60));
+  fields->addWidget(fieldLabel, 0, 0);
+  fields->addWidget(field_, 0, 1);
+  fields->addWidget(filterLabel, 1, 0);
+  fields->addWidget(filter_, 1, 1);
+  fields->addItem(new QSpacerItem(du.X(1), 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 2);
+  fields->addWidget(open_, 0, 3);
+  fields->addWidget(cancel, 1, 3);
+  fields->setColumnStretch(1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(du.Margins(7, 6, 7, 17));
+  layout->setSpacing(0);
+  layout->addLayout(top);
+  layout->addSpacing(du.Y(5));
+  layout->addWidget(list_);
+  layout->addSpacing(du.Y(6));
+  layout->addLayout(fields);
+  layout->addStretch(1);
 
   setTabOrder(list_, field_);
   setTabOrder(field_, open_);

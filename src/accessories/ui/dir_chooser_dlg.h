@@ -27,6 +27,17 @@ namespace taliro {
 class DirFileSystem;
 class Prompter;
 
+namespace dir_chooser_ids {
+inline constexpr const char* kDialog = "DirChooser";
+inline constexpr const char* kField = "181";
+inline constexpr const char* kOpen = "182";
+inline constexpr const char* kCancel = "2";
+inline constexpr const char* kList = "list";
+inline constexpr const char* kFilter = "filter";
+inline constexpr const char* kUp = "up";
+inline constexpr const char* kShown = "shown";
+}  // namespace dir_chooser_ids
+
 // The directory field: every key reaches it, Enter included; it says which key it applied.
 class CDirField final : public QLineEdit {
   Q_OBJECT
@@ -45,16 +56,6 @@ class CDirField final : public QLineEdit {
 class CDirChooserDlg final : public QDialog {
   Q_OBJECT
  public:
-  // Object names of the dialog and its controls.
-  static constexpr const char* kDialogId = "1536";
-  static constexpr const char* kFieldId = "181";
-  static constexpr const char* kOpenId = "182";
-  static constexpr const char* kCancelId = "2";
-  static constexpr const char* kListId = "1120";
-  static constexpr const char* kFilterId = "1136";
-  static constexpr const char* kUpId = "up";
-  static constexpr const char* kShownId = "1137";
-
   // initialFolder: UTF-8, may be empty (the home folder is shown then, the field stays empty).
   // extraFilter: entries "name|pattern|" shown after "Показвай само директории"; empty for the
   // program's own list.

@@ -16,28 +16,28 @@
 namespace taliro {
 
 CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
-  setObjectName(QStringLiteral("HelpWindow"));
+  setObjectName(QString::fromLatin1(help_window_ids::kWindow));
   setWindowTitle(QStringFromUtf8("Taliro - помощна информация"));
 
   back_ = new QToolButton(this);
-  back_->setObjectName(QStringLiteral("HelpBack"));
+  back_->setObjectName(QString::fromLatin1(help_window_ids::kBack));
   back_->setText(QStringFromUtf8("◀ Назад"));
   back_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   forward_ = new QToolButton(this);
-  forward_->setObjectName(QStringLiteral("HelpForward"));
+  forward_->setObjectName(QString::fromLatin1(help_window_ids::kForward));
   forward_->setText(QStringFromUtf8("Напред ▶"));
   auto* home = new QToolButton(this);
-  home->setObjectName(QStringLiteral("HelpHome"));
+  home->setObjectName(QString::fromLatin1(help_window_ids::kHome));
   home->setText(QStringFromUtf8("Съдържание"));
 
   contents_ = new QListWidget(this);
-  contents_->setObjectName(QStringLiteral("HelpContents"));
+  contents_->setObjectName(QString::fromLatin1(help_window_ids::kContents));
   for (const HelpContentsEntry& entry : HelpContents()) {
     auto* item = new QListWidgetItem(QStringFromUtf8(entry.title), contents_);
     item->setData(Qt::UserRole, QString::fromLatin1(entry.page));
   }
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  browser_->setObjectName(QString::fromLatin1(help_window_ids::kBrowser));
   browser_->setOpenExternalLinks(true);
   browser_->setSearchPaths({folder_});
 

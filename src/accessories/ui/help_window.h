@@ -15,6 +15,15 @@ class QUrl;
 
 namespace taliro {
 
+namespace help_window_ids {
+inline constexpr const char* kWindow = "HelpWindow";
+inline constexpr const char* kBack = "HelpBack";
+inline constexpr const char* kForward = "HelpForward";
+inline constexpr const char* kHome = "HelpHome";
+inline constexpr const char* kContents = "HelpContents";
+inline constexpr const char* kBrowser = "HelpBrowser";
+}  // namespace help_window_ids
+
 class CHelpWindow final : public QWidget {
   Q_OBJECT
  public:

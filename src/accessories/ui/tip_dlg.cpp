@@ -5,10 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "accessories/core/tips_reader.h"
 #include "model/prompter.h"
 #include "widgets/dialog_kit.h"
+#include "widgets/dialog_units.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -82,11 +84,11 @@ CTipDlg::CTipDlg(SettingsStore& store, Prompter& prompter, const std::string& ti
     : QDialog(parent), settings_(store), prompter_(prompter) {
   setObjectName(QString::fromLatin1(tip_ids::kDialog));
   setWindowTitle(QStringFromUtf8("Съвет на деня"));
-  setFixedSize(Units(0, 0, 231, 164).size());
+  const DialogUnits du(*this);
+  setFixedSize(du.Size(231, 164));
 
   auto* panel = new TipPanel(this);
   panel->setObjectName(QString::fromLatin1(tip_ids::kPanel));
-  panel->setGeometry(Units(7, 7, 217, 125));
   tip_ = new QLabel(panel);
   tip_->setObjectName(QString::fromLatin1(tip_ids::kTip));
   tip_->setWordWrap(true);
@@ -96,19 +98,33 @@ CTipDlg::CTipDlg(SettingsStore& store, Prompter& prompter, const std::string& ti
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::WindowText, Qt::black);
   tip_->setPalette(white);
-  const QRect inside = Units(7, 7, 217, 125);
-  tip_->setGeometry(QRect(QPoint(48, 60), QPoint(inside.width() - 10, inside.height() - 8)));
+  // In pixels from the panel's edge: the tip starts below the painted bulb and heading.
+  auto* inside = new QVBoxLayout(panel);
+  const int frame = panel->frameWidth();
+  inside->setContentsMargins(48 - frame, 60 - frame, 9 - frame, 7 - frame);
+  inside->addWidget(tip_);
 
   startUp_ = new QCheckBox(QStringFromUtf8("&показвай съветите"), this);
   startUp_->setObjectName(QString::fromLatin1(tip_ids::kShowAtStartUp));
-  startUp_->setGeometry(Units(7, 143, 100, 12));
   next_ = new QPushButton(QStringFromUtf8("&Следващия"), this);
   next_->setObjectName(QString::fromLatin1(tip_ids::kNext));
-  next_->setGeometry(Units(117, 141, 50, 14));
+  du.Fix(next_, 50, 14);
   auto* close = new QPushButton(QStringFromUtf8("&Затвори"), this);
   close->setObjectName(QString::fromLatin1(tip_ids::kClose));
-  close->setGeometry(Units(174, 141, 50, 14));
+  du.Fix(close, 50, 14);
   close->setDefault(true);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(du.X(7));
+  buttons->addWidget(startUp_);
+  buttons->addStretch(1);
+  buttons->addWidget(next_);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(du.Margins(7, 7, 7, 9));
+  layout->setSpacing(du.Y(9));
+  layout->addWidget(panel, 1);
+  layout->addLayout(buttons);
   connect(next_, &QPushButton::clicked, this, &CTipDlg::OnNext);
   connect(close, &QPushButton::clicked, this, &CTipDlg::OnClose);
   ApplyFormColours(*this);
@@ -123,14 +139,6 @@ CTipDlg::CTipDlg(SettingsStore& store, Prompter& prompter, const std::string& ti
 CTipDlg::~CTipDlg() = default;
 
 QString CTipDlg::TipText() const { return tip_->text(); }
-
-QRect CTipDlg::Units(int x, int y, int w, int h) const {
-  const QFontMetrics metrics(font());
-  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
-  const int baseY = metrics.height();
-  return QRect(x * baseX / 4, y * baseY / 8, w * baseX / 4, h * baseY / 8);
-}
 
 void CTipDlg::OnNext() {
   tips_->Next();

@@ -41,7 +41,6 @@ class CTipDlg final : public QDialog {
  private:
   void OnNext();
   void OnClose();
-  QRect Units(int x, int y, int w, int h) const;
 
   Settings settings_;
   Prompter& prompter_;

@@ -34,7 +34,7 @@ UpdateChecker::Fetched UpdateChecker::Fetch(const std::string& address) {
 
   QProgressDialog busy(QStringFromUtf8("Проверка за по-нова версия ..."), QStringFromUtf8("Отказ"),
                        0, 0, parent_);
-  busy.setObjectName(QStringLiteral("UpdateProgress"));
+  busy.setObjectName(QString::fromLatin1(kUpdateProgress));
   busy.setWindowTitle(QStringFromUtf8("Връзка с интернет"));
   busy.setWindowModality(Qt::ApplicationModal);
   busy.setMinimumDuration(0);

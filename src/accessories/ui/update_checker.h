@@ -13,6 +13,9 @@ class QWidget;
 
 namespace taliro {
 
+// The object name of the window shown while the check waits for an answer.
+inline constexpr const char* kUpdateProgress = "UpdateProgress";
+
 class DesktopServices;
 class Prompter;
 

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSizeGrip>
+#include <QVBoxLayout>
 
 #include "model/taliro_doc.h"
 #include "widgets/category_tree_widget.h"
@@ -13,6 +13,8 @@
 
 namespace taliro {
 
+namespace ids = category_chooser_ids;
+
 CCategoryChooserDlg::CCategoryChooserDlg(const CTaliroDoc& doc, int32_t categoryId,
                                          QRect callerFrame, SettingsStore& store, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
@@ -21,44 +23,47 @@ CCategoryChooserDlg::CCategoryChooserDlg(const CTaliroDoc& doc, int32_t category
       chosenCategory_(categoryId),
       chosenName_(initialName_),
       callerFrame_(callerFrame) {
-  setObjectName(QStringFromUtf8(kDialogId));
+  setObjectName(QString::fromLatin1(ids::kDialog));
   BuildControls();
-  new DialogPlacement(*this, store, kTemplateId);
+  new DialogPlacement(*this, store, ids::kTemplate);
   tree_->Fill(BuildCategoryTree(doc.Categories(), SiblingOrder::Alphabetical));
   UpdateDisplay();
 }
 
 void CCategoryChooserDlg::BuildControls() {
   const DialogUnits du(*this);
-  resize(du.Size(220, 200));
 
   auto* nameGroup = new QGroupBox(QStringLiteral("избраната категория е:"), this);
-  nameGroup->setGeometry(du.Rect(7, 4, 206, 30));
-  nameBox_ = new QLabel(QStringLiteral("-"), this);
-  nameBox_->setObjectName(QStringFromUtf8(kNameBoxId));
+  nameGroup->setFixedHeight(du.Y(30));
+  nameBox_ = new QLabel(QStringLiteral("-"), nameGroup);
+  nameBox_->setObjectName(QString::fromLatin1(ids::kNameBox));
   nameBox_->setAlignment(Qt::AlignCenter);
   nameBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  nameBox_->setGeometry(du.Rect(14, 15, 192, 13));
+  nameBox_->setFixedHeight(du.Y(13));
+  nameBox_->setMinimumWidth(0);
+  nameBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  auto* inName = new QVBoxLayout(nameGroup);
+  inName->setContentsMargins(du.InGroup(*nameGroup, 7, 11, 7, 6));
+  inName->addWidget(nameBox_);
+  inName->addStretch(1);
 
   auto* treeGroup =
       new QGroupBox(QStringLiteral("списък на категориите (кликнете 2 пъти за избор)"), this);
-  treeGroup->setGeometry(du.Rect(7, 38, 206, 138));
-  tree_ = new CCategoryTreeWidget(this);
-  tree_->setObjectName(QStringFromUtf8(kTreeId));
-  tree_->setGeometry(du.Rect(14, 51, 192, 118));
+  tree_ = new CCategoryTreeWidget(treeGroup);
+  tree_->setObjectName(QString::fromLatin1(ids::kTree));
+  auto* inTree = new QVBoxLayout(treeGroup);
+  inTree->setContentsMargins(du.InGroup(*treeGroup, 7, 13, 7, 7));
+  inTree->addWidget(tree_);
 
   choose_ = new QPushButton(QStringLiteral("избери"), this);
-  choose_->setObjectName(QStringFromUtf8(kChooseId));
+  choose_->setObjectName(QString::fromLatin1(ids::kChoose));
   choose_->setDefault(true);
-  choose_->setGeometry(du.Rect(103, 181, 52, 14));
+  du.Fix(choose_, 52, 14);
   auto* cancel = new QPushButton(QStringLiteral("отказ"), this);
-  cancel->setObjectName(QStringFromUtf8(kCancelId));
-  cancel->setGeometry(du.Rect(160, 181, 52, 14));
+  cancel->setObjectName(QString::fromLatin1(ids::kCancel));
+  du.Fix(cancel, 52, 14);
   // Without a caption bar the corner grip is the way to resize it.
-  auto* grip = new QSizeGrip(this);
-  const QSize gripSize = grip->sizeHint();
-  grip->setGeometry(
-      QRect(QPoint(width() - gripSize.width(), height() - gripSize.height()), gripSize));
+  setSizeGripEnabled(true);
 
   ApplyFormColours(*this);
   QPalette box = nameBox_->palette();
@@ -67,15 +72,24 @@ void CCategoryChooserDlg::BuildControls() {
   nameBox_->setPalette(box);
   nameBox_->setAutoFillBackground(true);
 
-  auto* layout = new DynamicLayout(*this);
-  layout->Add(nameGroup, Anchor::Stretch, Anchor::Stay);
-  layout->Add(nameBox_, Anchor::Stretch, Anchor::Stay);
-  layout->Add(treeGroup, Anchor::Stretch, Anchor::Stretch);
-  layout->Add(tree_, Anchor::Stretch, Anchor::Stretch);
-  layout->Add(choose_, Anchor::Move, Anchor::Move);
-  layout->Add(cancel, Anchor::Move, Anchor::Move);
-  layout->Add(grip, Anchor::Move, Anchor::Move);
+  // The tree takes what the window grows by; the buttons follow the bottom right corner.
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(du.X(5));
+  buttons->addStretch(1);
+  buttons->addWidget(choose_);
+  buttons->addWidget(cancel);
+  buttons->setContentsMargins(0, 0, du.X(1), 0);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(du.Margins(7, 4, 7, 5));
+  layout->setSpacing(0);
+  layout->addWidget(nameGroup);
+  layout->addSpacing(du.Y(4));
+  layout->addWidget(treeGroup, 1);
+  layout->addSpacing(du.Y(5));
+  layout->addLayout(buttons);
   // It must cover whatever window it lies over, also one smaller than its design.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  resize(du.Size(220, 200));
   setMinimumSize(0, 0);
 
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CCategoryChooserDlg::OnItemDoubleClicked);

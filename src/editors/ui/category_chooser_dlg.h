@@ -19,17 +19,18 @@ class CCategoryTreeWidget;
 class CTaliroDoc;
 class SettingsStore;
 
+namespace category_chooser_ids {
+inline constexpr int kTemplate = 142;  // its placement in "WindowPositions"
+inline constexpr const char* kDialog = "142";
+inline constexpr const char* kNameBox = "nameBox";
+inline constexpr const char* kTree = "tree";
+inline constexpr const char* kChoose = "1";
+inline constexpr const char* kCancel = "2";
+}  // namespace category_chooser_ids
+
 class CCategoryChooserDlg final : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kTemplateId = 142;
-  // Object names of the dialog and its controls.
-  static constexpr const char* kDialogId = "142";
-  static constexpr const char* kNameBoxId = "1001";
-  static constexpr const char* kTreeId = "1002";
-  static constexpr const char* kChooseId = "1";
-  static constexpr const char* kCancelId = "2";
-
   // categoryId: the caller's category, 0 when none. callerFrame: the caller's frameGeometry()
   // in screen coordinates.
   CCategoryChooserDlg(const CTaliroDoc& doc, int32_t categoryId, QRect callerFrame,

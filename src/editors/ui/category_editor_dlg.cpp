@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "widgets/sortable_list.h"
 
 namespace taliro {
+
+namespace ids = category_editor_ids;
 
 // The flat list's rows as the last rebuild made them: a delete leaves its row until the next.
 class CategoryListModel final : public SortableTableModel {
@@ -76,48 +79,48 @@ class CategoryListModel final : public SortableTableModel {
 CCategoryEditorDlg::CCategoryEditorDlg(CTaliroDoc& doc, Prompter& prompter, DialogRunner& dialogs,
                                        SettingsStore& store, QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter), dialogs_(dialogs) {
-  setObjectName(QStringFromUtf8(kDialogId));
+  setObjectName(QString::fromLatin1(ids::kDialog));
   setWindowTitle(QStringLiteral("категории"));
   BuildControls();
   BuildPopupMenu();
-  new DialogPlacement(*this, store, kTemplateId);
+  new DialogPlacement(*this, store, ids::kTemplate);
   Rebuild();
 }
 
 void CCategoryEditorDlg::BuildControls() {
   const DialogUnits du(*this);
-  resize(du.Size(300, 290));
-  auto button = [this, &du](const char* text, const char* id, QRect rect) {
+  auto button = [this, &du](const char* text, const char* id, int width) {
     auto* b = new QPushButton(QStringFromUtf8(text), this);
-    b->setObjectName(QStringFromUtf8(id));
+    b->setObjectName(QString::fromLatin1(id));
     b->setAutoDefault(false);
-    b->setGeometry(rect);
+    du.Fix(b, width, 14);
     return b;
   };
 
   auto* group = new QGroupBox(QStringLiteral("списък на дефинираните категории"), this);
-  group->setGeometry(du.Rect(7, 5, 286, 153));
   tree_ = new CCategoryTreeWidget(this);
-  tree_->setObjectName(QStringFromUtf8(kTreeId));
-  tree_->setGeometry(du.Rect(14, 18, 272, 133));
+  tree_->setObjectName(QString::fromLatin1(ids::kTree));
   tree_->setToolTip(
       QStringLiteral("Съдържа списък със създадените категории и тяхната структура ..."));
+  auto* inGroup = new QVBoxLayout(group);
+  inGroup->setContentsMargins(du.InGroup(*group, 7, 13, 7, 7));
+  inGroup->addWidget(tree_);
 
-  QPushButton* add = button("&нова категория", kNewId, du.Rect(7, 163, 64, 14));
+  QPushButton* add = button("&нова категория", ids::kNew, 64);
   add->setToolTip(
       QStringLiteral("Създаване на нова или съхраняване на модифицирана категория ..."));
-  change_ = button("&промяна", kChangeId, du.Rect(74, 163, 46, 14));
+  change_ = button("&промяна", ids::kChange, 46);
   change_->setToolTip(QStringLiteral("промяна на избраната категория ..."));
-  delete_ = button("&изтрий", kDeleteId, du.Rect(123, 163, 46, 14));
+  delete_ = button("&изтрий", ids::kDelete, 46);
   delete_->setToolTip(QStringLiteral("Изтрива маркирания запис ..."));
-  QPushButton* refresh = button("&опресни", kRefreshId, du.Rect(172, 163, 46, 14));
+  QPushButton* refresh = button("&опресни", ids::kRefresh, 46);
   refresh->setToolTip(QStringLiteral("опресняване на данните..."));
-  QPushButton* help = button("?", kHelpId, du.Rect(226, 163, 18, 14));
-  QPushButton* exit = button("изхо&д", kExitId, du.Rect(247, 163, 46, 14));
+  QPushButton* help = button("?", ids::kHelp, 18);
+  QPushButton* exit = button("изхо&д", ids::kExit, 46);
   exit->setToolTip(QStringLiteral("изход ..."));
 
   list_ = new CSortableList(this);
-  list_->setObjectName(QStringFromUtf8(kListId));
+  list_->setObjectName(QString::fromLatin1(ids::kList));
   model_ = new CategoryListModel(list_);
   list_->SetSortableModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -130,18 +133,25 @@ void CCategoryEditorDlg::BuildControls() {
   list_->setColumnHidden(0, true);  // the id, width 0
   list_->setColumnWidth(1, 180);
   list_->setColumnWidth(2, 160);
-  list_->setGeometry(du.Rect(7, 182, 286, 101));
+  list_->setFixedHeight(du.Y(101));
+
+  // The tree takes what the window grows by; the list only widens and follows the bottom.
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(du.X(3));
+  for (QPushButton* b : {add, change_, delete_, refresh}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  buttons->addWidget(help);
+  buttons->addWidget(exit);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(du.Margins(7, 5, 7, 7));
+  layout->setSpacing(du.Y(5));
+  layout->addWidget(group, 1);
+  layout->addLayout(buttons);
+  layout->addWidget(list_);
+  resize(du.Size(300, 290));
+  setMinimumSize(size());
 
   ApplyFormColours(*this);
-
-  auto* layout = new DynamicLayout(*this);
-  layout->Add(group, Anchor::Stretch, Anchor::Stretch);
-  layout->Add(tree_, Anchor::Stretch, Anchor::Stretch);
-  for (QPushButton* b : {add, change_, delete_, refresh})
-    layout->Add(b, Anchor::Stay, Anchor::Move);
-  layout->Add(help, Anchor::Move, Anchor::Move);
-  layout->Add(exit, Anchor::Move, Anchor::Move);
-  layout->Add(list_, Anchor::Stretch, Anchor::Move);
 
   connect(add, &QPushButton::clicked, this, &CCategoryEditorDlg::OnNew);
   connect(change_, &QPushButton::clicked, this, &CCategoryEditorDlg::OnChange);
@@ -159,7 +169,7 @@ void CCategoryEditorDlg::BuildControls() {
 
 void CCategoryEditorDlg::BuildPopupMenu() {
   popup_ = new QMenu(this);
-  popup_->setObjectName(QStringFromUtf8(kPopupId));
+  popup_->setObjectName(QString::fromLatin1(ids::kPopup));
   popup_->addAction(QStringLiteral("&Нова категория ..."), this, &CCategoryEditorDlg::OnNew);
   popup_->addSeparator();
   changeAction_ =

@@ -23,22 +23,23 @@ class DialogRunner;
 class Prompter;
 class SettingsStore;
 
+namespace category_editor_ids {
+inline constexpr int kTemplate = 133;  // its placement in "WindowPositions"
+inline constexpr const char* kDialog = "133";
+inline constexpr const char* kTree = "tree";
+inline constexpr const char* kList = "list";
+inline constexpr const char* kNew = "new";
+inline constexpr const char* kChange = "change";
+inline constexpr const char* kDelete = "delete";
+inline constexpr const char* kRefresh = "refresh";
+inline constexpr const char* kHelp = "9";
+inline constexpr const char* kExit = "2";
+inline constexpr const char* kPopup = "popup";
+}  // namespace category_editor_ids
+
 class CCategoryEditorDlg final : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kTemplateId = 133;
-  // Object names of the dialog, its controls and its pop-up menu.
-  static constexpr const char* kDialogId = "133";
-  static constexpr const char* kTreeId = "1001";
-  static constexpr const char* kListId = "1002";
-  static constexpr const char* kNewId = "1004";
-  static constexpr const char* kChangeId = "1005";
-  static constexpr const char* kDeleteId = "1006";
-  static constexpr const char* kRefreshId = "1007";
-  static constexpr const char* kHelpId = "9";
-  static constexpr const char* kExitId = "2";
-  static constexpr const char* kPopupId = "popup";
-
   // The name-and-parent dialog opens through dialogs.
   CCategoryEditorDlg(CTaliroDoc& doc, Prompter& prompter, DialogRunner& dialogs,
                      SettingsStore& store, QWidget* parent);

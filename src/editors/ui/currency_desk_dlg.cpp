@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "editors/core/currency_desk.h"
@@ -20,18 +21,17 @@ namespace {
 
 namespace ids = currency_desk_ids;
 
-// The design size and places, in pixels; the layout stretches them from here.
+// The opening size in pixels, also the smallest; the list takes what the window grows by.
 constexpr int kMinWidth = 640;
 constexpr int kHeight = 300;
 constexpr int kButtonHeight = 28;
-constexpr int kButtonsTop = kHeight - kButtonHeight - 10;
 
 QPushButton* MakeButton(QWidget* parent, const char* text, const char* id, const char* tip,
-                        QRect geometry) {
+                        int width) {
   auto* button = new QPushButton(QStringFromUtf8(text), parent);
   button->setObjectName(QString::fromLatin1(id));
   if (tip != nullptr) button->setToolTip(QStringFromUtf8(tip));
-  button->setGeometry(geometry);
+  button->setFixedSize(width, kButtonHeight);
   button->setAutoDefault(false);
   return button;
 }
@@ -84,25 +84,29 @@ void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
   const int width =
       std::max(kMinWidth, columns + 16 + 2 * list_->frameWidth() +
                               list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  resize(width, kHeight);
   list_->setToolTip(QStringFromUtf8("кликнете 2 пъти върху запис, за да го редактирате ..."));
-  list_->setGeometry(8, 8, width - 16, kButtonsTop - 16);
 
-  new_ = MakeButton(this, "&нова валута", ids::kNew, "дефиниране на нова валута ...",
-                    QRect(8, kButtonsTop, 110, kButtonHeight));
-  rename_ = MakeButton(this, "&промяна", ids::kRename, "промяна на маркирания запис ...",
-                       QRect(124, kButtonsTop, 100, kButtonHeight));
-  delete_ = MakeButton(this, "&изтриване", ids::kDelete, "изтриване на маркираната валута ...",
-                       QRect(230, kButtonsTop, 100, kButtonHeight));
-  help_ = MakeButton(this, "?", ids::kHelp, nullptr,
-                     QRect(width - 136, kButtonsTop, kButtonHeight, kButtonHeight));
-  close_ = MakeButton(this, "&затвори", ids::kClose, "изход ...",
-                      QRect(width - 100, kButtonsTop, 92, kButtonHeight));
+  new_ = MakeButton(this, "&нова валута", ids::kNew, "дефиниране на нова валута ...", 110);
+  rename_ = MakeButton(this, "&промяна", ids::kRename, "промяна на маркирания запис ...", 100);
+  delete_ =
+      MakeButton(this, "&изтриване", ids::kDelete, "изтриване на маркираната валута ...", 100);
+  help_ = MakeButton(this, "?", ids::kHelp, nullptr, kButtonHeight);
+  close_ = MakeButton(this, "&затвори", ids::kClose, "изход ...", 92);
 
-  auto* layout = new DynamicLayout(*this);
-  layout->Add(list_, Anchor::Stretch, Anchor::Stretch);
-  for (QPushButton* b : {new_, rename_, delete_}) layout->Add(b, Anchor::Stay, Anchor::Move);
-  for (QPushButton* b : {help_, close_}) layout->Add(b, Anchor::Move, Anchor::Move);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(6);
+  for (QPushButton* b : {new_, rename_, delete_}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  buttons->addWidget(help_);
+  buttons->addSpacing(2);
+  buttons->addWidget(close_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 10);
+  layout->setSpacing(8);
+  layout->addWidget(list_, 1);
+  layout->addLayout(buttons);
+  resize(width, kHeight);
+  setMinimumSize(size());
 
   connect(new_, &QPushButton::clicked, this, &CCurrencyDeskDlg::OnNew);
   connect(rename_, &QPushButton::clicked, this, &CCurrencyDeskDlg::OnRename);

@@ -25,7 +25,7 @@ inline constexpr const char* kList = "list";
 inline constexpr const char* kNew = "new";
 inline constexpr const char* kRename = "rename";
 inline constexpr const char* kDelete = "delete";
-inline constexpr const char* kHelp = "help";
+inline constexpr const char* kHelp = "9";
 inline constexpr const char* kClose = "2";
 inline constexpr const char* kHelpTopic = "help.chm::/case_elem.htm";
 }  // namespace currency_desk_ids

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "model/taliro_doc.h"
 #include "widgets/category_tree_widget.h"
@@ -15,6 +16,8 @@
 
 namespace taliro {
 
+namespace ids = new_category_ids;
+
 namespace {
 const char* const kNoParentText = "не е указана категория";
 }
@@ -22,7 +25,7 @@ const char* const kNoParentText = "не е указана категория";
 CNewCategoryDlg::CNewCategoryDlg(CTaliroDoc& doc, Prompter& prompter, CategoryDlgMode mode,
                                  int32_t categoryId, QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter) {
-  setObjectName(QStringFromUtf8(kDialogId));
+  setObjectName(QString::fromLatin1(ids::kDialog));
   edit_.mode = mode;
   edit_.categoryId = categoryId;
   BuildControls();
@@ -46,34 +49,61 @@ void CNewCategoryDlg::BuildControls() {
   setFixedSize(du.Size(260, 250));
 
   auto* nameGroup = new QGroupBox(QStringLiteral("впишете наименование на категорията:"), this);
-  nameGroup->setGeometry(du.Rect(7, 5, 246, 54));
-  name_ = new QLineEdit(this);
-  name_->setObjectName(QStringFromUtf8(kNameId));
+  nameGroup->setFixedHeight(du.Y(54));
+  name_ = new QLineEdit(nameGroup);
+  name_->setObjectName(QString::fromLatin1(ids::kName));
   name_->setValidator(new Cp1251Validator(name_));
-  name_->setGeometry(du.Rect(14, 18, 232, 13));
-  subcategory_ = new QCheckBox(QStringLiteral("подкатегория на:"), this);
-  subcategory_->setObjectName(QStringFromUtf8(kSubcategoryId));
-  subcategory_->setGeometry(du.Rect(14, 37, 76, 14));
-  parentBox_ = new QLabel(QStringFromUtf8(kNoParentText), this);
-  parentBox_->setObjectName(QStringFromUtf8(kParentBoxId));
+  name_->setFixedHeight(du.Y(13));
+  subcategory_ = new QCheckBox(QStringLiteral("подкатегория на:"), nameGroup);
+  subcategory_->setObjectName(QString::fromLatin1(ids::kSubcategory));
+  du.Fix(subcategory_, 76, 14);
+  parentBox_ = new QLabel(QStringFromUtf8(kNoParentText), nameGroup);
+  parentBox_->setObjectName(QString::fromLatin1(ids::kParentBox));
   parentBox_->setAlignment(Qt::AlignCenter);
   parentBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  parentBox_->setGeometry(du.Rect(92, 37, 154, 14));
+  parentBox_->setFixedHeight(du.Y(14));
+  parentBox_->setMinimumWidth(0);
+  parentBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  auto* parentRow = new QHBoxLayout;
+  parentRow->setSpacing(du.X(2));
+  parentRow->addWidget(subcategory_);
+  parentRow->addWidget(parentBox_, 1);
+  auto* inName = new QVBoxLayout(nameGroup);
+  inName->setContentsMargins(du.InGroup(*nameGroup, 7, 13, 7, 3));
+  inName->setSpacing(du.Y(6));
+  inName->addWidget(name_);
+  inName->addLayout(parentRow);
+  inName->addStretch(1);
 
   auto* treeGroup =
       new QGroupBox(QStringLiteral("изберете родителска категория (с двойно кликване):"), this);
-  treeGroup->setGeometry(du.Rect(7, 62, 246, 162));
-  tree_ = new CCategoryTreeWidget(this);
-  tree_->setObjectName(QStringFromUtf8(kParentTreeId));
-  tree_->setGeometry(du.Rect(14, 75, 232, 142));
+  tree_ = new CCategoryTreeWidget(treeGroup);
+  tree_->setObjectName(QString::fromLatin1(ids::kParentTree));
+  auto* inTree = new QVBoxLayout(treeGroup);
+  inTree->setContentsMargins(du.InGroup(*treeGroup, 7, 13, 7, 7));
+  inTree->addWidget(tree_);
 
   create_ = new QPushButton(QStringLiteral("&създай"), this);
-  create_->setObjectName(QStringFromUtf8(kCreateId));
+  create_->setObjectName(QString::fromLatin1(ids::kCreate));
   create_->setDefault(true);
-  create_->setGeometry(du.Rect(142, 230, 54, 14));
+  du.Fix(create_, 54, 14);
   cancel_ = new QPushButton(QStringLiteral("отказ"), this);
-  cancel_->setObjectName(QStringFromUtf8(kCancelId));
-  cancel_->setGeometry(du.Rect(199, 230, 54, 14));
+  cancel_->setObjectName(QString::fromLatin1(ids::kCancel));
+  du.Fix(cancel_, 54, 14);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(du.X(3));
+  buttons->addStretch(1);
+  buttons->addWidget(create_);
+  buttons->addWidget(cancel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(du.Margins(7, 5, 7, 6));
+  layout->setSpacing(0);
+  layout->addWidget(nameGroup);
+  layout->addSpacing(du.Y(3));
+  layout->addWidget(treeGroup, 1);
+  layout->addSpacing(du.Y(6));
+  layout->addLayout(buttons);
 
   ApplyFormColours(*this);
   QPalette box = parentBox_->palette();

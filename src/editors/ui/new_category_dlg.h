@@ -19,18 +19,19 @@ class CCategoryTreeWidget;
 class CTaliroDoc;
 class Prompter;
 
+namespace new_category_ids {
+inline constexpr const char* kDialog = "NewCategory";
+inline constexpr const char* kName = "name";
+inline constexpr const char* kSubcategory = "subcategory";
+inline constexpr const char* kParentBox = "parentBox";
+inline constexpr const char* kParentTree = "parentTree";
+inline constexpr const char* kCreate = "1";
+inline constexpr const char* kCancel = "2";
+}  // namespace new_category_ids
+
 class CNewCategoryDlg final : public QDialog {
   Q_OBJECT
  public:
-  // Object names of the dialog and its controls.
-  static constexpr const char* kDialogId = "130";
-  static constexpr const char* kNameId = "1001";
-  static constexpr const char* kSubcategoryId = "1002";
-  static constexpr const char* kParentBoxId = "1003";
-  static constexpr const char* kParentTreeId = "1004";
-  static constexpr const char* kCreateId = "1";
-  static constexpr const char* kCancelId = "2";
-
   // categoryId: the category changed, -1 for a new one.
   CNewCategoryDlg(CTaliroDoc& doc, Prompter& prompter, CategoryDlgMode mode, int32_t categoryId,
                   QWidget* parent);

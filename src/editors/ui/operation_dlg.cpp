@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
@@ -18,12 +19,14 @@
 #include "widgets/currency_combo.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
+#include "widgets/dialog_units.h"
 #include "widgets/numeric_edit.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
 
 using namespace Qt::StringLiterals;
+namespace ids = operation_editor_ids;
 
 namespace {
 
@@ -110,7 +113,7 @@ COperationDlg::COperationDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore&
       date_(doc.GetClock().Now()),
       currentRecordId_(recordId),
       masterOpId_(masterOpId) {
-  setObjectName(QString::fromLatin1(kOperationDlgName));
+  setObjectName(QString::fromLatin1(ids::kDialog));
   setWindowTitle(u"нова операция"_s);
   BuildControls();
   OnInit();
@@ -119,71 +122,116 @@ COperationDlg::COperationDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore&
 COperationDlg::~COperationDlg() = default;
 
 void COperationDlg::BuildControls() {
-  const auto group = [this](const QString& title, QRect r) {
+  // The editor's design is in pixels: each group and control keeps its size, the layouts place
+  // them. A group's margins are measured from its outer edge, the title included.
+  const auto group = [this](const QString& title, int w, int h, QBoxLayout* inside,
+                            QMargins margins) {
     auto* g = new QGroupBox(title, this);
-    g->setGeometry(r);
+    g->setFixedSize(w, h);
+    inside->setContentsMargins(MarginsInside(*g, margins));
+    inside->setSpacing(6);
+    g->setLayout(inside);
     return g;
   };
-  const auto button = [](QWidget* owner, const QString& text, const char* id, QRect r) {
+  const auto button = [](QWidget* owner, const QString& text, const char* id, int w, int h) {
     auto* b = new QPushButton(text, owner);
     b->setObjectName(QString::fromLatin1(id));
-    b->setGeometry(r);
+    b->setFixedSize(w, h);
     b->setAutoDefault(false);
     return b;
   };
-  const auto field = [](QWidget* owner, const char* id, QRect r) {
+  const auto field = [](QWidget* owner, const char* id, int w, int h) {
     auto* f = new CNumericEdit(owner);
     f->setObjectName(QString::fromLatin1(id));
-    f->setGeometry(r);
+    f->setFixedSize(w, h);
     return f;
   };
-  const auto label = [](QWidget* owner, const QString& text, QRect r) {
+  const auto label = [](QWidget* owner, const QString& text, int w, int h) {
     auto* l = new QLabel(text, owner);
-    l->setGeometry(r);
+    l->setFixedSize(w, h);
     return l;
   };
+  const auto row = [](int spacing) {
+    auto* r = new QHBoxLayout;
+    r->setSpacing(spacing);
+    return r;
+  };
 
-  QGroupBox* top = group(u"кратко описание:"_s, {8, 6, 668, 84});
-  descr_ = field(top, opdlg::kDescr, {10, 22, 648, 24});
+  auto* topRows = new QVBoxLayout;
+  QGroupBox* top = group(u"кратко описание:"_s, 668, 84, topRows, {10, 22, 10, 8});
+  descr_ = field(top, ids::kDescription, 648, 24);
   descr_->SetTextMode(true);
   dateEdit_ = new DateField(top);
-  dateEdit_->setObjectName(QString::fromLatin1(opdlg::kDate));
+  dateEdit_->setObjectName(QString::fromLatin1(ids::kDate));
   dateEdit_->setDisplayFormat(u"dd-MM-yyyy"_s);
   dateEdit_->setCalendarPopup(true);
-  dateEdit_->setGeometry(10, 52, 130, 24);
-  label(top, u"тип операция:"_s, {170, 52, 100, 24});
+  dateEdit_->setFixedSize(130, 24);
+  QLabel* typeLabel = label(top, u"тип операция:"_s, 100, 24);
   income_ = new QRadioButton(u"приход"_s, top);
-  income_->setObjectName(QString::fromLatin1(opdlg::kIncome));
-  income_->setGeometry(275, 52, 90, 24);
+  income_->setObjectName(QString::fromLatin1(ids::kIncome));
+  income_->setFixedSize(90, 24);
   expense_ = new QRadioButton(u"разход"_s, top);
-  expense_->setObjectName(QString::fromLatin1(opdlg::kExpense));
-  expense_->setGeometry(370, 52, 90, 24);
+  expense_->setObjectName(QString::fromLatin1(ids::kExpense));
+  expense_->setFixedSize(90, 24);
   OneTabStop({income_, expense_});
+  QHBoxLayout* dateRow = row(5);
+  dateRow->addWidget(dateEdit_);
+  dateRow->addSpacing(25);
+  dateRow->addWidget(typeLabel);
+  dateRow->addWidget(income_);
+  dateRow->addWidget(expense_);
+  dateRow->addStretch(1);
+  topRows->addWidget(descr_);
+  topRows->addLayout(dateRow);
+  topRows->addStretch(1);
 
-  QGroupBox* sum = group(u"сума:"_s, {8, 94, 290, 180});
-  amountEdit_ = field(sum, opdlg::kAmount, {10, 22, 160, 24});
+  auto* sumRows = new QVBoxLayout;
+  QGroupBox* sum = group(u"сума:"_s, 290, 180, sumRows, {10, 22, 10, 8});
+  amountEdit_ = field(sum, ids::kAmount, 160, 24);
   amountEdit_->setAlignment(Qt::AlignRight);
   currency_ = new CCurrencyCombo(sum);
-  currency_->setObjectName(QString::fromLatin1(opdlg::kCurrency));
-  currency_->setGeometry(176, 22, 104, 24);
-  label(sum, u"курс на валута:"_s, {10, 54, 116, 20});
-  rateEdit_ = field(sum, opdlg::kRate, {126, 52, 154, 24});
+  currency_->setObjectName(QString::fromLatin1(ids::kCurrency));
+  currency_->setFixedSize(104, 24);
+  QLabel* rateLabel = label(sum, u"курс на валута:"_s, 116, 20);
+  rateEdit_ = field(sum, ids::kRate, 154, 24);
   rateEdit_->setAlignment(Qt::AlignRight);
-  label(sum, u"стойност в лв:"_s, {10, 84, 116, 20});
-  valueEdit_ = field(sum, opdlg::kValue, {126, 82, 154, 24});
+  QLabel* valueLabel = label(sum, u"стойност в лв:"_s, 116, 20);
+  valueEdit_ = field(sum, ids::kValue, 154, 24);
   valueEdit_->setAlignment(Qt::AlignRight);
-  addChange_ = button(sum, QString(), opdlg::kAddChange, {10, 118, 40, 34});
+  addChange_ = button(sum, QString(), ids::kAddChange, 40, 34);
   addChange_->setIcon(PaymentButtonIcon(true));
-  clear_ = button(sum, QString(), opdlg::kClear, {56, 118, 40, 34});
+  clear_ = button(sum, QString(), ids::kClear, 40, 34);
   clear_->setIcon(PaymentButtonIcon(false));
   paidBox_ = new QCheckBox(u"изплатено?"_s, sum);
-  paidBox_->setObjectName(QString::fromLatin1(opdlg::kPaid));
-  paidBox_->setGeometry(110, 124, 170, 24);
+  paidBox_->setObjectName(QString::fromLatin1(ids::kPaid));
+  paidBox_->setFixedSize(170, 24);
+  QHBoxLayout* amountRow = row(6);
+  amountRow->addWidget(amountEdit_);
+  amountRow->addWidget(currency_);
+  QHBoxLayout* rateRow = row(0);
+  rateRow->addWidget(rateLabel);
+  rateRow->addWidget(rateEdit_);
+  QHBoxLayout* valueRow = row(0);
+  valueRow->addWidget(valueLabel);
+  valueRow->addWidget(valueEdit_);
+  QHBoxLayout* paymentButtons = row(6);
+  paymentButtons->addWidget(addChange_);
+  paymentButtons->addWidget(clear_);
+  paymentButtons->addSpacing(8);
+  paymentButtons->addWidget(paidBox_);
+  for (QHBoxLayout* r : {amountRow, rateRow, valueRow}) {
+    r->addStretch(1);
+    sumRows->addLayout(r);
+  }
+  sumRows->addSpacing(6);
+  sumRows->addLayout(paymentButtons);
+  sumRows->addStretch(1);
 
-  QGroupBox* list = group(u"плащания по операцията:"_s, {306, 94, 370, 270});
+  auto* listRows = new QVBoxLayout;
+  QGroupBox* list = group(u"плащания по операцията:"_s, 370, 270, listRows, {10, 22, 10, 8});
   payments_ = new QTableWidget(0, 7, list);
-  payments_->setObjectName(QString::fromLatin1(opdlg::kPayments));
-  payments_->setGeometry(10, 22, 350, 168);
+  payments_->setObjectName(QString::fromLatin1(ids::kPayments));
+  payments_->setFixedSize(350, 168);
   payments_->setHorizontalHeaderLabels(
       {u"#"_s, u"сума"_s, u"валута"_s, u"сума в BGL"_s, u"курс"_s, u"платено"_s, u"inner_id"_s});
   payments_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -196,30 +244,64 @@ void COperationDlg::BuildControls() {
   FitPaymentColumns(*payments_);
   payments_->setColumnHidden(kPayColId, true);
   payments_->setColumnHidden(kPayColInner, true);
-  total_ = field(list, opdlg::kTotal, {10, 196, 350, 34});
+  total_ = field(list, ids::kTotal, 350, 34);
   total_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-  edit_ = button(list, u"редакция"_s, opdlg::kEdit, {10, 236, 106, 26});
-  delete_ = button(list, u"изтрий"_s, opdlg::kDelete, {122, 236, 106, 26});
-  deleteAll_ = button(list, u"изтрий всички"_s, opdlg::kDeleteAll, {234, 236, 126, 26});
+  edit_ = button(list, u"редакция"_s, ids::kEdit, 106, 26);
+  delete_ = button(list, u"изтрий"_s, ids::kDelete, 106, 26);
+  deleteAll_ = button(list, u"изтрий всички"_s, ids::kDeleteAll, 126, 26);
+  QHBoxLayout* rowButtons = row(6);
+  for (QPushButton* b : {edit_, delete_, deleteAll_}) rowButtons->addWidget(b);
+  rowButtons->addStretch(1);
+  listRows->addWidget(payments_);
+  listRows->addWidget(total_);
+  listRows->addLayout(rowButtons);
+  listRows->addStretch(1);
 
-  QGroupBox* cat = group(u"избрана категория:"_s, {8, 280, 290, 84});
+  auto* catRow = new QHBoxLayout;
+  QGroupBox* cat = group(u"избрана категория:"_s, 290, 84, catRow, {10, 26, 10, 28});
   categoryBox_ = new QLabel(u"не е избрана категория"_s, cat);
-  categoryBox_->setObjectName(QString::fromLatin1(opdlg::kCategoryBox));
-  categoryBox_->setGeometry(10, 26, 228, 30);
+  categoryBox_->setObjectName(QString::fromLatin1(ids::kCategoryBox));
+  categoryBox_->setFixedSize(228, 30);
   categoryBox_->setAlignment(Qt::AlignCenter);
   categoryBox_->setStyleSheet(u"background-color: black; color: white;"_s);
-  choose_ = button(cat, u"..."_s, opdlg::kChooseCategory, {244, 26, 36, 30});
+  choose_ = button(cat, u"..."_s, ids::kChooseCategory, 36, 30);
+  catRow->addWidget(categoryBox_);
+  catRow->addWidget(choose_);
+  catRow->addStretch(1);
 
-  QGroupBox* notes = group(u"забележка:"_s, {8, 370, 668, 56});
-  notes_ = field(notes, opdlg::kNotes, {10, 22, 648, 24});
+  auto* notesRow = new QVBoxLayout;
+  QGroupBox* notes = group(u"забележка:"_s, 668, 56, notesRow, {10, 22, 10, 10});
+  notes_ = field(notes, ids::kNotes, 648, 24);
   notes_->SetTextMode(true);
+  notesRow->addWidget(notes_);
 
-  saveAndAdd_ = button(this, u"съхрани и добави нова"_s, opdlg::kSaveAndAdd, {8, 438, 200, 30});
-  help_ = button(this, u"?"_s, opdlg::kHelp, {480, 438, 34, 30});
-  ok_ = button(this, u"съхрани"_s, opdlg::kOk, {520, 438, 76, 30});
-  cancel_ = button(this, u"отказ"_s, opdlg::kCancel, {602, 438, 74, 30});
+  saveAndAdd_ = button(this, u"съхрани и добави нова"_s, ids::kSaveAndAdd, 200, 30);
+  help_ = button(this, u"?"_s, ids::kHelp, 34, 30);
+  ok_ = button(this, u"съхрани"_s, ids::kOk, 76, 30);
+  cancel_ = button(this, u"отказ"_s, ids::kCancel, 74, 30);
   ok_->setDefault(true);
 
+  auto* left = new QVBoxLayout;
+  left->setSpacing(6);
+  left->addWidget(sum);
+  left->addWidget(cat);
+  auto* middle = row(8);
+  middle->addLayout(left);
+  middle->addWidget(list, 0, Qt::AlignTop);
+  QHBoxLayout* bottom = row(6);
+  bottom->addWidget(saveAndAdd_);
+  bottom->addStretch(1);
+  for (QPushButton* b : {help_, ok_, cancel_}) bottom->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 6, 8, 10);
+  layout->setSpacing(0);
+  layout->addWidget(top);
+  layout->addSpacing(4);
+  layout->addLayout(middle);
+  layout->addSpacing(6);
+  layout->addWidget(notes);
+  layout->addSpacing(12);
+  layout->addLayout(bottom);
   setFixedSize(684, 478);
   // The rate field takes only as many characters as it shows.
   rateEdit_->setMaxLength(

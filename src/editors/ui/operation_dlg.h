@@ -30,34 +30,33 @@ class DialogRunner;
 class Prompter;
 class SettingsStore;
 
-inline constexpr const char* kOperationDlgName = "COperationDlg";
-
-// Control ids (object names).
-namespace opdlg {
-inline constexpr const char* kDescr = "1001";
-inline constexpr const char* kDate = "1002";
-inline constexpr const char* kIncome = "1003";
-inline constexpr const char* kExpense = "1004";
-inline constexpr const char* kAmount = "1005";
-inline constexpr const char* kCurrency = "1006";
-inline constexpr const char* kRate = "1007";
-inline constexpr const char* kValue = "1008";
-inline constexpr const char* kAddChange = "1009";
-inline constexpr const char* kClear = "1010";
-inline constexpr const char* kPaid = "1011";
-inline constexpr const char* kPayments = "1012";
-inline constexpr const char* kTotal = "1013";
-inline constexpr const char* kEdit = "1014";
-inline constexpr const char* kDelete = "1015";
-inline constexpr const char* kDeleteAll = "1016";
-inline constexpr const char* kCategoryBox = "1017";
-inline constexpr const char* kChooseCategory = "1018";
-inline constexpr const char* kNotes = "1019";
-inline constexpr const char* kSaveAndAdd = "1020";
+// Object names of the dialog and its controls.
+namespace operation_editor_ids {
+inline constexpr const char* kDialog = "OperationEditor";
+inline constexpr const char* kDescription = "description";
+inline constexpr const char* kDate = "date";
+inline constexpr const char* kIncome = "income";
+inline constexpr const char* kExpense = "expense";
+inline constexpr const char* kAmount = "amount";
+inline constexpr const char* kCurrency = "currency";
+inline constexpr const char* kRate = "rate";
+inline constexpr const char* kValue = "value";
+inline constexpr const char* kAddChange = "addChange";
+inline constexpr const char* kClear = "clear";
+inline constexpr const char* kPaid = "paid";
+inline constexpr const char* kPayments = "payments";
+inline constexpr const char* kTotal = "total";
+inline constexpr const char* kEdit = "edit";
+inline constexpr const char* kDelete = "delete";
+inline constexpr const char* kDeleteAll = "deleteAll";
+inline constexpr const char* kCategoryBox = "categoryBox";
+inline constexpr const char* kChooseCategory = "chooseCategory";
+inline constexpr const char* kNotes = "notes";
+inline constexpr const char* kSaveAndAdd = "saveAndAdd";
 inline constexpr const char* kHelp = "9";
 inline constexpr const char* kOk = "1";
 inline constexpr const char* kCancel = "2";
-}  // namespace opdlg
+}  // namespace operation_editor_ids
 
 // Payment list columns.
 enum PaymentColumn {

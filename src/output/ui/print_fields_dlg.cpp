@@ -23,7 +23,7 @@ constexpr std::array<const char*, 7> kGroupCaptions = {"дата",   "катег
 
 CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget* parent)
     : QDialog(parent), settings_(settings), prompter_(prompter) {
-  setObjectName(QString::fromLatin1(kPrintFieldsDlgName));
+  setObjectName(QString::fromLatin1(print_fields_ids::kDialog));
   setWindowTitle(QStringFromUtf8("Настройка на полетата в отпечатаните справки"));
   setModal(true);
 
@@ -40,7 +40,7 @@ CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget
     auto* group = new QGroupBox(QStringFromUtf8(kGroupCaptions[i]), this);
     auto* inGroup = new QHBoxLayout(group);
     auto* field = new QLineEdit(QStringFromUtf8(texts[i]), group);
-    field->setObjectName(QString::fromLatin1(kPrintFieldNames[i]));
+    field->setObjectName(QString::fromLatin1(print_fields_ids::kFields[i]));
     field->setAlignment(Qt::AlignRight);
     inGroup->addWidget(field);
     fields_[i] = field;
@@ -51,10 +51,10 @@ CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   auto* store = new QPushButton(QStringFromUtf8("Съхрани"), this);
-  store->setObjectName(QString::fromLatin1(kPrintFieldsOk));
+  store->setObjectName(QString::fromLatin1(print_fields_ids::kStore));
   store->setDefault(true);
   auto* cancel = new QPushButton(QStringFromUtf8("Отказ"), this);
-  cancel->setObjectName(QString::fromLatin1(kPrintFieldsCancel));
+  cancel->setObjectName(QString::fromLatin1(print_fields_ids::kCancel));
   buttons->addWidget(store);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);

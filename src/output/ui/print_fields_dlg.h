@@ -13,12 +13,23 @@ namespace taliro {
 class Prompter;
 class Settings;
 
-inline constexpr const char* kPrintFieldsDlgName = "144";
-// The fields by the setting each one edits, in kPrintFieldOrder.
-inline constexpr std::array<const char*, 7> kPrintFieldNames = {
-    "DateWidth", "CatWidth", "TypeWidth", "SumWidth", "CurrWidth", "SumBGLWidth", "DescrWidth"};
-inline constexpr const char* kPrintFieldsOk = "IDOK";
-inline constexpr const char* kPrintFieldsCancel = "IDCANCEL";
+namespace print_fields_ids {
+inline constexpr const char* kDialog = "144";
+// The fields by the setting each one edits.
+inline constexpr const char* kDateWidth = "DateWidth";
+inline constexpr const char* kCategoryWidth = "CatWidth";
+inline constexpr const char* kTypeWidth = "TypeWidth";
+inline constexpr const char* kSumWidth = "SumWidth";
+inline constexpr const char* kCurrencyWidth = "CurrWidth";
+inline constexpr const char* kSumBGLWidth = "SumBGLWidth";
+inline constexpr const char* kDescriptionWidth = "DescrWidth";
+// In kPrintFieldOrder.
+inline constexpr std::array<const char*, 7> kFields = {
+    kDateWidth,     kCategoryWidth, kTypeWidth,       kSumWidth,
+    kCurrencyWidth, kSumBGLWidth,   kDescriptionWidth};
+inline constexpr const char* kStore = "1";
+inline constexpr const char* kCancel = "2";
+}  // namespace print_fields_ids
 
 class CPrintFieldsDlg final : public QDialog {
   Q_OBJECT

@@ -1,7 +1,6 @@
 #include "output/ui/year_diagram_dlg.h"
 
 #include <QContextMenuEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,12 +8,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "model/clock.h"
 #include "model/prompter.h"
 #include "output/core/year_diagram.h"
 #include "output/ui/chart_painter.h"
 #include "widgets/dialog_kit.h"
+#include "widgets/dialog_units.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -79,27 +80,26 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setSizeGripEnabled(true);
-  resize(Units(0, 0, 390, 271).size());
+  const DialogUnits du(*this);
 
   area_ = new ChartArea(this);
   area_->setObjectName(QString::fromLatin1(diagram_ids::kChartArea));
-  area_->setGeometry(Units(7, 7, 376, 237));
 
   auto* label = new QLabel(QStringFromUtf8("Генерирай диаграма за: "), this);
   label->setObjectName(QString::fromLatin1(diagram_ids::kYearLabel));
-  label->setGeometry(Units(7, 251, 90, 10));
+  du.Fix(label, 90, 10);
 
   yearField_ = new QLineEdit(this);
   yearField_->setObjectName(QString::fromLatin1(diagram_ids::kYearField));
   yearField_->setReadOnly(true);
   yearField_->setAlignment(Qt::AlignCenter);
-  yearField_->setGeometry(Units(99, 249, 28, 13));
+  du.Fix(yearField_, 28, 13);
   yearField_->installEventFilter(this);
 
   // The up-down control: two arrows beside the field, which the arrow keys also step.
   auto* upDown = new QWidget(this);
   upDown->setObjectName(QString::fromLatin1(diagram_ids::kUpDown));
-  upDown->setGeometry(Units(127, 249, 10, 13));
+  du.Fix(upDown, 10, 13);
   up_ = new QToolButton(upDown);
   up_->setObjectName(QString::fromLatin1(diagram_ids::kUp));
   up_->setArrowType(Qt::UpArrow);
@@ -108,51 +108,60 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
   down_->setObjectName(QString::fromLatin1(diagram_ids::kDown));
   down_->setArrowType(Qt::DownArrow);
   down_->setAutoRepeat(true);
-  const QSize arrows = upDown->size();
-  up_->setGeometry(0, 0, arrows.width(), arrows.height() / 2);
-  down_->setGeometry(0, arrows.height() / 2, arrows.width(), arrows.height() - arrows.height() / 2);
+  auto* arrows = new QVBoxLayout(upDown);
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  for (QToolButton* arrow : {up_, down_}) {
+    arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    arrows->addWidget(arrow);
+  }
   connect(up_, &QToolButton::clicked, this, [this] { OnStep(+1); });
   connect(down_, &QToolButton::clicked, this, [this] { OnStep(-1); });
 
   auto* generate = new QPushButton(QStringFromUtf8("генерирай диаграма"), this);
   generate->setObjectName(QString::fromLatin1(diagram_ids::kGenerate));
-  generate->setGeometry(Units(142, 248, 86, 15));
+  du.Fix(generate, 86, 15);
   connect(generate, &QPushButton::clicked, this, &CYearDiagramDlg::OnGenerate);
 
   auto* refresh = new QPushButton(QStringFromUtf8("обнови"), this);
   refresh->setObjectName(QString::fromLatin1(diagram_ids::kRefresh));
-  refresh->setGeometry(Units(232, 248, 38, 15));
+  du.Fix(refresh, 38, 15);
   connect(refresh, &QPushButton::clicked, this, &CYearDiagramDlg::OnRefresh);
 
   auto* exit = new QPushButton(QStringFromUtf8("изход"), this);
   exit->setObjectName(QString::fromLatin1(diagram_ids::kExit));
-  exit->setGeometry(Units(341, 248, 42, 15));
+  du.Fix(exit, 42, 15);
   exit->setDefault(true);
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 
-  layout_ = new DynamicLayout(*this);
-  layout_->Add(area_, Anchor::Stretch, Anchor::Stretch);
-  for (QWidget* bottom : {static_cast<QWidget*>(label), static_cast<QWidget*>(yearField_), upDown,
-                          static_cast<QWidget*>(generate), static_cast<QWidget*>(refresh)})
-    layout_->Add(bottom, Anchor::Stay, Anchor::Move);
-  layout_->Add(exit, Anchor::Move, Anchor::Move);
+  // The chart area takes all the window grows by; the bottom row keeps its height.
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(0);
+  bottom->addWidget(label);
+  bottom->addSpacing(du.X(2));
+  bottom->addWidget(yearField_);
+  bottom->addWidget(upDown);
+  bottom->addSpacing(du.X(5));
+  bottom->addWidget(generate);
+  bottom->addSpacing(du.X(4));
+  bottom->addWidget(refresh);
+  bottom->addStretch(1);
+  bottom->addWidget(exit);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(du.Margins(7, 7, 7, 8));
+  layout->setSpacing(du.Y(4));
+  layout->addWidget(area_, 1);
+  layout->addLayout(bottom);
+  resize(du.Size(390, 271));
+  setMinimumSize(size());
   ApplyFormColours(*this);
-  new DialogPlacement(*this, store, kYearDiagramTemplate);
+  new DialogPlacement(*this, store, diagram_ids::kTemplate);
   setWindowState(windowState() | Qt::WindowMaximized);
 
   area_->installEventFilter(this);
   // Today's year, even outside the up-down control's range.
   year_ = clock.Now().Year();
   ShowYear();
-}
-
-QRect CYearDiagramDlg::Units(int x, int y, int w, int h) const {
-  // Dialog units of the dialog's font, as its design was measured.
-  const QFontMetrics metrics(font());
-  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
-  const int baseY = metrics.height();
-  return QRect(x * baseX / 4, y * baseY / 8, w * baseX / 4, h * baseY / 8);
 }
 
 void CYearDiagramDlg::ShowYear() { yearField_->setText(QString::number(year_)); }

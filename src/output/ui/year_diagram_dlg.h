@@ -19,11 +19,11 @@ class QToolButton;
 namespace taliro {
 
 class Clock;
-class DynamicLayout;
 class Prompter;
 class SettingsStore;
 
 namespace diagram_ids {
+inline constexpr int kTemplate = 146;  // its placement in "WindowPositions"
 inline constexpr const char* kDialog = "146";
 inline constexpr const char* kChartArea = "1060";
 inline constexpr const char* kYearLabel = "1063";
@@ -34,9 +34,8 @@ inline constexpr const char* kDown = "1064.down";
 inline constexpr const char* kGenerate = "1061";
 inline constexpr const char* kRefresh = "1030";
 inline constexpr const char* kExit = "1";
-inline constexpr const char* kSavePicture = "SavePicture";  // the chart area's context menu
+inline constexpr const char* kSavePicture = "savePicture";  // the chart area's context menu
 }  // namespace diagram_ids
-inline constexpr int kYearDiagramTemplate = 146;
 
 // Control 1060: shows the chart's picture, or the hint when the picture no longer fits.
 class ChartArea final : public QFrame {
@@ -83,7 +82,6 @@ class CYearDiagramDlg final : public QDialog {
  private:
   void Regenerate(bool compute);
   void ShowYear();
-  QRect Units(int x, int y, int w, int h) const;
 
   const CTaliroDoc& doc_;
   Prompter& prompter_;
@@ -95,7 +93,6 @@ class CYearDiagramDlg final : public QDialog {
   QLineEdit* yearField_ = nullptr;
   QToolButton* up_ = nullptr;
   QToolButton* down_ = nullptr;
-  DynamicLayout* layout_ = nullptr;
 };
 
 }  // namespace taliro

@@ -36,6 +36,8 @@
 #include "widgets/sortable_list.h"
 
 namespace taliro {
+
+namespace ids = view_ids;
 namespace {
 
 const QColor kFormColour(120, 156, 192);
@@ -168,7 +170,7 @@ CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock
       prompter_(prompter),
       clock_(clock),
       typedSortClicks_(typedSortClicks) {
-  setObjectName(QStringLiteral("101"));
+  setObjectName(QString::fromLatin1(ids::kView));
   BuildControls();
   ConnectControls();
 }
@@ -185,28 +187,28 @@ void CTaliroView::BuildControls() {
   setAttribute(Qt::WA_AlwaysShowToolTips);
 
   // --- left: the filter panel
-  auto* dateGroup = Group("1014", "за периода от ... до ...");
-  dateFrom_ = MakeDatePicker("1015");
-  dateTo_ = MakeDatePicker("1017");
+  auto* dateGroup = Group(ids::kPeriodGroup, "за периода от ... до ...");
+  dateFrom_ = MakeDatePicker(ids::kDateFrom);
+  dateTo_ = MakeDatePicker(ids::kDateTo);
   auto* dateRow = Tight(new QHBoxLayout(dateGroup));
   dateRow->addWidget(dateFrom_);
   dateRow->addWidget(dateTo_);
 
-  auto* typeGroup = Group("1007", "тип");
-  typeCombo_ = Named(new QComboBox, "1010");
+  auto* typeGroup = Group(ids::kTypeGroup, "тип");
+  typeCombo_ = Named(new QComboBox, ids::kType);
   typeCombo_->addItems({QStringFromUtf8("приходи и разходи"), QStringFromUtf8("приходи"),
                         QStringFromUtf8("разходи")});
   Tight(new QVBoxLayout(typeGroup))->addWidget(typeCombo_);
 
-  auto* categoryGroup = Group("1018", "категории");
-  tree_ = Named(new QTreeWidget, "1019");
+  auto* categoryGroup = Group(ids::kCategoryGroup, "категории");
+  tree_ = Named(new QTreeWidget, ids::kCategoryTree);
   tree_->setHeaderHidden(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setMinimumHeight(kTreeMinimumHeight);
   Tight(new QVBoxLayout(categoryGroup))->addWidget(tree_);
 
-  auto* chosenGroup = Group("1021", "избрани категории");
-  chosenList_ = Named(new QTreeWidget, "1027");
+  auto* chosenGroup = Group(ids::kChosenGroup, "избрани категории");
+  chosenList_ = Named(new QTreeWidget, ids::kChosenList);
   chosenList_->setColumnCount(2);
   chosenList_->setHeaderHidden(true);
   chosenList_->setRootIsDecorated(false);
@@ -216,10 +218,12 @@ void CTaliroView::BuildControls() {
   chosenList_->setColumnWidth(1, 180);
   chosenList_->setFixedHeight(kChosenListHeight);
   chosenList_->viewport()->installEventFilter(this);
-  includeSubBox_ = Named(new QCheckBox(QStringFromUtf8("включи и подкатегориите")), "1071");
-  removeButton_ = Named(new QPushButton(RemoveChosenIcon(), QStringFromUtf8("према&хни")), "1023");
+  includeSubBox_ =
+      Named(new QCheckBox(QStringFromUtf8("включи и подкатегориите")), ids::kIncludeSubcategories);
+  removeButton_ =
+      Named(new QPushButton(RemoveChosenIcon(), QStringFromUtf8("према&хни")), ids::kRemoveChosen);
   clearButton_ =
-      Named(new QPushButton(ClearChosenIcon(), QStringFromUtf8("покажи вси&чки")), "1020");
+      Named(new QPushButton(ClearChosenIcon(), QStringFromUtf8("покажи вси&чки")), ids::kShowAll);
   auto* chosenButtons = new QHBoxLayout;
   chosenButtons->setSpacing(3);
   chosenButtons->addWidget(removeButton_);
@@ -229,23 +233,23 @@ void CTaliroView::BuildControls() {
   chosenBox->addWidget(includeSubBox_);
   chosenBox->addLayout(chosenButtons);
 
-  auto* currencyGroup = Group("1011", "филтриране по валута:");
-  currencyCombo_ = Named(new CCurrencyCombo, "1012");
+  auto* currencyGroup = Group(ids::kCurrencyGroup, "филтриране по валута:");
+  currencyCombo_ = Named(new CCurrencyCombo, ids::kCurrency);
   currencyCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Tight(new QVBoxLayout(currencyGroup))->addWidget(currencyCombo_);
 
-  auto* totalsGroup = Group("1000", "суми");
-  incomeText_ = MakeTotal("1003");
-  expenseText_ = MakeTotal("1004");
-  balanceText_ = MakeTotal("1006");
+  auto* totalsGroup = Group(ids::kTotalsGroup, "суми");
+  incomeText_ = MakeTotal(ids::kIncome);
+  expenseText_ = MakeTotal(ids::kExpense);
+  balanceText_ = MakeTotal(ids::kBalance);
   SetTotalBackground(balanceText_, kBalanceGreen);
   auto* totals = Tight(new QGridLayout(totalsGroup));
   totals->setVerticalSpacing(2);
-  totals->addWidget(Named(new QLabel(QStringFromUtf8("приходи:")), "1001"), 0, 0);
+  totals->addWidget(Named(new QLabel(QStringFromUtf8("приходи:")), ids::kIncomeLabel), 0, 0);
   totals->addWidget(incomeText_, 0, 1);
-  totals->addWidget(Named(new QLabel(QStringFromUtf8("разходи:")), "1002"), 1, 0);
+  totals->addWidget(Named(new QLabel(QStringFromUtf8("разходи:")), ids::kExpenseLabel), 1, 0);
   totals->addWidget(expenseText_, 1, 1);
-  totals->addWidget(Named(new QLabel(QStringFromUtf8("баланс:")), "1005"), 2, 0);
+  totals->addWidget(Named(new QLabel(QStringFromUtf8("баланс:")), ids::kBalanceLabel), 2, 0);
   totals->addWidget(balanceText_, 2, 1);
   totals->setColumnStretch(1, 1);
 
@@ -263,8 +267,8 @@ void CTaliroView::BuildControls() {
   leftPanel->setFixedWidth(kLeftPanelWidth);
 
   // --- right: the operation list
-  auto* listGroup = Group("1008", "операции");
-  list_ = Named(new CSortableList, "1009");
+  auto* listGroup = Group(ids::kListGroup, "операции");
+  list_ = Named(new CSortableList, ids::kList);
   model_ = new OperationListModel(doc_, this);
   list_->SetSortableModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -285,7 +289,7 @@ void CTaliroView::BuildControls() {
   paidGroup_ = new QButtonGroup(this);
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(4);
-  const char* paidIds[] = {"1067", "1068", "1069"};
+  const char* paidIds[] = {ids::kAllPaidStates, ids::kPaidOnly, ids::kUnpaidOnly};
   const char* paidTexts[] = {"всички операции", "само платените", "само неплатените"};
   for (int i = 0; i < 3; ++i) {
     auto* radio = Named(new QRadioButton(QStringFromUtf8(paidTexts[i])), paidIds[i]);
@@ -294,9 +298,10 @@ void CTaliroView::BuildControls() {
   }
   paidGroup_->button(0)->setChecked(true);
   bottom->addStretch(1);
-  resetButton_ = Named(new CollapsingButton(NoFilterIcon(), QStringFromUtf8("без филтър")), "1022");
-  saveFilterButton_ = Named(new QPushButton(SaveFilterIcon(), QString()), "1025");
-  loadFilterButton_ = Named(new QPushButton(LoadFilterIcon(), QString()), "1024");
+  resetButton_ =
+      Named(new CollapsingButton(NoFilterIcon(), QStringFromUtf8("без филтър")), ids::kNoFilter);
+  saveFilterButton_ = Named(new QPushButton(SaveFilterIcon(), QString()), ids::kSaveFilter);
+  loadFilterButton_ = Named(new QPushButton(LoadFilterIcon(), QString()), ids::kLoadFilter);
   saveFilterButton_->setEnabled(false);
   loadFilterButton_->setEnabled(false);
   bottom->addWidget(resetButton_);

@@ -36,6 +36,39 @@ class OperationListModel;
 class Prompter;
 struct SortClickState;
 
+namespace view_ids {
+inline constexpr const char* kView = "101";
+inline constexpr const char* kPeriodGroup = "1014";
+inline constexpr const char* kDateFrom = "1015";
+inline constexpr const char* kDateTo = "1017";
+inline constexpr const char* kTypeGroup = "1007";
+inline constexpr const char* kType = "1010";
+inline constexpr const char* kCategoryGroup = "1018";
+inline constexpr const char* kCategoryTree = "1019";
+inline constexpr const char* kChosenGroup = "1021";
+inline constexpr const char* kChosenList = "1027";
+inline constexpr const char* kIncludeSubcategories = "1071";
+inline constexpr const char* kRemoveChosen = "1023";
+inline constexpr const char* kShowAll = "1020";
+inline constexpr const char* kCurrencyGroup = "1011";
+inline constexpr const char* kCurrency = "1012";
+inline constexpr const char* kTotalsGroup = "1000";
+inline constexpr const char* kIncomeLabel = "1001";
+inline constexpr const char* kExpenseLabel = "1002";
+inline constexpr const char* kBalanceLabel = "1005";
+inline constexpr const char* kIncome = "1003";
+inline constexpr const char* kExpense = "1004";
+inline constexpr const char* kBalance = "1006";
+inline constexpr const char* kListGroup = "1008";
+inline constexpr const char* kList = "1009";
+inline constexpr const char* kAllPaidStates = "1067";
+inline constexpr const char* kPaidOnly = "1068";
+inline constexpr const char* kUnpaidOnly = "1069";
+inline constexpr const char* kNoFilter = "1022";
+inline constexpr const char* kSaveFilter = "1025";
+inline constexpr const char* kLoadFilter = "1024";
+}  // namespace view_ids
+
 // The filter panel as it reads now (UTF-8), for the printed report.
 struct ShownPanel {
   std::string typeText;

@@ -1,0 +1,323 @@
+// Every dialog at its opening size shows each control whole, inside the window and over no
+// other; the resizable ones give what the window grows by to the controls meant to take it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "accessories/core/dir_rules.h"
+#include "accessories/ui/about_dlg.h"
+#include "accessories/ui/dir_chooser_dlg.h"
+#include "accessories/ui/tip_dlg.h"
+#include "editors/ui/category_chooser_dlg.h"
+#include "editors/ui/category_editor_dlg.h"
+#include "editors/ui/currency_desk_dlg.h"
+#include "editors/ui/new_category_dlg.h"
+#include "editors/ui/new_currency_dlg.h"
+#include "editors/ui/operation_dlg.h"
+#include "lists/sort_click_state.h"
+#include "model/clock.h"
+#include "model/cp1251.h"
+#include "model/settings.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+#include "output/ui/print_fields_dlg.h"
+#include "output/ui/year_diagram_dlg.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+#include "support/ui/scripted_dialog_runner.h"
+#include "view/core/search.h"
+#include "view/ui/amount_filter_dlg.h"
+#include "view/ui/password_dlg.h"
+#include "view/ui/search_dlg.h"
+
+// Rectangles in the failures read as numbers.
+void PrintTo(const QRect& r, std::ostream* out) {
+  *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+namespace taliro {
+namespace {
+
+class DialogLayoutTest : public testing::Test {
+ protected:
+  DialogLayoutTest() : clock_(DateTime::FromCivil(2004, 6, 1)), doc_(store_, clock_) {
+    doc_.AddCurrency("USD");
+    doc_.AddCategory(Cp("Храна"), 0);
+    const int32_t food = doc_.Categories().back().id;
+    doc_.AddCategory(Cp("Месо и месни продукти"), food);
+    std::ofstream(tips_) << Cp(
+        "С F8 добавяте нова операция, а с F7 - нова операция направо в "
+        "маркираната категория.\n");
+    doc_.AddOperation(DateTime::FromCivil(2004, 4, 2), "x", 1, food, 100, 1, 195, "", 1, 0);
+  }
+
+  using Factory = std::function<std::unique_ptr<QDialog>()>;
+  struct Named {
+    const char* name;
+    Factory make;
+  };
+  std::vector<Named> AllDialogs() {
+    return {
+        {"about", [] { return std::make_unique<CAboutDlg>(); }},
+        {"tip", [this] { return std::make_unique<CTipDlg>(store_, prompter_, tips_, nullptr); }},
+        {"dir chooser",
+         [this] {
+           return std::make_unique<CDirChooserDlg>(dir_.Path(), std::string(), fs_, prompter_,
+                                                   nullptr);
+         }},
+        {"category editor",
+         [this] {
+           return std::make_unique<CCategoryEditorDlg>(doc_, prompter_, dialogs_, store_, nullptr);
+         }},
+        {"currency desk",
+         [this] {
+           return std::make_unique<CCurrencyDeskDlg>(doc_, prompter_, store_, dialogs_, clicks_,
+                                                     nullptr);
+         }},
+        {"currency name", [] { return std::make_unique<CNewCurrencyDlg>("USD", nullptr); }},
+        {"year diagram",
+         [this] {
+           return std::make_unique<CYearDiagramDlg>(doc_, prompter_, store_, clock_, nullptr);
+         }},
+        {"print fields",
+         [this] { return std::make_unique<CPrintFieldsDlg>(settings_, prompter_, nullptr); }},
+        {"search",
+         [this] { return std::make_unique<CSearchDlg>(SearchMemory{}, prompter_, nullptr); }},
+        {"amount filter",
+         [this] { return std::make_unique<CAmountFilterDlg>(prompter_, nullptr); }},
+        {"password",
+         [this] { return std::make_unique<CPasswordDlg>(PasswordMode::Set, prompter_, nullptr); }},
+        {"operation editor",
+         [this] {
+           return std::make_unique<COperationDlg>(doc_, prompter_, store_, dialogs_, 0,
+                                                  doc_.Operations().front().id, 0, nullptr);
+         }},
+        {"new category",
+         [this] {
+           return std::make_unique<CNewCategoryDlg>(doc_, prompter_, CategoryDlgMode::Change,
+                                                    doc_.Categories().back().id, nullptr);
+         }},
+        {"category chooser",
+         [this] {
+           return std::make_unique<CCategoryChooserDlg>(doc_, doc_.Categories().back().id,
+                                                        QRect(100, 100, 500, 450), store_, nullptr);
+         }},
+    };
+  }
+
+  // Opens at the dialog's own size, never maximized, so that sizes compare.
+  static void Open(QDialog& d) {
+    d.setWindowState(Qt::WindowNoState);
+    d.show();
+    d.layout()->activate();
+  }
+
+  MemorySettingsStore store_;
+  FixedClock clock_;
+  CTaliroDoc doc_;
+  Settings settings_{store_};
+  ScriptedPrompter prompter_;
+  ScriptedDialogRunner dialogs_;
+  SortClickState clicks_;
+  PosixDirFileSystem fs_;
+  TempDir dir_;
+  std::string tips_ = dir_.File("tips.txt");
+};
+
+// The controls a user sees, not the parts inside a list, a combo box or a spin box.
+std::vector<QWidget*> Controls(QDialog& d) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : d.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&d)) continue;
+    bool inner = false;
+    for (QWidget* p = w->parentWidget(); p && p != &d; p = p->parentWidget())
+      if (qobject_cast<QAbstractScrollArea*>(p) || qobject_cast<QComboBox*>(p) ||
+          qobject_cast<QAbstractSpinBox*>(p))
+        inner = true;
+    if (inner) continue;
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+        qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
+        qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) ||
+        qobject_cast<QAbstractSpinBox*>(w))
+      controls.push_back(w);
+  }
+  return controls;
+}
+
+QString Describe(const QWidget* w) {
+  QString text;
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+  if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+  return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName() +
+         QLatin1String(" \"") + text + QLatin1Char('"');
+}
+
+// The room a control's caption needs; 0 for one that wraps or has none.
+int TextWidth(const QWidget* w) {
+  if (const auto* push = qobject_cast<const QPushButton*>(w)) {
+    if (push->text().isEmpty()) return 0;
+    QString plain = push->text();
+    plain.remove(QLatin1Char('&'));
+    return push->fontMetrics().horizontalAdvance(plain) + 4;
+  }
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    const auto* box = qobject_cast<const QAbstractButton*>(w);
+    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
+    const int indicator =
+        w->style()->pixelMetric(
+            check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+        w->style()->pixelMetric(
+            check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr,
+            w);
+    QString plain = box->text();
+    plain.remove(QLatin1Char('&'));
+    return indicator + box->fontMetrics().horizontalAdvance(plain);
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(w))
+    return label->wordWrap() ? 0 : label->fontMetrics().horizontalAdvance(label->text().trimmed());
+  return 0;
+}
+
+TEST_F(DialogLayoutTest, EveryControlIsWholeInsideTheWindowAndOverNoOther) {
+  for (const Named& n : AllDialogs()) {
+    SCOPED_TRACE(n.name);
+    std::unique_ptr<QDialog> d = n.make();
+    Open(*d);
+    const std::vector<QWidget*> controls = Controls(*d);
+    ASSERT_FALSE(controls.empty());
+    std::vector<QRect> rects;
+    for (QWidget* w : controls) {
+      const QRect r(w->mapTo(d.get(), QPoint(0, 0)), w->size());
+      rects.push_back(r);
+      EXPECT_TRUE(d->rect().contains(r)) << Describe(w).toStdString() << " outside the window";
+      EXPECT_FALSE(r.isEmpty()) << Describe(w).toStdString();
+      EXPECT_LE(TextWidth(w), w->width()) << Describe(w).toStdString() << " cut off";
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const QRect& a = rects[i];
+        const QRect& b = rects[j];
+        const bool nested = a.contains(b) || b.contains(a);
+        EXPECT_TRUE(nested || !a.intersects(b)) << Describe(controls[i]).toStdString() << " over "
+                                                << Describe(controls[j]).toStdString();
+      }
+    d->close();
+  }
+}
+
+// How a control follows the window when it grows by (dx, dy).
+enum class Follows { Grows, Widens, WidensAtTop, Down, DownRight };
+
+QRect Expected(QRect r, Follows f, int dx, int dy) {
+  switch (f) {
+    case Follows::Grows: return r.adjusted(0, 0, dx, dy);
+    case Follows::Widens: return r.translated(0, dy).adjusted(0, 0, dx, 0);
+    case Follows::WidensAtTop: return r.adjusted(0, 0, dx, 0);
+    case Follows::Down: return r.translated(0, dy);
+    case Follows::DownRight: return r.translated(dx, dy);
+  }
+  return r;
+}
+
+TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
+  namespace cat = category_editor_ids;
+  namespace desk = currency_desk_ids;
+  namespace year = diagram_ids;
+  namespace chooser = category_chooser_ids;
+  struct Case {
+    const char* name;
+    Factory make;
+    std::vector<std::pair<const char*, Follows>> rules;
+  };
+  const Case cases[] = {
+      {"category editor",
+       [this] {
+         return std::make_unique<CCategoryEditorDlg>(doc_, prompter_, dialogs_, store_, nullptr);
+       },
+       {{cat::kTree, Follows::Grows},
+        {cat::kList, Follows::Widens},
+        {cat::kNew, Follows::Down},
+        {cat::kChange, Follows::Down},
+        {cat::kDelete, Follows::Down},
+        {cat::kRefresh, Follows::Down},
+        {cat::kHelp, Follows::DownRight},
+        {cat::kExit, Follows::DownRight}}},
+      {"currency desk",
+       [this] {
+         return std::make_unique<CCurrencyDeskDlg>(doc_, prompter_, store_, dialogs_, clicks_,
+                                                   nullptr);
+       },
+       {{desk::kList, Follows::Grows},
+        {desk::kNew, Follows::Down},
+        {desk::kRename, Follows::Down},
+        {desk::kDelete, Follows::Down},
+        {desk::kHelp, Follows::DownRight},
+        {desk::kClose, Follows::DownRight}}},
+      {"year diagram",
+       [this] {
+         return std::make_unique<CYearDiagramDlg>(doc_, prompter_, store_, clock_, nullptr);
+       },
+       {{year::kChartArea, Follows::Grows},
+        {year::kYearLabel, Follows::Down},
+        {year::kYearField, Follows::Down},
+        {year::kUpDown, Follows::Down},
+        {year::kGenerate, Follows::Down},
+        {year::kRefresh, Follows::Down},
+        {year::kExit, Follows::DownRight}}},
+      {"category chooser",
+       [this] {
+         return std::make_unique<CCategoryChooserDlg>(doc_, 0, QRect(100, 100, 500, 450), store_,
+                                                      nullptr);
+       },
+       {{chooser::kNameBox, Follows::WidensAtTop},
+        {chooser::kTree, Follows::Grows},
+        {chooser::kChoose, Follows::DownRight},
+        {chooser::kCancel, Follows::DownRight}}},
+  };
+  constexpr int dx = 130;
+  constexpr int dy = 90;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QDialog> d = c.make();
+    Open(*d);
+    const QSize opening = d->size();
+    // The chooser covers its caller, whatever the caller's size.
+    if (d->objectName() != QString::fromLatin1(chooser::kDialog)) {
+      EXPECT_EQ(d->minimumSize(), opening) << "never smaller than it opens";
+    }
+    std::vector<QRect> before;
+    for (const auto& [id, rule] : c.rules) {
+      auto* w = d->findChild<QWidget*>(QString::fromLatin1(id));
+      ASSERT_NE(w, nullptr) << id;
+      before.push_back(QRect(w->mapTo(d.get(), QPoint(0, 0)), w->size()));
+    }
+    d->resize(opening + QSize(dx, dy));
+    d->layout()->activate();
+    for (size_t i = 0; i < c.rules.size(); ++i) {
+      auto* w = d->findChild<QWidget*>(QString::fromLatin1(c.rules[i].first));
+      EXPECT_EQ(QRect(w->mapTo(d.get(), QPoint(0, 0)), w->size()),
+                Expected(before[i], c.rules[i].second, dx, dy))
+          << c.rules[i].first;
+    }
+    d->close();
+  }
+}
+
+}  // namespace
+}  // namespace taliro
