@@ -111,6 +111,7 @@ void CDirChooserDlg::BuildControls() {
   list_->setResizeMode(QListView::Adjust);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setGeometry(du.Rect(7, 24, 266, 110));
+  list_->setAccessibleName(QStringLiteral("Съдържание на директорията"));
 
   auto* fieldLabel = new QLabel(QStringLiteral("Директория:"), this);
   fieldLabel->setGeometry(du.Rect(7, 142, 60, 10));
@@ -123,6 +124,7 @@ void CDirChooserDlg::BuildControls() {
   filter_ = new QComboBox(this);
   filter_->setObjectName(QStringFromUtf8(kFilterId));
   filter_->setGeometry(du.Rect(70, 159, 146, 13));
+  filterLabel->setBuddy(filter_);
 
   open_ = new QPushButton(QStringLiteral("Open"), this);
   open_->setObjectName(QStringFromUtf8(kOpenId));

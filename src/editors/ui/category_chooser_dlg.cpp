@@ -46,6 +46,7 @@ void CCategoryChooserDlg::BuildControls() {
   tree_ = new CCategoryTreeWidget(this);
   tree_->setObjectName(QStringFromUtf8(kTreeId));
   tree_->setGeometry(du.Rect(14, 51, 192, 118));
+  tree_->setAccessibleName(treeGroup->title());
 
   choose_ = new QPushButton(QStringLiteral("избери"), this);
   choose_->setObjectName(QStringFromUtf8(kChooseId));

@@ -100,6 +100,7 @@ void CCategoryEditorDlg::BuildControls() {
   tree_ = new CCategoryTreeWidget(this);
   tree_->setObjectName(QStringFromUtf8(kTreeId));
   tree_->setGeometry(du.Rect(14, 18, 272, 133));
+  tree_->setAccessibleName(group->title());
   tree_->setToolTip(
       QStringLiteral("Съдържа списък със създадените категории и тяхната структура ..."));
 
@@ -118,6 +119,7 @@ void CCategoryEditorDlg::BuildControls() {
 
   list_ = new CSortableList(this);
   list_->setObjectName(QStringFromUtf8(kListId));
+  list_->setAccessibleName(QStringLiteral("категориите по азбучен ред"));
   model_ = new CategoryListModel(list_);
   list_->SetSortableModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);

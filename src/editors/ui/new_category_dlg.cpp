@@ -51,6 +51,7 @@ void CNewCategoryDlg::BuildControls() {
   name_->setObjectName(QStringFromUtf8(kNameId));
   name_->setValidator(new Cp1251Validator(name_));
   name_->setGeometry(du.Rect(14, 18, 232, 13));
+  name_->setAccessibleName(nameGroup->title());
   subcategory_ = new QCheckBox(QStringLiteral("подкатегория на:"), this);
   subcategory_->setObjectName(QStringFromUtf8(kSubcategoryId));
   subcategory_->setGeometry(du.Rect(14, 37, 76, 14));
@@ -66,6 +67,7 @@ void CNewCategoryDlg::BuildControls() {
   tree_ = new CCategoryTreeWidget(this);
   tree_->setObjectName(QStringFromUtf8(kParentTreeId));
   tree_->setGeometry(du.Rect(14, 75, 232, 142));
+  tree_->setAccessibleName(treeGroup->title());
 
   create_ = new QPushButton(QStringLiteral("&създай"), this);
   create_->setObjectName(QStringFromUtf8(kCreateId));

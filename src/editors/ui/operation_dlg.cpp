@@ -151,6 +151,7 @@ void COperationDlg::BuildControls() {
   dateEdit_->setDisplayFormat(u"dd-MM-yyyy"_s);
   dateEdit_->setCalendarPopup(true);
   dateEdit_->setGeometry(10, 52, 130, 24);
+  dateEdit_->setAccessibleName(u"дата"_s);
   label(top, u"тип операция:"_s, {170, 52, 100, 24});
   income_ = new QRadioButton(u"приход"_s, top);
   income_->setObjectName(QString::fromLatin1(opdlg::kIncome));
@@ -166,16 +167,21 @@ void COperationDlg::BuildControls() {
   currency_ = new CCurrencyCombo(sum);
   currency_->setObjectName(QString::fromLatin1(opdlg::kCurrency));
   currency_->setGeometry(176, 22, 104, 24);
+  currency_->setAccessibleName(u"валута"_s);
   label(sum, u"курс на валута:"_s, {10, 54, 116, 20});
   rateEdit_ = field(sum, opdlg::kRate, {126, 52, 154, 24});
+  rateEdit_->setAccessibleName(u"курс на валута"_s);
   rateEdit_->setAlignment(Qt::AlignRight);
   label(sum, u"стойност в лв:"_s, {10, 84, 116, 20});
   valueEdit_ = field(sum, opdlg::kValue, {126, 82, 154, 24});
+  valueEdit_->setAccessibleName(u"стойност в лв"_s);
   valueEdit_->setAlignment(Qt::AlignRight);
   addChange_ = button(sum, QString(), opdlg::kAddChange, {10, 118, 40, 34});
   addChange_->setIcon(PaymentButtonIcon(true));
+  addChange_->setAccessibleName(u"добави/промени плащането"_s);
   clear_ = button(sum, QString(), opdlg::kClear, {56, 118, 40, 34});
   clear_->setIcon(PaymentButtonIcon(false));
+  clear_->setAccessibleName(u"изчисти плащането"_s);
   paidBox_ = new QCheckBox(u"изплатено?"_s, sum);
   paidBox_->setObjectName(QString::fromLatin1(opdlg::kPaid));
   paidBox_->setGeometry(110, 124, 170, 24);
@@ -183,6 +189,7 @@ void COperationDlg::BuildControls() {
   QGroupBox* list = group(u"плащания по операцията:"_s, {306, 94, 370, 270});
   payments_ = new QTableWidget(0, 7, list);
   payments_->setObjectName(QString::fromLatin1(opdlg::kPayments));
+  payments_->setAccessibleName(list->title());
   payments_->setGeometry(10, 22, 350, 168);
   payments_->setHorizontalHeaderLabels(
       {u"#"_s, u"сума"_s, u"валута"_s, u"сума в BGL"_s, u"курс"_s, u"платено"_s, u"inner_id"_s});
@@ -197,6 +204,7 @@ void COperationDlg::BuildControls() {
   payments_->setColumnHidden(kPayColId, true);
   payments_->setColumnHidden(kPayColInner, true);
   total_ = field(list, opdlg::kTotal, {10, 196, 350, 34});
+  total_->setAccessibleName(u"обща сума в лева"_s);
   total_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
   edit_ = button(list, u"редакция"_s, opdlg::kEdit, {10, 236, 106, 26});
   delete_ = button(list, u"изтрий"_s, opdlg::kDelete, {122, 236, 106, 26});
