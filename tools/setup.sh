@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 locales-all
   poppler-utils
+  dpkg-dev lintian appstream bash-completion man-db file
   python3
 )
 

@@ -19,6 +19,10 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc 2>/dev/null || echo 2)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The tests above list the package; lintian reads it too (a few seconds).
+echo "== package"
+tests/package/package_contents.sh build build/tests/package/expected_paths.txt --lintian
+
 # Benchmarks, examples and the desktop program were built once above; the sanitizer and fuzz
 # trees build the core and its tests alone.
 echo "== core tests under sanitizers"

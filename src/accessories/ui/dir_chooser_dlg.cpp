@@ -114,6 +114,7 @@ void CDirChooserDlg::BuildControls() {
   list_->setResizeMode(QListView::Adjust);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setFixedHeight(du.Y(110));
+  list_->setAccessibleName(QStringLiteral("Съдържание на директорията"));
 
   auto* fieldLabel = new QLabel(QStringLiteral("Директория:"), this);
   field_ = new CDirField(this);
@@ -124,6 +125,7 @@ void CDirChooserDlg::BuildControls() {
   filter_ = new QComboBox(this);
   filter_->setObjectName(QString::fromLatin1(dir_chooser_ids::kFilter));
   filter_->setFixedHeight(du.Y(13));
+  filterLabel->setBuddy(filter_);
 
   open_ = new QPushButton(QStringLiteral("Open"), this);
   open_->setObjectName(QString::fromLatin1(dir_chooser_ids::kOpen));

@@ -32,12 +32,14 @@ CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
 
   contents_ = new QListWidget(this);
   contents_->setObjectName(QString::fromLatin1(help_window_ids::kContents));
+  contents_->setAccessibleName(home->text());
   for (const HelpContentsEntry& entry : HelpContents()) {
     auto* item = new QListWidgetItem(QStringFromUtf8(entry.title), contents_);
     item->setData(Qt::UserRole, QString::fromLatin1(entry.page));
   }
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QString::fromLatin1(help_window_ids::kBrowser));
+  browser_->setAccessibleName(QStringFromUtf8("Помощна информация"));
   browser_->setOpenExternalLinks(true);
   browser_->setSearchPaths({folder_});
 

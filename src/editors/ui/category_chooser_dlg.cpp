@@ -54,6 +54,7 @@ void CCategoryChooserDlg::BuildControls() {
   auto* inTree = new QVBoxLayout(treeGroup);
   inTree->setContentsMargins(du.InGroup(*treeGroup, 7, 13, 7, 7));
   inTree->addWidget(tree_);
+  tree_->setAccessibleName(treeGroup->title());
 
   choose_ = new QPushButton(QStringLiteral("избери"), this);
   choose_->setObjectName(QString::fromLatin1(ids::kChoose));

@@ -100,6 +100,7 @@ void CCategoryEditorDlg::BuildControls() {
   auto* group = new QGroupBox(QStringLiteral("списък на дефинираните категории"), this);
   tree_ = new CCategoryTreeWidget(this);
   tree_->setObjectName(QString::fromLatin1(ids::kTree));
+  tree_->setAccessibleName(group->title());
   tree_->setToolTip(
       QStringLiteral("Съдържа списък със създадените категории и тяхната структура ..."));
   auto* inGroup = new QVBoxLayout(group);
@@ -121,6 +122,7 @@ void CCategoryEditorDlg::BuildControls() {
 
   list_ = new CSortableList(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
+  list_->setAccessibleName(QStringLiteral("категориите по азбучен ред"));
   model_ = new CategoryListModel(list_);
   list_->SetSortableModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);

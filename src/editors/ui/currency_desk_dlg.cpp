@@ -55,6 +55,7 @@ CCurrencyDeskDlg::CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, Settings
 void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
   list_ = new CSortableList(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
+  list_->setAccessibleName(windowTitle());
   model_ = new CurrencyDeskModel(this);
   list_->SetSortableModel(model_);
   std::vector<SortColumnType> types;

@@ -59,6 +59,7 @@ void CNewCategoryDlg::BuildControls() {
   du.Fix(subcategory_, 76, 14);
   parentBox_ = new QLabel(QStringFromUtf8(kNoParentText), nameGroup);
   parentBox_->setObjectName(QString::fromLatin1(ids::kParentBox));
+  name_->setAccessibleName(nameGroup->title());
   parentBox_->setAlignment(Qt::AlignCenter);
   parentBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   parentBox_->setFixedHeight(du.Y(14));
@@ -82,6 +83,7 @@ void CNewCategoryDlg::BuildControls() {
   auto* inTree = new QVBoxLayout(treeGroup);
   inTree->setContentsMargins(du.InGroup(*treeGroup, 7, 13, 7, 7));
   inTree->addWidget(tree_);
+  tree_->setAccessibleName(treeGroup->title());
 
   create_ = new QPushButton(QStringLiteral("&създай"), this);
   create_->setObjectName(QString::fromLatin1(ids::kCreate));

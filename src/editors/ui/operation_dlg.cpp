@@ -167,6 +167,7 @@ void COperationDlg::BuildControls() {
   dateEdit_->setCalendarPopup(true);
   dateEdit_->setFixedSize(130, 24);
   QLabel* typeLabel = label(top, u"тип операция:"_s, 100, 24);
+  dateEdit_->setAccessibleName(u"дата"_s);
   income_ = new QRadioButton(u"приход"_s, top);
   income_->setObjectName(QString::fromLatin1(ids::kIncome));
   income_->setFixedSize(90, 24);
@@ -197,11 +198,16 @@ void COperationDlg::BuildControls() {
   rateEdit_->setAlignment(Qt::AlignRight);
   QLabel* valueLabel = label(sum, u"стойност в лв:"_s, 116, 20);
   valueEdit_ = field(sum, ids::kValue, 154, 24);
+  currency_->setAccessibleName(u"валута"_s);
+  rateEdit_->setAccessibleName(u"курс на валута"_s);
+  valueEdit_->setAccessibleName(u"стойност в лв"_s);
   valueEdit_->setAlignment(Qt::AlignRight);
   addChange_ = button(sum, QString(), ids::kAddChange, 40, 34);
   addChange_->setIcon(PaymentButtonIcon(true));
   clear_ = button(sum, QString(), ids::kClear, 40, 34);
+  addChange_->setAccessibleName(u"добави/промени плащането"_s);
   clear_->setIcon(PaymentButtonIcon(false));
+  clear_->setAccessibleName(u"изчисти плащането"_s);
   paidBox_ = new QCheckBox(u"изплатено?"_s, sum);
   paidBox_->setObjectName(QString::fromLatin1(ids::kPaid));
   paidBox_->setFixedSize(170, 24);
@@ -232,6 +238,7 @@ void COperationDlg::BuildControls() {
   payments_ = new QTableWidget(0, 7, list);
   payments_->setObjectName(QString::fromLatin1(ids::kPayments));
   payments_->setFixedSize(350, 168);
+  payments_->setAccessibleName(list->title());
   payments_->setHorizontalHeaderLabels(
       {u"#"_s, u"сума"_s, u"валута"_s, u"сума в BGL"_s, u"курс"_s, u"платено"_s, u"inner_id"_s});
   payments_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -245,6 +252,7 @@ void COperationDlg::BuildControls() {
   payments_->setColumnHidden(kPayColId, true);
   payments_->setColumnHidden(kPayColInner, true);
   total_ = field(list, ids::kTotal, 350, 34);
+  total_->setAccessibleName(u"обща сума в лева"_s);
   total_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
   edit_ = button(list, u"редакция"_s, ids::kEdit, 106, 26);
   delete_ = button(list, u"изтрий"_s, ids::kDelete, 106, 26);

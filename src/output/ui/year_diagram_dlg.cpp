@@ -95,6 +95,7 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
   yearField_->setAlignment(Qt::AlignCenter);
   du.Fix(yearField_, 28, 13);
   yearField_->installEventFilter(this);
+  label->setBuddy(yearField_);
 
   // The up-down control: two arrows beside the field, which the arrow keys also step.
   auto* upDown = new QWidget(this);
@@ -103,10 +104,14 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
   up_ = new QToolButton(upDown);
   up_->setObjectName(QString::fromLatin1(diagram_ids::kUp));
   up_->setArrowType(Qt::UpArrow);
+  up_->setAccessibleName(QStringFromUtf8("следващата година"));
+  up_->setToolTip(up_->accessibleName());
   up_->setAutoRepeat(true);
   down_ = new QToolButton(upDown);
   down_->setObjectName(QString::fromLatin1(diagram_ids::kDown));
   down_->setArrowType(Qt::DownArrow);
+  down_->setAccessibleName(QStringFromUtf8("предишната година"));
+  down_->setToolTip(down_->accessibleName());
   down_->setAutoRepeat(true);
   auto* arrows = new QVBoxLayout(upDown);
   arrows->setContentsMargins(0, 0, 0, 0);

@@ -55,7 +55,11 @@ CAmountFilterDlg::CAmountFilterDlg(Prompter& prompter, QWidget* parent)
 
   QPushButton* ok = PictureButton(ApplyGreenIcon(), ids::kOk);
   ok->setDefault(true);
+  ok->setAccessibleName(QStringFromUtf8("филтрирай"));
+  ok->setToolTip(ok->accessibleName());
   QPushButton* cancel = PictureButton(ClearChosenIcon(), ids::kCancel);
+  cancel->setAccessibleName(QStringFromUtf8("отказ"));
+  cancel->setToolTip(cancel->accessibleName());
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(ok);

@@ -43,6 +43,8 @@ CPasswordDlg::CPasswordDlg(PasswordMode mode, Prompter& prompter, QWidget* paren
   first_ = MaskedField(ids::kPassword);
   second_ = MaskedField(ids::kRepeat);
   second_->setEnabled(mode == PasswordMode::Set);
+  first_->setAccessibleName(QStringFromUtf8("укажете парола"));
+  second_->setAccessibleName(QStringFromUtf8("повторете паролата"));
   auto* fields = new QGridLayout;
   fields->addWidget(new QLabel(QStringFromUtf8("укажете парола:")), 0, 0);
   fields->addWidget(first_, 0, 1);
