@@ -542,6 +542,14 @@ void CTaliroView::OnToggleIncludeSubcategories() {
   RefreshList();
 }
 
+void CTaliroView::OnToggleShowInEuro() {
+  Settings& settings = doc_.GetSettings();
+  settings.SetShowInEuro(settings.ShowInEuro() == 0 ? 1 : 0);
+  RefreshList();
+}
+
+bool CTaliroView::IsShowInEuroChecked() const { return doc_.GetSettings().ShowInEuro() != 0; }
+
 bool CTaliroView::IsIncludeSubcategoriesChecked() const {
   return doc_.GetSettings().ShowDataForSubCategories() != 0;
 }
