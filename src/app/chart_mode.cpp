@@ -43,8 +43,7 @@ int Run(const ChartPictureRequest& request) {
     return code;
   const CTaliroDoc& doc = *opened.doc;
   YearStats stats;
-  doc.GetYearStats(request.year, stats,
-                   request.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
+  doc.GetYearStats(request.year, stats, request.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
   if (const auto refusal = YearChartRefusal(request.year, stats))
     return Fail(kExitUnreadable, request.document + ": " + *refusal);
   std::string error;

@@ -65,7 +65,8 @@ int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileC
 constexpr PrintMode kPrintModes[] = {
     {"--print", "ФАЙЛ", 1, NoOptions, RunPrint},
     {"--print-to", "ПРИНТЕР ФАЙЛ", 2, NoOptions, RunPrintTo},
-    {"--print-pdf", "ИЗХОД.pdf [--landscape] [--force] [--in-eur] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2,
+    {"--print-pdf",
+     "ИЗХОД.pdf [--landscape] [--force] [--in-eur] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2,
      PdfOptions, RunPrintPdf},
 };
 

@@ -161,7 +161,7 @@ TEST_F(AddCommand, TheEuroWithoutAValueIsAtTheFixedRate) {
   d.currencies.emplace_back(2, "EUR");
   d.lastCurrencyId = 2;
   WriteFileBytes(path, SerializeDocument(d));
-  const std::vector<std::string> base = {"--date", "01-03-2024", "--descr", "Наем",
+  const std::vector<std::string> base = {"--date", "01-03-2024", "--descr",    "Наем",
                                          "--type", "expense",    "--category", "1"};
   const auto with = [&base](std::vector<std::string> payments) {
     std::vector<std::string> args = base;

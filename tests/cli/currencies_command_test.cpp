@@ -47,8 +47,7 @@ TEST(CurrenciesCommandTest, InEuroTheAverageValuesAreInEuro) {
   DocumentData d = Register();
   d.currencies.push_back({4, "EUR"});
   d.lastCurrencyId = 4;
-  d.operations.emplace_back(4, DateTime::FromCivil(2024, 3, 6), "x", 1, 0, 10.0, 4, 20.0, "", 1,
-                            0);
+  d.operations.emplace_back(4, DateTime::FromCivil(2024, 3, 6), "x", 1, 0, 10.0, 4, 20.0, "", 1, 0);
   d.lastOperationId = 4;
   WriteFileBytes(path, SerializeDocument(d));
   const Outcome r = Cli({"currencies", "--in-eur", path});

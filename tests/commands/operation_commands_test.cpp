@@ -388,7 +388,8 @@ TEST_F(OperationCommandsTest, ShowingTheFiguresInEuroThroughTheMenu) {
     return Model().headerData(kColSumBGL, Qt::Horizontal, Qt::DisplayRole).toString();
   };
   EXPECT_FALSE(app_->Frame().Action(cmd::kShowInEuro)->isChecked());
-  EXPECT_EQ(app_->Frame().Action(cmd::kShowInEuro)->text(), QStringLiteral("Показвай сумите в евро"));
+  EXPECT_EQ(app_->Frame().Action(cmd::kShowInEuro)->text(),
+            QStringLiteral("Показвай сумите в евро"));
   EXPECT_EQ(header(), QStringLiteral("сума в BGL"));
   EXPECT_EQ(text("1004"), QStringLiteral("100.00 BGL"));
 

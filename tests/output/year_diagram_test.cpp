@@ -119,7 +119,9 @@ TEST(YearDiagram, PictureCommandLines) {
       {"force", {"--chart-png", "o.png", "--force", "--year", "2024", "d.tlr"}, true},
       {"force with a value", {"--chart-png", "o.png", "--force=1", "--year", "2024", "d"}, false},
       {"in euro", {"--chart-png", "o.png", "--in-eur", "--year", "2024", "d.tlr"}, true},
-      {"in euro with a value", {"--chart-png", "o.png", "--in-eur=1", "--year", "2024", "d"}, false},
+      {"in euro with a value",
+       {"--chart-png", "o.png", "--in-eur=1", "--year", "2024", "d"},
+       false},
   };
   for (const Row& r : rows) {
     EXPECT_TRUE(WantsChartPicture(r.args)) << r.name;

@@ -292,9 +292,10 @@ TEST_F(FilterTest, CurrencyModeAndLabel) {
 // so a conversion of its value would read 10.23) and its value in leva ÷ 1.95583 otherwise; a
 // total adds the unrounded values, so two rows shown as 0.52 make 1.03, not 1.04.
 TEST_F(FilterTest, InEuroRowsAreConvertedAndTotalsRoundedOnce) {
-  doc.Load(Doc({Op(1, At(2024, 3, 1), 1, 4, 100.0, 0, 100.0), Op(2, At(2024, 3, 2), 1, 4, 10.0, 1, 18.33),
-                Op(3, At(2024, 3, 3), 2, 4, 10.0, 2, 20.0), Op(4, At(2024, 3, 4), 2, 4, 1.01, 0, 1.01),
-                Op(5, At(2024, 3, 5), 2, 4, 1.01, 0, 1.01)}));
+  doc.Load(Doc(
+      {Op(1, At(2024, 3, 1), 1, 4, 100.0, 0, 100.0), Op(2, At(2024, 3, 2), 1, 4, 10.0, 1, 18.33),
+       Op(3, At(2024, 3, 3), 2, 4, 10.0, 2, 20.0), Op(4, At(2024, 3, 4), 2, 4, 1.01, 0, 1.01),
+       Op(5, At(2024, 3, 5), 2, 4, 1.01, 0, 1.01)}));
   const ValueUnit euro = ValueUnit::Euro(doc);
   struct Case {
     std::string choice;

@@ -107,9 +107,9 @@ std::variant<ChartPictureRequest, std::string> ParseChartPictureArgs(
       return "--chart-png не може да се съчетава с " + name;
     if (name == "--password-stdin" || name == "--force" || name == "--in-eur") {
       if (value) return name + " не приема стойност";
-      (name == "--force"     ? request.force
+      (name == "--force"    ? request.force
        : name == "--in-eur" ? request.inEuro
-                             : request.passwordStdin) = true;
+                            : request.passwordStdin) = true;
       continue;
     }
     if (name != kChartPictureOption && name != "--year" && name != "--size")

@@ -42,7 +42,7 @@ struct ChartPictureRequest {
   int width = 700;
   int height = 400;
   bool passwordStdin = false;
-  bool force = false;  // OUT.png may replace a file holding a Taliro document
+  bool force = false;   // OUT.png may replace a file holding a Taliro document
   bool inEuro = false;  // the values in euro; never the desktop's display setting
   std::string document;
 };

@@ -134,9 +134,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
     if (!categories.Passes(r.categoryId)) continue;
     const int64_t day = r.date.DayNumber();
     if (!range.Passes(r.date, day)) continue;
-    const double amount = mode.allCurrencies ? unit.Of(r)
-                          : inBase           ? unit.FromLeva(r.sum)
-                                             : r.sum;
+    const double amount = mode.allCurrencies ? unit.Of(r) : inBase ? unit.FromLeva(r.sum) : r.sum;
     (r.type == kIncome ? income : expense) += amount;
     const int64_t sortDay = SortDay(r.date, day);
     if (!hits.empty() && sortDay < hits.back().day) inDayOrder = false;

@@ -54,8 +54,7 @@ std::string CsvField(std::string_view text, bool amount) {
   return quoted + '"';
 }
 
-std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows,
-                    const ValueUnit& unit) {
+std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows, const ValueUnit& unit) {
   std::string out = "\xEF\xBB\xBF";
   const auto line = [&](auto&& text) {
     for (size_t i = 0; i < columns.size(); ++i) {

@@ -177,10 +177,10 @@ std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListReque
   std::optional<FilterState> state = FilterFromOptions(doc, request.filter, reason, base);
   if (!state) return std::nullopt;
   // The file's choice is used as it is, without writing the setting the panel would.
-  ListOutcome out = FilteredList(doc, std::move(*state),
-                                 request.filter.subcategories ||
-                                     (request.stored && request.stored->includeSubcategories == 1),
-                                 request.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
+  ListOutcome out = FilteredList(
+      doc, std::move(*state),
+      request.filter.subcategories || (request.stored && request.stored->includeSubcategories == 1),
+      request.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
   const std::vector<Operation>& rows = out.result.rows;
   const ValueUnit& unit = out.result.unit;
   if (request.search) {

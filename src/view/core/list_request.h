@@ -37,7 +37,7 @@ struct ListRequest {
   std::optional<StoredFilter> stored;  // --filter-file: its fields first, the options over them
   std::optional<SearchOptions> search;
   std::optional<AmountFilter> amount;
-  bool any = false;  // any of the options was given
+  bool any = false;     // any of the options was given
   bool inEuro = false;  // kInEuroOption, read by the program itself
 };
 

@@ -710,10 +710,10 @@ void CTaliroView::OnTypeChanged(int index) {
 
 void CTaliroView::OnCurrencyChanged(int index) {
   state_.currencyChoice =
-      index < 0 ? std::string()
-                : ChoiceOfShownEntry(
-                      Cp1251FromQString(currencyCombo_->itemText(index)).value_or(""),
-                      ValueUnit::Shown(doc_));
+      index < 0
+          ? std::string()
+          : ChoiceOfShownEntry(Cp1251FromQString(currencyCombo_->itemText(index)).value_or(""),
+                               ValueUnit::Shown(doc_));
   RefreshList();
 }
 
