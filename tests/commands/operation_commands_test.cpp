@@ -395,7 +395,7 @@ TEST_F(OperationCommandsTest, ShowingTheFiguresInEuroThroughTheMenu) {
 
   Run(cmd::kShowInEuro);
   app_->Frame().UpdateCommands();
-  EXPECT_EQ(settings_.ShowInEuro(), 1);
+  EXPECT_EQ(store_.GetInt("Settings", "ShowInEuro", 0), 1);
   EXPECT_TRUE(app_->Frame().Action(cmd::kShowInEuro)->isChecked());
   EXPECT_EQ(header(), QStringLiteral("сума в EUR"));
   EXPECT_EQ(Model().CellText(RowOf(1), kColSumBGL), "5.11");
