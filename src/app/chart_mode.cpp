@@ -17,9 +17,9 @@ namespace taliro {
 namespace {
 
 constexpr const char* kUsage =
-    "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--force] "
+    "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--in-eur] [--force] "
     "[--password-stdin] ДОКУМЕНТ\n  --force: ФАЙЛ.png се заменя и когато в него има документ на "
-    "Taliro";
+    "Taliro\n  --in-eur: стойностите в EUR по фиксирания курс 1.95583";
 
 int Fail(int code, const std::string& message) {
   std::cerr << "taliro: " << message << '\n';
@@ -43,7 +43,7 @@ int Run(const ChartPictureRequest& request) {
     return code;
   const CTaliroDoc& doc = *opened.doc;
   YearStats stats;
-  doc.GetYearStats(request.year, stats);
+  doc.GetYearStats(request.year, stats, request.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
   if (const auto refusal = YearChartRefusal(request.year, stats))
     return Fail(kExitUnreadable, request.document + ": " + *refusal);
   std::string error;

@@ -49,9 +49,11 @@ const FilterOptionSpec* NoOptions(std::string_view) { return nullptr; }
 // --landscape, --force and the filter options of taliro-cli totals.
 constexpr FilterOptionSpec kLandscape = {"--landscape", "", "страниците са положени"};
 constexpr FilterOptionSpec kForce = {kForceOption, "", "замества и файл с документ на Taliro"};
+constexpr FilterOptionSpec kInEuro = {kInEuroOption, "", kInEuroHelp};
 const FilterOptionSpec* PdfOptions(std::string_view name) {
   if (name == kLandscape.name) return &kLandscape;
   if (name == kForce.name) return &kForce;
+  if (name == kInEuro.name) return &kInEuro;
   return FindListOption(name);
 }
 
@@ -63,7 +65,8 @@ int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileC
 constexpr PrintMode kPrintModes[] = {
     {"--print", "ФАЙЛ", 1, NoOptions, RunPrint},
     {"--print-to", "ПРИНТЕР ФАЙЛ", 2, NoOptions, RunPrintTo},
-    {"--print-pdf", "ИЗХОД.pdf [--landscape] [--force] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2,
+    {"--print-pdf",
+     "ИЗХОД.pdf [--landscape] [--force] [--in-eur] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2,
      PdfOptions, RunPrintPdf},
 };
 
@@ -136,15 +139,18 @@ struct ReportRequest {
 class ResultRows final : public ReportRows {
  public:
   ResultRows(const CTaliroDoc& doc, const std::vector<Operation>& rows,
-             const std::vector<uint32_t>& shown)
-      : doc_(doc), rows_(rows), shown_(shown) {}
+             const std::vector<uint32_t>& shown, const ValueUnit& unit)
+      : doc_(doc), rows_(rows), shown_(shown), unit_(unit) {}
   size_t Count() const override { return shown_.size(); }
-  RowTexts Row(size_t index) const override { return MakeRowTexts(doc_, rows_[shown_[index]]); }
+  RowTexts Row(size_t index) const override {
+    return MakeRowTexts(doc_, rows_[shown_[index]], unit_);
+  }
 
  private:
   const CTaliroDoc& doc_;
   const std::vector<Operation>& rows_;
   const std::vector<uint32_t>& shown_;
+  ValueUnit unit_;
 };
 
 const char* TypeChoiceText(int typeChoice) {
@@ -183,21 +189,24 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
     // What the view shows right after opening the file.
     FilterState initial;
     InitialFilterState(initial, doc);
-    list = FilteredList(doc, std::move(initial), IncludeSubcategories(doc));
+    list = FilteredList(doc, std::move(initial), IncludeSubcategories(doc),
+                        request.list.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
   }
   const FilterState& state = list->state;
   const TotalsTexts& totals = list->totals;
-  const ResultRows rows(doc, list->result.rows, list->shown);
+  const ValueUnit& unit = list->result.unit;
+  const ResultRows rows(doc, list->result.rows, list->shown, unit);
 
   ReportHeading heading{TypeChoiceText(state.typeChoice),
                         state.dateFrom,
                         state.dateTo,
-                        Cp1251ToUtf8(state.currencyChoice),
+                        Cp1251ToUtf8(ShownCurrencyChoice(state.currencyChoice, unit)),
                         Cp1251ToUtf8(totals.incomeText),
                         Cp1251ToUtf8(totals.expenseText),
                         Cp1251ToUtf8(totals.balanceText),
                         Utf8FromQString(QFileInfo(QStringFromUtf8(path)).absoluteFilePath()),
-                        {}};
+                        {},
+                        Cp1251ToUtf8(unit.Name())};
   const ReportWidths widths = ReadReportWidths(own);
   const ReportSource source{[&heading, &opened] {
                               ReportHeading h = heading;
@@ -260,6 +269,8 @@ int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileC
       request.landscape = true;
     else if (name == kForce.name)
       force = true;
+    else if (name == kInEuro.name)
+      request.list.inEuro = true;
     else
       given.emplace_back(name, value);
   }

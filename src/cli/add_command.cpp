@@ -8,6 +8,7 @@
 #include "cli/open_for_command.h"
 #include "cli/write_document.h"
 #include "editors/core/operation_save.h"
+#include "editors/core/payment_rules.h"
 #include "model/amounts.h"
 #include "model/cp1251.h"
 #include "model/text_forms.h"
@@ -25,7 +26,8 @@ constexpr OptionSpec kOptions[] = {
     {"--notes", "ТЕКСТ", "забележка (по избор)"},
     {"--payment", "СУМА,КОД[,СТОЙНОСТ][,unpaid]",
      "едно плащане: сумата, валутата (BGL или код от документа), стойността в BGL (задължителна "
-     "за чужда валута) и unpaid за неизплатено; може да се повтаря"},
+     "за чужда валута освен EUR, която без нея е по фиксирания курс 1.95583) и unpaid за "
+     "неизплатено; може да се повтаря"},
 };
 
 constexpr const char* kLargest = "1000000000000";
@@ -146,7 +148,10 @@ std::string CheckAgainstDocument(const CTaliroDoc& doc, const AddRequest& r) {
     const std::string code = Cp1251ToUtf8(p.code);
     if (doc.GetCurrencyId(p.code) < 0) return "--payment: документът няма валута " + code;
     const bool base = p.code == doc.GetBaseCurrencyName();
-    if (!base && !p.value) return "--payment: за " + code + " е нужна стойността в BGL";
+    const bool euro = IsEuroCode(p.code);
+    if (!base && !euro && !p.value) return "--payment: за " + code + " е нужна стойността в BGL";
+    if (euro && !p.value && CheckPaymentValue(EuroPayment(p.sum).value) != AmountFault::None)
+      return "--payment: стойността в BGL на " + code + " е по-голяма от " + kLargest;
     if (base && p.value && FormatMoney(*p.value) != FormatMoney(p.sum))
       return "--payment: стойността на плащане в BGL е самата сума";
   }
@@ -186,8 +191,11 @@ int RunAdd(const CommandLine& line, CliIo& io) {
   std::vector<PaymentCells> rows;
   int32_t rowNumber = 0;
   for (const PaymentArg& p : request.payments) {
-    const double value = p.value.value_or(p.sum);
-    rows.push_back(RowCells(p.sum, p.code, value, value / p.sum, p.paid, ++rowNumber));
+    // The euro without a value is entered as the editor enters it: at the fixed rate.
+    const bool fixed = !p.value && IsEuroCode(p.code);
+    const double value = fixed ? EuroPayment(p.sum).value : p.value.value_or(p.sum);
+    const double rate = fixed ? EuroPayment(p.sum).rate : value / p.sum;
+    rows.push_back(RowCells(p.sum, p.code, value, rate, p.paid, ++rowNumber));
     tracker.Append(rowNumber, RowNew, 0);
   }
   const std::vector<int32_t> ids = SaveOperation(doc, input, 0, tracker, rows);

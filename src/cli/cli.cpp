@@ -24,7 +24,8 @@ constexpr Command kCommands[] = {
      RunTotals, TotalsOptions},
     {"add", "ОПЦИИ ФАЙЛ", "добавя една операция с плащанията ѝ (записва файла и .bak)", 1, RunAdd,
      AddOptions},
-    {"currencies", "ФАЙЛ", "извежда редовете на валутната каса", 1, RunCurrencies},
+    {"currencies", "[ОПЦИИ] ФАЙЛ", "извежда редовете на валутната каса", 1, RunCurrencies,
+     CurrenciesOptions},
     {"import", "[ОПЦИИ] ЦЕЛ ИЗТОЧНИК", "добавя записите на ИЗТОЧНИК към документа ЦЕЛ", 2,
      RunImport, ImportOptions},
 };

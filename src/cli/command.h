@@ -49,6 +49,7 @@ int RunDump(const CommandLine& line, CliIo& io);
 int RunConvert(const CommandLine& line, CliIo& io);
 int RunTotals(const CommandLine& line, CliIo& io);
 int RunCurrencies(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> CurrenciesOptions();
 std::span<const OptionSpec> TotalsOptions();
 int RunAdd(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> AddOptions();

@@ -5,16 +5,25 @@
 #include "cli/command.h"
 #include "cli/open_for_command.h"
 #include "editors/core/currency_desk.h"
+#include "view/core/list_request.h"
 
 namespace taliro::cli {
+
+std::span<const OptionSpec> CurrenciesOptions() {
+  static const OptionSpec options[] = {{kInEuroOption, "", kInEuroHelp}};
+  return options;
+}
 
 int RunCurrencies(const CommandLine& line, CliIo& io) {
   OpenedDocument opened;
   // The desk refuses on a locked document, so its figures need the password here too.
   const int code = OpenForCommand(line.operands[0], line, io, Access::Records, opened);
   if (code != kExitOk) return code;
+  bool inEuro = false;
+  for (const GivenOption& o : line.options) inEuro = inEuro || o.name == kInEuroOption;
+  const ValueUnit unit = inEuro ? ValueUnit::Euro(*opened.doc) : ValueUnit();
   bool unshown = false;
-  for (const CurrencyDeskRow& row : SortedDeskRows(*opened.doc)) {
+  for (const CurrencyDeskRow& row : SortedDeskRows(*opened.doc, unit)) {
     for (int column = kDeskColCode; column < kDeskColumnCount; ++column) {
       if (column != kDeskColCode) io.out << '\t';
       const std::string& text = row.texts[static_cast<size_t>(column)];

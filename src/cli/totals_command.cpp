@@ -26,7 +26,7 @@ class ShownRows final : public CsvRowSource {
   ShownRows(const CTaliroDoc& doc, const ListOutcome& list) : doc_(doc), list_(list) {}
   size_t Count() const override { return list_.shown.size(); }
   RowTexts Row(size_t index) const override {
-    return MakeRowTexts(doc_, list_.result.rows[list_.shown[index]]);
+    return MakeRowTexts(doc_, list_.result.rows[list_.shown[index]], list_.result.unit);
   }
 
  private:
@@ -41,6 +41,7 @@ std::span<const OptionSpec> TotalsOptions() {
     std::vector<OptionSpec> all;
     for (const FilterOptionSpec& o : ListOptionSpecs()) all.push_back({o.name, o.value, o.help});
     all.push_back({kCsvOption, "", "редовете като CSV за електронни таблици, без сумите"});
+    all.push_back({kInEuroOption, "", kInEuroHelp});
     return all;
   }();
   return options;
@@ -49,9 +50,12 @@ std::span<const OptionSpec> TotalsOptions() {
 int RunTotals(const CommandLine& line, CliIo& io) {
   std::vector<std::pair<std::string, std::string>> given;
   bool csv = false;
+  bool inEuro = false;
   for (const GivenOption& o : line.options) {
     if (o.name == kCsvOption)
       csv = true;
+    else if (o.name == kInEuroOption)
+      inEuro = true;
     else
       given.emplace_back(o.name, o.value);
   }
@@ -61,6 +65,7 @@ int RunTotals(const CommandLine& line, CliIo& io) {
     Complain(io, problem.reason);
     return kExitUnreadable;
   }
+  request.inEuro = inEuro;
 
   OpenedDocument opened;
   const int code = OpenForCommand(line.operands[0], line, io, Access::Records, opened);
@@ -74,7 +79,7 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   if (csv) {
     // The same file the desktop program exports, with every column and no totals.
     const ShownRows rows(doc, *list);
-    io.out << ListCsv(AllShownColumns(), rows);
+    io.out << ListCsv(AllShownColumns(), rows, list->result.unit);
     for (size_t r = 0; r < rows.Count(); ++r) {
       const RowTexts texts = rows.Row(r);
       if (IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL])) {
@@ -86,7 +91,7 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   }
   bool unshown = false;
   for (const uint32_t r : list->shown) {
-    const RowTexts texts = MakeRowTexts(doc, list->result.rows[r]);
+    const RowTexts texts = MakeRowTexts(doc, list->result.rows[r], list->result.unit);
     unshown = unshown || IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL]);
     for (int column = kColDate; column <= kColPaid; ++column) {
       if (column != kColDate) io.out << '\t';

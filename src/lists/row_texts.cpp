@@ -31,7 +31,8 @@ std::string CategoryText(const CTaliroDoc& doc, int32_t categoryId) {
 
 }  // namespace
 
-std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column) {
+std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column,
+                         const ValueUnit& unit) {
   switch (column) {
     case kColId: return std::to_string(op.id);
     case kColMasterId: return std::to_string(op.masterOpId);
@@ -44,7 +45,7 @@ std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column)
     case kColCategory: return CategoryText(doc, op.categoryId);
     case kColSum: return AmountText(op.sum);
     case kColCurrency: return doc.GetCurrencyName(op.currencyId);
-    case kColSumBGL: return AmountText(op.sumBGL);
+    case kColSumBGL: return AmountText(unit.Of(op));
     case kColNotes: return op.notes;
     case kColLastModified: return LastModifiedText(op);
     case kColPaid: return PaidText(op.IsPaid());
@@ -54,9 +55,10 @@ std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column)
 
 const std::string& PaidText(bool paid) { return paid ? Yes() : No(); }
 
-RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op) {
+RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op, const ValueUnit& unit) {
   RowTexts texts;
-  for (int c = 0; c < kOpColumnCount; ++c) texts[static_cast<size_t>(c)] = MakeCellText(doc, op, c);
+  for (int c = 0; c < kOpColumnCount; ++c)
+    texts[static_cast<size_t>(c)] = MakeCellText(doc, op, c, unit);
   return texts;
 }
 

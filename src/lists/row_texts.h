@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "model/value_unit.h"
 
 namespace taliro {
 
@@ -29,10 +30,12 @@ enum OpColumn {
 
 using RowTexts = std::array<std::string, kOpColumnCount>;
 
-RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op);
+// The value column (8) is in the unit given: leva as stored, or euro.
+RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op, const ValueUnit& unit = {});
 // One of the twelve (OpColumn); empty for any other column. A sort needs one column of every
 // row, and making all twelve texts to keep one would cost ten times as much.
-std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column);
+std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column,
+                         const ValueUnit& unit = {});
 // The paid cell's "да" or "не".
 const std::string& PaidText(bool paid);
 

@@ -52,6 +52,8 @@ void Settings::SetAutoSave(int value) { SetInt("AutoSave", value); }
 
 int Settings::ShowForTodayOnOpen() const { return Int("ShowForTodayOnOpen", 0); }
 void Settings::SetShowForTodayOnOpen(int value) { SetInt("ShowForTodayOnOpen", value); }
+int Settings::ShowInEuro() const { return Int("ShowInEuro", 0); }
+void Settings::SetShowInEuro(int value) { SetInt("ShowInEuro", value); }
 
 int Settings::ShowDataForSubCategories() const { return Int("ShowDataForSubCategories", 0); }
 void Settings::SetShowDataForSubCategories(int value) { SetInt("ShowDataForSubCategories", value); }

@@ -59,6 +59,9 @@ class Settings {
   void SetAskForFixingSuggestion(int value);
   int AutoOpen() const;
   void SetAutoOpen(int value);
+  // Not 0: the values and totals are shown in euro (display only; the file stays in leva).
+  int ShowInEuro() const;
+  void SetShowInEuro(int value);
   int AddOnDblClick() const;
   int FilterOnDblClick() const;
   // The two double-click settings are a pair: each toggle flips its own value and hands the

@@ -162,7 +162,7 @@ CurrencyStats CTaliroDoc::GetCurrencyStats(int32_t currencyId) const {
   return s;
 }
 
-bool CTaliroDoc::GetYearStats(int year, YearStats& s) const {
+bool CTaliroDoc::GetYearStats(int year, YearStats& s, const ValueUnit& unit) const {
   if (GetOperationCount() == 0) return false;
   s = YearStats();
   for (const Operation& op : Operations()) {
@@ -170,9 +170,9 @@ bool CTaliroDoc::GetYearStats(int year, YearStats& s) const {
     if (!c.inRange || c.year != year) continue;
     const int m = c.month - 1;
     if (op.IsIncome())
-      s.monthIncome[m] += op.sumBGL;
+      s.monthIncome[m] += unit.Of(op);
     else
-      s.monthExpense[m] += op.sumBGL;
+      s.monthExpense[m] += unit.Of(op);
     if (s.monthIncome[m] > s.largest)
       s.largest = s.monthIncome[m];
     else if (s.monthExpense[m] > s.largest)

@@ -23,6 +23,7 @@
 #include "model/settings.h"
 #include "model/undo_history.h"
 #include "model/undo_recorder.h"
+#include "model/value_unit.h"
 
 namespace taliro {
 
@@ -141,7 +142,8 @@ class CTaliroDoc {
   DateTime GetLatestDate() const;
   bool IsDuplicate(const Operation& op) const { return store_.IsDuplicate(op); }
   CurrencyStats GetCurrencyStats(int32_t currencyId) const;
-  bool GetYearStats(int year, YearStats& stats) const;
+  // The months' values in the unit given (leva unless asked).
+  bool GetYearStats(int year, YearStats& stats, const ValueUnit& unit = {}) const;
 
   // --- lock password
   void SetPassword(std::string_view text);

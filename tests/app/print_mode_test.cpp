@@ -145,6 +145,26 @@ TEST_F(PrintModeTest, TheSameOptionsGiveTheRowsAndTotalsOfTaliroCliTotals) {
   EXPECT_NE(text.find(balance), std::string::npos);
 }
 
+// --in-eur prints the value column, the totals and the currency line in euro; the desktop's
+// display setting never reaches a mode without a window.
+TEST_F(PrintModeTest, InEuroOnlyWithTheOption) {
+  SkipWithoutPdfToText();
+  Settings(store_).SetShowInEuro(1);
+  const std::string leva = Pdf({});
+  EXPECT_NE(leva.find("ВАЛУТЕН КРИТЕРИЙ: ВСИЧКИ ВАЛУТИ В BGL"), std::string::npos) << leva;
+  EXPECT_NE(leva.find("-1.20 BGL"), std::string::npos);
+  EXPECT_NE(leva.find("сума BGL"), std::string::npos);
+
+  const std::string euro = Pdf({"--in-eur"});
+  EXPECT_NE(euro.find("ВАЛУТЕН КРИТЕРИЙ: ВСИЧКИ ВАЛУТИ В EUR"), std::string::npos) << euro;
+  EXPECT_NE(euro.find("сума EUR"), std::string::npos);
+  EXPECT_NE(euro.find("-0.61 EUR"), std::string::npos);  // 1.20 / 1.95583
+  EXPECT_EQ(euro.find("BGL ::"), std::string::npos);
+
+  const std::string march = Pdf({"--in-eur", "--from", "01-03-2024", "--to", "31-03-2024"});
+  EXPECT_NE(march.find("99.96 EUR"), std::string::npos) << march;  // 195.50 / 1.95583
+}
+
 TEST_F(PrintModeTest, TheListToolsNarrowTheReportAsTheyNarrowTotals) {
   SkipWithoutPdfToText();
   const std::string text = Pdf({"--search", "вечеря"});

@@ -154,6 +154,36 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
 
+// The euro without a value goes in at the fixed rate, as the editor enters it; a value given is
+// kept; the bound on values holds for the one the rate makes.
+TEST_F(AddCommand, TheEuroWithoutAValueIsAtTheFixedRate) {
+  DocumentData d = Register();
+  d.currencies.emplace_back(2, "EUR");
+  d.lastCurrencyId = 2;
+  WriteFileBytes(path, SerializeDocument(d));
+  const std::vector<std::string> base = {"--date", "01-03-2024", "--descr",    "Наем",
+                                         "--type", "expense",    "--category", "1"};
+  const auto with = [&base](std::vector<std::string> payments) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), payments.begin(), payments.end());
+    return args;
+  };
+  const Outcome r = Add(with({"--payment", "100,EUR", "--payment", "100,EUR,190"}));
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  const DocumentData after = Read(path);
+  ASSERT_EQ(after.operations.size(), 2u);
+  EXPECT_EQ(after.operations[0].sum, 100.0);
+  EXPECT_EQ(after.operations[0].sumBGL, 195.58);
+  EXPECT_EQ(after.operations[1].sumBGL, 190.0);
+
+  const std::string before = ReadFileBytes(path);
+  const Outcome tooLarge = Add(with({"--payment", "600000000000,EUR"}));
+  EXPECT_EQ(tooLarge.code, kExitUsage);
+  EXPECT_NE(tooLarge.err.find("1000000000000"), std::string::npos) << tooLarge.err;
+  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_EQ(Add(with({"--payment", "10,USD"})).code, kExitUsage);  // other currencies still ask
+}
+
 // One table for both ways in: taliro-cli add and the operation editor's add/change button keep
 // exactly the same amounts.
 TEST_F(AddCommand, AmountsThatCannotBeKeptAreRefusedHereAndInTheEditor) {

@@ -39,6 +39,28 @@ TEST(CurrenciesCommandTest, PrintsTheDeskRowsInItsOrder) {
             "usd\t0.00\t0.00\tn/a\t0\t0.00\t0.00\n");
 }
 
+// In euro the average values are converted at the fixed rate, the euro's being its own balance;
+// BGL's row and the rates stay in BGL.
+TEST(CurrenciesCommandTest, InEuroTheAverageValuesAreInEuro) {
+  TempDir dir;
+  const std::string path = dir.File("register.tlr");
+  DocumentData d = Register();
+  d.currencies.push_back({4, "EUR"});
+  d.lastCurrencyId = 4;
+  d.operations.emplace_back(4, DateTime::FromCivil(2024, 3, 6), "x", 1, 0, 10.0, 4, 20.0, "", 1, 0);
+  d.lastOperationId = 4;
+  WriteFileBytes(path, SerializeDocument(d));
+  const Outcome r = Cli({"currencies", "--in-eur", path});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out,
+            "BGL\t12.50\t12.50\t1.000000\t1\t12.50\t0.00\n"
+            "EUR\t10.00\t10.00\t2.000000\t1\t10.00\t0.00\n"
+            "USD\t60.00\t60.26\t1.964286\t2\t100.00\t40.00\n"
+            "a\\tb\t0.00\t0.00\tn/a\t0\t0.00\t0.00\n"
+            "usd\t0.00\t0.00\tn/a\t0\t0.00\t0.00\n");
+  EXPECT_NE(Cli({"currencies", path}).out.find("EUR\t10.00\t20.00\t"), std::string::npos);
+}
+
 TEST(CurrenciesCommandTest, FiguresThatCannotBeShownAreADash) {
   TempDir dir;
   const std::string path = dir.File("register.tlr");

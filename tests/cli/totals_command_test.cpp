@@ -419,3 +419,89 @@ TEST_F(TotalsCommandTest, AFilterFileThatIsAPipeOrADeviceIsRefusedAtOnce) {
 
 }  // namespace
 }  // namespace taliro::cli
+
+namespace taliro::cli {
+namespace {
+
+std::vector<std::vector<std::string>> TabLines(const std::string& out) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+    lines.push_back(cells);
+  }
+  return lines;
+}
+
+double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+std::string Cents(double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", value);
+  return buf;
+}
+
+// The same document with and without --in-eur: each row's value is the BGL one divided by
+// 1.95583, or its own amount when paid in EUR, and each total those values added and rounded
+// once. Everything else is the same text.
+TEST(TotalsInEuro, TheValuesAndTotalsAreTheBglOnesAtTheFixedRate) {
+  DocumentData d;
+  d.currencies = {{1, "USD"}, {2, "EUR"}};
+  d.lastCurrencyId = 2;
+  const auto add = [&d](int day, int type, double sum, int currency, double sumBGL) {
+    d.operations.emplace_back(static_cast<int32_t>(d.operations.size()) + 1,
+                              DateTime::FromCivil(2024, 3, day), "x", type, 0, sum, currency,
+                              sumBGL, "", 1, 0);
+  };
+  add(1, 1, 100.0, 0, 100.0);
+  add(2, 1, 50.0, 1, 91.7);
+  add(3, 2, 10.0, 2, 20.0);  // at a rate of its own: shown as 10.00, not 10.23
+  add(4, 2, 1.01, 0, 1.01);
+  add(5, 2, 1.01, 0, 1.01);  // 0.52 and 0.52 as rows, 1.03 together
+  d.lastOperationId = 5;
+  TempDir dir;
+  const std::string path = dir.File("euro.tlr");
+  WriteFileBytes(path, SerializeDocument(d));
+
+  const Outcome leva = Cli({"totals", path});
+  const Outcome euro = Cli({"totals", "--in-eur", path});
+  ASSERT_EQ(leva.code, kExitOk) << leva.err;
+  ASSERT_EQ(euro.code, kExitOk) << euro.err;
+  const auto bgl = TabLines(leva.out);
+  const auto eur = TabLines(euro.out);
+  ASSERT_EQ(bgl.size(), 8u);
+  ASSERT_EQ(eur.size(), bgl.size());
+  double income = 0, expense = 0;
+  for (size_t r = 0; r < 5; ++r) {
+    const bool inEuro = bgl[r][5] == "EUR";
+    const double value = inEuro ? Number(bgl[r][4]) : Number(bgl[r][6]) / 1.95583;
+    (bgl[r][2] == "П" ? income : expense) += value;
+    std::vector<std::string> expected = bgl[r];
+    expected[6] = Cents(value);
+    EXPECT_EQ(eur[r], expected) << r;
+  }
+  EXPECT_EQ(eur[2][6], "10.00");
+  EXPECT_EQ(eur[5][1], Cents(income) + " EUR");
+  EXPECT_EQ(eur[6][1], Cents(expense) + " EUR");
+  EXPECT_EQ(eur[6][1], "11.03 EUR");
+  EXPECT_EQ(eur[7][1], Cents(income - expense) + " EUR");
+  EXPECT_EQ(bgl[7][1], "169.68 BGL");  // without the option, as ever
+
+  // The CSV names the unit in its header and holds the same values.
+  const Outcome csv = Cli({"totals", "--csv", "--in-eur", path});
+  ASSERT_EQ(csv.code, kExitOk) << csv.err;
+  EXPECT_NE(csv.out.find(",сума в EUR,"), std::string::npos);
+  EXPECT_NE(csv.out.find(",10.00,EUR,10.00,"), std::string::npos);
+  EXPECT_NE(csv.out.find(",1.01,BGL,0.52,"), std::string::npos);
+  EXPECT_NE(Cli({"totals", "--csv", path}).out.find(",сума в BGL,"), std::string::npos);
+
+  // A currency chosen keeps its own amounts.
+  const auto usd = TabLines(Cli({"totals", "--in-eur", "--currency", "USD", path}).out);
+  ASSERT_EQ(usd.size(), 4u);
+  EXPECT_EQ(usd[1][1], "50.00 USD");
+}
+
+}  // namespace
+}  // namespace taliro::cli

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "support/ui/app_fixture.h"
+#include "view/core/filter.h"
 #include "view/core/record_actions.h"
 #include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
@@ -374,6 +376,47 @@ TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {
     app_->Frame().UpdateCommands();
     EXPECT_EQ(app_->Frame().Action(t.id)->isChecked(), t.checked) << t.id;
   }
+}
+
+// The display setting turns the list's value column, its header, the totals and the selector's
+// all-currencies entry to euro and back; the filter keeps its entry in BGL.
+TEST_F(OperationCommandsTest, ShowingTheFiguresInEuroThroughTheMenu) {
+  Open();
+  const auto text = [this](const char* id) {
+    return app_->View().findChild<QLabel*>(QString::fromLatin1(id))->text();
+  };
+  auto* currency = app_->View().findChild<QComboBox*>(QStringLiteral("1012"));
+  const auto header = [this] {
+    return Model().headerData(kColSumBGL, Qt::Horizontal, Qt::DisplayRole).toString();
+  };
+  EXPECT_FALSE(app_->Frame().Action(cmd::kShowInEuro)->isChecked());
+  EXPECT_EQ(app_->Frame().Action(cmd::kShowInEuro)->text(),
+            QStringLiteral("Показвай сумите в евро"));
+  EXPECT_EQ(header(), QStringLiteral("сума в BGL"));
+  EXPECT_EQ(text("1004"), QStringLiteral("100.00 BGL"));
+
+  Run(cmd::kShowInEuro);
+  app_->Frame().UpdateCommands();
+  EXPECT_EQ(store_.GetInt("Settings", "ShowInEuro", 0), 1);
+  EXPECT_TRUE(app_->Frame().Action(cmd::kShowInEuro)->isChecked());
+  EXPECT_EQ(header(), QStringLiteral("сума в EUR"));
+  EXPECT_EQ(Model().CellText(RowOf(1), kColSumBGL), "5.11");
+  EXPECT_EQ(Model().CellText(RowOf(1), kColSum), "10.00");
+  EXPECT_EQ(text("1004"), QStringLiteral("51.13 EUR"));
+  EXPECT_EQ(currency->currentText(), QStringLiteral(":: ВСИЧКИ ВАЛУТИ В EUR ::"));
+  EXPECT_EQ(app_->View().State().currencyChoice, AllCurrenciesEntry());
+  // Choosing the entry as shown is choosing all currencies.
+  currency->setCurrentIndex(currency->findText(QStringLiteral("BGL")));
+  currency->setCurrentIndex(currency->findText(QStringLiteral(":: ВСИЧКИ ВАЛУТИ В EUR ::")));
+  EXPECT_EQ(app_->View().State().currencyChoice, AllCurrenciesEntry());
+  EXPECT_EQ(text("1004"), QStringLiteral("51.13 EUR"));
+
+  Run(cmd::kShowInEuro);
+  app_->Frame().UpdateCommands();
+  EXPECT_FALSE(app_->Frame().Action(cmd::kShowInEuro)->isChecked());
+  EXPECT_EQ(header(), QStringLiteral("сума в BGL"));
+  EXPECT_EQ(text("1004"), QStringLiteral("100.00 BGL"));
+  EXPECT_EQ(currency->currentText(), QStringLiteral(":: ВСИЧКИ ВАЛУТИ В BGL ::"));
 }
 
 }  // namespace

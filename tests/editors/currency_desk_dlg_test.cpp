@@ -137,6 +137,47 @@ TEST_F(CurrencyDeskDlgTest, NewCurrencyGoesToTheTopWithZerosAndBglIsRefused) {
   EXPECT_EQ(Codes(*desk), (std::vector<std::string>{Cp("ЧФР"), "BGL", "EUR", "USD"}));
 }
 
+// "нова валута" offers EUR while the document has none, and creates it only when saved.
+TEST_F(CurrencyDeskDlgTest, NewOffersTheEuroFirstWhileTheDocumentHasNone) {
+  const auto field = [](QDialog& d) {
+    return d.findChild<QLineEdit*>(QString::fromLatin1(name_ids::kName));
+  };
+  {
+    auto desk = Open();  // EUR is there: nothing offered
+    dialogs_.Expect(name_ids::kDialog, [&field](QDialog& d) {
+      EXPECT_EQ(field(d)->text(), QString());
+      d.reject();
+    });
+    Button(*desk, ids::kNew)->click();
+  }
+  ASSERT_FALSE(DeleteDeskCurrency(doc_, 2, "EUR"));
+  auto desk = Open();
+  dialogs_.Expect(name_ids::kDialog, [&field](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), u"Нова валута"_s);
+    EXPECT_EQ(field(d)->text(), u"EUR"_s);
+    EXPECT_EQ(field(d)->selectedText(), u"EUR"_s);  // typing replaces it
+    d.reject();
+  });
+  Button(*desk, ids::kNew)->click();
+  EXPECT_EQ(doc_.GetCurrencyId("EUR"), -1);
+  dialogs_.Expect(name_ids::kDialog, [](QDialog& d) { Button(d, name_ids::kSave)->click(); });
+  Button(*desk, ids::kNew)->click();
+  EXPECT_GT(doc_.GetCurrencyId("EUR"), 0);
+}
+
+// In euro the average values are converted, the header says so, and BGL's row and the rates
+// stay in BGL.
+TEST_F(CurrencyDeskDlgTest, TheAverageValuesInEuro) {
+  doc_.GetSettings().SetShowInEuro(1);
+  auto desk = Open();
+  EXPECT_EQ(desk->Model().headerData(kDeskColAverageValue, Qt::Horizontal, Qt::DisplayRole),
+            u"ср. стойност в EUR"_s);
+  Select(*desk, "USD");
+  const int usd = desk->List().selectionModel()->selectedRows().front().row();
+  EXPECT_EQ(desk->Model().CellText(usd, kDeskColAverageValue), "99.70");  // 195 / 1.95583
+  EXPECT_EQ(desk->Model().CellText(usd, kDeskColAverageRate), "1.950000");
+}
+
 TEST_F(CurrencyDeskDlgTest, RenameRefusesBglBeforeAskingAndShowsTheNewCodeInPlace) {
   auto desk = Open();
   Select(*desk, "BGL");

@@ -17,13 +17,14 @@ struct TypingCase {
   bool base;
   int32_t recordId;
   PaymentTexts after;
+  bool euro = false;
 };
 
 class PaymentTyping : public testing::TestWithParam<TypingCase> {};
 
 TEST_P(PaymentTyping, OtherFieldsFollow) {
   const TypingCase& c = GetParam();
-  EXPECT_EQ(AfterTyping(c.entered, c.before, c.base, c.recordId), c.after);
+  EXPECT_EQ(AfterTyping(c.entered, c.before, c.base, c.recordId, c.euro), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaymentTyping,
@@ -69,6 +70,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaymentTyping,
                                                     false,
                                                     0,
                                                     {".", "2", "0.00"}},
+                                         TypingCase{"EuroAmountOfANewPaymentKeepsTheFixedRate",
+                                                    PaymentField::Amount,
+                                                    {"50", "1.95583", "195.58"},
+                                                    false,
+                                                    0,
+                                                    {"50", "1.955830", "97.79"},
+                                                    true},
+                                         TypingCase{"EuroAmountAfterATypedRateKeepsThatRate",
+                                                    PaymentField::Amount,
+                                                    {"60", "1.9", "95.00"},
+                                                    false,
+                                                    0,
+                                                    {"60", "1.900000", "114.00"},
+                                                    true},
+                                         TypingCase{"EuroAmountWithoutARateTakesTheFixedOne",
+                                                    PaymentField::Amount,
+                                                    {"100", "", "0"},
+                                                    false,
+                                                    0,
+                                                    {"100", "1.955830", "195.58"},
+                                                    true},
+                                         TypingCase{"AmountOfAStoredEuroPaymentKeepsItsRate",
+                                                    PaymentField::Amount,
+                                                    {"20", "2", "20.00"},
+                                                    false,
+                                                    7,
+                                                    {"20", "2", "40.00"},
+                                                    true},
                                          TypingCase{"NoEnteredFieldChangesNothing",
                                                     PaymentField::None,
                                                     {"1", "2", "3"},

@@ -15,6 +15,7 @@ TEST(Settings, EmptyStoreGivesEveryDefault) {
   EXPECT_EQ(s.AutoSave(), 0);
   EXPECT_EQ(s.AutoOpen(), 0);
   EXPECT_EQ(s.ShowForTodayOnOpen(), 0);
+  EXPECT_EQ(s.ShowInEuro(), 0);
   EXPECT_EQ(s.ShowDataForSubCategories(), 0);
   EXPECT_EQ(s.FixingSuggestMode(), 0);
   EXPECT_EQ(s.AskForFixingSuggestion(), 1);

@@ -299,6 +299,14 @@ TEST_F(DocTest, YearStats) {
   EXPECT_FALSE(doc.GetYearStats(2022, s));
   EXPECT_EQ(s.largest, 0);
   EXPECT_EQ(s.income, 0);
+  // In euro: leva at the fixed rate, a payment in euro at its own amount.
+  doc.AddCurrency("EUR");
+  doc.AddOperation(DateTime::FromCivil(2024, 3, 3), "e", 1, 0, 10, 1, 25, "", 1, 0);
+  ASSERT_TRUE(doc.GetYearStats(2024, s, ValueUnit::Euro(doc)));
+  EXPECT_DOUBLE_EQ(s.monthIncome[2], 100 / 1.95583 + 10);
+  EXPECT_DOUBLE_EQ(s.monthExpense[2], 150 / 1.95583);
+  ASSERT_TRUE(doc.GetYearStats(2024, s));
+  EXPECT_EQ(s.monthIncome[2], 125);
 }
 
 // The one-record forms: the document issues the id and stamps the time whatever the value says.

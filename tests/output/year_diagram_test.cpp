@@ -118,6 +118,10 @@ TEST(YearDiagram, PictureCommandLines) {
       {"no value", {"d", "--chart-png"}, false},
       {"force", {"--chart-png", "o.png", "--force", "--year", "2024", "d.tlr"}, true},
       {"force with a value", {"--chart-png", "o.png", "--force=1", "--year", "2024", "d"}, false},
+      {"in euro", {"--chart-png", "o.png", "--in-eur", "--year", "2024", "d.tlr"}, true},
+      {"in euro with a value",
+       {"--chart-png", "o.png", "--in-eur=1", "--year", "2024", "d"},
+       false},
   };
   for (const Row& r : rows) {
     EXPECT_TRUE(WantsChartPicture(r.args)) << r.name;
@@ -135,6 +139,8 @@ TEST(YearDiagram, PictureCommandLines) {
   EXPECT_EQ(least.height, 400);
   EXPECT_FALSE(least.force);
   EXPECT_TRUE(std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[14].args)).force);
+  EXPECT_FALSE(least.inEuro);
+  EXPECT_TRUE(std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[16].args)).inEuro);
   EXPECT_FALSE(WantsChartPicture({"--print-pdf", "x.pdf", "d.tlr"}));
 }
 

@@ -288,6 +288,69 @@ TEST_F(FilterTest, CurrencyModeAndLabel) {
   EXPECT_EQ(AllCurrenciesEntry(), Cp(":: ВСИЧКИ ВАЛУТИ В BGL ::"));
 }
 
+// In euro a row shows its own amount when it was paid in euro (here at a market rate of 2.00,
+// so a conversion of its value would read 10.23) and its value in leva ÷ 1.95583 otherwise; a
+// total adds the unrounded values, so two rows shown as 0.52 make 1.03, not 1.04.
+TEST_F(FilterTest, InEuroRowsAreConvertedAndTotalsRoundedOnce) {
+  doc.Load(Doc(
+      {Op(1, At(2024, 3, 1), 1, 4, 100.0, 0, 100.0), Op(2, At(2024, 3, 2), 1, 4, 10.0, 1, 18.33),
+       Op(3, At(2024, 3, 3), 2, 4, 10.0, 2, 20.0), Op(4, At(2024, 3, 4), 2, 4, 1.01, 0, 1.01),
+       Op(5, At(2024, 3, 5), 2, 4, 1.01, 0, 1.01)}));
+  const ValueUnit euro = ValueUnit::Euro(doc);
+  struct Case {
+    std::string choice;
+    std::vector<std::string> valueCells;  // column 8 of the rows left
+    std::string totals;                   // income | expense | balance
+  };
+  const Case cases[] = {
+      {AllCurrenciesEntry(),
+       {"51.13", "9.37", "10.00", "0.52", "0.52"},
+       "60.50 EUR | 11.03 EUR | 49.47 EUR"},
+      {"BGL", {"51.13", "0.52", "0.52"}, "51.13 EUR | 1.03 EUR | 50.10 EUR"},
+      {"USD", {"9.37"}, "10.00 USD | 0.00 USD | 10.00 USD"},
+      {"EUR", {"10.00"}, "0.00 EUR | 10.00 EUR | -10.00 EUR"},
+  };
+  for (const Case& c : cases) {
+    FilterState state = Year2024();
+    state.currencyChoice = c.choice;
+    const FilterResult r = ApplyFilter(doc, state, false, FilterRows::Copies, euro);
+    std::vector<std::string> cells;
+    for (const Operation& op : r.rows) cells.push_back(MakeCellText(doc, op, kColSumBGL, r.unit));
+    EXPECT_EQ(cells, c.valueCells) << c.choice;
+    EXPECT_EQ(r.incomeText + " | " + r.expenseText + " | " + r.balanceText, c.totals) << c.choice;
+  }
+  // The amount column and leva stay as stored.
+  const FilterResult leva = ApplyFilter(doc, Year2024(), false);
+  EXPECT_EQ(MakeCellText(doc, leva.rows[2], kColSum), "10.00");
+  EXPECT_EQ(MakeCellText(doc, leva.rows[2], kColSumBGL), "20.00");
+  EXPECT_EQ(leva.incomeText, "118.33 BGL");
+
+  // A search's totals add the unrounded values too, under the label of the unit.
+  const std::string e = Cp("Р");
+  const TotalsTexts shown =
+      TotalsFromRows({{e, "1.01", "0.52", 1.01 / 1.95583}, {e, "1.01", "0.52", 1.01 / 1.95583}},
+                     AllCurrenciesEntry(), euro);
+  EXPECT_EQ(shown.expenseText, "1.03 EUR");
+}
+
+TEST_F(FilterTest, TheAllCurrenciesEntryNamesTheUnitOnlyOnDisplay) {
+  doc.Load(Doc({}));
+  const ValueUnit euro = ValueUnit::Euro(doc);
+  const std::string shown = Cp(":: ВСИЧКИ ВАЛУТИ В EUR ::");
+  EXPECT_EQ(ShownCurrencyChoice(AllCurrenciesEntry(), euro), shown);
+  EXPECT_EQ(ShownCurrencyChoice(AllCurrenciesEntry(), ValueUnit()), AllCurrenciesEntry());
+  EXPECT_EQ(ShownCurrencyChoice("USD", euro), "USD");
+  EXPECT_EQ(ChoiceOfShownEntry(shown, euro), AllCurrenciesEntry());
+  EXPECT_EQ(ChoiceOfShownEntry("EUR", euro), "EUR");
+  EXPECT_EQ(CurrencyModeOf(doc, AllCurrenciesEntry(), euro).label, "EUR");
+  EXPECT_EQ(CurrencyModeOf(doc, "BGL", euro).label, "EUR");
+  // What cannot be shown in leva cannot be shown in euro either.
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(MakeCellText(doc, Op(1, At(2024, 3, 1), 1, 4, 5.0, 1, inf), kColSumBGL, euro), Cp("—"));
+  EXPECT_EQ(MakeCellText(doc, Op(1, At(2024, 3, 1), 1, 4, std::nan(""), 2, 5.0), kColSumBGL, euro),
+            Cp("—"));
+}
+
 TEST(FormatTotal, PrintfFormWithTheLabel) {
   EXPECT_EQ(FormatTotal(1234.5, "BGL"), "1234.50 BGL");
   EXPECT_EQ(FormatTotal(-12.5, "BGL"), "-12.50 BGL");

@@ -96,6 +96,7 @@ constexpr MenuEntry kMenu[] = {
     {End, 0, "", ""},
     {Item, kShowTodayOnOpen, "Показвай само днешните операции при отваряне на файл", "options"},
     {Item, kIncludeSubcategories, "Вкл&ючвай и подкатегориите при избор на категория", "options"},
+    {Item, kShowInEuro, "Показвай сумите в евро", "options"},
     {Popup, 0, "При двойно кликване на категория ...", ""},
     {Item, kDblClickFilters, "Добавяй категорията в списъка на избраните категории", "options"},
     {Item, kDblClickAdds, "Създавай нова операция в тази категория", "options"},

@@ -50,7 +50,9 @@ void ExportCommands::OnExportCsv() {
   for (int column = kColDate; column <= kColPaid; ++column)
     if (ctx_.view.IsColumnShown(column - kColDate)) columns.push_back(column);
   std::string error;
-  if (!WriteFileSafely(*path, ListCsv(columns, ShownRows(ctx_.view.ListModel())), error))
+  if (!WriteFileSafely(
+          *path, ListCsv(columns, ShownRows(ctx_.view.ListModel()), ctx_.view.ListModel().Unit()),
+          error))
     ctx_.prompter.MessageBox("Списъкът не е записан.\n" + error, "", MsgButtons::Ok,
                              MsgIcon::Exclamation);
 }

@@ -9,6 +9,7 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "model/clock.h"
+#include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "output/ui/print_fields_dlg.h"
@@ -60,9 +61,11 @@ QPrinter& OutputCommands::Printer() {
 
 ReportHeading OutputCommands::Heading() const {
   const ShownPanel panel = ctx_.view.Panel();
-  return {panel.typeText,   panel.dateFrom,    panel.dateTo,      panel.currencyText,
-          panel.incomeText, panel.expenseText, panel.balanceText, ctx_.documents.PathName(),
-          ctx_.clock.Now()};
+  return {panel.typeText,    panel.dateFrom,
+          panel.dateTo,      panel.currencyText,
+          panel.incomeText,  panel.expenseText,
+          panel.balanceText, ctx_.documents.PathName(),
+          ctx_.clock.Now(),  Cp1251ToUtf8(ctx_.view.ListModel().Unit().Name())};
 }
 
 ReportWidths OutputCommands::Widths() const { return ReadReportWidths(Settings(ctx_.store)); }

@@ -22,9 +22,13 @@ TotalsTexts TotalsOfShownRows(const OperationListModel& model, const std::string
   std::vector<std::string> sums = model.ColumnTexts(kColSum);
   std::vector<std::string> sumsBGL = model.ColumnTexts(kColSumBGL);
   std::vector<ShownRowAmounts> rows(types.size());
-  for (size_t r = 0; r < rows.size(); ++r)
-    rows[r] = {std::move(types[r]), std::move(sums[r]), std::move(sumsBGL[r])};
-  return TotalsFromRows(rows, currencyChoice);
+  const ValueUnit& unit = model.Unit();
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const Operation* op = model.Record(static_cast<int>(r));
+    rows[r] = {std::move(types[r]), std::move(sums[r]), std::move(sumsBGL[r]),
+               op != nullptr ? unit.Of(*op) : 0.0};
+  }
+  return TotalsFromRows(rows, currencyChoice, unit);
 }
 
 }  // namespace

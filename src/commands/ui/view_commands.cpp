@@ -21,6 +21,9 @@ void ViewCommands::Register(CommandRouter& r, CTaliroView& view) {
   r.Register(
       cmd::kIncludeSubcategories, CommandOwner::View, [v] { v->OnToggleIncludeSubcategories(); },
       [v](CommandState& s) { s.SetCheck(v->IsIncludeSubcategoriesChecked()); });
+  r.Register(
+      cmd::kShowInEuro, CommandOwner::View, [v] { v->OnToggleShowInEuro(); },
+      [v](CommandState& s) { s.SetCheck(v->IsShowInEuroChecked()); });
   for (int column = 0; column <= cmd::kColumnLast - cmd::kColumnFirst; ++column) {
     r.Register(
         cmd::kColumnFirst + column, CommandOwner::View, [v, column] { v->OnToggleColumn(column); },

@@ -33,7 +33,17 @@ bool IsBase(const std::string& code) { return code == BaseCurrencyName(); }
 
 const DeskColumnInfo& DeskColumnAt(int column) { return kDeskColumns[static_cast<size_t>(column)]; }
 
-CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId) {
+std::string DeskColumnHeader(int column, const ValueUnit& unit) {
+  if (column < 0 || column >= kDeskColumnCount) return {};
+  if (column == kDeskColAverageValue) return "ср. стойност в " + unit.Name();
+  return DeskColumnAt(column).header;
+}
+
+std::string SuggestedNewCurrency(const CTaliroDoc& doc) {
+  return doc.GetCurrencyId(EuroName()) > kBaseCurrencyId ? std::string() : EuroName();
+}
+
+CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId, const ValueUnit& unit) {
   const CurrencyStats s = doc.GetCurrencyStats(currencyId);
   CurrencyDeskRow row;
   row.id = currencyId;
@@ -46,7 +56,9 @@ CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId) {
     t[kDeskColAverageRate] = FormatRate(1.0);
   } else {
     // Without a paid record the average rate is 0/0: the value then reads 0.00, never "nan".
-    const double value = s.balance * s.averageRate;
+    // The euro's balance is its value in euro; anything else is converted from leva.
+    const bool euro = unit.InEuro() && doc.GetCurrencyName(currencyId) == EuroName();
+    const double value = euro ? s.balance : unit.FromLeva(s.balance * s.averageRate);
     t[kDeskColAverageValue] = std::isnan(s.averageRate) ? FormatMoney(0.0) : AmountText(value);
     const bool rated = s.balance != 0.0 && s.balanceBGL != 0.0 && std::isfinite(s.averageRate);
     t[kDeskColAverageRate] = !rated                         ? kNotAvailable
@@ -59,13 +71,13 @@ CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId) {
   return row;
 }
 
-std::vector<CurrencyDeskRow> DeskRowsInFillOrder(const CTaliroDoc& doc) {
+std::vector<CurrencyDeskRow> DeskRowsInFillOrder(const CTaliroDoc& doc, const ValueUnit& unit) {
   const std::vector<Currency>& currencies = doc.Currencies();
   std::vector<CurrencyDeskRow> rows;
   rows.reserve(currencies.size() + 1);
   for (auto c = currencies.rbegin(); c != currencies.rend(); ++c)
-    rows.push_back(MakeDeskRow(doc, c->id));
-  rows.push_back(MakeDeskRow(doc, kBaseCurrencyId));
+    rows.push_back(MakeDeskRow(doc, c->id, unit));
+  rows.push_back(MakeDeskRow(doc, kBaseCurrencyId, unit));
   return rows;
 }
 
@@ -81,8 +93,8 @@ std::vector<size_t> DeskSortOrder(const std::vector<std::string>& codes) {
   return order;
 }
 
-std::vector<CurrencyDeskRow> SortedDeskRows(const CTaliroDoc& doc) {
-  std::vector<CurrencyDeskRow> rows = DeskRowsInFillOrder(doc);
+std::vector<CurrencyDeskRow> SortedDeskRows(const CTaliroDoc& doc, const ValueUnit& unit) {
+  std::vector<CurrencyDeskRow> rows = DeskRowsInFillOrder(doc, unit);
   std::vector<std::string> codes;
   codes.reserve(rows.size());
   for (const CurrencyDeskRow& row : rows) codes.push_back(row.texts[kDeskColCode]);

@@ -11,6 +11,7 @@
 
 #include "lists/sort_keys.h"
 #include "model/prompter.h"
+#include "model/value_unit.h"
 
 namespace taliro {
 
@@ -35,6 +36,8 @@ struct DeskColumnInfo {
   SortColumnType type;
 };
 const DeskColumnInfo& DeskColumnAt(int column);
+// The header of a column (UTF-8); the average value's names the unit it is shown in.
+std::string DeskColumnHeader(int column, const ValueUnit& unit = {});
 
 // One row: the eight cell texts (Windows-1251) and the currency it shows.
 struct CurrencyDeskRow {
@@ -42,17 +45,22 @@ struct CurrencyDeskRow {
   std::array<std::string, kDeskColumnCount> texts;
 };
 
-// A currency's row from its statistics; id 0 is BGL.
-CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId);
+// A currency's row from its statistics; id 0 is BGL. In euro the average value of every
+// currency but BGL is shown in euro (the euro's own being its balance); the rates and BGL's
+// row stay in leva.
+CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId, const ValueUnit& unit = {});
 // The rows in the order the desk fills its list: BGL first, then each currency of the
 // document in document order, each inserted at the top.
-std::vector<CurrencyDeskRow> DeskRowsInFillOrder(const CTaliroDoc& doc);
+std::vector<CurrencyDeskRow> DeskRowsInFillOrder(const CTaliroDoc& doc, const ValueUnit& unit = {});
 // The order the list's sort on the code column gives: the rows by code case-insensitively,
 // then that whole range again byte by byte, so the final order is case-sensitive. Row i of the
 // result is rows[order[i]].
 std::vector<size_t> DeskSortOrder(const std::vector<std::string>& codes);
 // The rows as the desk shows them when it opens.
-std::vector<CurrencyDeskRow> SortedDeskRows(const CTaliroDoc& doc);
+std::vector<CurrencyDeskRow> SortedDeskRows(const CTaliroDoc& doc, const ValueUnit& unit = {});
+// What the name field of "нова валута" starts with: "EUR" while the document has no euro, so
+// a register can start in euro with one click; else nothing.
+std::string SuggestedNewCurrency(const CTaliroDoc& doc);
 // The row of a currency just added: nothing counted yet.
 CurrencyDeskRow NewCurrencyRow(int32_t id, const std::string& code);
 

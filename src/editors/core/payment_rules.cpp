@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "model/amounts.h"
+#include "model/euro.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
 
@@ -22,12 +23,18 @@ std::string MemberText(double value) {
 }
 
 PaymentTexts AfterTyping(PaymentField entered, const PaymentTexts& texts, bool baseCurrency,
-                         int32_t currentRecordId) {
+                         int32_t currentRecordId, bool euro) {
   PaymentTexts out = texts;
   const double amount = NumberOf(texts.amount);
   switch (entered) {
     case PaymentField::Amount:
-      if (baseCurrency || currentRecordId < 1) {
+      if (euro && !baseCurrency && currentRecordId < 1) {
+        // A rate the user typed stays (a payment from before the euro had a market rate).
+        const double typed = NumberOf(texts.rate);
+        const double rate = typed > 0.0 ? typed : kLevaPerEuro;
+        out.rate = FormatRate(rate);
+        out.value = FormatMoney(amount * rate);
+      } else if (baseCurrency || currentRecordId < 1) {
         // A payment not yet stored starts again from rate 1 (a proposed rate is dropped).
         out.rate = FormatRate(1.0);
         out.value = FormatMoney(amount);
@@ -42,6 +49,12 @@ PaymentTexts AfterTyping(PaymentField entered, const PaymentTexts& texts, bool b
     case PaymentField::None: break;
   }
   return out;
+}
+
+bool IsEuroCode(const std::string& code) { return code == kEuroCode; }
+
+FixedRatePayment EuroPayment(double amount) {
+  return {NumberOf(FormatRate(kLevaPerEuro)), NumberOf(FormatMoney(amount * kLevaPerEuro))};
 }
 
 const std::string& PaidText() {

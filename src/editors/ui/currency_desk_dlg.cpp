@@ -122,7 +122,9 @@ void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
 }
 
 void CCurrencyDeskDlg::Fill() {
-  model_->SetRows(DeskRowsInFillOrder(doc_));
+  const ValueUnit unit = ValueUnit::Shown(doc_);
+  model_->SetUnit(unit);
+  model_->SetRows(DeskRowsInFillOrder(doc_, unit));
   list_->SortRows(kDeskColCode, true, 0, -1);
 }
 
@@ -138,7 +140,7 @@ void CCurrencyDeskDlg::UpdateButtons() {
 }
 
 void CCurrencyDeskDlg::OnNew() {
-  CNewCurrencyDlg ask(std::string(), this);
+  CNewCurrencyDlg ask(std::string(), this, SuggestedNewCurrency(doc_));
   if (dialogs_.Run(ask) != QDialog::Accepted) return;
   if (const auto refusal = AddDeskCurrency(doc_, ask.Name())) {
     prompter_.Show(*refusal);

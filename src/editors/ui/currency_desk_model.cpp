@@ -53,7 +53,7 @@ QVariant CurrencyDeskModel::data(const QModelIndex& index, int role) const {
 
 QVariant CurrencyDeskModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kDeskColumnCount) return {};
-  if (role == Qt::DisplayRole) return QStringFromUtf8(DeskColumnAt(section).header);
+  if (role == Qt::DisplayRole) return QStringFromUtf8(DeskColumnHeader(section, unit_));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(AlignmentOf(section));
   return {};
 }

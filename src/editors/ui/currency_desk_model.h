@@ -18,6 +18,8 @@ class CurrencyDeskModel final : public SortableTableModel {
   void RemoveRowAt(int row);
   void SetCode(int row, const std::string& code);
   const CurrencyDeskRow& Row(int row) const { return rows_[static_cast<size_t>(row)]; }
+  // The unit the average values are shown in, for the header.
+  void SetUnit(const ValueUnit& unit) { unit_ = unit; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,6 +32,7 @@ class CurrencyDeskModel final : public SortableTableModel {
 
  private:
   std::vector<CurrencyDeskRow> rows_;
+  ValueUnit unit_;
 };
 
 }  // namespace taliro

@@ -21,7 +21,8 @@ QString CapitalsOf(const QString& text) {
   return result;
 }
 
-CNewCurrencyDlg::CNewCurrencyDlg(const std::string& initialName, QWidget* parent)
+CNewCurrencyDlg::CNewCurrencyDlg(const std::string& initialName, QWidget* parent,
+                                 const std::string& suggestion)
     : QDialog(parent), name_(initialName) {
   setObjectName(QString::fromLatin1(new_currency_ids::kDialog));
   setWindowTitle(QStringFromUtf8(initialName.empty() ? "Нова валута" : "Промяна"));
@@ -31,7 +32,8 @@ CNewCurrencyDlg::CNewCurrencyDlg(const std::string& initialName, QWidget* parent
   nameField_->SetTextMode(true);
   nameField_->setObjectName(QString::fromLatin1(new_currency_ids::kName));
   nameField_->setAlignment(Qt::AlignHCenter);
-  nameField_->setText(QStringFromCp1251(initialName));
+  nameField_->setText(QStringFromCp1251(initialName.empty() ? suggestion : initialName));
+  nameField_->selectAll();
   (new QVBoxLayout(group))->addWidget(nameField_);
 
   save_ = new QPushButton(QStringFromUtf8("&съхрани"));

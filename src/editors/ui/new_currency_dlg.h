@@ -22,8 +22,10 @@ inline constexpr const char* kCancel = "2";
 class CNewCurrencyDlg final : public QDialog {
   Q_OBJECT
  public:
-  // initialName (Windows-1251): empty for a new currency, the current code for a rename.
-  CNewCurrencyDlg(const std::string& initialName, QWidget* parent);
+  // initialName (Windows-1251): empty for a new currency, the current code for a rename. A new
+  // currency's field may start with a suggestion, marked so that typing replaces it.
+  CNewCurrencyDlg(const std::string& initialName, QWidget* parent,
+                  const std::string& suggestion = {});
 
   // After OK: the code typed (Windows-1251).
   const std::string& Name() const { return name_; }

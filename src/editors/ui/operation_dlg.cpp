@@ -502,14 +502,17 @@ void COperationDlg::OnFieldChanged(PaymentField field) {
   const PaymentTexts before{Utf8FromQString(amountEdit_->text()),
                             Utf8FromQString(rateEdit_->text()),
                             Utf8FromQString(valueEdit_->text())};
-  const PaymentTexts after = AfterTyping(field, before, BaseCurrencySelected(), currentRecordId_);
+  const PaymentTexts after = AfterTyping(field, before, BaseCurrencySelected(), currentRecordId_,
+                                         IsEuroCode(CurrencyCode()));
   showing_ = true;
   if (after.rate != before.rate) rateEdit_->setText(QStringFromUtf8(after.rate));
   if (after.value != before.value) valueEdit_->setText(QStringFromUtf8(after.value));
   showing_ = false;
 }
 
-void COperationDlg::OnCurrencySelected() {
+void COperationDlg::OnCurrencySelected() { ApplyCurrency(true); }
+
+void COperationDlg::ApplyCurrency(bool chosen) {
   ReadMembers();
   if (BaseCurrencySelected()) {
     rateEdit_->setReadOnly(true);
@@ -524,6 +527,15 @@ void COperationDlg::OnCurrencySelected() {
   // Whatever shut the field for BGL before, a foreign currency opens it.
   valueEdit_->setEnabled(true);
   if (currentRecordId_ >= 1) return;
+  if (IsEuroCode(CurrencyCode())) {
+    if (chosen) {
+      const FixedRatePayment euro = EuroPayment(amount_);
+      rate_ = euro.rate;
+      value_ = euro.value;
+      ShowMembers();
+    }
+    return;
+  }
   if (const auto proposal = SuggestRate(doc_, prompter_, CurrencyCode(), amount_)) {
     rate_ = proposal->rate;
     value_ = proposal->value;
@@ -594,7 +606,8 @@ void COperationDlg::OnEditRow() {
   paid_ = p.paid;
   SelectCurrency(p.currency);
   ShowMembers();
-  OnCurrencySelected();
+  // A row not yet stored keeps the rate it was added with, the fixed one or a typed one.
+  ApplyCurrency(false);
   rowUnderEdit_ = static_cast<int32_t>(NumberOf(cells.rowNumber));
 }
 

@@ -105,6 +105,9 @@ class COperationDlg final : public QDialog {
   void OnFieldEntered(PaymentField field);
   void OnFieldChanged(PaymentField field);
   void OnCurrencySelected();
+  // chosen: the user chose the currency (not a row loaded for change), so a new payment in
+  // euro takes the fixed rate.
+  void ApplyCurrency(bool chosen);
   void OnCurrencyChosen();  // by the user: mouse, keys or wheel
   void OnCurrencyListClosed();
   void OnAddChange();

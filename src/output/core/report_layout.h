@@ -47,8 +47,9 @@ struct ReportHeading {
   std::string incomeText;
   std::string expenseText;
   std::string balanceText;
-  std::string path;    // empty for a document never saved
-  DateTime printedAt;  // "now" when the page is drawn
+  std::string path;               // empty for a document never saved
+  DateTime printedAt;             // "now" when the page is drawn
+  std::string valueUnit = "BGL";  // the code the value column and the totals are shown in
 };
 
 // The rows on display (Windows-1251, as the list makes them), read one at a time: a report of

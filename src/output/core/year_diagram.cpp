@@ -105,9 +105,11 @@ std::variant<ChartPictureRequest, std::string> ParseChartPictureArgs(
     }
     if (name == "--print" || name == "--print-to" || name == "--print-pdf")
       return "--chart-png не може да се съчетава с " + name;
-    if (name == "--password-stdin" || name == "--force") {
+    if (name == "--password-stdin" || name == "--force" || name == "--in-eur") {
       if (value) return name + " не приема стойност";
-      (name == "--force" ? request.force : request.passwordStdin) = true;
+      (name == "--force"    ? request.force
+       : name == "--in-eur" ? request.inEuro
+                            : request.passwordStdin) = true;
       continue;
     }
     if (name != kChartPictureOption && name != "--year" && name != "--size")

@@ -34,14 +34,16 @@ int StepDiagramYear(int year, int delta);
 // A double's whole part as the chart's 32-bit value, saturated instead of overflowing.
 int32_t WholeChartValue(double value);
 
-// taliro --chart-png OUT.png --year YEAR [--size WxH] [--force] [--password-stdin] FILE
+// taliro --chart-png OUT.png --year YEAR [--size WxH] [--in-eur] [--force] [--password-stdin]
+// FILE
 struct ChartPictureRequest {
   std::string output;
   int year = 0;
   int width = 700;
   int height = 400;
   bool passwordStdin = false;
-  bool force = false;  // OUT.png may replace a file holding a Taliro document
+  bool force = false;   // OUT.png may replace a file holding a Taliro document
+  bool inEuro = false;  // the values in euro; never the desktop's display setting
   std::string document;
 };
 inline constexpr const char* kChartPictureOption = "--chart-png";

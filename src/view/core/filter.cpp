@@ -82,21 +82,36 @@ const std::string& AllCurrenciesEntry() {
   return entry;
 }
 
-CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice) {
+std::string ShownAllCurrenciesEntry(const ValueUnit& unit) {
+  return Cp(":: ВСИЧКИ ВАЛУТИ В ") + unit.Name() + " ::";
+}
+
+std::string ShownCurrencyChoice(const std::string& choice, const ValueUnit& unit) {
+  return choice == AllCurrenciesEntry() ? ShownAllCurrenciesEntry(unit) : choice;
+}
+
+std::string ChoiceOfShownEntry(const std::string& shown, const ValueUnit& unit) {
+  return shown == ShownAllCurrenciesEntry(unit) ? AllCurrenciesEntry() : shown;
+}
+
+CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice,
+                            const ValueUnit& unit) {
   CurrencyMode mode;
   const bool allEntry = currencyChoice.empty() || currencyChoice == AllCurrenciesEntry();
   mode.allCurrencies = allEntry;
   mode.currencyId = allEntry ? kBaseCurrencyId : doc.GetCurrencyId(currencyChoice);
-  mode.label =
-      allEntry || currencyChoice == BaseCurrencyName() ? BaseCurrencyName() : currencyChoice;
+  mode.label = allEntry || currencyChoice == BaseCurrencyName() ? unit.Name() : currencyChoice;
   return mode;
 }
 
 FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
-                         FilterRows rows) {
+                         FilterRows rows, const ValueUnit& unit) {
   FilterResult result;
-  const CurrencyMode mode = CurrencyModeOf(doc, state.currencyChoice);
+  const CurrencyMode mode = CurrencyModeOf(doc, state.currencyChoice, unit);
+  // The totals in the base currency follow the unit; those in another currency never do.
+  const bool inBase = mode.allCurrencies || mode.currencyId == kBaseCurrencyId;
   result.label = mode.label;
+  result.unit = unit;
   // A locked register shows no figures at all: blank totals reveal nothing and, unlike
   // zeros, do not pretend to be a balance.
   if (doc.IsLocked()) return result;
@@ -119,7 +134,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
     if (!categories.Passes(r.categoryId)) continue;
     const int64_t day = r.date.DayNumber();
     if (!range.Passes(r.date, day)) continue;
-    const double amount = mode.allCurrencies ? r.sumBGL : r.sum;
+    const double amount = mode.allCurrencies ? unit.Of(r) : inBase ? unit.FromLeva(r.sum) : r.sum;
     (r.type == kIncome ? income : expense) += amount;
     const int64_t sortDay = SortDay(r.date, day);
     if (!hits.empty() && sortDay < hits.back().day) inDayOrder = false;
@@ -149,17 +164,21 @@ std::string FormatTotal(double value, const std::string& label) {
 }
 
 TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
-                           const std::string& currencyChoice) {
+                           const std::string& currencyChoice, const ValueUnit& unit) {
   const bool oneCurrency = !currencyChoice.empty() && currencyChoice != BaseCurrencyName() &&
                            currencyChoice != AllCurrenciesEntry();
-  const std::string& label = oneCurrency ? currencyChoice : BaseCurrencyName();
+  const std::string& label = oneCurrency ? currencyChoice : unit.Name();
+  const bool values = !oneCurrency && unit.InEuro();
   double income = 0.0;
   double expense = 0.0;
   for (const ShownRowAmounts& row : rows) {
     const std::string& text = oneCurrency ? row.sumText : row.sumBGLText;
     // A figure shown as "—" leaves its totals unknown too.
     double value = std::numeric_limits<double>::quiet_NaN();
-    if (text != UnshownAmountText()) ParseDecimal(text, value);
+    if (values)
+      value = row.value;
+    else if (text != UnshownAmountText())
+      ParseDecimal(text, value);
     (row.typeText == IncomeLetter() ? income : expense) += value;
   }
   return {FormatTotal(income, label), FormatTotal(expense, label),

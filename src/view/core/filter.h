@@ -8,13 +8,20 @@
 
 #include "model/clock.h"
 #include "model/records.h"
+#include "model/value_unit.h"
 
 namespace taliro {
 
 class CTaliroDoc;
 
-// ":: ВСИЧКИ ВАЛУТИ В BGL ::" (Windows-1251).
+// ":: ВСИЧКИ ВАЛУТИ В BGL ::" (Windows-1251), as the filter state and filter files keep it.
 const std::string& AllCurrenciesEntry();
+// The all-currencies entry as the selector and the report show it: ":: ВСИЧКИ ВАЛУТИ В EUR ::"
+// while the values are shown in euro.
+std::string ShownAllCurrenciesEntry(const ValueUnit& unit);
+// A currency choice as shown, and the choice it stands for.
+std::string ShownCurrencyChoice(const std::string& choice, const ValueUnit& unit);
+std::string ChoiceOfShownEntry(const std::string& shown, const ValueUnit& unit);
 
 // FilterState's choices, as the filter panel's lists and filter files number them.
 enum TypeChoice : int { kBothTypes = 0, kIncomeOnly = 1, kExpenseOnly = 2 };
@@ -42,6 +49,7 @@ struct FilterResult {
   double income = 0.0;
   double expense = 0.0;
   std::string label;
+  ValueUnit unit;  // of the value column and of the totals in all currencies or in BGL
   std::string incomeText;
   std::string expenseText;
   std::string balanceText;
@@ -52,10 +60,13 @@ struct CurrencyMode {
   int32_t currencyId = 0;  // one-currency mode: GetCurrencyId of the choice (-1 unknown)
   std::string label;
 };
-CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice);
+CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice,
+                            const ValueUnit& unit = {});
 
+// In all currencies and in BGL the totals are in the unit given; in any other currency in that
+// currency.
 FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
-                         FilterRows rows = FilterRows::Copies);
+                         FilterRows rows = FilterRows::Copies, const ValueUnit& unit = {});
 
 // "%.2f %s", a decimal point whatever the locale; "— %s" for a figure that cannot be shown.
 std::string FormatTotal(double value, const std::string& label);
@@ -70,9 +81,12 @@ struct ShownRowAmounts {
   std::string typeText;    // column 4
   std::string sumText;     // column 6
   std::string sumBGLText;  // column 8
+  double value = 0.0;      // the row's value in euro, unrounded; read only in euro
 };
+// In leva the texts as shown are added; in euro the unrounded values, so that a total is
+// rounded once, as the list's own totals are.
 TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
-                           const std::string& currencyChoice);
+                           const std::string& currencyChoice, const ValueUnit& unit = {});
 
 void SetToday(FilterState& state, const Clock& clock);
 void ResetFilter(FilterState& state, const CTaliroDoc& doc);

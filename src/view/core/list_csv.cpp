@@ -32,8 +32,9 @@ bool IsAmount(int column) { return column == kColSum || column == kColSumBGL; }
 
 }  // namespace
 
-const char* OperationColumnHeader(int column) {
-  if (column < 0 || column >= kOpColumnCount) return "";
+std::string OperationColumnHeader(int column, const ValueUnit& unit) {
+  if (column < 0 || column >= kOpColumnCount) return {};
+  if (column == kColSumBGL) return "сума в " + Cp1251ToUtf8(unit.Name());
   return kHeaders[static_cast<size_t>(column)];
 }
 
@@ -53,7 +54,7 @@ std::string CsvField(std::string_view text, bool amount) {
   return quoted + '"';
 }
 
-std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows) {
+std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows, const ValueUnit& unit) {
   std::string out = "\xEF\xBB\xBF";
   const auto line = [&](auto&& text) {
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -62,7 +63,7 @@ std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows) {
     }
     out += "\r\n";
   };
-  line([](int column) { return CsvField(OperationColumnHeader(column), false); });
+  line([&unit](int column) { return CsvField(OperationColumnHeader(column, unit), false); });
   for (size_t r = 0; r < rows.Count(); ++r) {
     const RowTexts texts = rows.Row(r);
     line([&](int column) {

@@ -13,15 +13,16 @@
 #include <string_view>
 
 #include "lists/row_texts.h"
+#include "model/value_unit.h"
 
 namespace taliro {
 
 // The file dialog's filter for the export.
 inline constexpr const char* kCsvFilter = "Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||";
 
-// The list's header of a column (OpColumn), UTF-8: column 8 is "сума в " and the base
-// currency's code.
-const char* OperationColumnHeader(int column);
+// The list's header of a column (OpColumn), UTF-8: column 8 is "сума в " and the code of the
+// unit its values are shown in.
+std::string OperationColumnHeader(int column, const ValueUnit& unit = {});
 
 // The rows to write, with their cell texts as the list shows them (Windows-1251).
 class CsvRowSource {
@@ -32,7 +33,8 @@ class CsvRowSource {
 };
 
 // The header line of these columns (OpColumn, in this order), then one line per row.
-std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows);
+std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows,
+                    const ValueUnit& unit = {});
 
 // One field as the file holds it; the text is UTF-8.
 std::string CsvField(std::string_view text, bool amount);

@@ -117,10 +117,11 @@ std::string ReadAmount(const Given& options, ListRequest& request) {
 
 // The texts of one column of the given rows.
 std::vector<std::string> ColumnTexts(const CTaliroDoc& doc, const std::vector<Operation>& rows,
-                                     const std::vector<uint32_t>& shown, int column) {
+                                     const std::vector<uint32_t>& shown, int column,
+                                     const ValueUnit& unit = {}) {
   std::vector<std::string> texts;
   texts.reserve(shown.size());
-  for (const uint32_t r : shown) texts.push_back(MakeCellText(doc, rows[r], column));
+  for (const uint32_t r : shown) texts.push_back(MakeCellText(doc, rows[r], column, unit));
   return texts;
 }
 
@@ -158,11 +159,12 @@ ListRequestProblem ReadListRequest(const Given& given, ListRequest& request) {
   return {ReadAmount(given, request)};
 }
 
-ListOutcome FilteredList(const CTaliroDoc& doc, FilterState state, bool includeSubcategories) {
+ListOutcome FilteredList(const CTaliroDoc& doc, FilterState state, bool includeSubcategories,
+                         const ValueUnit& unit) {
   ListOutcome out;
   out.state = std::move(state);
   out.includeSubcategories = includeSubcategories;
-  out.result = ApplyFilter(doc, out.state, includeSubcategories);
+  out.result = ApplyFilter(doc, out.state, includeSubcategories, FilterRows::Copies, unit);
   out.shown.resize(out.result.rows.size());
   for (uint32_t i = 0; i < out.shown.size(); ++i) out.shown[i] = i;
   out.totals = {out.result.incomeText, out.result.expenseText, out.result.balanceText};
@@ -175,10 +177,12 @@ std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListReque
   std::optional<FilterState> state = FilterFromOptions(doc, request.filter, reason, base);
   if (!state) return std::nullopt;
   // The file's choice is used as it is, without writing the setting the panel would.
-  ListOutcome out = FilteredList(doc, std::move(*state),
-                                 request.filter.subcategories ||
-                                     (request.stored && request.stored->includeSubcategories == 1));
+  ListOutcome out = FilteredList(
+      doc, std::move(*state),
+      request.filter.subcategories || (request.stored && request.stored->includeSubcategories == 1),
+      request.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
   const std::vector<Operation>& rows = out.result.rows;
+  const ValueUnit& unit = out.result.unit;
   if (request.search) {
     Keep(out.shown, MatchRows(*request.search, ColumnTexts(doc, rows, out.shown, kColDescr),
                               ColumnTexts(doc, rows, out.shown, kColNotes),
@@ -187,13 +191,13 @@ std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListReque
     amounts.reserve(out.shown.size());
     for (const uint32_t r : out.shown)
       amounts.push_back({MakeCellText(doc, rows[r], kColType), MakeCellText(doc, rows[r], kColSum),
-                         MakeCellText(doc, rows[r], kColSumBGL)});
-    out.totals = TotalsFromRows(amounts, out.state.currencyChoice);
+                         MakeCellText(doc, rows[r], kColSumBGL, unit), unit.Of(rows[r])});
+    out.totals = TotalsFromRows(amounts, out.state.currencyChoice, unit);
   }
   // The amount filter leaves the totals as they were, as in the window.
   if (request.amount)
     Keep(out.shown, AmountRowsKept(*request.amount, ColumnTexts(doc, rows, out.shown, kColSum),
-                                   ColumnTexts(doc, rows, out.shown, kColSumBGL)));
+                                   ColumnTexts(doc, rows, out.shown, kColSumBGL, unit)));
   return out;
 }
 

@@ -22,6 +22,12 @@ namespace taliro {
 
 class CTaliroDoc;
 
+// The option that shows the values and totals in euro, and its help (UTF-8). Without it the
+// programs show leva, whatever the desktop's display setting says.
+inline constexpr const char* kInEuroOption = "--in-eur";
+inline constexpr const char* kInEuroHelp =
+    "стойностите и сумите в EUR по фиксирания курс 1.95583 (файлът остава в BGL)";
+
 // The filter options, --filter-file, and the options of the search and the amount filter.
 std::span<const FilterOptionSpec> ListOptionSpecs();
 const FilterOptionSpec* FindListOption(std::string_view name);
@@ -31,7 +37,8 @@ struct ListRequest {
   std::optional<StoredFilter> stored;  // --filter-file: its fields first, the options over them
   std::optional<SearchOptions> search;
   std::optional<AmountFilter> amount;
-  bool any = false;  // any of the options was given
+  bool any = false;     // any of the options was given
+  bool inEuro = false;  // kInEuroOption, read by the program itself
 };
 
 struct ListRequestProblem {
@@ -53,7 +60,8 @@ struct ListOutcome {
 };
 
 // The filter's rows, every one shown, and its totals.
-ListOutcome FilteredList(const CTaliroDoc& doc, FilterState state, bool includeSubcategories);
+ListOutcome FilteredList(const CTaliroDoc& doc, FilterState state, bool includeSubcategories,
+                         const ValueUnit& unit = {});
 
 // Nothing, with the reason, when the document lacks a currency asked for on the command line.
 std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListRequest& request,

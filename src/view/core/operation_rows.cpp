@@ -31,6 +31,7 @@ void OperationRows::Assign(const FilterResult& result) {
   rows_.clear();
   heldPaid_.clear();
   placesCount_ = result.placesCount;
+  unit_ = result.unit;
   rows_.reserve(result.places.size());
   for (const uint32_t place : result.places)
     if (const Operation* op = doc_.OperationAt(place)) rows_.push_back({place, op->id});
@@ -70,7 +71,7 @@ std::string OperationRows::CellText(size_t row, int column) const {
   if (column == kColPaid || column == kColLastModified)
     if (const std::string* held = HeldLastModified(rows_[row]))
       return column == kColPaid ? PaidText(true) : *held;
-  return MakeCellText(doc_, *op, column);
+  return MakeCellText(doc_, *op, column, unit_);
 }
 
 RowTexts OperationRows::Texts(size_t row) const {
@@ -164,7 +165,7 @@ std::vector<size_t> OperationRows::SortOrder(int column, SortColumnType type,
           case kColId: values[i] = op->id; break;
           case kColMasterId: values[i] = op->masterOpId; break;
           case kColSum: values[i] = ShownMoney(op->sum); break;
-          default: values[i] = ShownMoney(op->sumBGL); break;
+          default: values[i] = ShownMoney(unit_.Of(*op)); break;
         }
     return DecimalSortOrder(values, ascending);
   }

@@ -16,6 +16,7 @@
 #include "lists/row_texts.h"
 #include "lists/sort_keys.h"
 #include "model/records.h"
+#include "model/value_unit.h"
 
 namespace taliro {
 
@@ -43,6 +44,8 @@ class OperationRows {
   // Windows-1251, exactly as the cell shows it; empty for a row whose record is gone.
   std::string CellText(size_t row, int column) const;
   RowTexts Texts(size_t row) const;
+  // The unit of the value column, as the refresh gave it.
+  const ValueUnit& Unit() const { return unit_; }
   // "да" in the paid cell (column 11) of a row.
   bool PaidShown(size_t row) const;
 
@@ -70,6 +73,7 @@ class OperationRows {
   const CTaliroDoc& doc_;
   std::vector<Row> rows_;
   uint64_t placesCount_ = 0;
+  ValueUnit unit_;
   // The few rows marked paid since the refresh, by their place at the refresh: the
   // last-modification text they keep.
   std::unordered_map<uint32_t, std::string> heldPaid_;

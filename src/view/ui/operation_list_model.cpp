@@ -44,6 +44,7 @@ void OperationListModel::SetRows(const FilterResult& result) {
   beginResetModel();
   rows_.Assign(result);
   endResetModel();
+  emit headerDataChanged(Qt::Horizontal, kColSumBGL, kColSumBGL);
 }
 
 void OperationListModel::Clear() {
@@ -90,7 +91,7 @@ QVariant OperationListModel::data(const QModelIndex& index, int role) const {
 
 QVariant OperationListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kOpColumnCount) return {};
-  if (role == Qt::DisplayRole) return QStringFromUtf8(OperationColumnHeader(section));
+  if (role == Qt::DisplayRole) return QStringFromUtf8(OperationColumnHeader(section, rows_.Unit()));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(OperationColumn(section).alignment);
   return {};
 }

@@ -53,6 +53,8 @@ class OperationListModel final : public SortableTableModel {
   std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<int>& marked);
 
   RowTexts Texts(int row) const { return rows_.Texts(static_cast<size_t>(row)); }
+  // The unit of the value column and of the totals, as the last refresh gave it.
+  const ValueUnit& Unit() const { return rows_.Unit(); }
   // Keeps the rows whose flag is set, in their order, in one pass (a search over a long list
   // removes thousands of rows; one removal each would move the rest each time).
   void KeepRows(const std::vector<bool>& keep);

@@ -392,7 +392,8 @@ void CTaliroView::OnInitialUpdate() {
 }
 
 void CTaliroView::RefreshList() {
-  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_), FilterRows::Places);
+  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_), FilterRows::Places,
+                                    ValueUnit::Shown(doc_));
   list_->setUpdatesEnabled(false);
   model_->SetRows(result);
   ShowTotals(result);
@@ -469,10 +470,13 @@ ShownPanel CTaliroView::Panel() const {
 void CTaliroView::FillCurrencyCombo() {
   const QSignalBlocker block(currencyCombo_);
   currencyCombo_->clear();
+  // The state keeps the entry in BGL; the selector names the unit the totals are shown in.
+  const ValueUnit unit = ValueUnit::Shown(doc_);
   for (const std::string& entry : CurrencyEntries(doc_, state_.currencyChoice))
-    currencyCombo_->addItem(QStringFromCp1251(entry));
-  currencyCombo_->setCurrentIndex(currencyCombo_->findText(
-      QStringFromCp1251(state_.currencyChoice), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    currencyCombo_->addItem(QStringFromCp1251(ShownCurrencyChoice(entry, unit)));
+  currencyCombo_->setCurrentIndex(
+      currencyCombo_->findText(QStringFromCp1251(ShownCurrencyChoice(state_.currencyChoice, unit)),
+                               Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void CTaliroView::FillChosenList() {
@@ -542,6 +546,14 @@ void CTaliroView::OnToggleIncludeSubcategories() {
   includeSubBox_->setChecked(value == 1);
   RefreshList();
 }
+
+void CTaliroView::OnToggleShowInEuro() {
+  Settings& settings = doc_.GetSettings();
+  settings.SetShowInEuro(settings.ShowInEuro() == 0 ? 1 : 0);
+  RefreshList();
+}
+
+bool CTaliroView::IsShowInEuroChecked() const { return doc_.GetSettings().ShowInEuro() != 0; }
 
 bool CTaliroView::IsIncludeSubcategoriesChecked() const {
   return doc_.GetSettings().ShowDataForSubCategories() != 0;
@@ -703,7 +715,10 @@ void CTaliroView::OnTypeChanged(int index) {
 
 void CTaliroView::OnCurrencyChanged(int index) {
   state_.currencyChoice =
-      index < 0 ? std::string() : Cp1251FromQString(currencyCombo_->itemText(index)).value_or("");
+      index < 0
+          ? std::string()
+          : ChoiceOfShownEntry(Cp1251FromQString(currencyCombo_->itemText(index)).value_or(""),
+                               ValueUnit::Shown(doc_));
   RefreshList();
 }
 

@@ -108,6 +108,9 @@ class CTaliroView final : public QWidget {
   void OnChooseCategory();              // 32807
   void OnToggleIncludeSubcategories();  // 32800
   bool IsIncludeSubcategoriesChecked() const;
+  // "Показвай сумите в евро": flips the setting and shows the list again in the other unit.
+  void OnToggleShowInEuro();
+  bool IsShowInEuroChecked() const;
   // column: 0..9 in the order of the settings' Column (the commands 32834..32843).
   void OnToggleColumn(int column);
   void OnShowAllColumns();  // 32844
