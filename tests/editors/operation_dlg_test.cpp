@@ -133,29 +133,29 @@ TEST_F(OperationDlgTest, TheEuroTakesTheFixedRateWithoutAQuestionAndKeepsATypedO
   doc.SetLastRate(2, 1.8);
   doc.AddOperation(clock.Now(), Cp("Стара"), 2, 1, 10, 2, 20, "", 1, 0);
   auto dlg = Open();
-  Type(*dlg, opdlg::kAmount, u"100"_s);
+  Type(*dlg, operation_editor_ids::kAmount, u"100"_s);
   PickCurrency(*dlg, u"EUR"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.95583"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"195.58"_s);
-  Type(*dlg, opdlg::kAmount, u"50"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.955830"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"97.79"_s);
-  Type(*dlg, opdlg::kRate, u"1.9"_s);
-  Type(*dlg, opdlg::kAmount, u"60"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.900000"_s);
-  EXPECT_EQ(Field(*dlg, opdlg::kValue)->text(), u"114.00"_s);
-  Click(*dlg, opdlg::kAddChange);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"1.95583"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kValue)->text(), u"195.58"_s);
+  Type(*dlg, operation_editor_ids::kAmount, u"50"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"1.955830"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kValue)->text(), u"97.79"_s);
+  Type(*dlg, operation_editor_ids::kRate, u"1.9"_s);
+  Type(*dlg, operation_editor_ids::kAmount, u"60"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"1.900000"_s);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kValue)->text(), u"114.00"_s);
+  Click(*dlg, operation_editor_ids::kAddChange);
   EXPECT_EQ(Row(*dlg, 0)[kPayColRate], u"1.900000"_s);
   // A row added but not yet stored comes back with the rate it was added with.
-  Find<QTableWidget>(*dlg, opdlg::kPayments)->selectRow(0);
-  Click(*dlg, opdlg::kEdit);
-  EXPECT_EQ(Field(*dlg, opdlg::kRate)->text(), u"1.9"_s);
+  Find<QTableWidget>(*dlg, operation_editor_ids::kPayments)->selectRow(0);
+  Click(*dlg, operation_editor_ids::kEdit);
+  EXPECT_EQ(Field(*dlg, operation_editor_ids::kRate)->text(), u"1.9"_s);
 
   auto stored = Open(0, 1, 0);
-  Click(*stored, opdlg::kEdit);
-  EXPECT_EQ(Field(*stored, opdlg::kRate)->text(), u"2"_s);
-  Type(*stored, opdlg::kAmount, u"20"_s);
-  EXPECT_EQ(Field(*stored, opdlg::kValue)->text(), u"40.00"_s);
+  Click(*stored, operation_editor_ids::kEdit);
+  EXPECT_EQ(Field(*stored, operation_editor_ids::kRate)->text(), u"2"_s);
+  Type(*stored, operation_editor_ids::kAmount, u"20"_s);
+  EXPECT_EQ(Field(*stored, operation_editor_ids::kValue)->text(), u"40.00"_s);
 }
 
 // What the user meets with the mouse and the keys, on the shown dialog.
