@@ -135,16 +135,13 @@ struct ReportRequest {
 // The rows left on display, their texts made when a page needs them.
 class ResultRows final : public ReportRows {
  public:
-  ResultRows(const CTaliroDoc& doc, const std::vector<Operation>& rows,
-             const std::vector<uint32_t>& shown)
-      : doc_(doc), rows_(rows), shown_(shown) {}
-  size_t Count() const override { return shown_.size(); }
-  RowTexts Row(size_t index) const override { return MakeRowTexts(doc_, rows_[shown_[index]]); }
+  ResultRows(const CTaliroDoc& doc, const ListOutcome& list) : doc_(doc), list_(list) {}
+  size_t Count() const override { return list_.shown.size(); }
+  RowTexts Row(size_t index) const override { return MakeRowTexts(doc_, list_.Shown(doc_, index)); }
 
  private:
   const CTaliroDoc& doc_;
-  const std::vector<Operation>& rows_;
-  const std::vector<uint32_t>& shown_;
+  const ListOutcome& list_;
 };
 
 const char* TypeChoiceText(int typeChoice) {
@@ -187,7 +184,7 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
   }
   const FilterState& state = list->state;
   const TotalsTexts& totals = list->totals;
-  const ResultRows rows(doc, list->result.rows, list->shown);
+  const ResultRows rows(doc, *list);
 
   ReportHeading heading{TypeChoiceText(state.typeChoice),
                         state.dateFrom,

@@ -2,13 +2,12 @@
 // its three totals, narrowed by the list tools (search, amount filter) when asked; with --csv the
 // rows alone, as the list's CSV export writes them. Whatever is not given is what "без филтър"
 // sets: the whole document.
-#include <algorithm>
-#include <iterator>
 #include <optional>
-#include <ostream>
+#include <span>
 
 #include "cli/cell_output.h"
 #include "cli/command.h"
+#include "cli/output_writer.h"
 #include "cli/open_for_command.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
@@ -21,18 +20,15 @@ namespace {
 
 constexpr const char* kCsvOption = "--csv";
 
-class ShownRows final : public CsvRowSource {
- public:
-  ShownRows(const CTaliroDoc& doc, const ListOutcome& list) : doc_(doc), list_(list) {}
-  size_t Count() const override { return list_.shown.size(); }
-  RowTexts Row(size_t index) const override {
-    return MakeRowTexts(doc_, list_.result.rows[list_.shown[index]]);
-  }
+// The cells both outputs show, made for one row at a time into the same texts.
+void ShownTexts(const CTaliroDoc& doc, const Operation& op, RowTexts& texts) {
+  for (int column = kColDate; column <= kColPaid; ++column)
+    texts[static_cast<size_t>(column)] = MakeCellText(doc, op, column);
+}
 
- private:
-  const CTaliroDoc& doc_;
-  const ListOutcome& list_;
-};
+bool HasUnshownFigure(const RowTexts& texts) {
+  return IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL]);
+}
 
 }  // namespace
 
@@ -71,35 +67,44 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   const std::optional<ListOutcome> list = RunListRequest(doc, request, reason);
   if (!list) return UsageError(io, reason);
 
+  OutputWriter out(io.out);
+  RowTexts texts;
+  bool unshown = false;
   if (csv) {
     // The same file the desktop program exports, with every column and no totals.
-    const ShownRows rows(doc, *list);
-    io.out << ListCsv(AllShownColumns(), rows);
-    for (size_t r = 0; r < rows.Count(); ++r) {
-      const RowTexts texts = rows.Row(r);
-      if (IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL])) {
-        Complain(io, UnshownFiguresNote(line.operands[0]));
-        break;
-      }
+    const std::span<const int> columns = AllShownColumns();
+    out.Put(CsvHead(columns));
+    for (size_t i = 0; i < list->shown.size(); ++i) {
+      ShownTexts(doc, list->Shown(doc, i), texts);
+      unshown = unshown || HasUnshownFigure(texts);
+      AppendCsvLine(out.Text(), columns, texts);
+      out.EndRow();
     }
+    out.Flush();
+    if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
     return kExitOk;
   }
-  bool unshown = false;
-  for (const uint32_t r : list->shown) {
-    const RowTexts texts = MakeRowTexts(doc, list->result.rows[r]);
-    unshown = unshown || IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL]);
+  for (size_t i = 0; i < list->shown.size(); ++i) {
+    ShownTexts(doc, list->Shown(doc, i), texts);
+    unshown = unshown || HasUnshownFigure(texts);
     for (int column = kColDate; column <= kColPaid; ++column) {
-      if (column != kColDate) io.out << '\t';
-      WriteCell(io.out, texts[column]);
+      if (column != kColDate) out.Put('\t');
+      out.Cell(texts[static_cast<size_t>(column)]);
     }
-    io.out << '\n';
+    out.Put('\n');
+    out.EndRow();
   }
   const TotalsTexts& totals = list->totals;
   for (const std::string* text : {&totals.incomeText, &totals.expenseText, &totals.balanceText})
     unshown = unshown || IsUnshownFigure(*text);
-  io.out << "приходи:\t" << Cp1251ToUtf8(totals.incomeText) << '\n'
-         << "разходи:\t" << Cp1251ToUtf8(totals.expenseText) << '\n'
-         << "баланс:\t" << Cp1251ToUtf8(totals.balanceText) << '\n';
+  out.Put("приходи:\t");
+  AppendCp1251AsUtf8(out.Text(), totals.incomeText);
+  out.Put("\nразходи:\t");
+  AppendCp1251AsUtf8(out.Text(), totals.expenseText);
+  out.Put("\nбаланс:\t");
+  AppendCp1251AsUtf8(out.Text(), totals.balanceText);
+  out.Put('\n');
+  out.Flush();
   if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
   return kExitOk;
 }

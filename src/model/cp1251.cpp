@@ -88,8 +88,17 @@ std::optional<unsigned char> CodePointToCp1251(char32_t codePoint) {
 std::string Cp1251ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (const char c : bytes) AppendUtf8(out, Cp1251ToCodePoint(static_cast<unsigned char>(c)));
+  AppendCp1251AsUtf8(out, bytes);
   return out;
+}
+
+void AppendCp1251AsUtf8(std::string& out, std::string_view bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) < 0x80)
+      out += c;
+    else
+      AppendUtf8(out, Cp1251ToCodePoint(static_cast<unsigned char>(c)));
+  }
 }
 
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8, size_t* firstBad) {

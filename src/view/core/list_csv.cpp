@@ -30,6 +30,22 @@ constexpr size_t npos = std::string_view::npos;
 
 bool IsAmount(int column) { return column == kColSum || column == kColSumBGL; }
 
+void AppendCsvField(std::string& out, std::string_view text, bool amount) {
+  const bool disarm = !amount && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != npos;
+  if (text.find_first_of(",\"\r\n") == npos) {
+    if (disarm) out += '\'';
+    out += text;
+    return;
+  }
+  out += '"';
+  if (disarm) out += '\'';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
 }  // namespace
 
 const char* OperationColumnHeader(int column) {
@@ -41,35 +57,36 @@ std::span<const int> AllShownColumns() { return kAllShown; }
 
 std::string CsvField(std::string_view text, bool amount) {
   std::string field;
-  if (!amount && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != npos)
-    field += '\'';
-  field += text;
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (const char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+  AppendCsvField(field, text, amount);
+  return field;
+}
+
+std::string CsvHead(std::span<const int> columns) {
+  std::string out = "\xEF\xBB\xBF";
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out += ',';
+    AppendCsvField(out, OperationColumnHeader(columns[i]), false);
   }
-  return quoted + '"';
+  out += "\r\n";
+  return out;
+}
+
+void AppendCsvLine(std::string& out, std::span<const int> columns, const RowTexts& texts) {
+  std::string utf8;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out += ',';
+    const int column = columns[i];
+    if (column < 0 || column >= kOpColumnCount) continue;
+    utf8.clear();
+    AppendCp1251AsUtf8(utf8, texts[static_cast<size_t>(column)]);
+    AppendCsvField(out, utf8, IsAmount(column));
+  }
+  out += "\r\n";
 }
 
 std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows) {
-  std::string out = "\xEF\xBB\xBF";
-  const auto line = [&](auto&& text) {
-    for (size_t i = 0; i < columns.size(); ++i) {
-      if (i != 0) out += ',';
-      out += text(columns[i]);
-    }
-    out += "\r\n";
-  };
-  line([](int column) { return CsvField(OperationColumnHeader(column), false); });
-  for (size_t r = 0; r < rows.Count(); ++r) {
-    const RowTexts texts = rows.Row(r);
-    line([&](int column) {
-      if (column < 0 || column >= kOpColumnCount) return std::string();
-      return CsvField(Cp1251ToUtf8(texts[static_cast<size_t>(column)]), IsAmount(column));
-    });
-  }
+  std::string out = CsvHead(columns);
+  for (size_t r = 0; r < rows.Count(); ++r) AppendCsvLine(out, columns, rows.Row(r));
   return out;
 }
 

@@ -33,6 +33,10 @@ class CsvRowSource {
 
 // The header line of these columns (OpColumn, in this order), then one line per row.
 std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows);
+// The same in pieces, for a file written row by row: the byte-order mark and the header line,
+// then each row's line onto the end of out (only the given columns of texts are read).
+std::string CsvHead(std::span<const int> columns);
+void AppendCsvLine(std::string& out, std::span<const int> columns, const RowTexts& texts);
 
 // One field as the file holds it; the text is UTF-8.
 std::string CsvField(std::string_view text, bool amount);

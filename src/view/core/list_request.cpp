@@ -115,15 +115,6 @@ std::string ReadAmount(const Given& options, ListRequest& request) {
   return {};
 }
 
-// The texts of one column of the given rows.
-std::vector<std::string> ColumnTexts(const CTaliroDoc& doc, const std::vector<Operation>& rows,
-                                     const std::vector<uint32_t>& shown, int column) {
-  std::vector<std::string> texts;
-  texts.reserve(shown.size());
-  for (const uint32_t r : shown) texts.push_back(MakeCellText(doc, rows[r], column));
-  return texts;
-}
-
 void Keep(std::vector<uint32_t>& shown, const std::vector<bool>& keep) {
   size_t kept = 0;
   for (size_t i = 0; i < shown.size(); ++i)
@@ -158,12 +149,16 @@ ListRequestProblem ReadListRequest(const Given& given, ListRequest& request) {
   return {ReadAmount(given, request)};
 }
 
+const Operation& ListOutcome::Shown(const CTaliroDoc& doc, size_t i) const {
+  return *doc.OperationAt(result.places[shown[i]]);
+}
+
 ListOutcome FilteredList(const CTaliroDoc& doc, FilterState state, bool includeSubcategories) {
   ListOutcome out;
   out.state = std::move(state);
   out.includeSubcategories = includeSubcategories;
-  out.result = ApplyFilter(doc, out.state, includeSubcategories);
-  out.shown.resize(out.result.rows.size());
+  out.result = ApplyFilter(doc, out.state, includeSubcategories, FilterRows::Places);
+  out.shown.resize(out.result.places.size());
   for (uint32_t i = 0; i < out.shown.size(); ++i) out.shown[i] = i;
   out.totals = {out.result.incomeText, out.result.expenseText, out.result.balanceText};
   return out;
@@ -178,22 +173,32 @@ std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListReque
   ListOutcome out = FilteredList(doc, std::move(*state),
                                  request.filter.subcategories ||
                                      (request.stored && request.stored->includeSubcategories == 1));
-  const std::vector<Operation>& rows = out.result.rows;
+  // The rows' texts are read in place or made one row at a time, never a column for every row.
+  std::vector<bool> keep(out.shown.size());
   if (request.search) {
-    Keep(out.shown, MatchRows(*request.search, ColumnTexts(doc, rows, out.shown, kColDescr),
-                              ColumnTexts(doc, rows, out.shown, kColNotes),
-                              ColumnTexts(doc, rows, out.shown, kColCurrency)));
+    const RowSearch search(*request.search);
     std::vector<ShownRowAmounts> amounts;
-    amounts.reserve(out.shown.size());
-    for (const uint32_t r : out.shown)
-      amounts.push_back({MakeCellText(doc, rows[r], kColType), MakeCellText(doc, rows[r], kColSum),
-                         MakeCellText(doc, rows[r], kColSumBGL)});
+    for (size_t i = 0; i < out.shown.size(); ++i) {
+      const Operation& op = out.Shown(doc, i);
+      keep[i] = search.Matches(op.descr, op.notes, MakeCellText(doc, op, kColCurrency));
+      if (keep[i])
+        amounts.push_back({MakeCellText(doc, op, kColType), MakeCellText(doc, op, kColSum),
+                           MakeCellText(doc, op, kColSumBGL)});
+    }
+    Keep(out.shown, keep);
     out.totals = TotalsFromRows(amounts, out.state.currencyChoice);
   }
   // The amount filter leaves the totals as they were, as in the window.
-  if (request.amount)
-    Keep(out.shown, AmountRowsKept(*request.amount, ColumnTexts(doc, rows, out.shown, kColSum),
-                                   ColumnTexts(doc, rows, out.shown, kColSumBGL)));
+  if (request.amount) {
+    static const std::string none;
+    keep.resize(out.shown.size());
+    for (size_t i = 0; i < out.shown.size(); ++i) {
+      const Operation& op = out.Shown(doc, i);
+      keep[i] = AmountRowStays(*request.amount, MakeCellText(doc, op, kColSum),
+                               request.amount->withBGL ? MakeCellText(doc, op, kColSumBGL) : none);
+    }
+    Keep(out.shown, keep);
+  }
   return out;
 }
 
