@@ -4,11 +4,13 @@
 // sets: the whole document.
 #include <optional>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 #include "cli/cell_output.h"
 #include "cli/command.h"
-#include "cli/output_writer.h"
 #include "cli/open_for_command.h"
+#include "cli/output_writer.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "view/core/filter.h"
@@ -20,11 +22,38 @@ namespace {
 
 constexpr const char* kCsvOption = "--csv";
 
-// The cells both outputs show, made for one row at a time into the same texts.
-void ShownTexts(const CTaliroDoc& doc, const Operation& op, RowTexts& texts) {
-  for (int column = kColDate; column <= kColPaid; ++column)
-    texts[static_cast<size_t>(column)] = MakeCellText(doc, op, column);
-}
+// The cells both outputs show, made for one row at a time into the same texts. The two texts
+// a record holds as they are shown are copied into the room the last row's took, and the
+// category's and the currency's, which depend on the id alone, are made once per id.
+class ShownTexts {
+ public:
+  explicit ShownTexts(const CTaliroDoc& doc) : doc_(doc) {}
+
+  void Make(const Operation& op, RowTexts& texts) {
+    for (int column = kColDate; column <= kColPaid; ++column) {
+      std::string& text = texts[static_cast<size_t>(column)];
+      switch (column) {
+        case kColDescr: text.assign(op.descr); break;
+        case kColNotes: text.assign(op.notes); break;
+        case kColCategory: text.assign(Named(categories_, op, column, op.categoryId)); break;
+        case kColCurrency: text.assign(Named(currencies_, op, column, op.currencyId)); break;
+        default: text = MakeCellText(doc_, op, column);
+      }
+    }
+  }
+
+ private:
+  const std::string& Named(std::unordered_map<int32_t, std::string>& made, const Operation& op,
+                           int column, int32_t id) {
+    const auto [it, added] = made.try_emplace(id);
+    if (added) it->second = MakeCellText(doc_, op, column);
+    return it->second;
+  }
+
+  const CTaliroDoc& doc_;
+  std::unordered_map<int32_t, std::string> categories_;
+  std::unordered_map<int32_t, std::string> currencies_;
+};
 
 bool HasUnshownFigure(const RowTexts& texts) {
   return IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL]);
@@ -68,6 +97,7 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   if (!list) return UsageError(io, reason);
 
   OutputWriter out(io.out);
+  ShownTexts shownTexts(doc);
   RowTexts texts;
   bool unshown = false;
   if (csv) {
@@ -75,7 +105,7 @@ int RunTotals(const CommandLine& line, CliIo& io) {
     const std::span<const int> columns = AllShownColumns();
     out.Put(CsvHead(columns));
     for (size_t i = 0; i < list->shown.size(); ++i) {
-      ShownTexts(doc, list->Shown(doc, i), texts);
+      shownTexts.Make(list->Shown(doc, i), texts);
       unshown = unshown || HasUnshownFigure(texts);
       AppendCsvLine(out.Text(), columns, texts);
       out.EndRow();
@@ -85,7 +115,7 @@ int RunTotals(const CommandLine& line, CliIo& io) {
     return kExitOk;
   }
   for (size_t i = 0; i < list->shown.size(); ++i) {
-    ShownTexts(doc, list->Shown(doc, i), texts);
+    shownTexts.Make(list->Shown(doc, i), texts);
     unshown = unshown || HasUnshownFigure(texts);
     for (int column = kColDate; column <= kColPaid; ++column) {
       if (column != kColDate) out.Put('\t');

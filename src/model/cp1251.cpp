@@ -1,6 +1,7 @@
 #include "model/cp1251.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
@@ -93,11 +94,40 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
 }
 
 void AppendCp1251AsUtf8(std::string& out, std::string_view bytes) {
-  for (const char c : bytes) {
-    if (static_cast<unsigned char>(c) < 0x80)
-      out += c;
-    else
-      AppendUtf8(out, Cp1251ToCodePoint(static_cast<unsigned char>(c)));
+  // The upper half's forms made once: this runs for every cell of every printed row.
+  struct Form {
+    char bytes[3];
+    uint8_t size;
+  };
+  static const std::array<Form, 128> forms = [] {
+    std::array<Form, 128> all{};
+    for (size_t i = 0; i < all.size(); ++i) {
+      std::string form;
+      AppendUtf8(form, kHigh[i]);
+      form.copy(all[i].bytes, form.size());
+      all[i].size = static_cast<uint8_t>(form.size());
+    }
+    return all;
+  }();
+  // In pieces through a buffer on the stack: no growing and no filling of the string.
+  char buf[3 * 128];
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, 128);
+    bytes.remove_prefix(piece.size());
+    char* p = buf;
+    for (const char c : piece) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x80) {
+        *p++ = c;
+        continue;
+      }
+      const Form& form = forms[b - 0x80];
+      p[0] = form.bytes[0];
+      p[1] = form.bytes[1];
+      p[2] = form.bytes[2];
+      p += form.size;
+    }
+    out.append(buf, static_cast<size_t>(p - buf));
   }
 }
 

@@ -30,20 +30,38 @@ constexpr size_t npos = std::string_view::npos;
 
 bool IsAmount(int column) { return column == kColSum || column == kColSumBGL; }
 
-void AppendCsvField(std::string& out, std::string_view text, bool amount) {
-  const bool disarm = !amount && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != npos;
-  if (text.find_first_of(",\"\r\n") == npos) {
-    if (disarm) out += '\'';
-    out += text;
+bool NeedsQuotes(std::string_view text) {
+  // Without an early exit the compiler tests many bytes at once; cells are short.
+  bool any = false;
+  for (const char c : text) any |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
+  return any;
+}
+
+bool Disarmed(std::string_view text, bool amount) {
+  return !amount && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != npos;
+}
+
+// The characters the field's form depends on are ASCII, the same in Windows-1251 and UTF-8,
+// so a cell is tested on its own bytes and converted once, straight into the line.
+template <typename Append>
+void AppendField(std::string& out, std::string_view text, bool amount, Append append) {
+  const bool quoted = NeedsQuotes(text);
+  if (quoted) out += '"';
+  if (Disarmed(text, amount)) out += '\'';
+  if (!quoted) {
+    append(out, text);
     return;
   }
-  out += '"';
-  if (disarm) out += '\'';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+  for (size_t quote; (quote = text.find('"')) != npos; text.remove_prefix(quote + 1)) {
+    append(out, text.substr(0, quote + 1));
+    out += '"';
   }
+  append(out, text);
   out += '"';
+}
+
+void AppendUtf8Field(std::string& out, std::string_view text, bool amount) {
+  AppendField(out, text, amount, [](std::string& to, std::string_view part) { to += part; });
 }
 
 }  // namespace
@@ -57,7 +75,7 @@ std::span<const int> AllShownColumns() { return kAllShown; }
 
 std::string CsvField(std::string_view text, bool amount) {
   std::string field;
-  AppendCsvField(field, text, amount);
+  AppendUtf8Field(field, text, amount);
   return field;
 }
 
@@ -65,21 +83,19 @@ std::string CsvHead(std::span<const int> columns) {
   std::string out = "\xEF\xBB\xBF";
   for (size_t i = 0; i < columns.size(); ++i) {
     if (i != 0) out += ',';
-    AppendCsvField(out, OperationColumnHeader(columns[i]), false);
+    AppendUtf8Field(out, OperationColumnHeader(columns[i]), false);
   }
   out += "\r\n";
   return out;
 }
 
 void AppendCsvLine(std::string& out, std::span<const int> columns, const RowTexts& texts) {
-  std::string utf8;
   for (size_t i = 0; i < columns.size(); ++i) {
     if (i != 0) out += ',';
     const int column = columns[i];
     if (column < 0 || column >= kOpColumnCount) continue;
-    utf8.clear();
-    AppendCp1251AsUtf8(utf8, texts[static_cast<size_t>(column)]);
-    AppendCsvField(out, utf8, IsAmount(column));
+    AppendField(out, texts[static_cast<size_t>(column)], IsAmount(column),
+                [](std::string& to, std::string_view part) { AppendCp1251AsUtf8(to, part); });
   }
   out += "\r\n";
 }
