@@ -5,8 +5,11 @@
 //
 //   taliro-view-demo [--showcase] [--generate N] [--timing] [--measure] [file.tlr]
 //
-// --measure opens the file, shows every record ("без филтър"), sorts by the description and
-// ends, printing the time of each step, the heap in use and the process's peak resident size.
+// --measure opens the file, shows every record ("без филтър"), sorts by the description, then
+// adds one operation and undoes it, deletes all and undoes that, and searches the descriptions
+// for "за" (about half of a generated register) keeping the rows found, each as its command
+// does once its dialog or question was answered; it prints the time of each step, the heap in
+// use, the resident size and the peak resident size during the step (and since the start).
 //
 // --showcase chooses two categories, opens the tree and sorts by the sum, so every control
 // has content.
@@ -16,6 +19,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <clocale>
 #include <fstream>
 #include <iostream>
@@ -24,6 +28,7 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/search_commands.h"
 #include "commands/ui/view_commands.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
@@ -31,6 +36,7 @@
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "view/core/search.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_text.h"
@@ -150,9 +156,28 @@ double HeapMB() {
   return static_cast<double>(m.uordblks + m.hblkhd) / 1e6;
 }
 
+double highestPeakMB = 0.0;
+
+// The kernel's peak resident size starts again from the present size.
+void RestartPeak() {
+  highestPeakMB = std::max(highestPeakMB, StatusMB("VmHWM"));
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void Report(const char* step, qint64 ms) {
+  const double peak = StatusMB("VmHWM");
+  highestPeakMB = std::max(highestPeakMB, peak);
   std::cerr << step << ": " << ms << " ms, heap " << HeapMB() << " MB, resident "
-            << StatusMB("VmRSS") << " MB, peak " << StatusMB("VmHWM") << " MB\n";
+            << StatusMB("VmRSS") << " MB, peak " << peak << " MB (since the start " << highestPeakMB
+            << " MB)\n";
+  RestartPeak();
+}
+
+// What the undo command does after the step went back.
+void UndoAndRefresh(CTaliroDoc& doc, CTaliroView& view) {
+  if (!doc.Undo()) std::cerr << "nothing to undo\n";
+  view.RebuildCategoryTree();
+  view.RefreshList();
 }
 
 }  // namespace
@@ -223,6 +248,28 @@ int main(int argc, char** argv) {
     Report("header click on the description", timer.restart());
     view->List().grab();
     Report("painted", timer.restart());
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    timer.restart();
+    // As the editor's "съхрани" and the refresh after it.
+    doc.AddOperation(doc.GetClock().Now(), Cp("Проба"), kExpense, 0, 1.0, kBaseCurrencyId, 1.0, "",
+                     kPaid, 0);
+    view->RefreshList();
+    Report("add one operation", timer.restart());
+    UndoAndRefresh(doc, *view);
+    Report("undo of the add", timer.restart());
+    doc.DeleteAllOperations();
+    view->RefreshList();
+    Report("delete all", timer.restart());
+    UndoAndRefresh(doc, *view);
+    Report("undo of delete all", timer.restart());
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    SearchOptions search;
+    search.query = Cp("за");
+    search.inCurrency = false;
+    search.inNotes = false;
+    timer.restart();
+    SearchShownRows(*view, search);
+    Report("search keeping the rows found", timer.restart());
     std::cerr << "rows on display: " << view->RowCount() << "\n";
     return 0;
   }
