@@ -141,6 +141,10 @@ class OperationStore {
 
   // --- changes; each one tells the listener first
   void Append(Operation record);
+  // Room for more records; nothing changes that a caller sees.
+  void Reserve(size_t more) {
+    if (records_.capacity() - records_.size() < more) records_.reserve(records_.size() + more);
+  }
   // Every field of the record with values.id; false when there is none.
   bool Rewrite(Operation values);
   bool MarkPaid(int32_t id, DateTime now);
