@@ -164,13 +164,20 @@ void RestartPeak() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void Report(const char* step, qint64 ms) {
+void Report(const char* step, double ms) {
   const double peak = StatusMB("VmHWM");
   highestPeakMB = std::max(highestPeakMB, peak);
   std::cerr << step << ": " << ms << " ms, heap " << HeapMB() << " MB, resident "
             << StatusMB("VmRSS") << " MB, peak " << peak << " MB (since the start " << highestPeakMB
             << " MB)\n";
   RestartPeak();
+}
+
+// Milliseconds since the last lap, to a microsecond.
+double Lap(QElapsedTimer& timer) {
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  timer.restart();
+  return ms;
 }
 
 // What the undo command does after the step went back.
@@ -213,7 +220,7 @@ int main(int argc, char** argv) {
   QtPrompter prompter;
   QElapsedTimer timer;
   timer.start();
-  if (measure) Report("started", 0);
+  if (measure) Report("started", 0.0);
   if (!path.isEmpty()) {
     FixedAnswer convert(true);
     ReadResult read = ReadDocumentFile(Utf8FromQString(path), convert);
@@ -222,7 +229,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     doc.Load(std::move(read.data));
-    if (measure) Report("opened", timer.restart());
+    if (measure) Report("opened", Lap(timer));
   } else {
     const DateTime today = clock.Now();
     doc.Load(generate > 0 ? GeneratedRegister(today, generate) : SampleRegister(today));
@@ -241,27 +248,27 @@ int main(int argc, char** argv) {
   timer.restart();
   view->OnInitialUpdate();
   if (measure) {
-    Report("initial update", timer.restart());
+    Report("initial update", Lap(timer));
     view->OnResetFilter();
-    Report("refresh of every record", timer.restart());
+    Report("refresh of every record", Lap(timer));
     view->List().OnHeaderClicked(kColDescr);
-    Report("header click on the description", timer.restart());
+    Report("header click on the description", Lap(timer));
     view->List().grab();
-    Report("painted", timer.restart());
+    Report("painted", Lap(timer));
     std::cerr << "rows on display: " << view->RowCount() << "\n";
     timer.restart();
     // As the editor's "съхрани" and the refresh after it.
     doc.AddOperation(doc.GetClock().Now(), Cp("Проба"), kExpense, 0, 1.0, kBaseCurrencyId, 1.0, "",
                      kPaid, 0);
     view->RefreshList();
-    Report("add one operation", timer.restart());
+    Report("add one operation", Lap(timer));
     UndoAndRefresh(doc, *view);
-    Report("undo of the add", timer.restart());
+    Report("undo of the add", Lap(timer));
     doc.DeleteAllOperations();
     view->RefreshList();
-    Report("delete all", timer.restart());
+    Report("delete all", Lap(timer));
     UndoAndRefresh(doc, *view);
-    Report("undo of delete all", timer.restart());
+    Report("undo of delete all", Lap(timer));
     std::cerr << "rows on display: " << view->RowCount() << "\n";
     SearchOptions search;
     search.query = Cp("за");
@@ -269,7 +276,7 @@ int main(int argc, char** argv) {
     search.inNotes = false;
     timer.restart();
     SearchShownRows(*view, search);
-    Report("search keeping the rows found", timer.restart());
+    Report("search keeping the rows found", Lap(timer));
     std::cerr << "rows on display: " << view->RowCount() << "\n";
     return 0;
   }
