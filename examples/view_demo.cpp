@@ -7,7 +7,8 @@
 //
 // --measure opens the file, shows every record ("без филтър"), sorts by the description, then
 // adds one operation and undoes it, deletes all and undoes that, and searches the descriptions
-// for "за" (about half of a generated register) keeping the rows found, each as its command
+// for "за" (about half of a generated register) keeping the rows found, deletes the rows on
+// display and undoes that, each as its command
 // does once its dialog or question was answered; it prints the time of each step, the heap in
 // use, the resident size and the peak resident size during the step (and since the start).
 //
@@ -36,7 +37,9 @@
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "view/core/record_actions.h"
 #include "view/core/search.h"
+#include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_text.h"
@@ -277,6 +280,16 @@ int main(int argc, char** argv) {
     timer.restart();
     SearchShownRows(*view, search);
     Report("search keeping the rows found", Lap(timer));
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    // "Изтрий показаните": the rows the search left.
+    std::vector<int32_t> shown;
+    shown.reserve(static_cast<size_t>(view->RowCount()));
+    for (int r = 0; r < view->RowCount(); ++r) shown.push_back(view->ListModel().RecordId(r));
+    DeleteRecords(doc, shown);
+    view->RefreshList();
+    Report("delete the rows on display", Lap(timer));
+    UndoAndRefresh(doc, *view);
+    Report("undo of that", Lap(timer));
     std::cerr << "rows on display: " << view->RowCount() << "\n";
     return 0;
   }

@@ -218,7 +218,8 @@ bool OperationStore::Remove(int32_t id) {
   const uint64_t places = placesCount_;
   Changing();
   if (placesCount_ != places) slot = SlotOf(id);
-  if (listener_ != nullptr) listener_->Removing(*slot, records_[*slot], false);
+  // The hole is never read again but for its id: the record's texts may go to the listener.
+  if (listener_ != nullptr) listener_->Removing(*slot, records_[*slot], true);
   EraseSlot(*slot);
   return true;
 }
