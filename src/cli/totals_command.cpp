@@ -22,24 +22,28 @@ namespace {
 
 constexpr const char* kCsvOption = "--csv";
 
-// The cells both outputs show, made for one row at a time into the same texts. The two texts
-// a record holds as they are shown are copied into the room the last row's took, and the
-// category's and the currency's, which depend on the id alone, are made once per id.
-class ShownTexts {
+// The cells both outputs show, one row at a time: the record's own texts read where they lie,
+// the category's and the currency's (which depend on the id alone) made once per id, the rest
+// made into the same strings row after row.
+class ShownCells {
  public:
-  explicit ShownTexts(const CTaliroDoc& doc) : doc_(doc) {}
+  explicit ShownCells(const CTaliroDoc& doc) : doc_(doc) {}
 
-  void Make(const Operation& op, RowTexts& texts) {
+  const RowCells& Make(const Operation& op) {
     for (int column = kColDate; column <= kColPaid; ++column) {
-      std::string& text = texts[static_cast<size_t>(column)];
+      const auto c = static_cast<size_t>(column);
       switch (column) {
-        case kColDescr: text.assign(op.descr); break;
-        case kColNotes: text.assign(op.notes); break;
-        case kColCategory: text.assign(Named(categories_, op, column, op.categoryId)); break;
-        case kColCurrency: text.assign(Named(currencies_, op, column, op.currencyId)); break;
-        default: text = MakeCellText(doc_, op, column);
+        case kColDescr: cells_[c] = op.descr; break;
+        case kColNotes: cells_[c] = op.notes; break;
+        case kColCategory: cells_[c] = Named(categories_, op, column, op.categoryId); break;
+        case kColCurrency: cells_[c] = Named(currencies_, op, column, op.currencyId); break;
+        default: made_[c] = MakeCellText(doc_, op, column); cells_[c] = made_[c];
       }
     }
+    return cells_;
+  }
+  bool HasUnshownFigure() const {
+    return IsUnshownFigure(made_[kColSum]) || IsUnshownFigure(made_[kColSumBGL]);
   }
 
  private:
@@ -51,13 +55,11 @@ class ShownTexts {
   }
 
   const CTaliroDoc& doc_;
+  RowTexts made_;
+  RowCells cells_;
   std::unordered_map<int32_t, std::string> categories_;
   std::unordered_map<int32_t, std::string> currencies_;
 };
-
-bool HasUnshownFigure(const RowTexts& texts) {
-  return IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL]);
-}
 
 }  // namespace
 
@@ -97,17 +99,16 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   if (!list) return UsageError(io, reason);
 
   OutputWriter out(io.out);
-  ShownTexts shownTexts(doc);
-  RowTexts texts;
+  ShownCells shown(doc);
   bool unshown = false;
   if (csv) {
     // The same file the desktop program exports, with every column and no totals.
     const std::span<const int> columns = AllShownColumns();
     out.Put(CsvHead(columns));
     for (size_t i = 0; i < list->shown.size(); ++i) {
-      shownTexts.Make(list->Shown(doc, i), texts);
-      unshown = unshown || HasUnshownFigure(texts);
-      AppendCsvLine(out.Text(), columns, texts);
+      const RowCells& cells = shown.Make(list->Shown(doc, i));
+      unshown = unshown || shown.HasUnshownFigure();
+      AppendCsvLine(out.Text(), columns, cells);
       out.EndRow();
     }
     out.Flush();
@@ -115,11 +116,11 @@ int RunTotals(const CommandLine& line, CliIo& io) {
     return kExitOk;
   }
   for (size_t i = 0; i < list->shown.size(); ++i) {
-    shownTexts.Make(list->Shown(doc, i), texts);
-    unshown = unshown || HasUnshownFigure(texts);
+    const RowCells& cells = shown.Make(list->Shown(doc, i));
+    unshown = unshown || shown.HasUnshownFigure();
     for (int column = kColDate; column <= kColPaid; ++column) {
       if (column != kColDate) out.Put('\t');
-      out.Cell(texts[static_cast<size_t>(column)]);
+      out.Cell(cells[static_cast<size_t>(column)]);
     }
     out.Put('\n');
     out.EndRow();

@@ -89,15 +89,21 @@ std::string CsvHead(std::span<const int> columns) {
   return out;
 }
 
-void AppendCsvLine(std::string& out, std::span<const int> columns, const RowTexts& texts) {
+void AppendCsvLine(std::string& out, std::span<const int> columns, const RowCells& cells) {
   for (size_t i = 0; i < columns.size(); ++i) {
     if (i != 0) out += ',';
     const int column = columns[i];
     if (column < 0 || column >= kOpColumnCount) continue;
-    AppendField(out, texts[static_cast<size_t>(column)], IsAmount(column),
+    AppendField(out, cells[static_cast<size_t>(column)], IsAmount(column),
                 [](std::string& to, std::string_view part) { AppendCp1251AsUtf8(to, part); });
   }
   out += "\r\n";
+}
+
+void AppendCsvLine(std::string& out, std::span<const int> columns, const RowTexts& texts) {
+  RowCells cells;
+  for (size_t c = 0; c < cells.size(); ++c) cells[c] = texts[c];
+  AppendCsvLine(out, columns, cells);
 }
 
 std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows) {
