@@ -6,11 +6,11 @@
 //   taliro-view-demo [--showcase] [--generate N] [--timing] [--measure] [file.tlr]
 //
 // --measure opens the file, shows every record ("без филтър"), sorts by the description, then
-// adds one operation and undoes it, deletes all and undoes that, and searches the descriptions
-// for "за" (about half of a generated register) keeping the rows found, deletes the rows on
-// display and undoes that, each as its command
-// does once its dialog or question was answered; it prints the time of each step, the heap in
-// use, the resident size and the peak resident size during the step (and since the start).
+// adds one operation and undoes it, deletes all and undoes that, searches the descriptions for
+// "за" (about half of a generated register) keeping the rows found, deletes the rows on display
+// and undoes that, and keeps the rows of 50 ± 25 (the amount filter), each as its command does
+// once its dialog or question was answered. It prints the time of each step, the heap in use,
+// the resident size and the peak resident size during the step (and since the start).
 //
 // --showcase chooses two categories, opens the tree and sorts by the sum, so every control
 // has content.
@@ -37,6 +37,7 @@
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "view/core/amount_filter.h"
 #include "view/core/record_actions.h"
 #include "view/core/search.h"
 #include "view/ui/operation_list_model.h"
@@ -290,6 +291,9 @@ int main(int argc, char** argv) {
     Report("delete the rows on display", Lap(timer));
     UndoAndRefresh(doc, *view);
     Report("undo of that", Lap(timer));
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    FilterShownRowsByAmount(*view, AmountFilter{50.0, 25.0, true});
+    Report("amount filter 50 ± 25", Lap(timer));
     std::cerr << "rows on display: " << view->RowCount() << "\n";
     return 0;
   }

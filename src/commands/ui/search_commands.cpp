@@ -18,13 +18,11 @@ namespace {
 
 // The totals of the rows left, from their cells as shown.
 TotalsTexts TotalsOfShownRows(const OperationListModel& model, const std::string& currencyChoice) {
-  std::vector<ShownRowAmounts> rows(static_cast<size_t>(model.rowCount()));
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const int row = static_cast<int>(r);
-    rows[r] = {model.CellText(row, kColType), model.CellText(row, kColSum),
-               model.CellText(row, kColSumBGL)};
-  }
-  return TotalsFromRows(rows, currencyChoice);
+  ShownRowTotals totals(currencyChoice);
+  for (int row = 0; row < model.rowCount(); ++row)
+    totals.Add({model.CellText(row, kColType), model.CellText(row, kColSum),
+                model.CellText(row, kColSumBGL)});
+  return totals.Texts();
 }
 
 }  // namespace

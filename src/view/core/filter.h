@@ -73,6 +73,19 @@ struct ShownRowAmounts {
 };
 TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
                            const std::string& currencyChoice);
+// The same a row at a time, for lists too long to hold every row's texts at once.
+class ShownRowTotals {
+ public:
+  explicit ShownRowTotals(const std::string& currencyChoice);
+  void Add(const ShownRowAmounts& row);
+  TotalsTexts Texts() const;
+
+ private:
+  bool oneCurrency_;
+  std::string label_;
+  double income_ = 0.0;
+  double expense_ = 0.0;
+};
 
 void SetToday(FilterState& state, const Clock& clock);
 void ResetFilter(FilterState& state, const CTaliroDoc& doc);

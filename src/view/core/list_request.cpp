@@ -177,16 +177,16 @@ std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListReque
   std::vector<bool> keep(out.shown.size());
   if (request.search) {
     const RowSearch search(*request.search);
-    std::vector<ShownRowAmounts> amounts;
+    ShownRowTotals totals(out.state.currencyChoice);
     for (size_t i = 0; i < out.shown.size(); ++i) {
       const Operation& op = out.Shown(doc, i);
       keep[i] = search.Matches(op.descr, op.notes, MakeCellText(doc, op, kColCurrency));
       if (keep[i])
-        amounts.push_back({MakeCellText(doc, op, kColType), MakeCellText(doc, op, kColSum),
-                           MakeCellText(doc, op, kColSumBGL)});
+        totals.Add({MakeCellText(doc, op, kColType), MakeCellText(doc, op, kColSum),
+                    MakeCellText(doc, op, kColSumBGL)});
     }
     Keep(out.shown, keep);
-    out.totals = TotalsFromRows(amounts, out.state.currencyChoice);
+    out.totals = totals.Texts();
   }
   // The amount filter leaves the totals as they were, as in the window.
   if (request.amount) {
