@@ -13,7 +13,7 @@ void AppendCell(std::string& out, std::string_view bytes) {
                          : c == '\n' ? "\\n"
                          : c == '\r' ? "\\r"
                          : c == '\\' ? "\\\\"
-                                      : nullptr;
+                                     : nullptr;
     if (escape == nullptr) continue;
     AppendCp1251AsUtf8(out, bytes.substr(plain, i - plain));
     out += escape;

@@ -6,8 +6,9 @@
 
 namespace taliro::cli {
 
-// A document text (Windows-1251) as UTF-8 onto the end of out, with a tab, line break or backslash inside it
-// written as "\t", "\n", "\r" or "\\", so it cannot break the line or its columns.
+// A document text (Windows-1251) as UTF-8 onto the end of out, with a tab, line break or
+// backslash inside it written as "\t", "\n", "\r" or "\\", so it cannot break the line or its
+// columns.
 void AppendCell(std::string& out, std::string_view bytes);
 
 // Whether a figure's text (an amount, a total) is the "—" of a figure that cannot be shown.
