@@ -5,8 +5,12 @@
 //
 //   taliro-view-demo [--showcase] [--generate N] [--timing] [--measure] [file.tlr]
 //
-// --measure opens the file, shows every record ("без филтър"), sorts by the description and
-// ends, printing the time of each step, the heap in use and the process's peak resident size.
+// --measure opens the file, shows every record ("без филтър"), sorts by the description, then
+// adds one operation and undoes it, deletes all and undoes that, searches the descriptions for
+// "за" (about half of a generated register) keeping the rows found, deletes the rows on display
+// and undoes that, and keeps the rows of 50 ± 25 (the amount filter), each as its command does
+// once its dialog or question was answered. It prints the time of each step, the heap in use,
+// the resident size and the peak resident size during the step (and since the start).
 //
 // --showcase chooses two categories, opens the tree and sorts by the sum, so every control
 // has content.
@@ -16,6 +20,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <clocale>
 #include <fstream>
 #include <iostream>
@@ -24,6 +29,7 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/search_commands.h"
 #include "commands/ui/view_commands.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
@@ -31,6 +37,10 @@
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "view/core/amount_filter.h"
+#include "view/core/record_actions.h"
+#include "view/core/search.h"
+#include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_text.h"
@@ -150,9 +160,35 @@ double HeapMB() {
   return static_cast<double>(m.uordblks + m.hblkhd) / 1e6;
 }
 
-void Report(const char* step, qint64 ms) {
+double highestPeakMB = 0.0;
+
+// The kernel's peak resident size starts again from the present size.
+void RestartPeak() {
+  highestPeakMB = std::max(highestPeakMB, StatusMB("VmHWM"));
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void Report(const char* step, double ms) {
+  const double peak = StatusMB("VmHWM");
+  highestPeakMB = std::max(highestPeakMB, peak);
   std::cerr << step << ": " << ms << " ms, heap " << HeapMB() << " MB, resident "
-            << StatusMB("VmRSS") << " MB, peak " << StatusMB("VmHWM") << " MB\n";
+            << StatusMB("VmRSS") << " MB, peak " << peak << " MB (since the start " << highestPeakMB
+            << " MB)\n";
+  RestartPeak();
+}
+
+// Milliseconds since the last lap, to a microsecond.
+double Lap(QElapsedTimer& timer) {
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  timer.restart();
+  return ms;
+}
+
+// What the undo command does after the step went back.
+void UndoAndRefresh(CTaliroDoc& doc, CTaliroView& view) {
+  if (!doc.Undo()) std::cerr << "nothing to undo\n";
+  view.RebuildCategoryTree();
+  view.RefreshList();
 }
 
 }  // namespace
@@ -188,7 +224,7 @@ int main(int argc, char** argv) {
   QtPrompter prompter;
   QElapsedTimer timer;
   timer.start();
-  if (measure) Report("started", 0);
+  if (measure) Report("started", 0.0);
   if (!path.isEmpty()) {
     FixedAnswer convert(true);
     ReadResult read = ReadDocumentFile(Utf8FromQString(path), convert);
@@ -197,7 +233,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     doc.Load(std::move(read.data));
-    if (measure) Report("opened", timer.restart());
+    if (measure) Report("opened", Lap(timer));
   } else {
     const DateTime today = clock.Now();
     doc.Load(generate > 0 ? GeneratedRegister(today, generate) : SampleRegister(today));
@@ -216,13 +252,48 @@ int main(int argc, char** argv) {
   timer.restart();
   view->OnInitialUpdate();
   if (measure) {
-    Report("initial update", timer.restart());
+    Report("initial update", Lap(timer));
     view->OnResetFilter();
-    Report("refresh of every record", timer.restart());
+    Report("refresh of every record", Lap(timer));
     view->List().OnHeaderClicked(kColDescr);
-    Report("header click on the description", timer.restart());
+    Report("header click on the description", Lap(timer));
     view->List().grab();
-    Report("painted", timer.restart());
+    Report("painted", Lap(timer));
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    timer.restart();
+    // As the editor's "съхрани" and the refresh after it.
+    doc.AddOperation(doc.GetClock().Now(), Cp("Проба"), kExpense, 0, 1.0, kBaseCurrencyId, 1.0, "",
+                     kPaid, 0);
+    view->RefreshList();
+    Report("add one operation", Lap(timer));
+    UndoAndRefresh(doc, *view);
+    Report("undo of the add", Lap(timer));
+    doc.DeleteAllOperations();
+    view->RefreshList();
+    Report("delete all", Lap(timer));
+    UndoAndRefresh(doc, *view);
+    Report("undo of delete all", Lap(timer));
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    SearchOptions search;
+    search.query = Cp("за");
+    search.inCurrency = false;
+    search.inNotes = false;
+    timer.restart();
+    SearchShownRows(*view, search);
+    Report("search keeping the rows found", Lap(timer));
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    // "Изтрий показаните": the rows the search left.
+    std::vector<int32_t> shown;
+    shown.reserve(static_cast<size_t>(view->RowCount()));
+    for (int r = 0; r < view->RowCount(); ++r) shown.push_back(view->ListModel().RecordId(r));
+    DeleteRecords(doc, shown);
+    view->RefreshList();
+    Report("delete the rows on display", Lap(timer));
+    UndoAndRefresh(doc, *view);
+    Report("undo of that", Lap(timer));
+    std::cerr << "rows on display: " << view->RowCount() << "\n";
+    FilterShownRowsByAmount(*view, AmountFilter{50.0, 25.0, true});
+    Report("amount filter 50 ± 25", Lap(timer));
     std::cerr << "rows on display: " << view->RowCount() << "\n";
     return 0;
   }

@@ -138,19 +138,15 @@ struct ReportRequest {
 // The rows left on display, their texts made when a page needs them.
 class ResultRows final : public ReportRows {
  public:
-  ResultRows(const CTaliroDoc& doc, const std::vector<Operation>& rows,
-             const std::vector<uint32_t>& shown, const ValueUnit& unit)
-      : doc_(doc), rows_(rows), shown_(shown), unit_(unit) {}
-  size_t Count() const override { return shown_.size(); }
+  ResultRows(const CTaliroDoc& doc, const ListOutcome& list) : doc_(doc), list_(list) {}
+  size_t Count() const override { return list_.shown.size(); }
   RowTexts Row(size_t index) const override {
-    return MakeRowTexts(doc_, rows_[shown_[index]], unit_);
+    return MakeRowTexts(doc_, list_.Shown(doc_, index), list_.result.unit);
   }
 
  private:
   const CTaliroDoc& doc_;
-  const std::vector<Operation>& rows_;
-  const std::vector<uint32_t>& shown_;
-  ValueUnit unit_;
+  const ListOutcome& list_;
 };
 
 const char* TypeChoiceText(int typeChoice) {
@@ -195,7 +191,7 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
   const FilterState& state = list->state;
   const TotalsTexts& totals = list->totals;
   const ValueUnit& unit = list->result.unit;
-  const ResultRows rows(doc, list->result.rows, list->shown, unit);
+  const ResultRows rows(doc, *list);
 
   ReportHeading heading{TypeChoiceText(state.typeChoice),
                         state.dateFrom,

@@ -1,22 +1,25 @@
 #include "cli/cell_output.h"
 
-#include <ostream>
-
 #include "model/amounts.h"
 #include "model/cp1251.h"
 
 namespace taliro::cli {
 
-void WriteCell(std::ostream& out, const std::string& bytes) {
-  for (const char c : Cp1251ToUtf8(bytes)) {
-    switch (c) {
-      case '\t': out << "\\t"; break;
-      case '\n': out << "\\n"; break;
-      case '\r': out << "\\r"; break;
-      case '\\': out << "\\\\"; break;
-      default: out << c;
-    }
+void AppendCell(std::string& out, std::string_view bytes) {
+  size_t plain = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    const char* escape = c == '\t'   ? "\\t"
+                         : c == '\n' ? "\\n"
+                         : c == '\r' ? "\\r"
+                         : c == '\\' ? "\\\\"
+                                     : nullptr;
+    if (escape == nullptr) continue;
+    AppendCp1251AsUtf8(out, bytes.substr(plain, i - plain));
+    out += escape;
+    plain = i + 1;
   }
+  AppendCp1251AsUtf8(out, bytes.substr(plain));
 }
 
 bool IsUnshownFigure(const std::string& bytes) { return bytes.starts_with(UnshownAmountText()); }

@@ -1,9 +1,8 @@
 // taliro-cli currencies FILE: the currency desk's rows in the order the desk shows them.
-#include <ostream>
-
 #include "cli/cell_output.h"
 #include "cli/command.h"
 #include "cli/open_for_command.h"
+#include "cli/output_writer.h"
 #include "editors/core/currency_desk.h"
 #include "view/core/list_request.h"
 
@@ -23,15 +22,18 @@ int RunCurrencies(const CommandLine& line, CliIo& io) {
   for (const GivenOption& o : line.options) inEuro = inEuro || o.name == kInEuroOption;
   const ValueUnit unit = inEuro ? ValueUnit::Euro(*opened.doc) : ValueUnit();
   bool unshown = false;
+  OutputWriter out(io.out);
   for (const CurrencyDeskRow& row : SortedDeskRows(*opened.doc, unit)) {
     for (int column = kDeskColCode; column < kDeskColumnCount; ++column) {
-      if (column != kDeskColCode) io.out << '\t';
+      if (column != kDeskColCode) out.Put('\t');
       const std::string& text = row.texts[static_cast<size_t>(column)];
       unshown = unshown || (column != kDeskColCode && IsUnshownFigure(text));
-      WriteCell(io.out, text);
+      out.Cell(text);
     }
-    io.out << '\n';
+    out.Put('\n');
+    out.EndRow();
   }
+  out.Flush();
   if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
   return kExitOk;
 }

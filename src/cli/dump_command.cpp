@@ -1,72 +1,189 @@
-// taliro-cli dump FILE: the whole document as JSON, fields in file order.
+// taliro-cli dump FILE: the whole document as JSON, fields in file order, written record by
+// record (a million records would otherwise be a tree of a few gigabytes first).
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <ostream>
+#include <string>
+#include <string_view>
 
 #include "cli/command.h"
 #include "cli/open_for_command.h"
+#include "cli/output_writer.h"
 #include "model/cp1251.h"
 
 namespace taliro::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Laid out as a JSON library's dump with an indent of two, whose number forms it also uses.
+class JsonOut {
+ public:
+  explicit JsonOut(OutputWriter& out) : out_(out), text_(out.Text()) {}
 
-// JSON has no place for the non-finite values a file may hold.
-Json Float(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  return value;
-}
+  // Opens an object or an array; the first member follows without a comma.
+  void Open(char bracket) {
+    text_ += bracket;
+    ++depth_;
+    first_ = true;
+  }
+  // Closes it; one that got nothing is "{}" or "[]".
+  void Close(char bracket) {
+    --depth_;
+    if (!first_) {
+      text_ += '\n';
+      Indent();
+    }
+    text_ += bracket;
+    first_ = false;
+    out_.EndRow();
+  }
+  // The next member of an object, its value to follow.
+  void Key(std::string_view name) {
+    Item();
+    text_ += '"';
+    text_ += name;
+    text_ += "\": ";
+  }
+  // The next element of an array.
+  void Item() {
+    if (!first_) text_ += ',';
+    text_ += '\n';
+    Indent();
+    first_ = false;
+  }
 
-Json Text(const std::string& bytes) { return Cp1251ToUtf8(bytes); }
+  void Int(int64_t value) { text_ += std::to_string(value); }
+  // JSON has no place for the non-finite values a file may hold.
+  void Float(double value) {
+    if (std::isnan(value))
+      text_ += "\"nan\"";
+    else if (std::isinf(value))
+      text_ += value > 0 ? "\"inf\"" : "\"-inf\"";
+    else
+      text_ += nlohmann::json(value).dump();
+  }
+  void Null() { text_ += "null"; }
+  // A document text (Windows-1251) as a JSON string.
+  void Text(std::string_view bytes) {
+    utf8_.clear();
+    AppendCp1251AsUtf8(utf8_, bytes);
+    text_ += '"';
+    for (const char c : utf8_) {
+      switch (c) {
+        case '"': text_ += "\\\""; break;
+        case '\\': text_ += "\\\\"; break;
+        case '\b': text_ += "\\b"; break;
+        case '\f': text_ += "\\f"; break;
+        case '\n': text_ += "\\n"; break;
+        case '\r': text_ += "\\r"; break;
+        case '\t': text_ += "\\t"; break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            text_ += escaped;
+          } else {
+            text_ += c;
+          }
+      }
+    }
+    text_ += '"';
+  }
+  void Date(const DateTime& date) {
+    Open('{');
+    Key("status");
+    Int(date.Status());
+    Key("value");
+    Float(date.Value());
+    Close('}');
+  }
 
-Json Date(const DateTime& date) {
-  Json j;
-  j["status"] = date.Status();
-  j["value"] = Float(date.Value());
-  return j;
-}
+ private:
+  void Indent() { text_.append(static_cast<size_t>(2 * depth_), ' '); }
 
-Json DocumentJson(const OpenedDocument& opened) {
+  OutputWriter& out_;
+  std::string& text_;
+  std::string utf8_;
+  int depth_ = 0;
+  bool first_ = true;
+};
+
+void WriteDocument(const OpenedDocument& opened, JsonOut& j) {
   const CTaliroDoc& doc = *opened.doc;
-  Json j;
-  j["version"] = std::isnan(opened.version) ? Json(nullptr) : Float(opened.version);
-  j["password"] = Text(doc.Password());
-  j["lastCurrencyId"] = doc.LastCurrencyId();
-  j["lastCategoryId"] = doc.LastCategoryId();
-  j["lastOperationId"] = doc.LastOperationId();
-  j["lastMasterOpId"] = doc.LastMasterOpId();
-  Json& currencies = j["currencies"] = Json::array();
+  j.Open('{');
+  j.Key("version");
+  if (std::isnan(opened.version))
+    j.Null();
+  else
+    j.Float(opened.version);
+  j.Key("password");
+  j.Text(doc.Password());
+  j.Key("lastCurrencyId");
+  j.Int(doc.LastCurrencyId());
+  j.Key("lastCategoryId");
+  j.Int(doc.LastCategoryId());
+  j.Key("lastOperationId");
+  j.Int(doc.LastOperationId());
+  j.Key("lastMasterOpId");
+  j.Int(doc.LastMasterOpId());
+  j.Key("currencies");
+  j.Open('[');
   for (const Currency& c : doc.Currencies()) {
-    Json& item = currencies.emplace_back();
-    item["id"] = c.id;
-    item["name"] = Text(c.name);
+    j.Item();
+    j.Open('{');
+    j.Key("id");
+    j.Int(c.id);
+    j.Key("name");
+    j.Text(c.name);
+    j.Close('}');
   }
-  Json& categories = j["categories"] = Json::array();
+  j.Close(']');
+  j.Key("categories");
+  j.Open('[');
   for (const Category& c : doc.Categories()) {
-    Json& item = categories.emplace_back();
-    item["id"] = c.id;
-    item["name"] = Text(c.name);
-    item["parentId"] = c.parentId;
+    j.Item();
+    j.Open('{');
+    j.Key("id");
+    j.Int(c.id);
+    j.Key("name");
+    j.Text(c.name);
+    j.Key("parentId");
+    j.Int(c.parentId);
+    j.Close('}');
   }
-  Json& operations = j["operations"] = Json::array();
+  j.Close(']');
+  j.Key("operations");
+  j.Open('[');
   for (const Operation& op : doc.Operations()) {
-    Json& item = operations.emplace_back();
-    item["id"] = op.id;
-    item["date"] = Date(op.date);
-    item["descr"] = Text(op.descr);
-    item["type"] = op.type;
-    item["categoryId"] = op.categoryId;
-    item["sum"] = Float(op.sum);
-    item["currencyId"] = op.currencyId;
-    item["sumBGL"] = Float(op.sumBGL);
-    item["notes"] = Text(op.notes);
-    item["lastModified"] = Date(op.lastModified);
-    item["paid"] = op.paid;
-    item["masterOpId"] = op.masterOpId;
+    j.Item();
+    j.Open('{');
+    j.Key("id");
+    j.Int(op.id);
+    j.Key("date");
+    j.Date(op.date);
+    j.Key("descr");
+    j.Text(op.descr);
+    j.Key("type");
+    j.Int(op.type);
+    j.Key("categoryId");
+    j.Int(op.categoryId);
+    j.Key("sum");
+    j.Float(op.sum);
+    j.Key("currencyId");
+    j.Int(op.currencyId);
+    j.Key("sumBGL");
+    j.Float(op.sumBGL);
+    j.Key("notes");
+    j.Text(op.notes);
+    j.Key("lastModified");
+    j.Date(op.lastModified);
+    j.Key("paid");
+    j.Int(op.paid);
+    j.Key("masterOpId");
+    j.Int(op.masterOpId);
+    j.Close('}');
   }
-  return j;
+  j.Close(']');
+  j.Close('}');
 }
 
 }  // namespace
@@ -75,7 +192,11 @@ int RunDump(const CommandLine& line, CliIo& io) {
   OpenedDocument opened;
   const int code = OpenForCommand(line.operands[0], line, io, Access::Records, opened);
   if (code != kExitOk) return code;
-  io.out << DocumentJson(opened).dump(2) << '\n';
+  OutputWriter out(io.out);
+  JsonOut json(out);
+  WriteDocument(opened, json);
+  out.Put('\n');
+  out.Flush();
   return kExitOk;
 }
 

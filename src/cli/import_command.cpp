@@ -74,7 +74,8 @@ int RunImport(const CommandLine& line, CliIo& io) {
     }
   }
 
-  const ImportResult result = MergeImportedRecords(*dest.doc, source.data, skip, nullptr);
+  const ImportResult result =
+      MergeImportedRecords(*dest.doc, std::move(source.data), skip, nullptr);
   if (dest.doc->IsModified()) {
     code = WriteDocumentBack(destPath, *dest.doc, io);
     if (code != kExitOk) return code;

@@ -2,14 +2,15 @@
 // its three totals, narrowed by the list tools (search, amount filter) when asked; with --csv the
 // rows alone, as the list's CSV export writes them. Whatever is not given is what "без филтър"
 // sets: the whole document.
-#include <algorithm>
-#include <iterator>
 #include <optional>
-#include <ostream>
+#include <span>
+#include <string>
+#include <unordered_map>
 
 #include "cli/cell_output.h"
 #include "cli/command.h"
 #include "cli/open_for_command.h"
+#include "cli/output_writer.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "view/core/filter.h"
@@ -21,17 +22,44 @@ namespace {
 
 constexpr const char* kCsvOption = "--csv";
 
-class ShownRows final : public CsvRowSource {
+// The cells both outputs show, one row at a time: the record's own texts read where they lie,
+// the category's and the currency's (which depend on the id alone) made once per id, the rest
+// made into the same strings row after row.
+class ShownCells {
  public:
-  ShownRows(const CTaliroDoc& doc, const ListOutcome& list) : doc_(doc), list_(list) {}
-  size_t Count() const override { return list_.shown.size(); }
-  RowTexts Row(size_t index) const override {
-    return MakeRowTexts(doc_, list_.result.rows[list_.shown[index]], list_.result.unit);
+  ShownCells(const CTaliroDoc& doc, const ValueUnit& unit) : doc_(doc), unit_(unit) {}
+
+  const RowCells& Make(const Operation& op) {
+    for (int column = kColDate; column <= kColPaid; ++column) {
+      const auto c = static_cast<size_t>(column);
+      switch (column) {
+        case kColDescr: cells_[c] = op.descr; break;
+        case kColNotes: cells_[c] = op.notes; break;
+        case kColCategory: cells_[c] = Named(categories_, op, column, op.categoryId); break;
+        case kColCurrency: cells_[c] = Named(currencies_, op, column, op.currencyId); break;
+        default: made_[c] = MakeCellText(doc_, op, column, unit_); cells_[c] = made_[c];
+      }
+    }
+    return cells_;
+  }
+  bool HasUnshownFigure() const {
+    return IsUnshownFigure(made_[kColSum]) || IsUnshownFigure(made_[kColSumBGL]);
   }
 
  private:
+  const std::string& Named(std::unordered_map<int32_t, std::string>& made, const Operation& op,
+                           int column, int32_t id) {
+    const auto [it, added] = made.try_emplace(id);
+    if (added) it->second = MakeCellText(doc_, op, column);
+    return it->second;
+  }
+
   const CTaliroDoc& doc_;
-  const ListOutcome& list_;
+  const ValueUnit& unit_;
+  RowTexts made_;
+  RowCells cells_;
+  std::unordered_map<int32_t, std::string> categories_;
+  std::unordered_map<int32_t, std::string> currencies_;
 };
 
 }  // namespace
@@ -76,35 +104,44 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   const std::optional<ListOutcome> list = RunListRequest(doc, request, reason);
   if (!list) return UsageError(io, reason);
 
+  OutputWriter out(io.out);
+  ShownCells shown(doc, list->result.unit);
+  bool unshown = false;
   if (csv) {
     // The same file the desktop program exports, with every column and no totals.
-    const ShownRows rows(doc, *list);
-    io.out << ListCsv(AllShownColumns(), rows, list->result.unit);
-    for (size_t r = 0; r < rows.Count(); ++r) {
-      const RowTexts texts = rows.Row(r);
-      if (IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL])) {
-        Complain(io, UnshownFiguresNote(line.operands[0]));
-        break;
-      }
+    const std::span<const int> columns = AllShownColumns();
+    out.Put(CsvHead(columns, list->result.unit));
+    for (size_t i = 0; i < list->shown.size(); ++i) {
+      const RowCells& cells = shown.Make(list->Shown(doc, i));
+      unshown = unshown || shown.HasUnshownFigure();
+      AppendCsvLine(out.Text(), columns, cells);
+      out.EndRow();
     }
+    out.Flush();
+    if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
     return kExitOk;
   }
-  bool unshown = false;
-  for (const uint32_t r : list->shown) {
-    const RowTexts texts = MakeRowTexts(doc, list->result.rows[r], list->result.unit);
-    unshown = unshown || IsUnshownFigure(texts[kColSum]) || IsUnshownFigure(texts[kColSumBGL]);
+  for (size_t i = 0; i < list->shown.size(); ++i) {
+    const RowCells& cells = shown.Make(list->Shown(doc, i));
+    unshown = unshown || shown.HasUnshownFigure();
     for (int column = kColDate; column <= kColPaid; ++column) {
-      if (column != kColDate) io.out << '\t';
-      WriteCell(io.out, texts[column]);
+      if (column != kColDate) out.Put('\t');
+      out.Cell(cells[static_cast<size_t>(column)]);
     }
-    io.out << '\n';
+    out.Put('\n');
+    out.EndRow();
   }
   const TotalsTexts& totals = list->totals;
   for (const std::string* text : {&totals.incomeText, &totals.expenseText, &totals.balanceText})
     unshown = unshown || IsUnshownFigure(*text);
-  io.out << "приходи:\t" << Cp1251ToUtf8(totals.incomeText) << '\n'
-         << "разходи:\t" << Cp1251ToUtf8(totals.expenseText) << '\n'
-         << "баланс:\t" << Cp1251ToUtf8(totals.balanceText) << '\n';
+  out.Put("приходи:\t");
+  AppendCp1251AsUtf8(out.Text(), totals.incomeText);
+  out.Put("\nразходи:\t");
+  AppendCp1251AsUtf8(out.Text(), totals.expenseText);
+  out.Put("\nбаланс:\t");
+  AppendCp1251AsUtf8(out.Text(), totals.balanceText);
+  out.Put('\n');
+  out.Flush();
   if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
   return kExitOk;
 }

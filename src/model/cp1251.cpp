@@ -1,6 +1,7 @@
 #include "model/cp1251.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
@@ -88,8 +89,46 @@ std::optional<unsigned char> CodePointToCp1251(char32_t codePoint) {
 std::string Cp1251ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (const char c : bytes) AppendUtf8(out, Cp1251ToCodePoint(static_cast<unsigned char>(c)));
+  AppendCp1251AsUtf8(out, bytes);
   return out;
+}
+
+void AppendCp1251AsUtf8(std::string& out, std::string_view bytes) {
+  // The upper half's forms made once: this runs for every cell of every printed row.
+  struct Form {
+    char bytes[3];
+    uint8_t size;
+  };
+  static const std::array<Form, 128> forms = [] {
+    std::array<Form, 128> all{};
+    for (size_t i = 0; i < all.size(); ++i) {
+      std::string form;
+      AppendUtf8(form, kHigh[i]);
+      form.copy(all[i].bytes, form.size());
+      all[i].size = static_cast<uint8_t>(form.size());
+    }
+    return all;
+  }();
+  // In pieces through a buffer on the stack: no growing and no filling of the string.
+  char buf[3 * 128];
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, 128);
+    bytes.remove_prefix(piece.size());
+    char* p = buf;
+    for (const char c : piece) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x80) {
+        *p++ = c;
+        continue;
+      }
+      const Form& form = forms[b - 0x80];
+      p[0] = form.bytes[0];
+      p[1] = form.bytes[1];
+      p[2] = form.bytes[2];
+      p += form.size;
+    }
+    out.append(buf, static_cast<size_t>(p - buf));
+  }
 }
 
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8, size_t* firstBad) {

@@ -15,6 +15,8 @@ char32_t Cp1251ToCodePoint(unsigned char byte);
 std::optional<unsigned char> CodePointToCp1251(char32_t codePoint);
 
 std::string Cp1251ToUtf8(std::string_view bytes);
+// The same onto the end of out, for output made row by row into one buffer.
+void AppendCp1251AsUtf8(std::string& out, std::string_view bytes);
 
 // Nothing when the text is not valid UTF-8 or holds a character the code page lacks;
 // firstBad (when given) receives the index of the first offending code point.

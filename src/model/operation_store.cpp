@@ -170,6 +170,10 @@ void OperationStore::Append(Operation op) {
   const auto slot = static_cast<uint32_t>(records_.size());
   if (idIndexValid_ && !idIndex_.emplace(op.id, slot).second) idsRepeat_ = true;
   if (dupIndexValid_) dupIndex_.emplace(DuplicateKey(op), slot);
+  // Grown by an eighth, not doubled: adding one record to a large register must not hold the
+  // room of as many again.
+  if (records_.size() == records_.capacity())
+    records_.reserve(records_.size() + std::max<size_t>(1024, records_.size() / 8));
   records_.push_back(std::move(op));
   if (!dead_.empty()) dead_.push_back(false);
 }
@@ -214,7 +218,8 @@ bool OperationStore::Remove(int32_t id) {
   const uint64_t places = placesCount_;
   Changing();
   if (placesCount_ != places) slot = SlotOf(id);
-  if (listener_ != nullptr) listener_->Removing(*slot, records_[*slot], false);
+  // The hole is never read again but for its id: the record's texts may go to the listener.
+  if (listener_ != nullptr) listener_->Removing(*slot, records_[*slot], true);
   EraseSlot(*slot);
   return true;
 }
@@ -241,12 +246,13 @@ void OperationStore::EraseSlot(size_t slot) {
 void OperationStore::RemoveAll() {
   Changing();
   Compact();
-  if (listener_ != nullptr) {
+  if (listener_ != nullptr && !listener_->TakingAll(records_)) {
     listener_->RemovingAll(records_.size());
     for (size_t slot = 0; slot < records_.size(); ++slot)
       listener_->Removing(slot, records_[slot], true);
   }
   records_.clear();
+  records_.shrink_to_fit();  // the room of a million records is not kept for the next ones
   ++placesCount_;
   dead_.clear();
   deadCount_ = 0;
@@ -279,7 +285,7 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
   if (!step.touchesOperations) return true;
   std::vector<Operation>& ops = records_;
   const size_t before = step.countBefore;
-  const size_t after = before - step.removed.size() + step.appended;
+  const size_t after = before - step.removed.size() - step.removedWhole + step.appended;
   if (deadCount_ != 0 || ops.size() != (back ? after : before)) return false;
 
   if (back) {
@@ -288,6 +294,7 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
     step.appendedRecords.assign(std::make_move_iterator(firstAppended),
                                 std::make_move_iterator(ops.end()));
     ops.erase(firstAppended, ops.end());
+    if (step.removedWhole != 0) ops.swap(step.removedAll);  // nothing else was left
     // The removed ones go back to their places, in one pass from the end.
     size_t read = ops.size();
     ops.resize(before);
@@ -304,7 +311,9 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
     for (auto& [place, value] : step.rewritten) std::swap(ops[place], value);
   } else {
     for (auto& [place, value] : step.rewritten) std::swap(ops[place], value);
-    if (!step.removed.empty()) {
+    if (step.removedWhole != 0) {
+      step.removedAll.swap(ops);
+    } else if (!step.removed.empty()) {
       size_t write = step.removed.front().first;
       auto next = step.removed.begin();
       for (size_t read = write; read < ops.size(); ++read) {

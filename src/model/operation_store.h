@@ -26,7 +26,12 @@ class OperationChanges {
   // First thing of every change; the listener may close the holes here.
   virtual void Changing(OperationStore& store) = 0;
   virtual void Appending(const Operation& record) = 0;
-  // Before every record goes at once (then Removing for each slot).
+  // Every record goes at once: the listener may take the whole list (true; records is left
+  // empty), or it is told RemovingAll and then Removing for each slot.
+  virtual bool TakingAll(std::vector<Operation>& records) {
+    (void)records;
+    return false;
+  }
   virtual void RemovingAll(size_t count) = 0;
   // The record at this slot is about to go; with take the listener may move it out.
   virtual void Removing(size_t slot, Operation& record, bool take) = 0;
@@ -136,6 +141,10 @@ class OperationStore {
 
   // --- changes; each one tells the listener first
   void Append(Operation record);
+  // Room for more records; nothing changes that a caller sees.
+  void Reserve(size_t more) {
+    if (records_.capacity() - records_.size() < more) records_.reserve(records_.size() + more);
+  }
   // Every field of the record with values.id; false when there is none.
   bool Rewrite(Operation values);
   bool MarkPaid(int32_t id, DateTime now);

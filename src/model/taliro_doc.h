@@ -136,6 +136,8 @@ class CTaliroDoc {
   // Sets the last-modified time of the record the last AddOperation appended (the import
   // keeps the imported time).
   void SetLastAddedModified(DateTime lastModified);
+  // Room for this many more records, so that adding them moves the list at most once.
+  void ReserveOperations(size_t more) { store_.Reserve(more); }
   int32_t NewMasterOpId() { return ++data_.lastMasterOpId; }
   int32_t GetOperationCount() const { return static_cast<int32_t>(store_.Count()); }
   DateTime GetEarliestDate() const;

@@ -11,19 +11,44 @@
 
 namespace taliro {
 
+namespace {
+
+// printf's "%d", or "%02d" with two: these run for every row of a list or a report.
+void AppendNumber(std::string& out, int value, bool twoDigits = false) {
+  if (twoDigits && value >= 0 && value < 10) out += '0';
+  char buf[16];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, result.ptr);
+}
+
+}  // namespace
+
 std::string FormatDate(const DateTime& date) {
   const CivilTime c = date.Civil();
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%d", c.day, c.month, c.year);
-  return buf;
+  std::string text;
+  AppendNumber(text, c.day, true);
+  text += '-';
+  AppendNumber(text, c.month, true);
+  text += '-';
+  AppendNumber(text, c.year);
+  return text;
 }
 
 std::string LastModifiedText(const Operation& op) {
   const CivilTime c = op.lastModified.Civil();
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%d-%d-%d %d:%d:%d", c.day, c.month, c.year, c.hour, c.minute,
-                c.second);
-  return buf;
+  std::string text;
+  text.reserve(20);
+  for (const int part : {c.day, c.month, c.year}) {
+    AppendNumber(text, part);
+    text += '-';
+  }
+  text.back() = ' ';
+  for (const int part : {c.hour, c.minute, c.second}) {
+    AppendNumber(text, part);
+    text += ':';
+  }
+  text.pop_back();
+  return text;
 }
 
 const std::string& IncomeLetter() {

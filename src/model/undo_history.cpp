@@ -52,6 +52,19 @@ void StepRecorder::Remove(size_t place, Operation record) {
   holes_.push_back(place);
 }
 
+bool StepRecorder::TakeAll(std::vector<Operation>& records) {
+  if (records.empty() || !step_.removed.empty() || step_.removedWhole != 0 || !rewritten_.empty() ||
+      appendedTotal_ != 0 || !gaps_.empty() || !holes_.empty() || previousSlots_ != records.size())
+    return false;
+  step_.changes |= HistoryStep::kRemove;
+  for (const Operation& record : records) step_.bytes += RecordBytes(record);
+  step_.removedWhole = records.size();
+  step_.removedAll = std::move(records);
+  records.clear();
+  previousSlots_ = 0;  // later appends start at slot 0
+  return true;
+}
+
 void StepRecorder::Rewrite(size_t place, const Operation& record, bool markPaid) {
   step_.changes |= markPaid ? HistoryStep::kMarkPaid : HistoryStep::kRewrite;
   if (rewritten_.emplace(place, record).second) step_.bytes += RecordBytes(record);
@@ -78,7 +91,7 @@ void StepRecorder::Compacted() {
   shifted_.resize(gaps_.size());
   for (size_t j = 0; j < gaps_.size(); ++j) shifted_[j] = gaps_[j] - j;
   // Every hole is gone: what was there before the step now takes one slot per record left.
-  previousSlots_ = step_.countBefore - gaps_.size();
+  previousSlots_ = step_.countBefore - gaps_.size() - step_.removedWhole;
 }
 
 void StepRecorder::Category(ListEdit<taliro::Category> edit) {

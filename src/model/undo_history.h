@@ -60,6 +60,10 @@ struct HistoryStep {
   // Place in the list before the step, and the record; sorted by place. Hold the records
   // before the step while the step is done, and the same slots sit empty while it is undone.
   std::vector<std::pair<size_t, Operation>> removed;
+  // A step that began by removing every record holds the whole list instead, moved as it was
+  // (the same sides as removed): removedWhole records, none of them in removed.
+  std::vector<Operation> removedAll;
+  size_t removedWhole = 0;
   // Place in the list before the step, and the value on the other side of the step: the
   // former one while done, the later one while undone. Sorted by place.
   std::vector<std::pair<size_t, Operation>> rewritten;
@@ -108,6 +112,9 @@ class StepRecorder {
   // The record at this place is removed: its value before the step, moved in.
   void Remove(size_t place, Operation record);
   void RemoveAppended() { ++appendedRemoved_; }
+  // Every record of the list at once, taken whole; false (nothing taken) unless nothing of the
+  // list changed yet in this step.
+  bool TakeAll(std::vector<Operation>& records);
   // Before removing this many more (every record at once).
   void ReserveRemovals(size_t more) {
     step_.removed.reserve(step_.removed.size() + more);

@@ -42,6 +42,7 @@ class UndoRecorder final : public OperationChanges, public CatalogueChanges {
   // --- OperationChanges
   void Changing(OperationStore& store) override;
   void Appending(const Operation& record) override { step_.Append(record); }
+  bool TakingAll(std::vector<Operation>& records) override { return step_.TakeAll(records); }
   void RemovingAll(size_t count) override { step_.ReserveRemovals(count); }
   void Removing(size_t slot, Operation& record, bool take) override;
   void Rewriting(size_t slot, const Operation& record, bool markPaid) override;

@@ -305,7 +305,7 @@ class Parser {
                           {Item::MasterOpId, 4}};
     const size_t tailFields = 1 + (hasPaid ? 1 : 0) + (hasMaster ? 1 : 0);
     const size_t tailSize = kDateSize + 4 * (tailFields - 1);
-    Reserve(d.operations, operationCount, kOperationBaseSize + tailSize - kDateSize);
+    Reserve(d.operations, operationCount, kOperationBaseSize + tailSize - kDateSize, true);
     for (int32_t i = 0; i < operationCount; ++i) {
       const Where w{Item::Id, Record::Operation, i, operationCount};
       if (!in_.Need(4 + kDateSize)) return MissingIn(kStart, w);
@@ -340,12 +340,14 @@ class Parser {
     return w;
   }
 
-  // Never more than the bytes left can hold: a damaged count must not cost memory.
+  // Never more than the bytes left can hold: a damaged count must not cost memory. Room for
+  // a few more records is kept, so that adding one to a large register does not move them all.
   template <typename T>
-  void Reserve(std::vector<T>& list, int32_t count, size_t minRecordSize) {
+  void Reserve(std::vector<T>& list, int32_t count, size_t minRecordSize, bool roomToAdd = false) {
     if (count <= 0) return;
     const uint64_t fit = in_.Left() / minRecordSize;
-    list.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(count), fit)));
+    const auto n = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(count), fit));
+    list.reserve(roomToAdd ? n + std::max<size_t>(64, n / 128) : n);
   }
 
   bool ReadString(std::string& out, const Where& w) {

@@ -79,20 +79,19 @@ bool IsDuplicateOnceMapped(const CTaliroDoc& doc, const DocumentData& imported,
   return doc.IsDuplicate(renumbered);
 }
 
-}  // namespace
-
-ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
-                                  bool skipDuplicates, Prompter* prompter) {
+// taken: imported's own list, whose texts may be moved out; null to copy them.
+ImportResult Merge(CTaliroDoc& doc, const DocumentData& imported, bool skipDuplicates,
+                   Prompter* prompter, std::vector<Operation>* taken) {
   ImportResult result;
   // Decided on the document as it was: nothing has been added yet.
-  std::vector<const Operation*> kept;
+  std::vector<size_t> kept;
   kept.reserve(imported.operations.size());
-  for (const Operation& op : imported.operations) {
-    if (skipDuplicates && IsDuplicateOnceMapped(doc, imported, op)) {
+  for (size_t i = 0; i < imported.operations.size(); ++i) {
+    if (skipDuplicates && IsDuplicateOnceMapped(doc, imported, imported.operations[i])) {
       ++result.skipped;
       continue;
     }
-    kept.push_back(&op);
+    kept.push_back(i);
   }
 
   // One save at the end instead of one per record when auto-save is on.
@@ -107,17 +106,34 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
     if (prompter) prompter->Show(ImportMismatchMessage());
   }
 
-  for (const Operation* op : kept) {
+  doc.ReserveOperations(kept.size());
+  for (const size_t i : kept) {
+    const Operation* op = &imported.operations[i];
     const Currency* currency = ImportedCurrency(imported, op->currencyId);
     const int32_t currencyId = currency ? doc.GetCurrencyId(currency->name) : op->currencyId;
     const int32_t categoryId = result.treesMatch ? op->categoryId : importCategoryId;
-    doc.AddOperation(op->date, op->descr, op->type, categoryId, op->sum, currencyId, op->sumBGL,
-                     op->notes, op->paid, 0);
+    std::string descr = taken ? std::move((*taken)[i].descr) : op->descr;
+    std::string notes = taken ? std::move((*taken)[i].notes) : op->notes;
+    doc.AddOperation(op->date, std::move(descr), op->type, categoryId, op->sum, currencyId,
+                     op->sumBGL, std::move(notes), op->paid, 0);
     doc.SetLastAddedModified(op->lastModified);
     ++result.added;
   }
+  if (taken) std::vector<Operation>().swap(*taken);
   batch.Commit();
   return result;
+}
+
+}  // namespace
+
+ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
+                                  bool skipDuplicates, Prompter* prompter) {
+  return Merge(doc, imported, skipDuplicates, prompter, nullptr);
+}
+
+ImportResult MergeImportedRecords(CTaliroDoc& doc, DocumentData&& imported, bool skipDuplicates,
+                                  Prompter* prompter) {
+  return Merge(doc, imported, skipDuplicates, prompter, &imported.operations);
 }
 
 Message ImportMismatchMessage() {

@@ -53,6 +53,10 @@ bool CategoryTreesMatch(const CTaliroDoc& doc, const DocumentData& imported);
 // point where the import category is made.
 ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
                                   bool skipDuplicates, Prompter* prompter);
+// The same, moving the records' texts out of imported instead of copying them; its operation
+// list is empty afterwards.
+ImportResult MergeImportedRecords(CTaliroDoc& doc, DocumentData&& imported, bool skipDuplicates,
+                                  Prompter* prompter);
 
 Message ImportMismatchMessage();
 Message ImportResultMessage(const ImportResult& result, bool skipDuplicates);

@@ -386,6 +386,62 @@ TEST_F(UndoWalk, RecordsDeletedOneByOneWithTheHolesStillOpenComeBackInPlace) {
   EXPECT_EQ(doc.Data(), start);
 }
 
+// "Изтрий всички" hands the whole list to its step; whatever comes before or after it in the
+// same command, and holes left open before it, the list comes back and goes again exactly.
+TEST_F(UndoWalk, DeleteAllWithOtherChangesAroundItIsUndoneAndRedoneExactly) {
+  const struct {
+    const char* name;
+    std::function<void(CTaliroDoc&)> command;
+  } cases[] = {
+      {"alone", [](CTaliroDoc& d) { d.DeleteAllOperations(); }},
+      {"after holes left open",
+       [](CTaliroDoc& d) {
+         d.DeleteOperation(3);
+         d.DeleteOperation(5);
+         d.DeleteAllOperations();
+       }},
+      {"then records added, changed, paid and deleted",
+       [](CTaliroDoc& d) {
+         ChangeBatch batch(d);
+         d.DeleteAllOperations();
+         for (int day = 1; day <= 3; ++day) d.AddOperation(Op(0, day, "нов", 3, 5, 0, 0, 0));
+         Operation op = d.Operations()[1];
+         op.descr = Cp("сменен");
+         d.UpdateOperation(op);
+         d.MarkPaid(d.Operations()[0].id);
+         d.DeleteOperation(d.Operations()[2].id);
+         batch.Commit();
+       }},
+      {"after a change in the same command",
+       [](CTaliroDoc& d) {
+         ChangeBatch batch(d);
+         d.MarkPaid(2);
+         d.DeleteOperation(4);
+         d.DeleteAllOperations();
+         d.AddOperation(Op(0, 9, "след", 3, 1, 0, 0, 0));
+         batch.Commit();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.Load(Register());
+    std::vector<DocumentData> states{WithoutCounters(doc.Data())};
+    const size_t before = doc.History().UndoCount();
+    c.command(doc);
+    states.push_back(WithoutCounters(doc.Data()));
+    const size_t steps = doc.History().UndoCount() - before;
+    for (int round = 0; round < 2; ++round) {
+      for (size_t i = 0; i < steps; ++i) ASSERT_TRUE(doc.Undo());
+      EXPECT_EQ(WithoutCounters(doc.Data()), states.front());
+      for (size_t i = 0; i < steps; ++i) ASSERT_TRUE(doc.Redo());
+      EXPECT_EQ(WithoutCounters(doc.Data()), states.back());
+    }
+    doc.AddOperation(Op(0, 20, "пак", 3, 2, 0, 0, 0));  // the list grows again from nothing
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(WithoutCounters(doc.Data()), states.back());
+  }
+}
+
 TEST_F(UndoWalk, TheHistoryKeepsAHundredStepsAndDropsTheOldestFirst) {
   for (int i = 0; i < 105; ++i) doc.AddCurrency("C" + std::to_string(i));
   EXPECT_EQ(doc.History().UndoCount(), UndoHistory::kMaxSteps);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <limits>
 
 #include "model/cp1251.h"
 #include "model/records.h"
@@ -20,6 +22,24 @@ TEST(TextForms, DatesAndTypes) {
   for (const auto& [type, letter] : {std::pair{1, "П"}, {2, "Р"}, {0, "Р"}, {3, "Р"}, {-1, "Р"}}) {
     op.type = type;
     EXPECT_EQ(TypeLetter(op), Cp(letter)) << type;
+  }
+}
+
+// The list, the report and taliro-cli print these for every row: they must stay printf's forms
+// for every date, from the calendar's first year to values no calendar holds.
+TEST(TextForms, DateTextsArePrintfsFormsAcrossTheRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double value : {-657434.0, -693593.5, -1.25, 0.0, 0.5, 36525.999, 45356.75,
+                             2958465.99999, 2958466.0, 1e300, -1e300, nan}) {
+    Operation op;
+    op.lastModified = DateTime(value, 0);
+    const CivilTime c = op.lastModified.Civil();
+    char date[64], modified[64];
+    std::snprintf(date, sizeof date, "%02d-%02d-%d", c.day, c.month, c.year);
+    std::snprintf(modified, sizeof modified, "%d-%d-%d %d:%d:%d", c.day, c.month, c.year, c.hour,
+                  c.minute, c.second);
+    EXPECT_EQ(FormatDate(op.lastModified), date) << value;
+    EXPECT_EQ(LastModifiedText(op), modified) << value;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
@@ -57,6 +59,44 @@ TEST_F(ImportTest, ACopyOfTheDocumentWithSkipAddsNothingAndCountsEverything) {
   EXPECT_EQ(doc.Data(), before);
   EXPECT_EQ(ImportResultMessage(r, true).text,
             "Данните бяха импортирани успешно. Бяха пропуснати 1 повтарящи се записа.");
+}
+
+// The command line's import moves the texts out of the file it read instead of copying them:
+// the merged document is the same either way, duplicates skipped or not, trees matching or not.
+TEST(ImportMoving, GivesTheDocumentTheCopyingImportGives) {
+  DocumentData file;
+  file.categories = {{2, Cp("Хляб"), 1}, {5, Cp("Друго"), 0}};
+  file.currencies = {{7, "EUR"}, {9, "USD"}};
+  file.operations = {Op(1, "хляб с дълго описание над петнайсет знака", 2, 9, 10.0),
+                     Op(2, "евро", 5, 7, 5.0), Op(3, "кафе", 1, 0, 3.5), Op(4, "", 2, 0, 1.0)};
+  file.operations[0].notes = Cp("бележка, която също е по-дълга от малкия низ");
+  for (const bool skip : {false, true}) {
+    for (const bool sameTree : {false, true}) {
+      SCOPED_TRACE(std::string(skip ? "skip" : "keep") + (sameTree ? ", same tree" : ""));
+      DocumentData source = file;
+      if (sameTree) source.categories = {{2, Cp("Хляб"), 1}};
+      const auto open = [](CTaliroDoc& d) {
+        d.AddCategory(Cp("Храна"), 0);
+        d.AddCategory(Cp("Хляб"), 1);
+        d.AddOperation(DateTime::FromCivil(2024, 3, 4), Cp("кафе"), 2, 1, 3.5, 0, 7.0, "", 1, 0);
+        d.SetLastAddedModified(DateTime::FromCivil(2020, 1, 2, 3, 4, 5));
+      };
+      MemorySettingsStore store;
+      FixedClock clock(DateTime::FromCivil(2005, 11, 1, 21, 43, 5));
+      CTaliroDoc copied(store, clock), moved(store, clock);
+      open(copied);
+      open(moved);
+      const ImportResult a = MergeImportedRecords(copied, source, skip, nullptr);
+      const ImportResult b = MergeImportedRecords(moved, std::move(source), skip, nullptr);
+      EXPECT_EQ(a.added, b.added);
+      EXPECT_EQ(a.skipped, b.skipped);
+      EXPECT_EQ(moved.Data(), copied.Data());
+      EXPECT_TRUE(source.operations.empty());
+      ASSERT_TRUE(moved.Undo());
+      ASSERT_TRUE(copied.Undo());
+      EXPECT_EQ(moved.Data(), copied.Data());
+    }
+  }
 }
 
 TEST_F(ImportTest, ASubsetTreeKeepsTheCategoriesAndACurrencyTakesTheOpenDocumentsId) {

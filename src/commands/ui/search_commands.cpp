@@ -18,17 +18,14 @@ namespace {
 
 // The totals of the rows left, from their cells as shown.
 TotalsTexts TotalsOfShownRows(const OperationListModel& model, const std::string& currencyChoice) {
-  std::vector<std::string> types = model.ColumnTexts(kColType);
-  std::vector<std::string> sums = model.ColumnTexts(kColSum);
-  std::vector<std::string> sumsBGL = model.ColumnTexts(kColSumBGL);
-  std::vector<ShownRowAmounts> rows(types.size());
   const ValueUnit& unit = model.Unit();
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const Operation* op = model.Record(static_cast<int>(r));
-    rows[r] = {std::move(types[r]), std::move(sums[r]), std::move(sumsBGL[r]),
-               op != nullptr ? unit.Of(*op) : 0.0};
+  ShownRowTotals totals(currencyChoice, unit);
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const Operation* op = model.Record(row);
+    totals.Add({model.CellText(row, kColType), model.CellText(row, kColSum),
+                model.CellText(row, kColSumBGL), op != nullptr ? unit.Of(*op) : 0.0});
   }
-  return TotalsFromRows(rows, currencyChoice, unit);
+  return totals.Texts();
 }
 
 }  // namespace
@@ -49,18 +46,7 @@ void SearchCommands::OnSearch() {
   const SearchOptions& options = dlg.Options();
   view.LastSearch() = {options.query, options.caseSensitive};
 
-  const OperationListModel& model = view.ListModel();
-  const std::vector<bool> matches =
-      MatchRows(options, model.ColumnTexts(kColDescr), model.ColumnTexts(kColNotes),
-                model.ColumnTexts(kColCurrency));
-  // Every mark goes before the rows are tested; mark mode then marks exactly the matches.
-  if (options.showOnlyMatching) {
-    view.MarkRows({});
-    view.KeepRows(matches);
-  } else {
-    view.MarkRows(matches);
-  }
-  view.ShowTotals(TotalsOfShownRows(model, view.State().currencyChoice));
+  SearchShownRows(view, options);
   ctx_.prompter.Show(SearchDoneMessage());
 }
 
@@ -69,12 +55,40 @@ void SearchCommands::OnAmountFilter() {
   CAmountFilterDlg dlg(ctx_.prompter, ctx_.window);
   if (ctx_.dialogs.Run(dlg) != QDialog::Accepted) return;
   if (view.RowCount() == 0) return;
+  FilterShownRowsByAmount(view, dlg.Filter());
+}
+
+void SearchShownRows(CTaliroView& view, const SearchOptions& options) {
   const OperationListModel& model = view.ListModel();
-  const bool withBGL = dlg.Filter().withBGL;
+  const RowSearch search(options);
+  static const std::string none;
+  std::vector<bool> matches(static_cast<size_t>(model.rowCount()));
+  for (int r = 0; r < model.rowCount(); ++r) {
+    // A row whose record is gone shows empty cells.
+    const Operation* op = model.Record(r);
+    matches[static_cast<size_t>(r)] =
+        op != nullptr ? search.Matches(op->descr, op->notes, model.CellText(r, kColCurrency))
+                      : search.Matches(none, none, none);
+  }
+  // Every mark goes before the rows are tested; mark mode then marks exactly the matches.
+  if (options.showOnlyMatching) {
+    view.MarkRows({});
+    view.KeepRows(matches);
+  } else {
+    view.MarkRows(matches);
+  }
+  view.ShowTotals(TotalsOfShownRows(model, view.State().currencyChoice));
+}
+
+void FilterShownRowsByAmount(CTaliroView& view, const AmountFilter& filter) {
+  const OperationListModel& model = view.ListModel();
+  static const std::string none;
+  std::vector<bool> kept(static_cast<size_t>(model.rowCount()));
+  for (int r = 0; r < model.rowCount(); ++r)
+    kept[static_cast<size_t>(r)] = AmountRowStays(
+        filter, model.CellText(r, kColSum), filter.withBGL ? model.CellText(r, kColSumBGL) : none);
   // The totals stay those of the last refresh or search, and no message follows.
-  view.KeepRows(AmountRowsKept(
-      dlg.Filter(), model.ColumnTexts(kColSum),
-      withBGL ? model.ColumnTexts(kColSumBGL) : std::vector<std::string>(model.rowCount())));
+  view.KeepRows(kept);
 }
 
 }  // namespace taliro

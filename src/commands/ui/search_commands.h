@@ -6,6 +6,15 @@
 
 namespace taliro {
 
+class CTaliroView;
+struct AmountFilter;
+struct SearchOptions;
+
+// What each command does once its dialog was accepted (also for measuring them without one).
+// The rows' texts are read one row at a time, from the records where they hold them as shown.
+void SearchShownRows(CTaliroView& view, const SearchOptions& options);
+void FilterShownRowsByAmount(CTaliroView& view, const AmountFilter& filter);
+
 class SearchCommands final : public CommandGroup {
  public:
   explicit SearchCommands(const CommandContext& context);

@@ -165,24 +165,31 @@ std::string FormatTotal(double value, const std::string& label) {
 
 TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
                            const std::string& currencyChoice, const ValueUnit& unit) {
-  const bool oneCurrency = !currencyChoice.empty() && currencyChoice != BaseCurrencyName() &&
-                           currencyChoice != AllCurrenciesEntry();
-  const std::string& label = oneCurrency ? currencyChoice : unit.Name();
-  const bool values = !oneCurrency && unit.InEuro();
-  double income = 0.0;
-  double expense = 0.0;
-  for (const ShownRowAmounts& row : rows) {
-    const std::string& text = oneCurrency ? row.sumText : row.sumBGLText;
-    // A figure shown as "—" leaves its totals unknown too.
-    double value = std::numeric_limits<double>::quiet_NaN();
-    if (values)
-      value = row.value;
-    else if (text != UnshownAmountText())
-      ParseDecimal(text, value);
-    (row.typeText == IncomeLetter() ? income : expense) += value;
-  }
-  return {FormatTotal(income, label), FormatTotal(expense, label),
-          FormatTotal(income - expense, label)};
+  ShownRowTotals totals(currencyChoice, unit);
+  for (const ShownRowAmounts& row : rows) totals.Add(row);
+  return totals.Texts();
+}
+
+ShownRowTotals::ShownRowTotals(const std::string& currencyChoice, const ValueUnit& unit)
+    : oneCurrency_(!currencyChoice.empty() && currencyChoice != BaseCurrencyName() &&
+                   currencyChoice != AllCurrenciesEntry()),
+      values_(!oneCurrency_ && unit.InEuro()),
+      label_(oneCurrency_ ? currencyChoice : unit.Name()) {}
+
+void ShownRowTotals::Add(const ShownRowAmounts& row) {
+  const std::string& text = oneCurrency_ ? row.sumText : row.sumBGLText;
+  // A figure shown as "—" leaves its totals unknown too.
+  double value = std::numeric_limits<double>::quiet_NaN();
+  if (values_)
+    value = row.value;
+  else if (text != UnshownAmountText())
+    ParseDecimal(text, value);
+  (row.typeText == IncomeLetter() ? income_ : expense_) += value;
+}
+
+TotalsTexts ShownRowTotals::Texts() const {
+  return {FormatTotal(income_, label_), FormatTotal(expense_, label_),
+          FormatTotal(income_ - expense_, label_)};
 }
 
 void SetToday(FilterState& state, const Clock& clock) {

@@ -87,6 +87,20 @@ struct ShownRowAmounts {
 // rounded once, as the list's own totals are.
 TotalsTexts TotalsFromRows(const std::vector<ShownRowAmounts>& rows,
                            const std::string& currencyChoice, const ValueUnit& unit = {});
+// The same a row at a time, for lists too long to hold every row's texts at once.
+class ShownRowTotals {
+ public:
+  explicit ShownRowTotals(const std::string& currencyChoice, const ValueUnit& unit = {});
+  void Add(const ShownRowAmounts& row);
+  TotalsTexts Texts() const;
+
+ private:
+  bool oneCurrency_;
+  bool values_;  // in euro: the rows' unrounded values, not their texts
+  std::string label_;
+  double income_ = 0.0;
+  double expense_ = 0.0;
+};
 
 void SetToday(FilterState& state, const Clock& clock);
 void ResetFilter(FilterState& state, const CTaliroDoc& doc);

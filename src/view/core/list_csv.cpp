@@ -30,6 +30,40 @@ constexpr size_t npos = std::string_view::npos;
 
 bool IsAmount(int column) { return column == kColSum || column == kColSumBGL; }
 
+bool NeedsQuotes(std::string_view text) {
+  // Without an early exit the compiler tests many bytes at once; cells are short.
+  bool any = false;
+  for (const char c : text) any |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
+  return any;
+}
+
+bool Disarmed(std::string_view text, bool amount) {
+  return !amount && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != npos;
+}
+
+// The characters the field's form depends on are ASCII, the same in Windows-1251 and UTF-8,
+// so a cell is tested on its own bytes and converted once, straight into the line.
+template <typename Append>
+void AppendField(std::string& out, std::string_view text, bool amount, Append append) {
+  const bool quoted = NeedsQuotes(text);
+  if (quoted) out += '"';
+  if (Disarmed(text, amount)) out += '\'';
+  if (!quoted) {
+    append(out, text);
+    return;
+  }
+  for (size_t quote; (quote = text.find('"')) != npos; text.remove_prefix(quote + 1)) {
+    append(out, text.substr(0, quote + 1));
+    out += '"';
+  }
+  append(out, text);
+  out += '"';
+}
+
+void AppendUtf8Field(std::string& out, std::string_view text, bool amount) {
+  AppendField(out, text, amount, [](std::string& to, std::string_view part) { to += part; });
+}
+
 }  // namespace
 
 std::string OperationColumnHeader(int column, const ValueUnit& unit) {
@@ -42,35 +76,40 @@ std::span<const int> AllShownColumns() { return kAllShown; }
 
 std::string CsvField(std::string_view text, bool amount) {
   std::string field;
-  if (!amount && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != npos)
-    field += '\'';
-  field += text;
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (const char c : field) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+  AppendUtf8Field(field, text, amount);
+  return field;
+}
+
+std::string CsvHead(std::span<const int> columns, const ValueUnit& unit) {
+  std::string out = "\xEF\xBB\xBF";
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out += ',';
+    AppendUtf8Field(out, OperationColumnHeader(columns[i], unit), false);
   }
-  return quoted + '"';
+  out += "\r\n";
+  return out;
+}
+
+void AppendCsvLine(std::string& out, std::span<const int> columns, const RowCells& cells) {
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) out += ',';
+    const int column = columns[i];
+    if (column < 0 || column >= kOpColumnCount) continue;
+    AppendField(out, cells[static_cast<size_t>(column)], IsAmount(column),
+                [](std::string& to, std::string_view part) { AppendCp1251AsUtf8(to, part); });
+  }
+  out += "\r\n";
+}
+
+void AppendCsvLine(std::string& out, std::span<const int> columns, const RowTexts& texts) {
+  RowCells cells;
+  for (size_t c = 0; c < cells.size(); ++c) cells[c] = texts[c];
+  AppendCsvLine(out, columns, cells);
 }
 
 std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows, const ValueUnit& unit) {
-  std::string out = "\xEF\xBB\xBF";
-  const auto line = [&](auto&& text) {
-    for (size_t i = 0; i < columns.size(); ++i) {
-      if (i != 0) out += ',';
-      out += text(columns[i]);
-    }
-    out += "\r\n";
-  };
-  line([&unit](int column) { return CsvField(OperationColumnHeader(column, unit), false); });
-  for (size_t r = 0; r < rows.Count(); ++r) {
-    const RowTexts texts = rows.Row(r);
-    line([&](int column) {
-      if (column < 0 || column >= kOpColumnCount) return std::string();
-      return CsvField(Cp1251ToUtf8(texts[static_cast<size_t>(column)]), IsAmount(column));
-    });
-  }
+  std::string out = CsvHead(columns, unit);
+  for (size_t r = 0; r < rows.Count(); ++r) AppendCsvLine(out, columns, rows.Row(r));
   return out;
 }
 

@@ -7,6 +7,7 @@
 // text and do not run.
 // The amount columns are never changed that way, so a negative amount stays a number.
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -35,6 +36,13 @@ class CsvRowSource {
 // The header line of these columns (OpColumn, in this order), then one line per row.
 std::string ListCsv(std::span<const int> columns, const CsvRowSource& rows,
                     const ValueUnit& unit = {});
+// The same in pieces, for a file written row by row: the byte-order mark and the header line,
+// then each row's line onto the end of out (only the given columns of texts are read).
+std::string CsvHead(std::span<const int> columns, const ValueUnit& unit = {});
+void AppendCsvLine(std::string& out, std::span<const int> columns, const RowTexts& texts);
+// The same from views of the cells, which may lie in the records themselves.
+using RowCells = std::array<std::string_view, kOpColumnCount>;
+void AppendCsvLine(std::string& out, std::span<const int> columns, const RowCells& cells);
 
 // One field as the file holds it; the text is UTF-8.
 std::string CsvField(std::string_view text, bool amount);

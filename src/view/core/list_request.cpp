@@ -115,16 +115,6 @@ std::string ReadAmount(const Given& options, ListRequest& request) {
   return {};
 }
 
-// The texts of one column of the given rows.
-std::vector<std::string> ColumnTexts(const CTaliroDoc& doc, const std::vector<Operation>& rows,
-                                     const std::vector<uint32_t>& shown, int column,
-                                     const ValueUnit& unit = {}) {
-  std::vector<std::string> texts;
-  texts.reserve(shown.size());
-  for (const uint32_t r : shown) texts.push_back(MakeCellText(doc, rows[r], column, unit));
-  return texts;
-}
-
 void Keep(std::vector<uint32_t>& shown, const std::vector<bool>& keep) {
   size_t kept = 0;
   for (size_t i = 0; i < shown.size(); ++i)
@@ -159,13 +149,17 @@ ListRequestProblem ReadListRequest(const Given& given, ListRequest& request) {
   return {ReadAmount(given, request)};
 }
 
+const Operation& ListOutcome::Shown(const CTaliroDoc& doc, size_t i) const {
+  return *doc.OperationAt(result.places[shown[i]]);
+}
+
 ListOutcome FilteredList(const CTaliroDoc& doc, FilterState state, bool includeSubcategories,
                          const ValueUnit& unit) {
   ListOutcome out;
   out.state = std::move(state);
   out.includeSubcategories = includeSubcategories;
-  out.result = ApplyFilter(doc, out.state, includeSubcategories, FilterRows::Copies, unit);
-  out.shown.resize(out.result.rows.size());
+  out.result = ApplyFilter(doc, out.state, includeSubcategories, FilterRows::Places, unit);
+  out.shown.resize(out.result.places.size());
   for (uint32_t i = 0; i < out.shown.size(); ++i) out.shown[i] = i;
   out.totals = {out.result.incomeText, out.result.expenseText, out.result.balanceText};
   return out;
@@ -181,23 +175,34 @@ std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListReque
       doc, std::move(*state),
       request.filter.subcategories || (request.stored && request.stored->includeSubcategories == 1),
       request.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
-  const std::vector<Operation>& rows = out.result.rows;
   const ValueUnit& unit = out.result.unit;
+  // The rows' texts are read in place or made one row at a time, never a column for every row.
+  std::vector<bool> keep(out.shown.size());
   if (request.search) {
-    Keep(out.shown, MatchRows(*request.search, ColumnTexts(doc, rows, out.shown, kColDescr),
-                              ColumnTexts(doc, rows, out.shown, kColNotes),
-                              ColumnTexts(doc, rows, out.shown, kColCurrency)));
-    std::vector<ShownRowAmounts> amounts;
-    amounts.reserve(out.shown.size());
-    for (const uint32_t r : out.shown)
-      amounts.push_back({MakeCellText(doc, rows[r], kColType), MakeCellText(doc, rows[r], kColSum),
-                         MakeCellText(doc, rows[r], kColSumBGL, unit), unit.Of(rows[r])});
-    out.totals = TotalsFromRows(amounts, out.state.currencyChoice, unit);
+    const RowSearch search(*request.search);
+    ShownRowTotals totals(out.state.currencyChoice, unit);
+    for (size_t i = 0; i < out.shown.size(); ++i) {
+      const Operation& op = out.Shown(doc, i);
+      keep[i] = search.Matches(op.descr, op.notes, MakeCellText(doc, op, kColCurrency));
+      if (keep[i])
+        totals.Add({MakeCellText(doc, op, kColType), MakeCellText(doc, op, kColSum),
+                    MakeCellText(doc, op, kColSumBGL, unit), unit.Of(op)});
+    }
+    Keep(out.shown, keep);
+    out.totals = totals.Texts();
   }
   // The amount filter leaves the totals as they were, as in the window.
-  if (request.amount)
-    Keep(out.shown, AmountRowsKept(*request.amount, ColumnTexts(doc, rows, out.shown, kColSum),
-                                   ColumnTexts(doc, rows, out.shown, kColSumBGL, unit)));
+  if (request.amount) {
+    static const std::string none;
+    keep.resize(out.shown.size());
+    for (size_t i = 0; i < out.shown.size(); ++i) {
+      const Operation& op = out.Shown(doc, i);
+      keep[i] =
+          AmountRowStays(*request.amount, MakeCellText(doc, op, kColSum),
+                         request.amount->withBGL ? MakeCellText(doc, op, kColSumBGL, unit) : none);
+    }
+    Keep(out.shown, keep);
+  }
   return out;
 }
 

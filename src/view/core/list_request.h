@@ -54,9 +54,12 @@ ListRequestProblem ReadListRequest(const std::vector<std::pair<std::string, std:
 struct ListOutcome {
   FilterState state;
   bool includeSubcategories = false;
-  FilterResult result;          // what the filter gave
-  std::vector<uint32_t> shown;  // indices into result.rows of the rows left, in order
+  FilterResult result;          // what the filter gave, as places in the document
+  std::vector<uint32_t> shown;  // indices into result.places of the rows left, in order
   TotalsTexts totals;           // as the panel shows them after the tools
+
+  // The i-th row left, read in place from the document (which has not changed since).
+  const Operation& Shown(const CTaliroDoc& doc, size_t i) const;
 };
 
 // The filter's rows, every one shown, and its totals.

@@ -1,0 +1,83 @@
+// taliro-cli's commands that print every row, run in the process on a generated document
+// against the same run's `check` of it (open and count only): what printing costs on top of
+// opening. The output goes to a stream that drops it; `out_MB` is how much was printed.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "cli/cli.h"
+#include "generator/document_generator.h"
+#include "storage/file_format.h"
+#include "storage/safe_file.h"
+
+namespace taliro {
+namespace {
+
+const std::string& Document(int64_t records) {
+  static BenchDir dir;
+  static std::map<int64_t, std::string> paths;
+  std::string& path = paths[records];
+  if (path.empty()) {
+    GeneratorOptions options;
+    options.records = static_cast<int32_t>(records);
+    options.seed = 7;
+    options.firstYear = 1990;
+    options.days = static_cast<int>(records / 8 + 1);
+    path = dir.File("cli_" + std::to_string(records) + ".tlr");
+    std::string error;
+    if (!WriteFileSafely(path, SerializeDocument(GenerateDocument(options)), error)) std::abort();
+  }
+  return path;
+}
+
+// Counts what it is given and keeps nothing.
+class CountingBuffer final : public std::streambuf {
+ public:
+  size_t count = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    count += static_cast<size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    ++count;
+    return traits_type::not_eof(c);
+  }
+};
+
+void RunCommand(benchmark::State& state, std::vector<std::string> args) {
+  args.push_back(Document(state.range(0)));
+  size_t printed = 0;
+  for (auto _ : state) {
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    std::istringstream in;
+    std::ostringstream err;
+    cli::CliIo io{in, out, err};
+    if (cli::RunCli(args, io) != 0) state.SkipWithError("the command failed");
+    printed = buffer.count;
+  }
+  state.counters["out_MB"] = static_cast<double>(printed) / 1e6;
+}
+
+void BM_CliCheck(benchmark::State& state) { RunCommand(state, {"check"}); }
+void BM_CliTotalsCsv(benchmark::State& state) { RunCommand(state, {"totals", "--csv"}); }
+void BM_CliTotals(benchmark::State& state) { RunCommand(state, {"totals"}); }
+void BM_CliDump(benchmark::State& state) { RunCommand(state, {"dump"}); }
+
+#define TALIRO_CLI_SIZES \
+  ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_CliCheck) TALIRO_CLI_SIZES;
+BENCHMARK(BM_CliTotalsCsv) TALIRO_CLI_SIZES;
+BENCHMARK(BM_CliTotals) TALIRO_CLI_SIZES;
+BENCHMARK(BM_CliDump) TALIRO_CLI_SIZES;
+
+}  // namespace
+}  // namespace taliro
