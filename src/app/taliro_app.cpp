@@ -16,6 +16,7 @@
 #include "commands/core/command_router.h"
 #include "commands/ui/backup_commands.h"
 #include "commands/ui/diagram_commands.h"
+#include "commands/ui/statement_commands.h"
 #include "commands/ui/editor_commands.h"
 #include "commands/ui/export_commands.h"
 #include "commands/ui/file_commands.h"
@@ -199,6 +200,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<TransferCommands>(context));
+  commands_.push_back(std::make_unique<StatementCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
   commands_.push_back(std::make_unique<ExportCommands>(context));

@@ -156,7 +156,8 @@ TEST_F(CommandGroupsTest, ALockedDocumentRefusesEveryCommandThatWouldChangeOrRev
   auto* tree = app->View().findChild<QTreeWidget*>(QStringLiteral("1019"));
   tree->setCurrentItem(tree->findItems(QStringLiteral("Храна"), Qt::MatchRecursive).value(0));
   for (const int id : {cmd::kAddOperation, cmd::kAddInCategory, cmd::kDeleteAll,
-                       cmd::kCategoryEditor, cmd::kCurrencyDesk, cmd::kYearDiagram, cmd::kImport}) {
+                       cmd::kCategoryEditor, cmd::kCurrencyDesk, cmd::kYearDiagram, cmd::kImport,
+                       cmd::kImportStatement}) {
     SCOPED_TRACE(id);
     app->Frame().UpdateCommands();
     ASSERT_TRUE(app->Frame().Action(id)->isEnabled());

@@ -82,5 +82,6 @@ inline constexpr int kDeleteDropDown = 61457;
 inline constexpr int kUndo = 32900;
 inline constexpr int kRedo = 32901;
 inline constexpr int kExportCsv = 32902;
+inline constexpr int kImportStatement = 32903;
 
 }  // namespace taliro::cmd

@@ -316,3 +316,32 @@ StatementImportResult ApplyStatement(CTaliroDoc& doc, const StatementProposal& p
 }
 
 }  // namespace taliro
+
+namespace taliro {
+
+Message NewCurrenciesQuestion(const std::vector<std::string>& codes) {
+  std::string list;
+  for (const std::string& code : codes) list += (list.empty() ? "" : ", ") + Cp1251ToUtf8(code);
+  return {"В документа няма валути " + list +
+              ".\nДа бъдат ли създадени, за да се импортират редовете в тях?",
+          "Импортиране на извлечение", MsgButtons::YesNo, MsgIcon::Question};
+}
+
+Message StatementUnreadableMessage(const std::string& error) {
+  return {"Извлечението не може да бъде прочетено и нищо не е импортирано.\n" + error,
+          "Импортиране на извлечение", MsgButtons::Ok, MsgIcon::Exclamation};
+}
+
+Message StatementResultMessage(const StatementImportResult& result) {
+  std::string text = "Добавени операции: " + std::to_string(result.added) +
+                     "\nПропуснати редове: " + std::to_string(result.skipped) +
+                     "\nОтказани редове: " + std::to_string(result.refused);
+  if (!result.newCurrencies.empty()) {
+    text += "\nНови валути: ";
+    for (size_t i = 0; i < result.newCurrencies.size(); ++i)
+      text += (i ? ", " : "") + Cp1251ToUtf8(result.newCurrencies[i]);
+  }
+  return {text, "Импортиране на извлечение", MsgButtons::Ok, MsgIcon::Information};
+}
+
+}  // namespace taliro

@@ -84,3 +84,21 @@ std::vector<std::string> CurrenciesToCreate(const StatementProposal& proposal);
 StatementImportResult ApplyStatement(CTaliroDoc& doc, const StatementProposal& proposal);
 
 }  // namespace taliro
+
+#include "model/prompter.h"
+
+namespace taliro {
+
+// The file dialog's filter: one entry per format and "Всички файлове (*.*)".
+inline constexpr const char* kStatementFilter =
+    "Банкови извлечения (*.csv;*.ofx;*.qfx;*.qif;*.xml)|*.csv;*.ofx;*.qfx;*.qif;*.xml|"
+    "CSV (*.csv)|*.csv|OFX и QFX (*.ofx;*.qfx)|*.ofx;*.qfx|QIF (*.qif)|*.qif|"
+    "camt.053 (*.xml)|*.xml|Всички файлове (*.*)|*.*||";
+
+// Asked before currencies the document lacks are created (codes in Windows-1251).
+Message NewCurrenciesQuestion(const std::vector<std::string>& codes);
+// The file cannot be read as its format; nothing changed.
+Message StatementUnreadableMessage(const std::string& error);
+Message StatementResultMessage(const StatementImportResult& result);
+
+}  // namespace taliro
