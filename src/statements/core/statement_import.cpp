@@ -52,21 +52,57 @@ void Settle(ProposedLine& p, bool duplicate) {
   p.ticked = p.status == LineStatus::New;
 }
 
+// Lines by type, amount, currency and a span of days wide enough that the days within
+// kDaysApart of any day fall in at most two spans.
+constexpr int kDaysApart = 3;
+constexpr int64_t kDaySpan = 2 * kDaysApart + 2;
+int64_t SpanOf(int64_t day) { return day >= 0 ? day / kDaySpan : -((-day - 1) / kDaySpan) - 1; }
+
 struct DupKey {
   int32_t type;
   int64_t cents;
   int32_t currencyId;
-  int64_t day;
+  int64_t span;
   bool operator==(const DupKey&) const = default;
 };
 
 struct DupKeyHash {
   size_t operator()(const DupKey& k) const {
     uint64_t h = static_cast<uint64_t>(k.cents) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(k.day) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+    h ^= static_cast<uint64_t>(k.span) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
     h ^= static_cast<uint64_t>(k.currencyId) * 31 + static_cast<uint64_t>(k.type);
     return static_cast<size_t>(h);
   }
+};
+
+// Which (type, amount, currency) some line holds, as bits: most records hold none, and a bit
+// costs less than a probe of the map.
+class AmountFilter {
+ public:
+  explicit AmountFilter(size_t lines) {
+    size_t bits = 1024;
+    while (bits < lines * 16) bits *= 2;
+    bits_.assign(bits / 64, 0);
+    mask_ = bits - 1;
+  }
+  void Add(int32_t type, int64_t cents, int32_t currencyId) {
+    const size_t b = Bit(type, cents, currencyId);
+    bits_[b / 64] |= uint64_t{1} << (b % 64);
+  }
+  bool MayHold(int32_t type, int64_t cents, int32_t currencyId) const {
+    const size_t b = Bit(type, cents, currencyId);
+    return (bits_[b / 64] >> (b % 64)) & 1;
+  }
+
+ private:
+  size_t Bit(int32_t type, int64_t cents, int32_t currencyId) const {
+    uint64_t h = static_cast<uint64_t>(cents) * 0x9E3779B97F4A7C15ull;
+    h ^= (static_cast<uint64_t>(currencyId) << 2 | static_cast<uint64_t>(type & 3)) *
+         0xC2B2AE3D27D4EB4Full;
+    return static_cast<size_t>(h >> 20) & mask_;
+  }
+  std::vector<uint64_t> bits_;
+  size_t mask_ = 0;
 };
 
 struct Learnt {
@@ -176,6 +212,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
   // may already hold a line. Both are hashed; no line is compared with every record.
   std::unordered_map<uint64_t, Learnt> learnt;
   std::unordered_map<DupKey, std::vector<size_t>, DupKeyHash> byAmount;
+  AmountFilter amounts(lines.size());
   int64_t firstDay = INT64_MAX, lastDay = INT64_MIN;
   for (size_t i = 0; i < proposal.lines.size(); ++i) {
     const ProposedLine& p = proposal.lines[i];
@@ -186,9 +223,10 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
     const int64_t day = p.op.date.DayNumber();
     firstDay = std::min(firstDay, day);
     lastDay = std::max(lastDay, day);
-    byAmount[{p.op.type, std::llround(p.op.sum * 100.0), p.op.currencyId, day}].push_back(i);
+    const int64_t cents = std::llround(p.op.sum * 100.0);
+    byAmount[{p.op.type, cents, p.op.currencyId, SpanOf(day)}].push_back(i);
+    amounts.Add(p.op.type, cents, p.op.currencyId);
   }
-  constexpr int kDaysApart = 3;
   if (!learnt.empty() || !byAmount.empty()) {
     for (const Operation& op : doc.Operations()) {
       const uint64_t h = MatchHash(op.descr);
@@ -202,11 +240,15 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
       const int64_t day = op.date.DayNumber();
       if (day < firstDay - kDaysApart || day > lastDay + kDaysApart) continue;
       const int64_t cents = std::llround(op.sum * 100.0);
-      for (int64_t d = day - kDaysApart; d <= day + kDaysApart; ++d) {
-        const auto found = byAmount.find({op.type, cents, op.currencyId, d});
+      if (!amounts.MayHold(op.type, cents, op.currencyId)) continue;
+      const int64_t firstSpan = SpanOf(day - kDaysApart), lastSpan = SpanOf(day + kDaysApart);
+      for (int64_t span = firstSpan; span <= lastSpan; ++span) {
+        const auto found = byAmount.find({op.type, cents, op.currencyId, span});
         if (found == byAmount.end()) continue;
         for (const size_t i : found->second) {
           const ProposedLine& p = proposal.lines[i];
+          const int64_t apart = p.op.date.DayNumber() - day;
+          if (apart < -kDaysApart || apart > kDaysApart) continue;
           const bool sameReference =
               !p.op.notes.empty() && op.notes.find(p.op.notes) != std::string::npos;
           if (sameReference || (h != emptyHash && (h == payeeHash[i] || h == descrHash[i])))

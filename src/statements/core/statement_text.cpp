@@ -241,6 +241,29 @@ std::optional<double> ParseStatementAmount(std::string_view text, bool decimalCo
   return negative ? -value : value;
 }
 
+namespace {
+
+// The code page's byte of every code point it holds (all lie below U+2200), 0 for none: the
+// conversion's own look-up is too slow for a statement of a million texts.
+constexpr char32_t kTableEnd = 0x2200;
+struct ByteTable {
+  unsigned char byte[kTableEnd];
+  ByteTable() {
+    for (char32_t cp = 0; cp < kTableEnd; ++cp) {
+      const auto b = CodePointToCp1251(cp);
+      byte[cp] = b ? *b : 0;
+    }
+  }
+};
+
+std::optional<unsigned char> ByteOf(char32_t cp) {
+  static const ByteTable table;
+  if (cp >= kTableEnd || table.byte[cp] == 0) return std::nullopt;
+  return table.byte[cp];
+}
+
+}  // namespace
+
 std::string FoldToCp1251(std::string_view utf8, bool* changed) {
   std::string out;
   out.reserve(utf8.size());
@@ -257,11 +280,15 @@ std::string FoldToCp1251(std::string_view utf8, bool* changed) {
       out += ' ';
       continue;
     }
+    if (*cp < 0x80) {
+      out += static_cast<char>(*cp);
+      continue;
+    }
     if (*cp >= 0x80 && *cp < 0xA0) {
       folded = true;
       continue;
     }
-    if (const auto byte = CodePointToCp1251(*cp)) {
+    if (const auto byte = ByteOf(*cp)) {
       out += static_cast<char>(*byte);
       continue;
     }
@@ -275,21 +302,42 @@ std::string FoldToCp1251(std::string_view utf8, bool* changed) {
   return out;
 }
 
-std::string MatchKey(std::string_view cp1251) {
-  std::string key;
-  for (const char c : cp1251) {
-    const unsigned char lower = LowerCp1251(static_cast<unsigned char>(c));
-    if (IsKeyLetter(lower)) key += static_cast<char>(lower);
+namespace {
+
+// Per byte: its lower case when it counts for the key, else 0.
+struct KeyTable {
+  unsigned char byte[256];
+  KeyTable() {
+    for (int b = 0; b < 256; ++b) {
+      const unsigned char lower = LowerCp1251(static_cast<unsigned char>(b));
+      byte[b] = IsKeyLetter(lower) ? lower : 0;
+    }
   }
+};
+
+const KeyTable& Keys() {
+  static const KeyTable table;
+  return table;
+}
+
+}  // namespace
+
+std::string MatchKey(std::string_view cp1251) {
+  const KeyTable& keys = Keys();
+  std::string key;
+  for (const char c : cp1251)
+    if (const unsigned char k = keys.byte[static_cast<unsigned char>(c)])
+      key += static_cast<char>(k);
   return key;
 }
 
 uint64_t MatchHash(std::string_view cp1251) {
+  const KeyTable& keys = Keys();
   uint64_t hash = 14695981039346656037ull;  // FNV-1a
   for (const char c : cp1251) {
-    const unsigned char lower = LowerCp1251(static_cast<unsigned char>(c));
-    if (!IsKeyLetter(lower)) continue;
-    hash ^= lower;
+    const unsigned char k = keys.byte[static_cast<unsigned char>(c)];
+    if (k == 0) continue;
+    hash ^= k;
     hash *= 1099511628211ull;
   }
   return hash;
