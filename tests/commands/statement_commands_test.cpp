@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -18,10 +19,12 @@
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/cp1251.h"
 #include "statements/core/csv_statement.h"
+#include "statements/core/desktop_settings.h"
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
 #include "support/ui/app_fixture.h"
+#include "widgets/qt_settings_store.h"
 
 namespace taliro {
 namespace {
@@ -177,6 +180,8 @@ TEST_F(StatementCommandsTest, AnUnreadableStatementOrACancelChangesNothing) {
   const std::string bad = dir_.File("bad.qif");
   WriteFileBytes(bad, "!Type:Invst\n");
   prompter_.ExpectOpenFile(bad, kStatementFilter);
+  prompter_.ExpectMessage(QifDateOrderQuestion().text, "Импортиране на извлечение",
+                          MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes);
   prompter_.ExpectMessageContaining("ред 1: видът \"Invst\"", "Импортиране на извлечение",
                                     MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
   Run(cmd::kImportStatement);
@@ -185,6 +190,58 @@ TEST_F(StatementCommandsTest, AnUnreadableStatementOrACancelChangesNothing) {
   dialogs_.ExpectAndClose(rev::kDialog);
   Run(cmd::kImportStatement);
   EXPECT_EQ(app_->Doc().Data(), before);
+}
+
+TEST_F(StatementCommandsTest, QifAsksTheDateOrderAndAChosenProfileFillsTheMapping) {
+  const std::string qif = dir_.File("s.qif");
+  WriteFileBytes(qif, "!Type:Bank\nD03/04'26\nT-1.00\nPShop\n^\n");
+  prompter_.ExpectOpenFile(qif, kStatementFilter);
+  prompter_.ExpectMessage(QifDateOrderQuestion().text, "Импортиране на извлечение",
+                          MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::No);
+  dialogs_.Expect(rev::kDialog, [](QDialog& d) {
+    EXPECT_EQ(Cell(d, 0, StatementReviewModel::kDate), "04-03-2026");
+    d.reject();
+  });
+  Run(cmd::kImportStatement);
+
+  CsvMapping saved;
+  saved.delimiter = ',';
+  saved.skipLines = 1;
+  saved.dateColumn = 2;
+  saved.amountColumn = 1;
+  saved.descriptionColumns = {3};
+  SaveCsvProfile(store_, "Банка", saved);
+  CStatementMappingDlg dlg("x\n5,01.03.2026,a\n", store_, prompter_, nullptr);
+  auto* profiles = Find<QComboBox>(dlg, map::kProfile);
+  profiles->setCurrentIndex(profiles->findText(QStringLiteral("Банка")));
+  EXPECT_EQ(Find<QComboBox>(dlg, QStringLiteral("role:2"))->currentIndex(), int(ColumnRole::Date));
+  EXPECT_EQ(Find<QTableWidget>(dlg, map::kPreview)->item(1, 2)->text().toStdString(), "a");
+  CsvMapping shown = dlg.Mapping();
+  shown.encoding = saved.encoding;  // the dialog shows the one detected
+  EXPECT_EQ(shown, saved);
+}
+
+// taliro-cli --profile reads the desktop's settings file without Qt.
+TEST(StatementProfiles, TheDesktopsSettingsFileReadsBackWithoutQt) {
+  TempDir dir;
+  const std::string ini = dir.File("Taliro.conf");
+  CsvMapping m;
+  m.delimiter = ';';
+  m.skipLines = 3;
+  m.amountColumn = 4;
+  m.descriptionColumns = {2, 5};
+  m.decimalComma = true;
+  {
+    QtSettingsStore desktop(QString::fromStdString(ini));
+    desktop.SetString("General", "LastFileUsed", "a=b, \"c\"");
+    SaveCsvProfile(desktop, "Банка; ДСК = лична", m);
+    SaveCsvProfile(desktop, "B", CsvMapping());
+  }
+  MemorySettingsStore read;
+  ASSERT_TRUE(ReadSettingsSection(ini, "StatementProfiles", read));
+  EXPECT_EQ(CsvProfileNames(read), (std::vector<std::string>{"Банка; ДСК = лична", "B"}));
+  EXPECT_EQ(LoadCsvProfile(read, "Банка; ДСК = лична"), m);
+  EXPECT_EQ(LoadCsvProfile(read, "B"), CsvMapping());
 }
 
 }  // namespace

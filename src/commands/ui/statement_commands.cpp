@@ -36,6 +36,10 @@ void StatementCommands::OnImportStatement() {
     CStatementMappingDlg mapping(bytes, ctx_.store, ctx_.prompter, ctx_.window);
     if (ctx_.dialogs.Run(mapping) != QDialog::Accepted) return;
     options.csv = mapping.Mapping();
+  } else if (options.format == StatementFormat::Qif) {
+    const MsgResult order = ctx_.prompter.Show(QifDateOrderQuestion());
+    if (order == MsgResult::Cancel) return;
+    options.qifDayFirst = order != MsgResult::No;
   }
   // Whole before anything changes: a file that cannot be read changes nothing.
   const StatementRead read = ReadStatementFile(*path, options);

@@ -374,6 +374,13 @@ Message StatementUnreadableMessage(const std::string& error) {
           "Импортиране на извлечение", MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
+Message QifDateOrderQuestion() {
+  return {
+      "Датите във файла QIF започват ли с деня (03/04/26 е 3 април 2026)?\n\n"
+      "(Yes) да, денят е първи\n(No) не, първи е месецът (03/04/26 е 4 март 2026)",
+      "Импортиране на извлечение", MsgButtons::YesNoCancel, MsgIcon::Question};
+}
+
 Message StatementResultMessage(const StatementImportResult& result) {
   std::string text = "Добавени операции: " + std::to_string(result.added) +
                      "\nПропуснати редове: " + std::to_string(result.skipped) +

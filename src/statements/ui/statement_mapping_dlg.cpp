@@ -164,10 +164,12 @@ void CStatementMappingDlg::RefreshPreview() {
   const CsvTable table = SplitCsv(std::string_view(text).substr(start), delimiter, kPreviewLines);
   size_t columns = 0;
   for (const CsvRecord& r : table.records) columns = std::max(columns, r.fields.size());
+  // At once, not later: the new drop-downs take the same names.
+  for (QComboBox* role : roles_) delete role;
+  roles_.clear();
   preview_->clear();
   preview_->setColumnCount(static_cast<int>(columns));
   preview_->setRowCount(static_cast<int>(table.records.size()) + 1);
-  roles_.clear();
   for (size_t c = 0; c < columns; ++c) {
     auto* role = new QComboBox(preview_);
     role->setObjectName(QString::fromLatin1(statement_mapping_ids::kRolePrefix) +
