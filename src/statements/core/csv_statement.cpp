@@ -80,57 +80,72 @@ char DetectDelimiter(std::string_view text) {
   return best;
 }
 
-CsvTable SplitCsv(std::string_view text, char delimiter, size_t maxRecords, int32_t firstLine) {
-  CsvTable table;
-  int32_t line = firstLine;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (maxRecords != 0 && table.records.size() >= maxRecords) break;
-    CsvRecord record;
-    record.line = line;
-    std::string field;
-    bool ended = false;
-    while (!ended) {
-      if (i < text.size() && text[i] == '"') {
-        const int32_t opened = line;
-        ++i;
-        for (;;) {
-          if (i >= text.size()) {
-            table.error = At(opened) + "кавичките на полето не са затворени";
-            return table;
-          }
-          const char c = text[i++];
-          if (c == '"') {
-            if (i < text.size() && text[i] == '"') {
-              field += '"';
-              ++i;
-            } else {
-              break;
-            }
+CsvReader::CsvReader(std::string_view text, char delimiter, int32_t firstLine)
+    : text_(text), delimiter_(delimiter), line_(firstLine) {}
+
+bool CsvReader::Next(CsvRecord& record) {
+  record.fields.clear();
+  if (i_ >= text_.size() || !error_.empty()) return false;
+  record.line = line_;
+  // The fields keep their buffers from record to record.
+  size_t count = 0;
+  auto field = [&]() -> std::string& {
+    if (count == record.fields.size()) record.fields.emplace_back();
+    record.fields[count].clear();
+    return record.fields[count];
+  };
+  for (;;) {
+    std::string& out = field();
+    if (i_ < text_.size() && text_[i_] == '"') {
+      const int32_t opened = line_;
+      ++i_;
+      for (;;) {
+        if (i_ >= text_.size()) {
+          error_ = At(opened) + "кавичките на полето не са затворени";
+          record.fields.clear();
+          return false;
+        }
+        const char c = text_[i_++];
+        if (c == '"') {
+          if (i_ < text_.size() && text_[i_] == '"') {
+            out += '"';
+            ++i_;
           } else {
-            if (c == '\n') ++line;
-            field += c;
+            break;
           }
+        } else {
+          if (c == '\n') ++line_;
+          out += c;
         }
       }
-      // What follows a closing quote up to the delimiter is kept as written.
-      while (i < text.size() && text[i] != delimiter && text[i] != '\n') field += text[i++];
-      if (!field.empty() && field.back() == '\r' && (i >= text.size() || text[i] == '\n'))
-        field.pop_back();
-      record.fields.push_back(std::move(field));
-      field.clear();
-      if (i >= text.size()) {
-        ended = true;
-      } else if (text[i] == delimiter) {
-        ++i;
-      } else {  // '\n'
-        ++i;
-        ++line;
-        ended = true;
-      }
     }
-    table.records.push_back(std::move(record));
+    // What follows a closing quote up to the delimiter is kept as written.
+    const size_t start = i_;
+    while (i_ < text_.size() && text_[i_] != delimiter_ && text_[i_] != '\n') ++i_;
+    out.append(text_.data() + start, i_ - start);
+    if (!out.empty() && out.back() == '\r' && (i_ >= text_.size() || text_[i_] == '\n'))
+      out.pop_back();
+    ++count;
+    if (i_ >= text_.size()) break;
+    if (text_[i_] == delimiter_) {
+      ++i_;
+      continue;
+    }
+    ++i_;  // '\n'
+    ++line_;
+    break;
   }
+  record.fields.resize(count);
+  return true;
+}
+
+CsvTable SplitCsv(std::string_view text, char delimiter, size_t maxRecords, int32_t firstLine) {
+  CsvTable table;
+  CsvReader reader(text, delimiter, firstLine);
+  CsvRecord record;
+  while ((maxRecords == 0 || table.records.size() < maxRecords) && reader.Next(record))
+    table.records.push_back(record);
+  table.error = reader.Error();
   return table;
 }
 
@@ -150,13 +165,11 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
   }
   const std::string_view rest = std::string_view(text).substr(start);
   const char delimiter = m.delimiter != 0 ? m.delimiter : DetectDelimiter(rest);
-  const CsvTable table = SplitCsv(rest, delimiter, 0, skipped + 1);
-  if (!table.error.empty()) {
-    read.error = table.error;
-    return read;
-  }
+  // One record at a time: a statement of a million lines is held once, as its lines.
+  CsvReader reader(rest, delimiter, skipped + 1);
+  CsvRecord record;
   bool headerSeen = !m.header;
-  for (const CsvRecord& record : table.records) {
+  while (reader.Next(record)) {
     if (Blank(record)) continue;
     if (!headerSeen) {
       headerSeen = true;
@@ -229,6 +242,11 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
       line.currency = Trimmed(*currency);
     if (const std::string* notes = Field(record, m.notesColumn)) line.reference = Trimmed(*notes);
     read.lines.push_back(std::move(line));
+  }
+  if (!reader.Error().empty()) {
+    read.lines.clear();
+    read.error = reader.Error();
+    return read;
   }
   if (read.lines.empty()) read.error = "файлът няма нито един ред с данни";
   return read;

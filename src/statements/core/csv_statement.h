@@ -49,6 +49,24 @@ struct CsvTable {
 // The delimiter the text's first lines agree on: ';', tab or ','.
 char DetectDelimiter(std::string_view text);
 
+// Reads UTF-8 text one record at a time; quoted fields may hold delimiters, line breaks and "".
+class CsvReader {
+ public:
+  // firstLine: the file's line the text starts at.
+  CsvReader(std::string_view text, char delimiter, int32_t firstLine = 1);
+  // The next record into record (its buffers reused); false at the end or at an open quote.
+  bool Next(CsvRecord& record);
+  // An open quote at the end, naming its line; empty otherwise.
+  const std::string& Error() const { return error_; }
+
+ private:
+  std::string_view text_;
+  char delimiter_;
+  int32_t line_;
+  size_t i_ = 0;
+  std::string error_;
+};
+
 // Splits UTF-8 text into records; quoted fields may hold delimiters, line breaks and "".
 // maxRecords: stop after this many (the preview), 0 for all; firstLine: the file's line
 // the text starts at.

@@ -89,8 +89,17 @@ bool IsKeyLetter(unsigned char lower) {
 
 bool IsValidUtf8(std::string_view bytes) {
   size_t i = 0;
-  while (i < bytes.size())
+  while (i < bytes.size()) {
+    // Runs of ASCII eight bytes at a time: most of a statement is digits and Latin letters.
+    while (i + 8 <= bytes.size()) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + i, 8);
+      if (word & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= bytes.size()) break;
     if (!NextCodePoint(bytes, i)) return false;
+  }
   return true;
 }
 
@@ -101,8 +110,8 @@ TextEncoding DetectEncoding(std::string_view bytes) {
 
 std::string DecodeStatementText(std::string_view bytes, TextEncoding encoding) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  if (encoding == TextEncoding::Detect) encoding = DetectEncoding(bytes);
-  if (encoding == TextEncoding::Utf8 && IsValidUtf8(bytes)) return std::string(bytes);
+  // Forced UTF-8 that is not valid is read as Windows-1251 too, so nothing is lost.
+  if (encoding != TextEncoding::Cp1251 && IsValidUtf8(bytes)) return std::string(bytes);
   return Cp1251ToUtf8(bytes);
 }
 
