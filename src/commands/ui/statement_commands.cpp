@@ -59,7 +59,8 @@ void StatementCommands::OnImportStatement() {
     if (ctx_.dialogs.Run(chooser) != QDialog::Accepted) return std::nullopt;
     return chooser.ChosenCategory();
   };
-  CStatementReviewDlg review(ctx_.doc, std::move(proposal), ctx_.prompter, choose, ctx_.window);
+  CStatementReviewDlg review(ctx_.doc, std::move(proposal), ctx_.prompter, choose, ctx_.store,
+                             ctx_.window);
   if (ctx_.dialogs.Run(review) != QDialog::Accepted) return;
   const StatementImportResult result = ApplyStatement(ctx_.doc, review.Proposal());
   ctx_.view.RebuildCategoryTree();

@@ -102,6 +102,10 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   layout->addWidget(preview_, 1);
 
   auto* buttons = new QHBoxLayout();
+  auto* help = new QPushButton(QStringLiteral("?"), this);
+  help->setObjectName(QString::fromLatin1(ids::kHelp));
+  connect(help, &QPushButton::clicked, this, &CStatementMappingDlg::OnHelp);
+  buttons->addWidget(help);
   buttons->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("Напред"), this);
   ok->setObjectName(QString::fromLatin1(ids::kOk));
@@ -130,7 +134,10 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   connect(skipLines_, &QSpinBox::valueChanged, this, &CStatementMappingDlg::RefreshPreview);
   ApplyFormColours(*this);
   resize(800, 560);
+  new DialogPlacement(*this, store_, kTemplateId);
 }
+
+void CStatementMappingDlg::OnHelp() { DefaultHelpTopics().ShowTopic("help.chm::/statements.htm"); }
 
 void CStatementMappingDlg::ShowMapping(const CsvMapping& m) {
   showing_ = true;

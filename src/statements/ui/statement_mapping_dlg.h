@@ -35,6 +35,7 @@ inline constexpr const char* kPreview = "3211";
 inline constexpr const char* kRolePrefix = "role:";  // + the column, from 1
 inline constexpr const char* kOk = "1";
 inline constexpr const char* kCancel = "2";
+inline constexpr const char* kHelp = "9";
 }  // namespace statement_mapping_ids
 
 // The roles a column can take, in the drop-downs' order.
@@ -43,6 +44,7 @@ enum class ColumnRole { None, Date, Amount, Debit, Credit, Description, Currency
 class CStatementMappingDlg final : public QDialog {
   Q_OBJECT
  public:
+  static constexpr int kTemplateId = 3201;
   // bytes: the file as read; store: where the profiles are kept.
   CStatementMappingDlg(std::string bytes, SettingsStore& store, Prompter& prompter,
                        QWidget* parent);
@@ -52,6 +54,7 @@ class CStatementMappingDlg final : public QDialog {
   void OnProfileChosen(int index);
   void OnSaveProfile();
   void OnOk();
+  void OnHelp();
   void ShowMapping(const CsvMapping& mapping);
   void RefreshPreview();
 

@@ -93,7 +93,7 @@ void StatementReviewModel::Changed() {
 
 CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposal proposal,
                                          Prompter& prompter, CategoryChooser chooseCategory,
-                                         QWidget* parent)
+                                         SettingsStore& store, QWidget* parent)
     : QDialog(parent),
       doc_(doc),
       proposal_(std::move(proposal)),
@@ -135,6 +135,10 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   }
 
   auto* bottom = new QHBoxLayout();
+  auto* help = new QPushButton(QStringLiteral("?"), this);
+  help->setObjectName(QString::fromLatin1(ids::kHelp));
+  connect(help, &QPushButton::clicked, this, &CStatementReviewDlg::OnHelp);
+  bottom->addWidget(help);
   auto* category = new QPushButton(QStringLiteral("&Категория ..."), this);
   category->setObjectName(QString::fromLatin1(ids::kCategory));
   connect(category, &QPushButton::clicked, this, &CStatementReviewDlg::OnCategory);
@@ -155,8 +159,11 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   connect(model_, &StatementReviewModel::TicksChanged, this, &CStatementReviewDlg::UpdateTotals);
   ApplyFormColours(*this);
   resize(900, 500);
+  new DialogPlacement(*this, store, kTemplateId);
   UpdateTotals();
 }
+
+void CStatementReviewDlg::OnHelp() { DefaultHelpTopics().ShowTopic("help.chm::/statements.htm"); }
 
 void CStatementReviewDlg::OnRateEdited() {
   auto* field = qobject_cast<QLineEdit*>(sender());

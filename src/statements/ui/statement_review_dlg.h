@@ -20,6 +20,7 @@ namespace taliro {
 
 class CTaliroDoc;
 class Prompter;
+class SettingsStore;
 
 // The statement's lines as the review shows them; cells made on demand.
 class StatementReviewModel final : public QAbstractTableModel {
@@ -62,22 +63,26 @@ inline constexpr const char* kTotals = "3223";
 inline constexpr const char* kRatePrefix = "rate:";  // + the currency's code
 inline constexpr const char* kImport = "1";
 inline constexpr const char* kCancel = "2";
+inline constexpr const char* kHelp = "9";
 }  // namespace statement_review_ids
 
 class CStatementReviewDlg final : public QDialog {
   Q_OBJECT
  public:
+  static constexpr int kTemplateId = 3220;
   // Chooses a category for the lines, given the category of the first; nothing on cancel.
   using CategoryChooser = std::function<std::optional<int32_t>(int32_t current)>;
 
+  // store: where the window's placement is kept.
   CStatementReviewDlg(const CTaliroDoc& doc, StatementProposal proposal, Prompter& prompter,
-                      CategoryChooser chooseCategory, QWidget* parent);
+                      CategoryChooser chooseCategory, SettingsStore& store, QWidget* parent);
   const StatementProposal& Proposal() const { return proposal_; }
 
  private:
   void OnRateEdited();
   void OnCategory();
   void OnImport();
+  void OnHelp();
   void UpdateTotals();
 
   const CTaliroDoc& doc_;
