@@ -15,7 +15,7 @@ namespace taliro::cli {
 namespace {
 
 // A register with a payee to learn from and a dollar account.
-std::string Register() {
+std::string Register(const char* password = nullptr) {
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2026, 2, 1));
   CTaliroDoc doc(store, clock);
@@ -23,6 +23,7 @@ std::string Register() {
   doc.AddCurrency("USD");           // 1
   doc.AddOperation(DateTime::FromCivil(2026, 2, 1), Cp("Лидл"), 2, 1, 5.0, 0, 5.0, "", 1, 0);
   doc.AddOperation(DateTime::FromCivil(2026, 2, 1), "usd", 2, 1, 10.0, 1, 17.0, "", 1, 0);
+  if (password) doc.SetPassword(Cp(password));
   return SerializeDocument(doc.Data());
 }
 
@@ -154,13 +155,16 @@ TEST(ImportStatementCommand, RefusalsChangeNothing) {
   WriteFileBytes(dest, Register());
   WriteFileBytes(csv, kCsv);
   WriteFileBytes(bad, "a;b\n01.03.2026;\"open\n");
-  const std::string before = ReadFileBytes(dest);
+  const std::string locked = dir.File("locked.tlr");
+  WriteFileBytes(locked, Register("таен"));
+  const std::string before = ReadFileBytes(dest), lockedBefore = ReadFileBytes(locked);
   struct Case {
     const char* name;
     std::vector<std::string> args;
     int code;
     const char* says;
   } cases[] = {
+      {"protected destination", CsvArgs(locked, csv), 4, "парола"},
       {"unreadable csv", CsvArgs(dest, bad), 1, "ред 2: кавичките на полето не са затворени"},
       {"missing file", CsvArgs(dest, dir.File("none.csv")), 1, "none.csv"},
       {"no amount column", {"import-statement", dest, csv}, 2, "колоната със сумата"},
@@ -177,7 +181,13 @@ TEST(ImportStatementCommand, RefusalsChangeNothing) {
     EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err;
     EXPECT_EQ(ReadFileBytes(dest), before) << c.name;
+    EXPECT_EQ(ReadFileBytes(locked), lockedBefore) << c.name;
   }
+  std::vector<std::string> withPassword = CsvArgs(locked, csv);
+  withPassword.insert(withPassword.begin() + 1, "--password-stdin");
+  const Outcome opened = Cli(withPassword, "таен\n");
+  EXPECT_EQ(opened.code, 0) << opened.err;
+  EXPECT_EQ(opened.out.rfind("добавени: 3\n", 0), 0u) << opened.out;
   const OtherProgram other(dest);
   ASSERT_TRUE(other.Taken());
   EXPECT_EQ(Cli(CsvArgs(dest, csv)).code, 1);

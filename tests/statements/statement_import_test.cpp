@@ -102,6 +102,7 @@ TEST(StatementImport, LikelyDuplicatesOfTheRegisterAndOfTheStatement) {
       {Line(10, -300.0, "наем", "USD"), false},        // another currency
       {Line(7, -50.0, "Магазин", "BGN", "R9"), true},  // the bank's reference in the notes
       {Line(7, -50.0, "Магазин", "BGN", "R8"), false},
+      {Line(7, -50.0, "Магазин", "BGN", "R"), false},  // only a part of the notes' reference
   };
   std::vector<StatementLine> lines;
   for (const Row& r : rows) lines.push_back(r.line);
@@ -115,9 +116,10 @@ TEST(StatementImport, LikelyDuplicatesOfTheRegisterAndOfTheStatement) {
     EXPECT_EQ(p.lines[i].status == LineStatus::Duplicate, rows[i].duplicate) << "row " << i;
     EXPECT_EQ(p.lines[i].ticked, !rows[i].duplicate) << "row " << i;
   }
-  EXPECT_EQ(p.lines[7].status, LineStatus::New);
-  EXPECT_EQ(p.lines[8].status, LineStatus::Duplicate);
-  EXPECT_EQ(p.lines[9].status, LineStatus::New);
+  const size_t own = std::size(rows);
+  EXPECT_EQ(p.lines[own].status, LineStatus::New);
+  EXPECT_EQ(p.lines[own + 1].status, LineStatus::Duplicate);
+  EXPECT_EQ(p.lines[own + 2].status, LineStatus::New);
 }
 
 TEST(StatementImport, OneBatchOneStepAndTheSameStatementTwiceAddsNothing) {

@@ -105,6 +105,22 @@ class AmountFilter {
   size_t mask_ = 0;
 };
 
+// The reference stands in the notes as a word of its own: "R1" is not in "R12".
+bool HoldsReference(std::string_view notes, std::string_view reference) {
+  auto inWord = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           static_cast<unsigned char>(c) >= 0xC0;
+  };
+  for (size_t at = notes.find(reference); at != std::string_view::npos;
+       at = notes.find(reference, at + 1)) {
+    const size_t end = at + reference.size();
+    const bool before = at == 0 || !inWord(notes[at - 1]) || !inWord(reference.front());
+    const bool after = end == notes.size() || !inWord(notes[end]) || !inWord(reference.back());
+    if (before && after) return true;
+  }
+  return false;
+}
+
 struct Learnt {
   double when = 0.0;
   int32_t id = 0;
@@ -249,8 +265,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
           const ProposedLine& p = proposal.lines[i];
           const int64_t apart = p.op.date.DayNumber() - day;
           if (apart < -kDaysApart || apart > kDaysApart) continue;
-          const bool sameReference =
-              !p.op.notes.empty() && op.notes.find(p.op.notes) != std::string::npos;
+          const bool sameReference = !p.op.notes.empty() && HoldsReference(op.notes, p.op.notes);
           if (sameReference || (h != emptyHash && (h == payeeHash[i] || h == descrHash[i])))
             duplicate[i] = 1;
         }
