@@ -332,6 +332,11 @@ TEST(OfxStatement, SgmlAndXmlStatementsThroughTheLibrary) {
     EXPECT_EQ(Day(read.lines[0]), r.day) << r.name;
     EXPECT_EQ(read.lines[0].reference, r.reference) << r.name;
   }
+  StatementOptions ofx;
+  ofx.format = StatementFormat::Ofx;
+  WriteFileBytes(dir.File("not.ofx"), "a;b\n1;2\n");
+  EXPECT_EQ(ReadStatementFile(dir.File("not.ofx"), ofx).error,
+            dir.File("not.ofx") + ": файлът не може да бъде прочетен като OFX");
   EXPECT_EQ(ReadStatementFile(dir.File("v1.ofx"), {}).lines[0].payee, "Grocer");
   EXPECT_EQ(ReadStatementFile(dir.File("v1.ofx"), {}).lines[0].memo, "weekly");
 }

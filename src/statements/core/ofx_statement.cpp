@@ -93,7 +93,7 @@ StatementRead ReadOfxStatement(const std::string& path) {
     return state.read;
   }
   if (!state.statementSeen && state.read.lines.empty()) {
-    state.read.error = "в файла няма извлечение (STMTRS или CCSTMTRS)";
+    state.read.error = "във файла няма извлечение (STMTRS или CCSTMTRS)";
     return state.read;
   }
   for (StatementLine& line : state.read.lines)
