@@ -60,6 +60,18 @@ bool Ticked(QDialog& d, int row) {
              .toInt() == Qt::Checked;
 }
 
+// The category chooser played by the user: a double click on the first category.
+void ChooseFirstCategory(QDialog& chooser) {
+  auto* tree = chooser.findChild<QTreeWidget*>(QString::fromLatin1(CCategoryChooserDlg::kTreeId));
+  ASSERT_NE(tree, nullptr);
+  const QPoint at = tree->visualItemRect(tree->topLevelItem(0)).center();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+  if (chooser.isVisible())
+    chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId))->click();
+}
+
 class StatementCommandsTest : public AppTest {
  protected:
   StatementCommandsTest() : AppTest(DateTime::FromCivil(2026, 4, 1, 9, 0, 0)) {
@@ -102,7 +114,7 @@ class StatementCommandsTest : public AppTest {
 TEST_F(StatementCommandsTest, ReviewsLearnsMarksAndImportsAsOneUndoStep) {
   prompter_.ExpectOpenFile(csv_, kStatementFilter);
   ExpectMapping(true);
-  dialogs_.Expect(rev::kDialog, [](QDialog& d) {
+  dialogs_.Expect(rev::kDialog, [this](QDialog& d) {
     EXPECT_EQ(Cell(d, 0, StatementReviewModel::kCategory), "Храна");  // learnt from "Лидл"
     EXPECT_TRUE(Ticked(d, 0));
     EXPECT_EQ(Cell(d, 1, StatementReviewModel::kMark), "вероятно повторение");
@@ -113,6 +125,11 @@ TEST_F(StatementCommandsTest, ReviewsLearnsMarksAndImportsAsOneUndoStep) {
     EXPECT_EQ(Cell(d, 3, StatementReviewModel::kMark), "текстът е променен");
     EXPECT_EQ(Find<QLabel>(d, rev::kTotals)->text().toStdString(),
               "За импортиране: 2, приходи 50.00 BGL, разходи 12.30 BGL");
+    // With no line chosen, the category of the lines nothing was learnt for.
+    dialogs_.Expect(CCategoryChooserDlg::kDialogId, ChooseFirstCategory);
+    Find<QPushButton>(d, rev::kCategory)->click();
+    EXPECT_EQ(Cell(d, 3, StatementReviewModel::kCategory), "Храна");
+    EXPECT_EQ(Cell(d, 1, StatementReviewModel::kCategory), "");  // learnt: "Наем" has none
     Find<QPushButton>(d, rev::kImport)->click();
   });
   prompter_.ExpectMessage("Добавени операции: 2\nПропуснати редове: 1\nОтказани редове: 1",
@@ -126,6 +143,7 @@ TEST_F(StatementCommandsTest, ReviewsLearnsMarksAndImportsAsOneUndoStep) {
   EXPECT_EQ(app_->Frame().Action(cmd::kUndo)->text().toStdString(),
             "Отм&ени импортирането на извлечението\tCtrl+Z");
   EXPECT_TRUE(LoadCsvProfile(store_, "Моята банка").has_value());
+  EXPECT_EQ(doc.Categories().size(), 1u);  // no import category was needed
   Run(cmd::kUndo);
   EXPECT_EQ(doc.GetOperationCount(), 2);
 }
@@ -146,18 +164,7 @@ TEST_F(StatementCommandsTest, ACategoryChosenInTheReviewAndANewCurrencyAfterOneQ
     EXPECT_EQ(Cell(d, 0, StatementReviewModel::kReason), "");
     EXPECT_TRUE(Ticked(d, 0));
     Find<QTableView>(d, rev::kList)->selectRow(0);
-    dialogs_.Expect(CCategoryChooserDlg::kDialogId, [](QDialog& chooser) {
-      auto* tree =
-          chooser.findChild<QTreeWidget*>(QString::fromLatin1(CCategoryChooserDlg::kTreeId));
-      ASSERT_NE(tree, nullptr);
-      const QPoint at = tree->visualItemRect(tree->topLevelItem(0)).center();
-      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-      QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
-      QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
-      if (chooser.isVisible())
-        chooser.findChild<QPushButton*>(QString::fromLatin1(CCategoryChooserDlg::kChooseId))
-            ->click();
-    });
+    dialogs_.Expect(CCategoryChooserDlg::kDialogId, ChooseFirstCategory);
     Find<QPushButton>(d, rev::kCategory)->click();
     EXPECT_EQ(Cell(d, 0, StatementReviewModel::kCategory), "Храна");
     Find<QPushButton>(d, rev::kImport)->click();

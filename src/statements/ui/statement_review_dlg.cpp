@@ -141,6 +141,9 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   bottom->addWidget(help);
   auto* category = new QPushButton(QStringLiteral("&Категория ..."), this);
   category->setObjectName(QString::fromLatin1(ids::kCategory));
+  category->setToolTip(
+      QStringLiteral("Категорията на маркираните редове; без маркирани - на всички редове, "
+                     "за които категория не е научена от документа"));
   connect(category, &QPushButton::clicked, this, &CStatementReviewDlg::OnCategory);
   bottom->addWidget(category);
   totals_ = new QLabel(this);
@@ -178,14 +181,23 @@ void CStatementReviewDlg::OnRateEdited() {
 }
 
 void CStatementReviewDlg::OnCategory() {
-  const QModelIndexList rows = list_->selectionModel()->selectedRows();
-  if (rows.isEmpty() || !chooseCategory_) return;
-  const ProposedLine& first = proposal_.lines[static_cast<size_t>(rows.front().row())];
+  if (!chooseCategory_ || proposal_.lines.empty()) return;
+  // The chosen lines, or with none chosen the import's category: every line nothing was
+  // learnt for.
+  std::vector<size_t> lines;
+  for (const QModelIndex& row : list_->selectionModel()->selectedRows())
+    lines.push_back(static_cast<size_t>(row.row()));
+  const bool whole = lines.empty();
+  if (whole)
+    for (size_t i = 0; i < proposal_.lines.size(); ++i)
+      if (!proposal_.lines[i].learnt) lines.push_back(i);
+  if (lines.empty()) return;
+  const int32_t current = proposal_.lines[lines.front()].op.categoryId;
   const std::optional<int32_t> chosen =
-      chooseCategory_(first.op.categoryId == kNewImportCategory ? 0 : first.op.categoryId);
+      chooseCategory_(current == kNewImportCategory ? 0 : current);
   if (!chosen) return;
-  for (const QModelIndex& row : rows) {
-    ProposedLine& p = proposal_.lines[static_cast<size_t>(row.row())];
+  for (const size_t i : lines) {
+    ProposedLine& p = proposal_.lines[i];
     p.op.categoryId = *chosen;
     p.learnt = false;
   }
