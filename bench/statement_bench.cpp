@@ -12,6 +12,9 @@
 #include "model/text_forms.h"
 #include "statements/core/csv_statement.h"
 #include "statements/core/statement_import.h"
+#ifdef TALIRO_BENCH_UI
+#include "statements/ui/statement_review_dlg.h"
+#endif
 
 namespace taliro {
 namespace {
@@ -77,6 +80,35 @@ BENCHMARK(BM_StatementIntoRegister)
     ->Args({10'000, 100'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+#ifdef TALIRO_BENCH_UI
+// The same, and the review's list model made and its first screen of cells shown: what the
+// user waits for between choosing the file and seeing the review.
+void BM_StatementShownForReview(benchmark::State& state) {
+  GeneratorOptions options;
+  options.records = static_cast<int32_t>(state.range(1));
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  doc.Load(GenerateDocument(options));
+  const std::string csv = Statement(doc.Data(), static_cast<int32_t>(state.range(0)));
+  const CsvMapping mapping = Mapping();
+  for (auto _ : state) {
+    StatementProposal proposal = ProposeOperations(doc, ReadCsvStatement(csv, mapping).lines, {});
+    const TickedTotals totals = TotalsOfTicked(proposal);
+    StatementReviewModel model(doc, proposal, nullptr);
+    for (int row = 0; row < 40; ++row)
+      for (int column = 0; column < model.columnCount(); ++column)
+        benchmark::DoNotOptimize(model.data(model.index(row, column), Qt::DisplayRole));
+    benchmark::DoNotOptimize(totals.count);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StatementShownForReview)
+    ->Args({100'000, 1'000'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
 
 // A statement of a million lines read alone: one pass, bytes per second.
 void BM_ReadLargeCsvStatement(benchmark::State& state) {
