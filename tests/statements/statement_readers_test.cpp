@@ -70,6 +70,7 @@ TEST(StatementText, DatesInEveryForm) {
       {"05/03/2026", DateForm::DayMonthYearDot, nullptr},
       {"05.03.26", DateForm::DayMonthYearDot, nullptr},
       {"13/13/2026", DateForm::MonthDayYearSlash, nullptr},
+      {"03.03.0026", DateForm::DayMonthYearDot, nullptr},  // before any date a document shows
   };
   for (const Row& r : rows) {
     const auto got = ParseStatementDate(r.text, r.form);

@@ -134,7 +134,8 @@ std::optional<DateForm> DateFormFromName(std::string_view name) {
 
 std::optional<DateTime> CheckedDate(int year, int month, int day) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return std::nullopt;
+  // The years a document's dates can show.
+  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1) return std::nullopt;
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   const int last = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
   if (day > last) return std::nullopt;

@@ -37,7 +37,7 @@ std::optional<DateForm> DateFormFromName(std::string_view name);
 // A calendar date in the form (leading and trailing blanks and a time after the date are
 // allowed); nothing for an impossible date.
 std::optional<DateTime> ParseStatementDate(std::string_view text, DateForm form);
-// A date of year, month and day, checked.
+// A date of year, month and day, checked; years 100 to 9999.
 std::optional<DateTime> CheckedDate(int year, int month, int day);
 
 // An amount as banks write it: a sign before or a minus after it, or parentheses, for a
