@@ -104,6 +104,7 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   auto* buttons = new QHBoxLayout();
   auto* help = new QPushButton(QStringLiteral("?"), this);
   help->setObjectName(QString::fromLatin1(ids::kHelp));
+  help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("???")) + 8);
   connect(help, &QPushButton::clicked, this, &CStatementMappingDlg::OnHelp);
   buttons->addWidget(help);
   buttons->addStretch(1);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
@@ -110,6 +111,10 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->verticalHeader()->hide();
   list_->horizontalHeader()->setStretchLastSection(true);
+  list_->setWordWrap(false);
+  static constexpr int kWidths[] = {28, 84, 220, 36, 96, 56, 150, 150};
+  for (int column = 0; column < static_cast<int>(std::size(kWidths)); ++column)
+    list_->setColumnWidth(column, kWidths[column]);
   layout->addWidget(list_, 1);
 
   const std::vector<std::string> codes = RatedCurrencies(proposal_);
@@ -137,6 +142,7 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   auto* bottom = new QHBoxLayout();
   auto* help = new QPushButton(QStringLiteral("?"), this);
   help->setObjectName(QString::fromLatin1(ids::kHelp));
+  help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("???")) + 8);
   connect(help, &QPushButton::clicked, this, &CStatementReviewDlg::OnHelp);
   bottom->addWidget(help);
   auto* category = new QPushButton(QStringLiteral("&Категория ..."), this);
@@ -161,7 +167,7 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   layout->addLayout(bottom);
   connect(model_, &StatementReviewModel::TicksChanged, this, &CStatementReviewDlg::UpdateTotals);
   ApplyFormColours(*this);
-  resize(900, 500);
+  resize(1000, 520);
   new DialogPlacement(*this, store, kTemplateId);
   UpdateTotals();
 }
