@@ -1,7 +1,5 @@
 #include "statements/ui/statement_review_dlg.h"
 
-#include <QDialogButtonBox>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
