@@ -5,8 +5,9 @@
 #   0 model  1 storage  2 lists (what several features' lists share)  3 feature rules (*/core)
 #   4 cli  5 widgets  6 feature windows (*/ui)  7 commands/ui  8 app
 # (commands/core, the Qt-free tables of the commands, is a core folder like any */core.)
-# Features (view, editors, output, accessories) never include one another; they and widgets
-# never include commands/ or app/, which sit above every feature; widgets include no feature.
+# Features (view, editors, output, accessories, statements) never include one another; they
+# and widgets never include commands/ or app/, which sit above every feature; widgets include
+# no feature.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +29,7 @@ layer_of() {
 # The feature a file belongs to, or "" for the shared folders.
 feature_of() {
   case "$1" in
-    src/view/* | src/editors/* | src/output/* | src/accessories/*)
+    src/view/* | src/editors/* | src/output/* | src/accessories/* | src/statements/*)
       local rest="${1#src/}"
       echo "${rest%%/*}"
       ;;

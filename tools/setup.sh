@@ -10,6 +10,7 @@ packages=(
   qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  libofx-dev libpugixml-dev
   clang-format
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 locales-all

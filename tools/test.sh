@@ -40,13 +40,17 @@ if command -v clang++ >/dev/null &&
   echo "$probe" | clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALIRO_FUZZ=ON \
     -DTALIRO_WERROR=ON -DTALIRO_BUILD_UI=OFF -DTALIRO_BUILD_TESTS=OFF -DTALIRO_BUILD_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target taliro_fuzz taliro_fuzz_filter_import
+  cmake --build build-fuzz -j "$jobs" --target taliro_fuzz taliro_fuzz_filter_import \
+    taliro_fuzz_statement
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT
   build-fuzz/bin/taliro_fuzz -seed=1 -runs=30000 "$scratch" fuzz/corpus 2>&1 | tail -1
   mkdir "$scratch/filter-import"
   build-fuzz/bin/taliro_fuzz_filter_import -seed=1 -runs=30000 "$scratch/filter-import" \
     fuzz/corpus-filter-import 2>&1 | tail -1
+  mkdir "$scratch/statements"
+  build-fuzz/bin/taliro_fuzz_statement -seed=1 -runs=30000 "$scratch/statements" \
+    fuzz/corpus-statements 2>&1 | tail -1
 else
   echo "libFuzzer is not there; the corpus replay alone has run"
 fi

@@ -25,6 +25,7 @@
 #include "commands/ui/options_commands.h"
 #include "commands/ui/output_commands.h"
 #include "commands/ui/search_commands.h"
+#include "commands/ui/statement_commands.h"
 #include "commands/ui/transfer_commands.h"
 #include "commands/ui/undo_commands.h"
 #include "commands/ui/view_commands.h"
@@ -199,6 +200,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<DiagramCommands>(context));
   commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<TransferCommands>(context));
+  commands_.push_back(std::make_unique<StatementCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
   commands_.push_back(std::make_unique<ExportCommands>(context));

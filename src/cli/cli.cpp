@@ -28,6 +28,9 @@ constexpr Command kCommands[] = {
      CurrenciesOptions},
     {"import", "[ОПЦИИ] ЦЕЛ ИЗТОЧНИК", "добавя записите на ИЗТОЧНИК към документа ЦЕЛ", 2,
      RunImport, ImportOptions},
+    {"import-statement", "[ОПЦИИ] ЦЕЛ ФАЙЛ",
+     "добавя редовете на банково извлечение (CSV, OFX, QIF, camt.053) към документа ЦЕЛ", 2,
+     RunImportStatement, ImportStatementOptions},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {

@@ -55,5 +55,7 @@ int RunAdd(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> AddOptions();
 int RunImport(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> ImportOptions();
+int RunImportStatement(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> ImportStatementOptions();
 
 }  // namespace taliro::cli

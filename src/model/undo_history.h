@@ -34,6 +34,7 @@ enum class UndoKind {
   Delete,
   MarkPaid,
   Import,
+  StatementImport,
   Categories,
   Currencies,
   SetProtection,

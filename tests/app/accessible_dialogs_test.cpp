@@ -48,6 +48,8 @@
 #include "model/taliro_doc.h"
 #include "output/ui/print_fields_dlg.h"
 #include "output/ui/year_diagram_dlg.h"
+#include "statements/ui/statement_mapping_dlg.h"
+#include "statements/ui/statement_review_dlg.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/scripted_dialog_runner.h"
@@ -193,6 +195,17 @@ TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
       {"password (enter)",
        [&] { return std::make_unique<CPasswordDlg>(PasswordMode::Enter, prompter_, nullptr); }},
       {"search", [&] { return std::make_unique<CSearchDlg>(SearchMemory{}, prompter_, nullptr); }},
+      {"statement mapping",
+       [&] {
+         return std::make_unique<CStatementMappingDlg>("дата;сума;описание\n01.03.2026;5,00;а\n",
+                                                       store_, prompter_, nullptr);
+       }},
+      {"statement review",
+       [&] {
+         return std::make_unique<CStatementReviewDlg>(
+             doc_, StatementProposal{}, prompter_, [](int32_t) { return std::optional<int32_t>(); },
+             store_, nullptr);
+       }},
   };
   for (const auto& [name, make] : windows) {
     SCOPED_TRACE(name);

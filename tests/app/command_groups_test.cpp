@@ -167,8 +167,9 @@ TEST_F(CommandGroupsTest, ALockedDocumentRefusesEveryCommandThatWouldChangeOrRev
   // The tree stays usable while locked, so F7 has a category to work on.
   auto* tree = app->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   tree->setCurrentItem(tree->findItems(QStringLiteral("Храна"), Qt::MatchRecursive).value(0));
-  for (const int id : {cmd::kAddOperation, cmd::kAddInCategory, cmd::kDeleteAll,
-                       cmd::kCategoryEditor, cmd::kCurrencyDesk, cmd::kYearDiagram, cmd::kImport}) {
+  for (const int id :
+       {cmd::kAddOperation, cmd::kAddInCategory, cmd::kDeleteAll, cmd::kCategoryEditor,
+        cmd::kCurrencyDesk, cmd::kYearDiagram, cmd::kImport, cmd::kImportStatement}) {
     SCOPED_TRACE(id);
     app->Frame().UpdateCommands();
     ASSERT_TRUE(app->Frame().Action(id)->isEnabled());

@@ -57,7 +57,7 @@ expect "taliro-cli import --skip-duplicates $scratch/home.tlr $scratch/n" "$scra
 # Every option --help lists under a command is offered after that command.
 command=""
 while IFS= read -r help_line; do
-  if [[ $help_line =~ ^\ \ ([a-z]+)\  ]]; then
+  if [[ $help_line =~ ^\ \ ([a-z][a-z-]*)\  ]]; then
     command="${BASH_REMATCH[1]}"
   elif [[ -n $command && $help_line =~ ^\ \ \ \ \ \ (--[a-z-]+) ]]; then
     option="${BASH_REMATCH[1]}"

@@ -32,7 +32,7 @@ check_page() {
 }
 
 cli_help="$("$taliro_cli" --help)"
-cli_commands="$(sed -n 's/^  \([a-z][a-z]*\) .*/\1/p' <<<"$cli_help")"
+cli_commands="$(sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p' <<<"$cli_help")"
 cli_options="$(grep -oE -- '--[a-z][a-z-]*' <<<"$cli_help" | sort -u)"
 [ -n "$cli_commands" ] && [ -n "$cli_options" ] || {
   echo "taliro-cli --help lists no command or option" >&2

@@ -31,6 +31,7 @@ const std::vector<HelpContentsEntry>& HelpContents() {
       {"lock.html", "Защита с парола"},
       {"printing.html", "Справка за печат и диаграма"},
       {"import.html", "Импорт и файлове с филтри"},
+      {"statements.html", "Банкови извлечения"},
       {"backups.html", "Запис, резервни копия и автоматичен запис"},
       {"cli.html", "taliro-cli"},
       {"efective.html", "По-ефективна работа с клавиатурата"},

@@ -83,5 +83,6 @@ inline constexpr int kUndo = 32900;
 inline constexpr int kRedo = 32901;
 inline constexpr int kExportCsv = 32902;
 inline constexpr int kShowInEuro = 32903;
+inline constexpr int kImportStatement = 32904;
 
 }  // namespace taliro::cmd

@@ -51,6 +51,7 @@ constexpr MenuEntry kMenu[] = {
     {Item, kAmountFilter, "&Филтриране по сума ...\tShift+F3", "amount filter"},
     {Separator, 0, "", ""},
     {Item, kImport, "Импортиране на данни от файл ...", "import"},
+    {Item, kImportStatement, "Импортиране на банково извлечение ...", "statements"},
     {Separator, 0, "", ""},
     {Item, kSaveFilter, "Съхраняване на филтър във файл ...", "filter files"},
     {Item, kLoadFilter, "Зареждане на филтър от файл ...", "filter files"},

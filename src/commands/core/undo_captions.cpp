@@ -10,6 +10,7 @@ const char* UndoKindNoun(UndoKind kind) {
     case UndoKind::Delete: return "изтриването";
     case UndoKind::MarkPaid: return "отбелязването като изплатени";
     case UndoKind::Import: return "импортирането";
+    case UndoKind::StatementImport: return "импортирането на извлечението";
     case UndoKind::Categories: return "промяната в категориите";
     case UndoKind::Currencies: return "промяната във валутите";
     case UndoKind::SetProtection: return "заключването с парола";

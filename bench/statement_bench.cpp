@@ -1,0 +1,126 @@
+// A bank statement read, matched against a large register and proposed for review: the CSV
+// reader, the categories learnt and the likely duplicates, all in one pass over each side.
+// The target: 100,000 lines against 1,000,000 records within 1 s.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "generator/document_generator.h"
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "model/text_forms.h"
+#include "statements/core/csv_statement.h"
+#include "statements/core/statement_import.h"
+#ifdef TALIRO_BENCH_UI
+#include "statements/ui/statement_review_dlg.h"
+#endif
+
+namespace taliro {
+namespace {
+
+// A statement of the register's own period: every tenth line repeats a record of the register
+// (a likely duplicate), the rest are new payees and amounts.
+std::string Statement(const DocumentData& data, int32_t lines) {
+  std::string csv = "Дата;Сума;Получател;Референция;Валута\n";
+  char row[256];
+  for (int32_t i = 0; i < lines; ++i) {
+    if (i % 10 == 0 && !data.operations.empty()) {
+      const Operation& op = data.operations[static_cast<size_t>(i) * 7 % data.operations.size()];
+      const CivilTime t = op.date.Civil();
+      std::string currency = "BGN";
+      for (const Currency& c : data.currencies)
+        if (c.id == op.currencyId) currency = Cp1251ToUtf8(c.name);
+      std::snprintf(row, sizeof row, "%02d.%02d.%04d;%s%.2f;%s;R%d;%s\n", t.day, t.month, t.year,
+                    op.type == kIncome ? "" : "-", op.sum, Cp1251ToUtf8(op.descr).c_str(), i,
+                    currency.c_str());
+    } else {
+      std::snprintf(row, sizeof row, "%02d.%02d.2024;-%d.%02d;Търговец %d;R%d;BGN\n", i % 28 + 1,
+                    i % 12 + 1, i % 5000, i % 100, i % 3000, i);
+    }
+    csv += row;
+  }
+  return csv;
+}
+
+CsvMapping Mapping() {
+  CsvMapping m;
+  m.amountColumn = 2;
+  m.descriptionColumns = {3};
+  m.notesColumn = 4;
+  m.currencyColumn = 5;
+  return m;
+}
+
+// range(0): statement lines; range(1): records of the register.
+void BM_StatementIntoRegister(benchmark::State& state) {
+  GeneratorOptions options;
+  options.records = static_cast<int32_t>(state.range(1));
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  doc.Load(GenerateDocument(options));
+  const std::string csv = Statement(doc.Data(), static_cast<int32_t>(state.range(0)));
+  const CsvMapping mapping = Mapping();
+  size_t duplicates = 0;
+  for (auto _ : state) {
+    const StatementRead read = ReadCsvStatement(csv, mapping);
+    const StatementProposal proposal = ProposeOperations(doc, read.lines, {});
+    duplicates = 0;
+    for (const ProposedLine& p : proposal.lines) duplicates += p.duplicate ? 1 : 0;
+    benchmark::DoNotOptimize(proposal.lines.data());
+  }
+  if (duplicates < static_cast<size_t>(state.range(0)) / 10)
+    state.SkipWithError("the repeated records were not found");
+  state.counters["duplicates"] = static_cast<double>(duplicates);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StatementIntoRegister)
+    ->Args({100'000, 1'000'000})
+    ->Args({10'000, 100'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+#ifdef TALIRO_BENCH_UI
+// The same, and the review's list model made and its first screen of cells shown: what the
+// user waits for between choosing the file and seeing the review.
+void BM_StatementShownForReview(benchmark::State& state) {
+  GeneratorOptions options;
+  options.records = static_cast<int32_t>(state.range(1));
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  doc.Load(GenerateDocument(options));
+  const std::string csv = Statement(doc.Data(), static_cast<int32_t>(state.range(0)));
+  const CsvMapping mapping = Mapping();
+  for (auto _ : state) {
+    StatementProposal proposal = ProposeOperations(doc, ReadCsvStatement(csv, mapping).lines, {});
+    const TickedTotals totals = TotalsOfTicked(proposal);
+    StatementReviewModel model(doc, proposal, nullptr);
+    for (int row = 0; row < 40; ++row)
+      for (int column = 0; column < model.columnCount(); ++column)
+        benchmark::DoNotOptimize(model.data(model.index(row, column), Qt::DisplayRole));
+    benchmark::DoNotOptimize(totals.count);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StatementShownForReview)
+    ->Args({100'000, 1'000'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
+
+// A statement of a million lines read alone: one pass, bytes per second.
+void BM_ReadLargeCsvStatement(benchmark::State& state) {
+  const std::string csv = Statement(DocumentData(), static_cast<int32_t>(state.range(0)));
+  const CsvMapping mapping = Mapping();
+  for (auto _ : state) {
+    const StatementRead read = ReadCsvStatement(csv, mapping);
+    benchmark::DoNotOptimize(read.lines.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(csv.size()));
+}
+BENCHMARK(BM_ReadLargeCsvStatement)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace taliro

@@ -1,0 +1,413 @@
+#include "statements/core/csv_statement.h"
+
+#include <cstdio>
+
+#include "model/settings_store.h"
+
+namespace taliro {
+
+namespace {
+
+std::string At(int32_t line) { return "ред " + std::to_string(line) + ": "; }
+
+// The field of a column counted from 1, or nothing past the last one.
+const std::string* Field(const CsvRecord& record, int column) {
+  if (column < 1 || static_cast<size_t>(column) > record.fields.size()) return nullptr;
+  return &record.fields[static_cast<size_t>(column) - 1];
+}
+
+bool Blank(const CsvRecord& record) {
+  for (const std::string& f : record.fields)
+    if (!Trimmed(f).empty()) return false;
+  return true;
+}
+
+// Counts the delimiter in one line outside quotes.
+size_t CountOutsideQuotes(std::string_view line, char delimiter) {
+  size_t count = 0;
+  bool quoted = false;
+  for (const char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == delimiter && !quoted) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckCsvMapping(const CsvMapping& m) {
+  if (m.dateColumn < 1) return std::string("не е указана колоната с датата");
+  const bool split = m.debitColumn > 0 || m.creditColumn > 0;
+  if (m.amountColumn < 1 && !(m.debitColumn > 0 && m.creditColumn > 0))
+    return std::string(split ? "указвайте и колоната за дебит, и колоната за кредит"
+                             : "не е указана колоната със сумата");
+  if (m.amountColumn > 0 && split)
+    return std::string("сумата е или в една колона, или в колони за дебит и кредит");
+  if (m.skipLines < 0) return std::string("броят на пропуснатите редове е отрицателен");
+  return std::nullopt;
+}
+
+char DetectDelimiter(std::string_view text) {
+  constexpr char kCandidates[] = {';', '\t', ','};
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start < text.size() && lines.size() < 20) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = Trimmed(text.substr(start, end - start));
+    if (!line.empty()) lines.push_back(line);
+    start = end + 1;
+  }
+  // The first that every line holds the same number of times (the lines at the top a bank
+  // puts before the table may differ: then the one seen most).
+  char best = ',';
+  size_t bestTotal = 0;
+  for (const char c : kCandidates) {
+    size_t total = 0;
+    bool steady = !lines.empty();
+    size_t first = lines.empty() ? 0 : CountOutsideQuotes(lines.back(), c);
+    for (const std::string_view line : lines) {
+      const size_t n = CountOutsideQuotes(line, c);
+      total += n;
+      if (n != first) steady = false;
+    }
+    if (steady && first > 0) return c;
+    if (total > bestTotal) {
+      best = c;
+      bestTotal = total;
+    }
+  }
+  return best;
+}
+
+CsvReader::CsvReader(std::string_view text, char delimiter, int32_t firstLine)
+    : text_(text), delimiter_(delimiter), line_(firstLine) {}
+
+bool CsvReader::Next(CsvRecord& record) {
+  record.fields.clear();
+  if (i_ >= text_.size() || !error_.empty()) return false;
+  record.line = line_;
+  // The fields keep their buffers from record to record.
+  size_t count = 0;
+  auto field = [&]() -> std::string& {
+    if (count == record.fields.size()) record.fields.emplace_back();
+    record.fields[count].clear();
+    return record.fields[count];
+  };
+  for (;;) {
+    std::string& out = field();
+    if (i_ < text_.size() && text_[i_] == '"') {
+      const int32_t opened = line_;
+      ++i_;
+      for (;;) {
+        if (i_ >= text_.size()) {
+          error_ = At(opened) + "кавичките на полето не са затворени";
+          record.fields.clear();
+          return false;
+        }
+        const char c = text_[i_++];
+        if (c == '"') {
+          if (i_ < text_.size() && text_[i_] == '"') {
+            out += '"';
+            ++i_;
+          } else {
+            break;
+          }
+        } else {
+          if (c == '\n') ++line_;
+          out += c;
+        }
+      }
+    }
+    // What follows a closing quote up to the delimiter is kept as written.
+    const size_t start = i_;
+    while (i_ < text_.size() && text_[i_] != delimiter_ && text_[i_] != '\n') ++i_;
+    out.append(text_.data() + start, i_ - start);
+    if (!out.empty() && out.back() == '\r' && (i_ >= text_.size() || text_[i_] == '\n'))
+      out.pop_back();
+    ++count;
+    if (i_ >= text_.size()) break;
+    if (text_[i_] == delimiter_) {
+      ++i_;
+      continue;
+    }
+    ++i_;  // '\n'
+    ++line_;
+    break;
+  }
+  record.fields.resize(count);
+  return true;
+}
+
+CsvTable SplitCsv(std::string_view text, char delimiter, size_t maxRecords, int32_t firstLine) {
+  CsvTable table;
+  CsvReader reader(text, delimiter, firstLine);
+  CsvRecord record;
+  while ((maxRecords == 0 || table.records.size() < maxRecords) && reader.Next(record))
+    table.records.push_back(record);
+  table.error = reader.Error();
+  return table;
+}
+
+StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
+  StatementRead read;
+  if (const auto wrong = CheckCsvMapping(m)) {
+    read.error = *wrong;
+    return read;
+  }
+  const std::string text = DecodeStatementText(bytes, m.encoding);
+  // The lines to skip are lines of the file, before any quote is looked at.
+  size_t start = 0;
+  int32_t skipped = 0;
+  for (; skipped < m.skipLines && start < text.size(); ++skipped) {
+    const size_t end = text.find('\n', start);
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  const std::string_view rest = std::string_view(text).substr(start);
+  const char delimiter = m.delimiter != 0 ? m.delimiter : DetectDelimiter(rest);
+  // One record at a time: a statement of a million lines is held once, as its lines.
+  CsvReader reader(rest, delimiter, skipped + 1);
+  CsvRecord record;
+  bool headerSeen = !m.header;
+  while (reader.Next(record)) {
+    if (Blank(record)) continue;
+    if (!headerSeen) {
+      headerSeen = true;
+      continue;
+    }
+    StatementLine line;
+    line.source = record.line;
+    auto fail = [&](const std::string& why) {
+      line.error = At(record.line) + why;
+      read.lines.push_back(line);
+    };
+    const std::string* date = Field(record, m.dateColumn);
+    if (!date) {
+      fail("няма колона " + std::to_string(m.dateColumn) + " (датата)");
+      continue;
+    }
+    const auto day = ParseStatementDate(*date, m.dateForm);
+    if (!day) {
+      fail("датата \"" + std::string(Trimmed(*date)) + "\" не е във вида " +
+           DateFormName(m.dateForm));
+      continue;
+    }
+    line.date = *day;
+    std::string why;
+    if (m.amountColumn > 0) {
+      const std::string* amount = Field(record, m.amountColumn);
+      if (!amount) {
+        fail("няма колона " + std::to_string(m.amountColumn) + " (сумата)");
+        continue;
+      }
+      const auto value = ParseStatementAmount(*amount, m.decimalComma);
+      if (!value) {
+        fail("сумата \"" + std::string(Trimmed(*amount)) + "\" не може да бъде прочетена");
+        continue;
+      }
+      line.amount = *value;
+    } else {
+      const std::string* debit = Field(record, m.debitColumn);
+      const std::string* credit = Field(record, m.creditColumn);
+      const bool hasDebit = debit && !Trimmed(*debit).empty();
+      const bool hasCredit = credit && !Trimmed(*credit).empty();
+      std::optional<double> d, c;
+      if (hasDebit) d = ParseStatementAmount(*debit, m.decimalComma);
+      if (hasCredit) c = ParseStatementAmount(*credit, m.decimalComma);
+      if (hasDebit && !d) {
+        fail("сумата \"" + std::string(Trimmed(*debit)) + "\" не може да бъде прочетена");
+        continue;
+      }
+      if (hasCredit && !c) {
+        fail("сумата \"" + std::string(Trimmed(*credit)) + "\" не може да бъде прочетена");
+        continue;
+      }
+      // A bank that writes 0,00 in the other column means no amount there.
+      if (d && *d != 0.0)
+        line.amount = -(*d < 0 ? -*d : *d);
+      else if (c && *c != 0.0)
+        line.amount = *c < 0 ? -*c : *c;
+      else if (!hasDebit && !hasCredit) {
+        fail("няма сума нито в колоната за дебит, нито в колоната за кредит");
+        continue;
+      }
+    }
+    for (const int column : m.descriptionColumns) {
+      const std::string* part = Field(record, column);
+      if (!part || Trimmed(*part).empty()) continue;
+      if (!line.payee.empty()) line.payee += ' ';
+      line.payee += Trimmed(*part);
+    }
+    if (const std::string* currency = Field(record, m.currencyColumn))
+      line.currency = Trimmed(*currency);
+    if (const std::string* notes = Field(record, m.notesColumn)) line.reference = Trimmed(*notes);
+    read.lines.push_back(std::move(line));
+  }
+  if (!reader.Error().empty()) {
+    read.lines.clear();
+    read.error = reader.Error();
+    return read;
+  }
+  if (read.lines.empty()) read.error = "файлът няма нито един ред с данни";
+  return read;
+}
+
+// --- profiles
+
+namespace {
+
+constexpr std::string_view kProfileSection = "StatementProfiles";
+
+// Profile names are any text; keys and values of the settings file are kept to letters and
+// digits so that every settings store reads them back the same.
+std::string Hex(std::string_view text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    out += kDigits[static_cast<unsigned char>(c) >> 4];
+    out += kDigits[static_cast<unsigned char>(c) & 15];
+  }
+  return out;
+}
+
+std::optional<std::string> FromHex(std::string_view hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string out;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int value = 0;
+    for (size_t k = i; k < i + 2; ++k) {
+      const char c = hex[k];
+      value *= 16;
+      if (c >= '0' && c <= '9')
+        value += c - '0';
+      else if (c >= 'a' && c <= 'f')
+        value += c - 'a' + 10;
+      else
+        return std::nullopt;
+    }
+    out += static_cast<char>(value);
+  }
+  return out;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) words.emplace_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string ProfileKey(std::string_view name) { return "P" + Hex(name); }
+
+}  // namespace
+
+std::string CsvMappingText(const CsvMapping& m) {
+  std::string descr;
+  for (const int c : m.descriptionColumns) descr += (descr.empty() ? "" : "+") + std::to_string(c);
+  if (descr.empty()) descr = "0";
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "d:%d e:%d s:%d h:%d dt:%d a:%d db:%d cr:%d ds:%s cu:%d n:%d "
+                "df:%d c:%d",
+                static_cast<unsigned char>(m.delimiter), static_cast<int>(m.encoding), m.skipLines,
+                m.header ? 1 : 0, m.dateColumn, m.amountColumn, m.debitColumn, m.creditColumn,
+                descr.c_str(), m.currencyColumn, m.notesColumn, static_cast<int>(m.dateForm),
+                m.decimalComma ? 1 : 0);
+  return text;
+}
+
+std::optional<CsvMapping> CsvMappingFromText(std::string_view text) {
+  CsvMapping m;
+  m.descriptionColumns.clear();
+  for (const std::string& word : Words(text)) {
+    const size_t colon = word.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::string key = word.substr(0, colon), value = word.substr(colon + 1);
+    if (key == "ds") {
+      size_t start = 0;
+      while (start <= value.size()) {
+        size_t end = value.find('+', start);
+        if (end == std::string::npos) end = value.size();
+        int column = 0;
+        if (!ParseSettingInt(value.substr(start, end - start), column) || column < 0 ||
+            column > 10000)
+          return std::nullopt;
+        if (column > 0) m.descriptionColumns.push_back(column);
+        start = end + 1;
+      }
+      continue;
+    }
+    int n = 0;
+    if (!ParseSettingInt(value, n) || n < 0 || n > 10000) return std::nullopt;
+    if (key == "d") {
+      if (n != 0 && n != ',' && n != ';' && n != '\t') return std::nullopt;
+      m.delimiter = static_cast<char>(n);
+    } else if (key == "e") {
+      if (n > 2) return std::nullopt;
+      m.encoding = static_cast<TextEncoding>(n);
+    } else if (key == "s") {
+      m.skipLines = n;
+    } else if (key == "h") {
+      m.header = n != 0;
+    } else if (key == "dt") {
+      m.dateColumn = n;
+    } else if (key == "a") {
+      m.amountColumn = n;
+    } else if (key == "db") {
+      m.debitColumn = n;
+    } else if (key == "cr") {
+      m.creditColumn = n;
+    } else if (key == "cu") {
+      m.currencyColumn = n;
+    } else if (key == "n") {
+      m.notesColumn = n;
+    } else if (key == "df") {
+      if (n >= kDateFormCount) return std::nullopt;
+      m.dateForm = static_cast<DateForm>(n);
+    } else if (key == "c") {
+      m.decimalComma = n != 0;
+    }  // a key of a later version is passed over
+  }
+  return m;
+}
+
+std::vector<std::string> CsvProfileNames(const SettingsStore& store) {
+  std::vector<std::string> names;
+  for (const std::string& word : Words(store.GetString(kProfileSection, "Names", "")))
+    if (auto name = FromHex(word)) names.push_back(std::move(*name));
+  return names;
+}
+
+std::optional<CsvMapping> LoadCsvProfile(const SettingsStore& store, std::string_view name) {
+  const std::string text = store.GetString(kProfileSection, ProfileKey(name), "");
+  if (text.empty()) return std::nullopt;
+  return CsvMappingFromText(text);
+}
+
+void SaveCsvProfile(SettingsStore& store, std::string_view name, const CsvMapping& mapping) {
+  std::vector<std::string> names = CsvProfileNames(store);
+  bool known = false;
+  for (const std::string& n : names) known = known || n == name;
+  if (!known) {
+    names.emplace_back(name);
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : " ") + Hex(n);
+    store.SetString(kProfileSection, "Names", list);
+  }
+  store.SetString(kProfileSection, ProfileKey(name), CsvMappingText(mapping));
+}
+
+void RemoveCsvProfile(SettingsStore& store, std::string_view name) {
+  std::string list;
+  for (const std::string& n : CsvProfileNames(store))
+    if (n != name) list += (list.empty() ? "" : " ") + Hex(n);
+  store.SetString(kProfileSection, "Names", list);
+  store.Remove(kProfileSection, ProfileKey(name));
+}
+
+}  // namespace taliro

@@ -1,0 +1,356 @@
+#include "statement_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "model/cp1251.h"
+
+namespace taliro {
+
+namespace {
+
+// Decodes one code point at i (advancing i); nothing for a malformed sequence.
+std::optional<char32_t> NextCodePoint(std::string_view s, size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) {
+    ++i;
+    return b;
+  }
+  int extra = 0;
+  char32_t cp = 0;
+  if ((b & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = b & 0x0F;
+  } else if ((b & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = b & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (i + extra >= s.size()) return std::nullopt;
+  for (int k = 1; k <= extra; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  // Overlong forms, surrogates and what lies past Unicode are not UTF-8.
+  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  i += extra + 1;
+  return cp;
+}
+
+// The base letters of U+00C0..U+017F, "-" where there is none.
+constexpr const char* kFolded[] = {
+    // U+00C0
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   //
+    "D", "N", "O", "O", "O", "O", "O", "-", "O", "U", "U", "U", "U", "Y", "TH", "ss",  //
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",   //
+    "d", "n", "o", "o", "o", "o", "o", "-", "o", "u", "u", "u", "u", "y", "th", "y",   //
+    // U+0100
+    "A", "a", "A", "a", "A", "a", "C", "c", "C", "c", "C", "c", "C", "c", "D", "d",    //
+    "D", "d", "E", "e", "E", "e", "E", "e", "E", "e", "E", "e", "G", "g", "G", "g",    //
+    "G", "g", "G", "g", "H", "h", "H", "h", "I", "i", "I", "i", "I", "i", "I", "i",    //
+    "I", "i", "IJ", "ij", "J", "j", "K", "k", "k", "L", "l", "L", "l", "L", "l", "L",  //
+    "l", "L", "l", "N", "n", "N", "n", "N", "n", "n", "N", "n", "O", "o", "O", "o",    //
+    "O", "o", "OE", "oe", "R", "r", "R", "r", "R", "r", "S", "s", "S", "s", "S", "s",  //
+    "S", "s", "T", "t", "T", "t", "T", "t", "U", "u", "U", "u", "U", "u", "U", "u",    //
+    "U", "u", "U", "u", "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s",    //
+};
+
+bool IsKeyLetter(unsigned char lower) {
+  if (lower >= 'a' && lower <= 'z') return true;
+  if (lower >= 0xE0) return true;  // а..я
+  switch (lower) {
+    case 0xB8:
+    case 0xBA:
+    case 0xBF:
+    case 0xB3:
+    case 0xB4:
+    case 0xA2:
+    case 0xBC:
+    case 0xBE:
+    case 0x83:
+    case 0x90:
+    case 0x9A:
+    case 0x9C:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    // Runs of ASCII eight bytes at a time: most of a statement is digits and Latin letters.
+    while (i + 8 <= bytes.size()) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + i, 8);
+      if (word & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= bytes.size()) break;
+    if (!NextCodePoint(bytes, i)) return false;
+  }
+  return true;
+}
+
+TextEncoding DetectEncoding(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return TextEncoding::Utf8;
+  return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1251;
+}
+
+std::string DecodeStatementText(std::string_view bytes, TextEncoding encoding) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  // Forced UTF-8 that is not valid is read as Windows-1251 too, so nothing is lost.
+  if (encoding != TextEncoding::Cp1251 && IsValidUtf8(bytes)) return std::string(bytes);
+  return Cp1251ToUtf8(bytes);
+}
+
+const char* DateFormName(DateForm form) {
+  switch (form) {
+    case DateForm::DayMonthYearDot: return "DD.MM.YYYY";
+    case DateForm::DayMonthYearSlash: return "DD/MM/YYYY";
+    case DateForm::MonthDayYearSlash: return "MM/DD/YYYY";
+    case DateForm::Iso: return "YYYY-MM-DD";
+    case DateForm::DayMonthShortYear: return "DD.MM.YY";
+  }
+  return "";
+}
+
+std::optional<DateForm> DateFormFromName(std::string_view name) {
+  for (int k = 0; k < kDateFormCount; ++k)
+    if (name == DateFormName(static_cast<DateForm>(k))) return static_cast<DateForm>(k);
+  return std::nullopt;
+}
+
+std::optional<DateTime> CheckedDate(int year, int month, int day) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  // The years a document's dates can show.
+  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1) return std::nullopt;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const int last = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  if (day > last) return std::nullopt;
+  return DateTime::FromCivil(year, month, day);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
+  return text;
+}
+
+std::optional<DateTime> ParseStatementDate(std::string_view text, DateForm form) {
+  text = Trimmed(text);
+  char separator = '.';
+  int digits[3] = {2, 2, 4};  // the most digits of each part
+  int order[3] = {0, 1, 2};   // the places of day, month and year
+  switch (form) {
+    case DateForm::DayMonthYearDot: break;
+    case DateForm::DayMonthYearSlash: separator = '/'; break;
+    case DateForm::MonthDayYearSlash:
+      separator = '/';
+      order[0] = 1;
+      order[1] = 0;
+      break;
+    case DateForm::Iso:
+      separator = '-';
+      digits[0] = 4;
+      digits[2] = 2;
+      order[0] = 2;
+      order[1] = 1;
+      order[2] = 0;
+      break;
+    case DateForm::DayMonthShortYear: digits[2] = 2; break;
+  }
+  int parts[3] = {};
+  size_t i = 0;
+  for (int p = 0; p < 3; ++p) {
+    if (p > 0) {
+      if (i >= text.size() || text[i] != separator) return std::nullopt;
+      ++i;
+    }
+    int count = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && count < digits[p]) {
+      parts[p] = parts[p] * 10 + (text[i] - '0');
+      ++i;
+      ++count;
+    }
+    // A year is written in full; days and months may drop their leading zero.
+    const bool year = (form == DateForm::Iso) ? p == 0 : p == 2;
+    if (count == 0 || (year && count != digits[p])) return std::nullopt;
+  }
+  if (i < text.size() && text[i] != ' ' && text[i] != 'T') return std::nullopt;
+  int year = 0, month = 0, day = 0;
+  for (int p = 0; p < 3; ++p) {
+    if (order[p] == 0) day = parts[p];
+    if (order[p] == 1) month = parts[p];
+    if (order[p] == 2) year = parts[p];
+  }
+  if (form == DateForm::DayMonthShortYear) year += year < 70 ? 2000 : 1900;
+  return CheckedDate(year, month, day);
+}
+
+std::optional<double> ParseStatementAmount(std::string_view text, bool decimalComma) {
+  text = Trimmed(text);
+  bool negative = false;
+  if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+    negative = true;
+    text = Trimmed(text.substr(1, text.size() - 2));
+  }
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = negative != (text.front() == '-');
+    text = Trimmed(text.substr(1));
+  } else if (text.starts_with("\xE2\x88\x92")) {  // the minus sign
+    negative = !negative;
+    text = Trimmed(text.substr(3));
+  } else if (!text.empty() && text.back() == '-') {
+    negative = !negative;
+    text = Trimmed(text.substr(0, text.size() - 1));
+  }
+  const char decimal = decimalComma ? ',' : '.';
+  const char thousands = decimalComma ? '.' : ',';
+  std::string number;
+  bool seenDecimal = false, seenDigit = false;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      number += c;
+      seenDigit = true;
+      ++i;
+    } else if (c == decimal && !seenDecimal && seenDigit) {
+      number += '.';
+      seenDecimal = true;
+      ++i;
+    } else if (!seenDecimal && seenDigit && (c == thousands || c == ' ' || c == '\'')) {
+      ++i;
+    } else if (!seenDecimal && seenDigit && text.substr(i).starts_with("\xC2\xA0")) {
+      i += 2;
+    } else if (!seenDecimal && seenDigit && text.substr(i).starts_with("\xE2\x80\xAF")) {
+      i += 3;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!seenDigit || number.back() == '.') return std::nullopt;
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+    return std::nullopt;
+  value = std::round(value * 100.0) / 100.0;
+  return negative ? -value : value;
+}
+
+namespace {
+
+// The code page's byte of every code point it holds (all lie below U+2200), 0 for none: the
+// conversion's own look-up is too slow for a statement of a million texts.
+constexpr char32_t kTableEnd = 0x2200;
+struct ByteTable {
+  unsigned char byte[kTableEnd];
+  ByteTable() {
+    for (char32_t cp = 0; cp < kTableEnd; ++cp) {
+      const auto b = CodePointToCp1251(cp);
+      byte[cp] = b ? *b : 0;
+    }
+  }
+};
+
+std::optional<unsigned char> ByteOf(char32_t cp) {
+  static const ByteTable table;
+  if (cp >= kTableEnd || table.byte[cp] == 0) return std::nullopt;
+  return table.byte[cp];
+}
+
+}  // namespace
+
+std::string FoldToCp1251(std::string_view utf8, bool* changed) {
+  std::string out;
+  out.reserve(utf8.size());
+  bool folded = false;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const std::optional<char32_t> cp = NextCodePoint(utf8, i);
+    if (!cp) {
+      ++i;
+      folded = true;
+      continue;
+    }
+    if (*cp < 0x20) {
+      out += ' ';
+      continue;
+    }
+    if (*cp < 0x80) {
+      out += static_cast<char>(*cp);
+      continue;
+    }
+    if (*cp >= 0x80 && *cp < 0xA0) {
+      folded = true;
+      continue;
+    }
+    if (const auto byte = ByteOf(*cp)) {
+      out += static_cast<char>(*byte);
+      continue;
+    }
+    folded = true;
+    if (*cp >= 0xC0 && *cp <= 0x17F) {
+      const char* base = kFolded[*cp - 0xC0];
+      if (std::strcmp(base, "-") != 0) out += base;
+    }
+  }
+  if (changed) *changed = folded;
+  return out;
+}
+
+namespace {
+
+// Per byte: its lower case when it counts for the key, else 0.
+struct KeyTable {
+  unsigned char byte[256];
+  KeyTable() {
+    for (int b = 0; b < 256; ++b) {
+      const unsigned char lower = LowerCp1251(static_cast<unsigned char>(b));
+      byte[b] = IsKeyLetter(lower) ? lower : 0;
+    }
+  }
+};
+
+const KeyTable& Keys() {
+  static const KeyTable table;
+  return table;
+}
+
+}  // namespace
+
+std::string MatchKey(std::string_view cp1251) {
+  const KeyTable& keys = Keys();
+  std::string key;
+  for (const char c : cp1251)
+    if (const unsigned char k = keys.byte[static_cast<unsigned char>(c)])
+      key += static_cast<char>(k);
+  return key;
+}
+
+uint64_t MatchHash(std::string_view cp1251) {
+  const KeyTable& keys = Keys();
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const char c : cp1251) {
+    const unsigned char k = keys.byte[static_cast<unsigned char>(c)];
+    if (k == 0) continue;
+    hash ^= k;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+}  // namespace taliro
