@@ -22,6 +22,8 @@ void SetTextTranslator(TextTranslator translator);
 
 std::string Translated(const char* scope, const char* text);
 inline std::string Tr(const char* scope, const char* text) { return Translated(scope, text); }
+// The same for a table of C strings: the translation is kept for the life of the program.
+const char* TrC(const char* scope, const char* text);
 
 // The pattern with "%1".."%9" replaced by the arguments, so that a translation may put them
 // where its language needs them. A "%" not followed by a digit of an argument stays.

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/translate.h"
 #include "model/version.h"
 #include "widgets/dialog_units.h"
 #include "widgets/qt_text.h"
@@ -13,8 +14,9 @@
 namespace taliro {
 
 const char* const kMakerNotice =
-    "Taliro е продукт на Velmora Software Solutions. Всички права запазени. Програмата се "
-    "предоставя такава, каквато е, без каквито и да е гаранции.";
+    TrC("AboutDlg",
+        "Taliro е продукт на Velmora Software Solutions. Всички права запазени. Програмата се "
+        "предоставя такава, каквато е, без каквито и да е гаранции.");
 
 namespace {
 
