@@ -210,6 +210,13 @@ Please delete them first!</translation>
     </message>
 </context>
 <context>
+    <name>ChartGeometry</name>
+    <message>
+        <source>Легенда</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
     <name>ChartPainter</name>
     <message>
         <source>няма достатъчно памет за картина с този размер</source>
@@ -1598,7 +1605,7 @@ and it is left to you to sort the imported operations as fits...</translation>
     </message>
     <message>
         <source>тип операция:</source>
-        <translation>type of operation:</translation>
+        <translation>type:</translation>
     </message>
     <message>
         <source>дата</source>
@@ -2035,6 +2042,93 @@ Do you want to replace it?</translation>
     <message>
         <source>Указване на курс</source>
         <translation>Giving a rate</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLayout</name>
+    <message>
+        <source>СПРАВКА ЗА </source>
+        <translation>REPORT OF </translation>
+    </message>
+    <message>
+        <source>ПРИХОДИТЕ</source>
+        <translation>INCOME</translation>
+    </message>
+    <message>
+        <source>РАЗХОДИТЕ</source>
+        <translation>EXPENSES</translation>
+    </message>
+    <message>
+        <source>ПРИХОДИТЕ И РАЗХОДИТЕ</source>
+        <translation>INCOME AND EXPENSES</translation>
+    </message>
+    <message>
+        <source> ОТ </source>
+        <translation> FROM </translation>
+    </message>
+    <message>
+        <source> ДО </source>
+        <translation> TO </translation>
+    </message>
+    <message>
+        <source>ВАЛУТЕН КРИТЕРИЙ: </source>
+        <translation>CURRENCY CRITERION: </translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>тип</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>описание</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>сума</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>вал.</source>
+        <translation>curr.</translation>
+    </message>
+    <message>
+        <source>сума BGL</source>
+        <translation>amount BGL</translation>
+    </message>
+    <message>
+        <source>забележки</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source> ПРИХОД:</source>
+        <translation> INCOME:</translation>
+    </message>
+    <message>
+        <source> РАЗХОД:</source>
+        <translation> EXPENSE:</translation>
+    </message>
+    <message>
+        <source> БАЛАНС:</source>
+        <translation> BALANCE:</translation>
+    </message>
+    <message>
+        <source>отпечатано на: </source>
+        <translation>printed on: </translation>
+    </message>
+    <message>
+        <source> / файл: </source>
+        <translation> / file: </translation>
+    </message>
+    <message>
+        <source> — регистър на приходите и разходите</source>
+        <translation> — register of income and expenses</translation>
     </message>
 </context>
 <context>
@@ -2803,6 +2897,21 @@ Try again in a moment.</translation>
     </message>
 </context>
 <context>
+    <name>TipsReader</name>
+    <message>
+        <source>Знаете ли, че ...</source>
+        <translation>Did you know ...</translation>
+    </message>
+    <message>
+        <source>Файлът със съветите не съществува в указаната директория!</source>
+        <translation>The tips file does not exist in the given folder!</translation>
+    </message>
+    <message>
+        <source>Има проблем с четенето на файла със съветите.</source>
+        <translation>There is a problem reading the tips file.</translation>
+    </message>
+</context>
+<context>
     <name>Toolbar</name>
     <message>
         <source>Нов</source>
@@ -2969,6 +3078,81 @@ The file&apos;s URL is: </translation>
     <message>
         <source>Връзка с интернет</source>
         <translation>Internet connection</translation>
+    </message>
+</context>
+<context>
+    <name>YearDiagram</name>
+    <message>
+        <source>кликнете бутона &quot;обнови&quot; за опресняване на графиката...</source>
+        <translation>click the &quot;update&quot; button to refresh the chart...</translation>
+    </message>
+    <message>
+        <source>януари</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>феврурари</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>март</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>април</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>юни</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>юли</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>август</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>септември</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октомври</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>ноември</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>декември</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>месеци</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>сума</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>приходи</source>
+        <translation>income</translation>
+    </message>
+    <message>
+        <source>разходи</source>
+        <translation>expenses</translation>
+    </message>
+    <message>
+        <source>СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ПРЕЗ %1 ГОДИНА</source>
+        <translation>REPORT OF THE INCOME AND EXPENSES IN %1</translation>
     </message>
 </context>
 <context>

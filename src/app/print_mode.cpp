@@ -18,6 +18,7 @@
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
+#include "model/translate.h"
 #include "output/ui/report_painter.h"
 #include "storage/command_opening.h"
 #include "storage/file_kinds.h"
@@ -154,9 +155,9 @@ class ResultRows final : public ReportRows {
 
 const char* TypeChoiceText(int typeChoice) {
   switch (typeChoice) {
-    case 1: return "приходи";
-    case 2: return "разходи";
-    default: return "приходи и разходи";
+    case 1: return TrC("TaliroView", "приходи");
+    case 2: return TrC("TaliroView", "разходи");
+    default: return TrC("TaliroView", "приходи и разходи");
   }
 }
 

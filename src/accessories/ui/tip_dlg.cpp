@@ -36,7 +36,8 @@ class TipPanel final : public QFrame {
     p.setFont(heading);
     p.setPen(Qt::black);
     p.drawText(QRect(bulb.width() + 8, 0, width() - bulb.width() - 8, bulb.height()),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringFromUtf8(kTipHeading));
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QCoreApplication::translate("TipsReader", kTipHeading));
     p.end();
     QFrame::paintEvent(event);
   }

@@ -12,13 +12,13 @@ namespace {
 
 const std::array<DeskColumnInfo, kDeskColumnCount> kDeskColumns = {{
     {"", 0, false, SortColumnType::Decimal},
-    {TrC("CurrencyDesk", "валута"), 80, false, SortColumnType::Text},
-    {TrC("CurrencyDesk", "в наличност"), 100, true, SortColumnType::Decimal},
-    {TrC("CurrencyDesk", "ср. стойност в BGL"), 120, true, SortColumnType::Decimal},
-    {TrC("CurrencyDesk", "сред. курс"), 70, true, SortColumnType::Decimal},
-    {TrC("CurrencyDesk", "бр. операции"), 80, true, SortColumnType::Decimal},
-    {TrC("CurrencyDesk", "приход"), 80, true, SortColumnType::Decimal},
-    {TrC("CurrencyDesk", "разход"), 80, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "валута"), 80, false, SortColumnType::Text},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "в наличност"), 100, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "ср. стойност в BGL"), 120, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "сред. курс"), 70, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "бр. операции"), 80, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "приход"), 80, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "разход"), 80, true, SortColumnType::Decimal},
 }};
 
 const char* const kNotAvailable = "n/a";
@@ -38,7 +38,7 @@ const DeskColumnInfo& DeskColumnAt(int column) { return kDeskColumns[static_cast
 std::string DeskColumnHeader(int column, const ValueUnit& unit) {
   if (column < 0 || column >= kDeskColumnCount) return {};
   if (column == kDeskColAverageValue) return Tr("CurrencyDesk", "ср. стойност в ") + unit.Name();
-  return DeskColumnAt(column).header;
+  return Translated("CurrencyDesk", DeskColumnAt(column).header);
 }
 
 std::string SuggestedNewCurrency(const CTaliroDoc& doc) {

@@ -79,8 +79,9 @@ void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
   int columns = 0;
   for (int c = kDeskColCode; c < kDeskColumnCount; ++c) {
     const int columnWidth =
-        std::max(DeskColumnAt(c).width,
-                 header.horizontalAdvance(QStringFromUtf8(DeskColumnAt(c).header)) + 14);
+        std::max(DeskColumnAt(c).width, header.horizontalAdvance(QCoreApplication::translate(
+                                            "CurrencyDesk", DeskColumnAt(c).header)) +
+                                            14);
     list_->setColumnWidth(c, columnWidth);
     columns += columnWidth;
   }

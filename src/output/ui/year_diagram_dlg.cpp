@@ -72,7 +72,7 @@ void ChartArea::paintEvent(QPaintEvent* event) {
     painter.setPen(Qt::black);
     painter.drawText(inside.adjusted(10, 10, -10, -10),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringFromUtf8(kDiagramRefreshHint));
+                     QCoreApplication::translate("YearDiagram", kDiagramRefreshHint));
   }
 }
 
