@@ -1136,6 +1136,53 @@ and it is left to you to sort the imported operations as fits...</translation>
     </message>
 </context>
 <context>
+    <name>ListColumns</name>
+    <message>
+        <source>дата</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>описание</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>тип</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>сума</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>валута</source>
+        <translation>curr.</translation>
+    </message>
+    <message>
+        <source>сума в BGL</source>
+        <translation>amount in BGL</translation>
+    </message>
+    <message>
+        <source>забележки</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>последна модификация</source>
+        <translation>last modified</translation>
+    </message>
+    <message>
+        <source>изплатено</source>
+        <translation>paid</translation>
+    </message>
+    <message>
+        <source>сума в %1</source>
+        <translation>in %1</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Езикът на интерфейса: bg (по подразбиране) или en</source>
