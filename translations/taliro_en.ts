@@ -1027,6 +1027,25 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     </message>
 </context>
 <context>
+    <name>FileFilters</name>
+    <message>
+        <source>Файлове на Taliro (*.tlr)|*.tlr|Всички файлове (*.*)|*.*||</source>
+        <translation>Taliro files (*.tlr)|*.tlr|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Банкови извлечения (*.csv;*.ofx;*.qfx;*.qif;*.xml)|*.csv;*.ofx;*.qfx;*.qif;*.xml|CSV (*.csv)|*.csv|OFX и QFX (*.ofx;*.qfx)|*.ofx;*.qfx|QIF (*.qif)|*.qif|camt.053 (*.xml)|*.xml|Всички файлове (*.*)|*.*||</source>
+        <translation>Bank statements (*.csv;*.ofx;*.qfx;*.qif;*.xml)|*.csv;*.ofx;*.qfx;*.qif;*.xml|CSV (*.csv)|*.csv|OFX and QFX (*.ofx;*.qfx)|*.ofx;*.qfx|QIF (*.qif)|*.qif|camt.053 (*.xml)|*.xml|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Филтри на Taliro (*.tfl)|*.tfl|Всички файлове (*.*)|*.*||</source>
+        <translation>Taliro filters (*.tfl)|*.tfl|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||</source>
+        <translation>CSV files (*.csv)|*.csv|All files (*.*)|*.*||</translation>
+    </message>
+</context>
+<context>
     <name>FilterFile</name>
     <message>
         <source>Филтърът не може да бъде зареден от &quot;</source>
@@ -1549,6 +1568,53 @@ and it is left to you to sort the imported operations as fits...</translation>
     <message>
         <source>&amp;За програмата и автора ...</source>
         <translation>&amp;About the program and the author ...</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Текущия документ е бил модифициран. Желаете ли да съхраните промените?</source>
+        <translation>The current document was changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Текущият документ е бил създаден с по-стара версия на Taliro!
+Желаете ли автоматично конвертиране?
+
+ВАЖНО!!!
+Няма да бъде възможно отварянето на същия файл с
+по-стари версии на Taliro.
+Направете си копие на данните!</source>
+        <translation>The current document was made with an older version of Taliro!
+Do you want it converted automatically?
+
+IMPORTANT!!!
+The same file will not open in
+older versions of Taliro.
+Make a copy of the data!</translation>
+    </message>
+    <message>
+        <source>конвертиране?</source>
+        <translation>convert?</translation>
+    </message>
+    <message>
+        <source>Този документ е създаден от по-нова версия на Taliro и не може да бъде отворен.
+Натиснете OK за изход от програмата...</source>
+        <translation>This document was made by a newer version of Taliro and cannot be opened.
+Press OK to exit the program...</translation>
+    </message>
+    <message>
+        <source>Програмата не може да продължи работа с текущия формат!
+Натиснете ОК за изход ...</source>
+        <translation>The program cannot go on with the present format!
+Press OK to exit ...</translation>
+    </message>
+    <message>
+        <source>Неозаглавен</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Името на файла съдържа байтове, които не са текст в UTF-8, и програмата не може да го отвори. Преименувайте файла и го отворете отново.</source>
+        <translation>The file&apos;s name holds bytes that are not UTF-8 text, and the program cannot open it. Rename the file and open it again.</translation>
     </message>
 </context>
 <context>

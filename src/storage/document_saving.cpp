@@ -56,7 +56,8 @@ bool DocumentManager::Save() {
 bool DocumentManager::SaveAs() {
   const SavingGuard guard(saving_);
   return SaveToChosenPath(
-      prompter_.AskSaveFile(kDocumentFilter, "tlr", pathName_.empty() ? kUntitledName : pathName_));
+      prompter_.AskSaveFile(kDocumentFilter, "tlr",
+                            pathName_.empty() ? Translated("Messages", kUntitledName) : pathName_));
 }
 
 bool DocumentManager::SaveModified() {
@@ -77,7 +78,8 @@ void DocumentManager::SaveWithoutAsking() {
 bool DocumentManager::SaveOrAskPath() {
   const SavingGuard guard(saving_);
   if (!pathName_.empty()) return OnSaveDocument(pathName_);
-  return SaveToChosenPath(prompter_.AskSaveFile(kDocumentFilter, "tlr", kUntitledName));
+  return SaveToChosenPath(
+      prompter_.AskSaveFile(kDocumentFilter, "tlr", Translated("Messages", kUntitledName)));
 }
 
 bool DocumentManager::SaveToChosenPath(const std::optional<std::string>& chosen) {

@@ -101,9 +101,12 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 
 MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& caption,
                                  MsgButtons buttons, MsgIcon icon) {
-  FittedMessageBox box(ToQtIcon(icon),
-                       QStringFromUtf8(caption.empty() ? std::string(kAppTitle) : caption),
-                       QStringFromUtf8(text), QMessageBox::NoButton, parent_);
+  // A whole message kept as a constant is marked in the "Messages" scope and translated here;
+  // a message put together from parts was translated part by part where it was made.
+  FittedMessageBox box(
+      ToQtIcon(icon),
+      QCoreApplication::translate("Messages", caption.empty() ? kAppTitle : caption.c_str()),
+      QCoreApplication::translate("Messages", text.c_str()), QMessageBox::NoButton, parent_);
   // A file name in a message is no markup.
   box.setTextFormat(Qt::PlainText);
   struct Choice {
@@ -146,7 +149,8 @@ std::optional<std::string> QtPrompter::AskOpenFile(const std::string& filter,
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(QStringFromUtf8(ToQtFileFilter(filter)));
+  dialog.setNameFilter(QStringFromUtf8(
+      ToQtFileFilter(Utf8FromQString(QCoreApplication::translate("FileFilters", filter.c_str())))));
   dialog.setDefaultSuffix(QStringFromUtf8(defaultExt));
   SetBulgarianLabels(dialog, false);
   const std::optional<QString> chosen = RunFileDialog(dialog);
@@ -160,7 +164,8 @@ std::optional<std::string> QtPrompter::AskSaveFile(const std::string& filter,
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringFromUtf8(ToQtFileFilter(filter)));
+  dialog.setNameFilter(QStringFromUtf8(
+      ToQtFileFilter(Utf8FromQString(QCoreApplication::translate("FileFilters", filter.c_str())))));
   // Our own question below asks in Bulgarian, after the extension is added.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   SetBulgarianLabels(dialog, true);
