@@ -43,6 +43,37 @@
     </message>
 </context>
 <context>
+    <name>CamtStatement</name>
+    <message>
+        <source>ред </source>
+        <translation>line </translation>
+    </message>
+    <message>
+        <source>елемент </source>
+        <translation>element </translation>
+    </message>
+    <message>
+        <source>: не е извлечение camt.053 (липсва Document/BkToCstmrStmt)</source>
+        <translation>: not a camt.053 statement (Document/BkToCstmrStmt is missing)</translation>
+    </message>
+    <message>
+        <source>няма дата (BookgDt или ValDt)</source>
+        <translation>no date (BookgDt or ValDt)</translation>
+    </message>
+    <message>
+        <source>сумата (Amt) не може да бъде прочетена</source>
+        <translation>the amount (Amt) cannot be read</translation>
+    </message>
+    <message>
+        <source>&quot; не е CRDT или DBIT</source>
+        <translation>&quot; is not CRDT or DBIT</translation>
+    </message>
+    <message>
+        <source>сумата на TxDtls не може да бъде прочетена</source>
+        <translation>the amount of TxDtls cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>CategoryChooserDlg</name>
     <message>
         <source>избраната категория е:</source>
@@ -572,6 +603,73 @@ Exit</translation>
     </message>
 </context>
 <context>
+    <name>CsvStatement</name>
+    <message>
+        <source>ред </source>
+        <translation>line </translation>
+    </message>
+    <message>
+        <source>не е указана колоната с датата</source>
+        <translation>the date column is not given</translation>
+    </message>
+    <message>
+        <source>указвайте и колоната за дебит, и колоната за кредит</source>
+        <translation>give both the debit column and the credit column</translation>
+    </message>
+    <message>
+        <source>не е указана колоната със сумата</source>
+        <translation>the amount column is not given</translation>
+    </message>
+    <message>
+        <source>сумата е или в една колона, или в колони за дебит и кредит</source>
+        <translation>the amount is either in one column or in debit and credit columns</translation>
+    </message>
+    <message>
+        <source>броят на пропуснатите редове е отрицателен</source>
+        <translation>the number of rows skipped is negative</translation>
+    </message>
+    <message>
+        <source>кавичките на полето не са затворени</source>
+        <translation>the field&apos;s quotes are not closed</translation>
+    </message>
+    <message>
+        <source>няма колона </source>
+        <translation>there is no column </translation>
+    </message>
+    <message>
+        <source> (датата)</source>
+        <translation> (the date)</translation>
+    </message>
+    <message>
+        <source>датата &quot;</source>
+        <translation>the date &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не е във вида </source>
+        <translation>&quot; is not in the form </translation>
+    </message>
+    <message>
+        <source> (сумата)</source>
+        <translation> (the amount)</translation>
+    </message>
+    <message>
+        <source>сумата &quot;</source>
+        <translation>the amount &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не може да бъде прочетена</source>
+        <translation>&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>няма сума нито в колоната за дебит, нито в колоната за кредит</source>
+        <translation>there is no amount in either the debit or the credit column</translation>
+    </message>
+    <message>
+        <source>файлът няма нито един ред с данни</source>
+        <translation>the file has no row of data</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyDesk</name>
     <message>
         <source>валута</source>
@@ -1043,6 +1141,173 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     <message>
         <source>Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||</source>
         <translation>CSV files (*.csv)|*.csv|All files (*.*)|*.*||</translation>
+    </message>
+</context>
+<context>
+    <name>FileFormat</name>
+    <message>
+        <source>номер</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>име</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>горна категория</source>
+        <translation>parent category</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>описание</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>вид</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>сума</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>валута</source>
+        <translation>currency</translation>
+    </message>
+    <message>
+        <source>сума в BGL</source>
+        <translation>amount in BGL</translation>
+    </message>
+    <message>
+        <source>бележки</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>последна промяна</source>
+        <translation>last change</translation>
+    </message>
+    <message>
+        <source>платено</source>
+        <translation>paid</translation>
+    </message>
+    <message>
+        <source>група плащания</source>
+        <translation>payment group</translation>
+    </message>
+    <message>
+        <source>номерът на версията</source>
+        <translation>the version number</translation>
+    </message>
+    <message>
+        <source>паролата</source>
+        <translation>the password</translation>
+    </message>
+    <message>
+        <source>броят на валутите</source>
+        <translation>the number of currencies</translation>
+    </message>
+    <message>
+        <source>броят на категориите</source>
+        <translation>the number of categories</translation>
+    </message>
+    <message>
+        <source>броят на операциите</source>
+        <translation>the number of operations</translation>
+    </message>
+    <message>
+        <source>последният номер на валута</source>
+        <translation>the last currency number</translation>
+    </message>
+    <message>
+        <source>последният номер на категория</source>
+        <translation>the last category number</translation>
+    </message>
+    <message>
+        <source>последният номер на операция</source>
+        <translation>the last operation number</translation>
+    </message>
+    <message>
+        <source>последният номер на група плащания</source>
+        <translation>the last payment group number</translation>
+    </message>
+    <message>
+        <source>операция</source>
+        <translation>operation</translation>
+    </message>
+    <message>
+        <source>полето „</source>
+        <translation>the field “</translation>
+    </message>
+    <message>
+        <source>“ на </source>
+        <translation>” of </translation>
+    </message>
+    <message>
+        <source> от </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Файлът е непълен или повреден: липсва </source>
+        <translation>The file is incomplete or damaged: missing </translation>
+    </message>
+    <message>
+        <source> (байт </source>
+        <translation> (byte </translation>
+    </message>
+    <message>
+        <source>Файлът е непълен или повреден: текстът в </source>
+        <translation>The file is incomplete or damaged: the text in </translation>
+    </message>
+    <message>
+        <source> е обявен за </source>
+        <translation> is declared as </translation>
+    </message>
+    <message>
+        <source> байта, а до края на файла остават </source>
+        <translation> bytes, and up to the end of the file there remain </translation>
+    </message>
+    <message>
+        <source>Файлът съдържа текст в UTF-16 със знак, който кодовата таблица Windows-1251 не съдържа: </source>
+        <translation>The file holds UTF-16 text with a character that the Windows-1251 code page does not hold: </translation>
+    </message>
+    <message>
+        <source> байта</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>Файлът „</source>
+        <translation>The file “</translation>
+    </message>
+    <message>
+        <source>“ не може да бъде отворен: </source>
+        <translation>” cannot be opened: </translation>
+    </message>
+    <message>
+        <source>не е обикновен файл, а поток от повече от </source>
+        <translation>is not a regular file but a stream of more than </translation>
+    </message>
+    <message>
+        <source>, а толкова голям документ не се чете от поток</source>
+        <translation>, and a document this large is not read from a stream</translation>
+    </message>
+    <message>
+        <source>това е именуван канал, от който не постъпиха данни</source>
+        <translation>this is a named pipe that gave no data</translation>
+    </message>
+    <message>
+        <source>“ не може да бъде прочетен: </source>
+        <translation>” cannot be read: </translation>
+    </message>
+    <message>
+        <source>няма достатъчно памет</source>
+        <translation>not enough memory</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1941,25 @@ Press OK to exit ...</translation>
     </message>
 </context>
 <context>
+    <name>OfxStatement</name>
+    <message>
+        <source>няма дата (DTPOSTED)</source>
+        <translation>no date (DTPOSTED)</translation>
+    </message>
+    <message>
+        <source>няма сума (TRNAMT)</source>
+        <translation>no amount (TRNAMT)</translation>
+    </message>
+    <message>
+        <source>файлът не може да бъде прочетен като OFX</source>
+        <translation>the file cannot be read as OFX</translation>
+    </message>
+    <message>
+        <source>във файла няма извлечение (STMTRS или CCSTMTRS)</source>
+        <translation>the file holds no statement (STMTRS or CCSTMTRS)</translation>
+    </message>
+</context>
+<context>
     <name>OperationCommands</name>
     <message>
         <source>Сигурни ли сте, че желаете да продължите с изтриването?</source>
@@ -2071,6 +2355,53 @@ Do you want to go on anyway?</translation>
     <message>
         <source>Отказ</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QifStatement</name>
+    <message>
+        <source>ред </source>
+        <translation>line </translation>
+    </message>
+    <message>
+        <source>записът няма дата (D)</source>
+        <translation>the record has no date (D)</translation>
+    </message>
+    <message>
+        <source>записът няма сума (T)</source>
+        <translation>the record has no amount (T)</translation>
+    </message>
+    <message>
+        <source>видът &quot;</source>
+        <translation>the kind &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не е на банкова сметка, карта или каса</source>
+        <translation>&quot; is not of a bank account, a card or cash</translation>
+    </message>
+    <message>
+        <source>непознат заглавен ред &quot;</source>
+        <translation>unknown header line &quot;</translation>
+    </message>
+    <message>
+        <source>файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash</source>
+        <translation>the file does not start with !Type:Bank, !Type:CCard or !Type:Cash</translation>
+    </message>
+    <message>
+        <source>датата &quot;</source>
+        <translation>the date &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не може да бъде прочетена</source>
+        <translation>&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>сумата &quot;</source>
+        <translation>the amount &quot;</translation>
+    </message>
+    <message>
+        <source>ред 1: файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash</source>
+        <translation>line 1: the file does not start with !Type:Bank, !Type:CCard or !Type:Cash</translation>
     </message>
 </context>
 <context>
