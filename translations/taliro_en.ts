@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AmountFilter</name>
+    <message>
+        <source>Моля, въведете число.</source>
+        <translation>Please enter a number.</translation>
+    </message>
+</context>
+<context>
     <name>AmountFilterDlg</name>
     <message>
         <source>филтриране по сума</source>
@@ -40,6 +47,24 @@
     <message>
         <source>Не е указана промяна в директорията.</source>
         <translation>No change of the folder was given.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupWriter</name>
+    <message>
+        <source>Няма достатъчно памет.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Калкулаторът не беше открит. Моля, инсталирайте го.</source>
+        <translation>No calculator was found. Please install one.</translation>
+    </message>
+    <message>
+        <source>Липсваща програма</source>
+        <translation>Missing program</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1002,13 @@ Do you want it created?</translation>
     </message>
 </context>
 <context>
+    <name>DocumentManager</name>
+    <message>
+        <source>Това не е обикновен файл.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentMark</name>
     <message>
         <source>процес </source>
@@ -1464,6 +1496,17 @@ and it is left to you to sort the imported operations as fits...</translation>
     <message>
         <source>сума в %1</source>
         <translation>in %1</translation>
+    </message>
+</context>
+<context>
+    <name>LockRefusal</name>
+    <message>
+        <source>Този документ е защитен с парола. Натиснете F12, за да го отключите!</source>
+        <translation>This document is protected with a password. Press F12 to unlock it!</translation>
+    </message>
+    <message>
+        <source>Заключен</source>
+        <translation>Locked</translation>
     </message>
 </context>
 <context>
@@ -2308,6 +2351,13 @@ Do you want to go on anyway?</translation>
     <message>
         <source>Сумата в BGL е твърде голяма (най-много 1000000000000).</source>
         <translation>The amount in BGL is too large (at most 1000000000000).</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFields</name>
+    <message>
+        <source>Моля, въведете число.</source>
+        <translation>Please enter a number.</translation>
     </message>
 </context>
 <context>
@@ -3353,6 +3403,10 @@ Try again in a moment.</translation>
     <message>
         <source>Има проблем с четенето на файла със съветите.</source>
         <translation>There is a problem reading the tips file.</translation>
+    </message>
+    <message>
+        <source>Файлът със съветите не съдържа нито един съвет.</source>
+        <translation>The tips file holds no tip.</translation>
     </message>
 </context>
 <context>

@@ -123,8 +123,9 @@ bool DocumentManager::OnOpenDocument(const std::string& path) {
   struct stat st;
   const int statError = ::stat(path.c_str(), &st) == 0 ? 0 : errno;
   if (statError == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-    prompter_.MessageBox(CannotOpenMessage(path, "Това не е обикновен файл."), "", MsgButtons::Ok,
-                         MsgIcon::Exclamation);
+    prompter_.MessageBox(
+        CannotOpenMessage(path, Tr("DocumentManager", "Това не е обикновен файл.")), "",
+        MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }
   // A name whose bytes are not UTF-8 reaches us with replacement characters in it.

@@ -83,7 +83,7 @@ void TipOfTheDay::Next() {
         Message{Translated("TipsReader", kTipsFileUnreadable), "", MsgButtons::Ok, MsgIcon::None};
     return;
   }
-  if (!ReadTip()) tip_ = Cp(kTipsFileWithoutTips);
+  if (!ReadTip()) tip_ = Cp(Translated("TipsReader", kTipsFileWithoutTips));
 }
 
 void TipOfTheDay::Close(bool showAtStartUp) {

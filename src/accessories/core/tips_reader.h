@@ -22,7 +22,7 @@ inline constexpr const char* kTipsFileUnreadable =
     QT_TRANSLATE_NOOP("TipsReader", "Има проблем с четенето на файла със съветите.");
 // Shown when the file holds only comments and empty lines.
 inline constexpr const char* kTipsFileWithoutTips =
-    "Файлът със съветите не съдържа нито един съвет.";
+    QT_TRANSLATE_NOOP("TipsReader", "Файлът със съветите не съдържа нито един съвет.");
 
 // The file's time as the C library's classic text ("Wed Jun 30 21:49:08 1993") without the line
 // feed. It is the time of the last change: what matters is whether the file is another one
