@@ -2624,6 +2624,10 @@ Do you want to replace it?</translation>
         <source> — регистър на приходите и разходите</source>
         <translation> — register of income and expenses</translation>
     </message>
+    <message>
+        <source>сума %1</source>
+        <translation>amount %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportPainter</name>

@@ -148,8 +148,9 @@ ReportPage LayoutReportPage(const ReportHeading& heading, const ReportRows& rows
   const std::vector<PrintedColumn> columns = Columns(widths, frame);
   for (size_t c = 0; c < columns.size(); ++c)
     b.Cell({columns[c].left, d, columns[c].width, lh},
-           c == kRepSumBGL ? "сума " + heading.valueUnit : T().headers[c], ReportAlign::Centre,
-           true);
+           c == kRepSumBGL ? WithArgs(Tr("ReportLayout", "сума %1"), {heading.valueUnit})
+                           : T().headers[c],
+           ReportAlign::Centre, true);
   d += lh;
 
   // 7: the rows of this page; one that would start at or below the bottom edge is not drawn.
