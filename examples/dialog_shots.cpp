@@ -1,7 +1,7 @@
 // Photographs every dialog on its own, at its opening size and, for the resizable ones, made
 // larger, to compare the look before and after a change:
 //
-//   QT_QPA_PLATFORM=offscreen taliro-dialog-shots OUTDIR [file.tlr]
+//   QT_QPA_PLATFORM=offscreen [TALIRO_LANG=en] taliro-dialog-shots OUTDIR [file.tlr]
 //
 // Each dialog becomes OUTDIR/<object name>.png (and <object name>-large.png); the standard
 // output lists each one's size, its default button, its tab order by object name and the place
@@ -18,6 +18,7 @@
 #include <map>
 
 #include "accessories/core/dir_rules.h"
+#include "accessories/core/help_topics.h"
 #include "accessories/ui/about_dlg.h"
 #include "accessories/ui/dir_chooser_dlg.h"
 #include "accessories/ui/tip_dlg.h"
@@ -38,6 +39,7 @@
 #include "view/ui/password_dlg.h"
 #include "view/ui/search_dlg.h"
 #include "widgets/dialog_runner.h"
+#include "widgets/qt_language.h"
 #include "widgets/qt_prompter.h"
 #include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
@@ -101,6 +103,10 @@ int Run(int argc, char** argv) {
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
+  // The dialogs in the language a start with --lang would give them.
+  const InterfaceLanguage language(
+      qEnvironmentVariable("TALIRO_LANG").toStdString(),
+      QStringFromUtf8(ProgramDataDir(Utf8FromQString(QCoreApplication::applicationDirPath()))));
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2004, 6, 15));
   CTaliroDoc doc(store, clock);

@@ -8,6 +8,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev libx11-dev
   qt6-translations-l10n
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libofx-dev libpugixml-dev

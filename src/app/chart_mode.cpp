@@ -12,6 +12,7 @@
 #include "output/core/year_diagram.h"
 #include "output/ui/chart_painter.h"
 #include "storage/command_opening.h"
+#include "widgets/qt_language.h"
 
 namespace taliro {
 namespace {
@@ -55,7 +56,7 @@ int Run(const ChartPictureRequest& request) {
 
 }  // namespace
 
-std::optional<int> RunChartPictureIfAsked(int argc, char** argv) {
+std::optional<int> RunChartPictureIfAsked(int argc, char** argv, const std::string& language) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!WantsChartPicture(args)) return std::nullopt;
   const auto parsed = ParseChartPictureArgs(args);
@@ -65,6 +66,7 @@ std::optional<int> RunChartPictureIfAsked(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  const auto translation = ModeLanguage(language);
   return Run(std::get<ChartPictureRequest>(parsed));
 }
 

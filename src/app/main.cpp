@@ -7,11 +7,15 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "accessories/core/help_topics.h"
 #include "app/chart_mode.h"
 #include "app/print_mode.h"
 #include "app/taliro_app.h"
+#include "model/settings.h"
 #include "model/version.h"
 #include "storage/memory_settings.h"
 #include "widgets/focus_mark_style.h"
@@ -61,6 +65,30 @@ class TaliroApplication final : public QApplication {
 
 int Run(int argc, char** argv);
 
+// Takes "--lang XX" or "--lang=XX" out of the arguments, before "--". Nothing when it is not
+// there; an empty text when its value is missing.
+std::optional<std::string> TakeLanguageOption(int& argc, char** argv) {
+  std::optional<std::string> language;
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") {
+      while (i < argc) argv[out++] = argv[i++];
+      break;
+    }
+    if (arg == "--lang") {
+      language = i + 1 < argc ? argv[++i] : "";
+    } else if (arg.starts_with("--lang=")) {
+      language = std::string(arg.substr(7));
+    } else {
+      argv[out++] = argv[i];
+    }
+  }
+  argc = out;
+  argv[argc] = nullptr;
+  return language;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,17 +104,29 @@ namespace {
 int Run(int argc, char** argv) {
   // Before anything is allocated: a closed document's memory is kept for the next one.
   taliro::TuneMemoryForDocuments();
+  // The interface's language: --lang, else the user's setting; never the system's locale.
+  const std::optional<std::string> language = TakeLanguageOption(argc, argv);
+  if (language && *language != "bg" && *language != "en") {
+    std::fprintf(stderr, "taliro: --lang иска bg или en\n");
+    return 2;
+  }
   // Printing a file or drawing its chart and ending needs no window, and so no display.
-  if (const std::optional<int> printed = taliro::RunPrintModeIfAsked(argc, argv)) return *printed;
-  if (const auto code = taliro::RunChartPictureIfAsked(argc, argv)) return *code;
+  const std::string modeLanguage = language.value_or("bg");
+  if (const std::optional<int> printed = taliro::RunPrintModeIfAsked(argc, argv, modeLanguage))
+    return *printed;
+  if (const auto code = taliro::RunChartPictureIfAsked(argc, argv, modeLanguage)) return *code;
   TaliroApplication qapp(argc, argv);
   // Qt took the user's locale for everything; numbers are read and written with a point.
   std::setlocale(LC_NUMERIC, "C");
   taliro::UseFocusMarks();
-  // Before the first widget: pickers and calendars take the default locale when made.
-  const taliro::BulgarianInterface bulgarian;
   QApplication::setOrganizationName(QString::fromLatin1(taliro::kOrganizationName));
   QApplication::setApplicationName(QString::fromLatin1(taliro::kApplicationName));
+  // Before the first widget: pickers and calendars take the default locale when made.
+  taliro::QtSettingsStore userSettings;
+  const taliro::InterfaceLanguage interfaceLanguage(
+      language ? *language : taliro::Settings(userSettings).Language(),
+      taliro::QStringFromUtf8(
+          taliro::ProgramDataDir(taliro::Utf8FromQString(QCoreApplication::applicationDirPath()))));
   QApplication::setApplicationVersion(QString::fromLatin1(taliro::kProgramVersion));
   QApplication::setDesktopFileName(QStringLiteral("taliro"));
   QIcon icon;
@@ -98,6 +138,10 @@ int Run(int argc, char** argv) {
   parser.setApplicationDescription(taliro::QStringFromUtf8("Регистър на приходите и разходите"));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("lang"),
+      QCoreApplication::translate("Main", "Езикът на интерфейса: bg (по подразбиране) или en"),
+      QStringLiteral("bg|en")));
   parser.addPositionalArgument(QStringLiteral("file"),
                                taliro::QStringFromUtf8("Документ на Taliro (.tlr) за отваряне"));
   parser.process(qapp);

@@ -1,8 +1,10 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,6 +27,7 @@
 #include "commands/core/command_strings.h"
 #include "commands/core/menu_table.h"
 #include "commands/core/toolbar_table.h"
+#include "model/translate.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -100,7 +103,7 @@ void CMainFrame::BuildMenus() {
   std::vector<QMenu*> open;
   int topLevel = 0;
   for (const MenuEntry& entry : MainMenuTable()) {
-    const QString text = QStringFromUtf8(entry.text);
+    const QString text = QCoreApplication::translate("Menu", entry.text);
     switch (entry.row) {
       case MenuRow::Popup: {
         QWidget* parent = open.empty() ? static_cast<QWidget*>(menuBar()) : open.back();
@@ -130,6 +133,15 @@ void CMainFrame::BuildMenus() {
     }
   }
 
+  // The languages are one choice, shown as radio items.
+  auto* languages = new QActionGroup(this);
+  languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (const int id : {cmd::kLanguageBulgarian, cmd::kLanguageEnglish})
+    if (QAction* action = Action(id)) {
+      action->setCheckable(true);
+      languages->addAction(action);
+    }
+
   // After the menus, at the right edge: the web site.
   auto* site = new QAction(QStringFromUtf8(WebSiteCaption()), this);
   site->setObjectName(QStringLiteral("WebSite"));
@@ -156,15 +168,15 @@ void CMainFrame::BuildAccelerators() {
 // The "Изтрий" button's arrow offers the menu "Изтриване"; its last item asks for a marked row
 // when there is none.
 void CMainFrame::AddDeleteDropDown(QToolButton& button) {
-  auto* menu = new QMenu(QStringFromUtf8("Изтриване"), &button);
+  auto* menu = new QMenu(QCoreApplication::translate("MainFrame", "Изтриване"), &button);
   menu->setObjectName(QStringLiteral("DeleteDropDown"));
   const std::pair<int, const char*> items[] = {
-      {cmd::kDeleteAll, "Изтрий всички"},
-      {cmd::kDeleteShown, "Изтрий всички визуализирани записи"},
-      {cmd::kDeleteDropDown, "Изтрий маркираните"},
+      {cmd::kDeleteAll, QT_TRANSLATE_NOOP("MainFrame", "Изтрий всички")},
+      {cmd::kDeleteShown, QT_TRANSLATE_NOOP("MainFrame", "Изтрий всички визуализирани записи")},
+      {cmd::kDeleteDropDown, QT_TRANSLATE_NOOP("MainFrame", "Изтрий маркираните")},
   };
   for (const auto& [id, text] : items) {
-    QAction* item = menu->addAction(QStringFromUtf8(text));
+    QAction* item = menu->addAction(QCoreApplication::translate("MainFrame", text));
     item->setObjectName(QStringLiteral("DeleteDropDown") + QString::number(id));
     connect(item, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
   }
@@ -179,7 +191,8 @@ void CMainFrame::AddDeleteDropDown(QToolButton& button) {
 void CMainFrame::BuildToolbar() {
   toolbar_ = new ToolbarBand(client_);
   for (const ToolbarButton& entry : ToolbarTable()) {
-    auto* action = new QAction(ToolbarIcon(entry.image), QStringFromUtf8(entry.caption), this);
+    auto* action = new QAction(ToolbarIcon(entry.image),
+                               QCoreApplication::translate("Toolbar", entry.caption), this);
     action->setObjectName(QStringLiteral("Toolbar") + QString::number(entry.id));
     const QString tooltip = QStringFromUtf8(CommandTooltip(entry.id));
     action->setProperty("taliroTooltip", tooltip);
@@ -198,7 +211,7 @@ void CMainFrame::BuildToolbar() {
 void CMainFrame::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("AFX_IDW_STATUS_BAR"));
-  message_ = new QLabel(QStringFromUtf8(kReadyText), bar);
+  message_ = new QLabel(QCoreApplication::translate("CommandStrings", kReadyText), bar);
   message_->setObjectName(QStringLiteral("MessagePane"));
   message_->setTextFormat(Qt::PlainText);
   message_->setMinimumWidth(1);
@@ -270,7 +283,8 @@ void CMainFrame::ShowMenuPrompt(QAction* reported) {
 }
 
 void CMainFrame::ShowPrompt(const QString& text) {
-  message_->setText(text.isEmpty() ? QStringFromUtf8(kReadyText) : text);
+  message_->setText(text.isEmpty() ? QCoreApplication::translate("CommandStrings", kReadyText)
+                                   : text);
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -11,17 +11,21 @@
 #include <clocale>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
+#include "accessories/core/help_topics.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
+#include "model/translate.h"
 #include "output/ui/report_painter.h"
 #include "storage/command_opening.h"
 #include "storage/file_kinds.h"
 #include "storage/safe_file.h"
 #include "view/core/filter.h"
 #include "view/core/list_request.h"
+#include "widgets/qt_language.h"
 #include "widgets/qt_settings_store.h"
 #include "widgets/qt_text.h"
 
@@ -151,9 +155,9 @@ class ResultRows final : public ReportRows {
 
 const char* TypeChoiceText(int typeChoice) {
   switch (typeChoice) {
-    case 1: return "приходи";
-    case 2: return "разходи";
-    default: return "приходи и разходи";
+    case 1: return TrC("TaliroView", "приходи");
+    case 2: return TrC("TaliroView", "разходи");
+    default: return TrC("TaliroView", "приходи и разходи");
   }
 }
 
@@ -351,7 +355,14 @@ int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsSt
   return mode->run(line, io, userStore, calls);
 }
 
-std::optional<int> RunPrintModeIfAsked(int argc, char** argv) {
+std::unique_ptr<InterfaceLanguage> ModeLanguage(const std::string& language) {
+  if (language != "en") return nullptr;
+  return std::make_unique<InterfaceLanguage>(
+      language,
+      QStringFromUtf8(ProgramDataDir(Utf8FromQString(QCoreApplication::applicationDirPath()))));
+}
+
+std::optional<int> RunPrintModeIfAsked(int argc, char** argv, const std::string& language) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!IsPrintMode(args)) return std::nullopt;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -359,6 +370,7 @@ std::optional<int> RunPrintModeIfAsked(int argc, char** argv) {
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  const auto translation = ModeLanguage(language);
   QtSettingsStore store;
   CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
   return RunPrintMode(args, io, store);

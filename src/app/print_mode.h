@@ -5,6 +5,7 @@
 // with no display server, and they never touch the running program, the document's lock,
 // "LastFileUsed" or the recent files.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,14 @@ std::optional<ModeOutputRefusal> CheckModeOutput(const std::string& output,
 // For main(): nothing when the command line asks for no print mode; otherwise the mode has
 // run, on the offscreen platform unless QT_QPA_PLATFORM says otherwise, and this is its exit
 // code.
-std::optional<int> RunPrintModeIfAsked(int argc, char** argv);
+class InterfaceLanguage;
+
+// The English interface for a window-free mode when --lang asks for it; nothing otherwise, so
+// that the Bulgarian modes run as they always have. Needs the application object.
+std::unique_ptr<InterfaceLanguage> ModeLanguage(const std::string& language);
+
+// language: the interface language of taliro --lang ("bg" when not given); the report's texts
+// follow it.
+std::optional<int> RunPrintModeIfAsked(int argc, char** argv, const std::string& language);
 
 }  // namespace taliro

@@ -31,6 +31,7 @@
 #include "commands/ui/view_commands.h"
 #include "model/clock.h"
 #include "model/settings.h"
+#include "model/translate.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -42,9 +43,10 @@
 namespace taliro {
 
 std::string NoAnswerMessage(const std::string& file) {
-  return "Taliro вече работи, но не отговори навреме. Файлът „" + file +
-         "“ не е отворен, за да не се пише в него от две програми наведнъж.\n"
-         "Опитайте отново след малко.";
+  return Tr("TaliroApp", "Taliro вече работи, но не отговори навреме. Файлът „") + file +
+         Tr("TaliroApp",
+            "“ не е отворен, за да не се пише в него от две програми наведнъж.\n"
+            "Опитайте отново след малко.");
 }
 
 CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)

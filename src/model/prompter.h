@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include "model/translate.h"
 
 namespace taliro {
 
@@ -15,7 +16,7 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 
 // The document filter of the file dialogs, in the "name|pattern|...||" form.
 inline constexpr const char* kDocumentFilter =
-    "Файлове на Taliro (*.tlr)|*.tlr|Всички файлове (*.*)|*.*||";
+    QT_TRANSLATE_NOOP("FileFilters", "Файлове на Taliro (*.tlr)|*.tlr|Всички файлове (*.*)|*.*||");
 // The caption of a message box given none.
 inline constexpr const char* kAppTitle = "Taliro";
 

@@ -107,6 +107,13 @@ void Settings::SetBackupDir(std::string_view dir) {
   store_.SetString(kSettingsSection, "BackupDir", dir);
 }
 
+std::string Settings::Language() const {
+  return store_.GetString(kSettingsSection, "Language", "") == "en" ? "en" : "bg";
+}
+void Settings::SetLanguage(std::string_view language) {
+  store_.SetString(kSettingsSection, "Language", language);
+}
+
 int Settings::PrintColumnWidth(PrintWidth which) const {
   return Int(PrintWidthKey(which), PrintWidthDefault(which));
 }

@@ -79,6 +79,11 @@ class Settings {
   std::string BackupDir() const;
   void SetBackupDir(std::string_view dir);
 
+  // The interface's language, taken at the next start: "bg" (also for anything unknown) or
+  // "en".
+  std::string Language() const;
+  void SetLanguage(std::string_view language);
+
   int PrintColumnWidth(PrintWidth which) const;
   void SetPrintColumnWidth(PrintWidth which, int width);
 

@@ -1,4 +1,5 @@
 #include "storage/backup_writer.h"
+#include "model/translate.h"
 
 #include <exception>
 #include <new>
@@ -65,7 +66,7 @@ void BackupWriter::Run() {
     } catch (const std::bad_alloc&) {
       written = false;
       failure = WriteFailure::Unfinished;
-      error = "Няма достатъчно памет.";
+      error = Tr("BackupWriter", "Няма достатъчно памет.");
     } catch (const std::exception& e) {
       written = false;
       failure = WriteFailure::Unfinished;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "model/cp1251.h"
+#include "model/translate.h"
 #include "model/wipe_secret.h"
 #include "storage/file_format.h"
 #include "storage/file_kinds.h"
@@ -27,27 +28,33 @@ std::string FormatVersion(double version) {
 int TakeMarkForCommand(const std::string& path, CommandIo& io, DocumentMark& mark) {
   // Before the mark: none belongs beside a device or a pipe.
   if (const std::optional<SpecialFile> special = SpecialFileAt(path)) {
-    Complain(io, path + ": файлът не може да бъде записан: " + SpecialFileReason(*special));
+    Complain(io, path + Tr("CommandOpening", ": файлът не може да бъде записан: ") +
+                     SpecialFileReason(*special));
     return kExitUnreadable;
   }
   switch (mark.Take(path)) {
     case DocumentMark::Result::Taken:
     case DocumentMark::Result::NoMark: return kExitOk;
     case DocumentMark::Result::InUse:
-      Complain(io, path + ": документът се използва от друга програма (" +
-                       InUseHolderText(mark.Holder()) + "); затворете го там и опитайте отново");
+      Complain(io, path + Tr("CommandOpening", ": документът се използва от друга програма (") +
+                       InUseHolderText(mark.Holder()) +
+                       Tr("CommandOpening", "); затворете го там и опитайте отново"));
       return kExitUnreadable;
     case DocumentMark::Result::CannotTell:
-      Complain(io, path +
-                       ": не може да се установи дали документът се използва от друга програма („" +
-                       DocumentMark::MarkPathFor(path) +
-                       "“ не е обикновен файл); премахнете го и опитайте отново");
+      Complain(io,
+               path +
+                   Tr("CommandOpening",
+                      ": не може да се установи дали документът се използва от друга програма („") +
+                   DocumentMark::MarkPathFor(path) +
+                   Tr("CommandOpening", "“ не е обикновен файл); премахнете го и опитайте отново"));
       return kExitUnreadable;
     case DocumentMark::Result::Unwritable: break;
   }
-  Complain(io, path + ": документът не е променен, защото знакът, че се използва („" +
-                   DocumentMark::MarkPathFor(path) + "“), не може да бъде записан: " +
-                   SystemErrorReason(mark.Error(), FileAction::Save));
+  Complain(
+      io,
+      path + Tr("CommandOpening", ": документът не е променен, защото знакът, че се използва („") +
+          DocumentMark::MarkPathFor(path) + Tr("CommandOpening", "“), не може да бъде записан: ") +
+          SystemErrorReason(mark.Error(), FileAction::Save));
   return kExitUnreadable;
 }
 
@@ -73,15 +80,16 @@ int ReadPassword(const std::string& path, CommandIo& io, std::string& password, 
   std::string typed;
   if (!ReadPasswordLine(io.in, typed)) {
     WipeSecret(typed);
-    Complain(io, path + ": паролата на " + (firstLine ? "първия" : "втория") +
-                     " ред на стандартния вход е по-дълга от " +
+    Complain(io, path + Tr("CommandOpening", ": паролата на ") +
+                     (firstLine ? Tr("CommandOpening", "първия") : Tr("CommandOpening", "втория")) +
+                     Tr("CommandOpening", " ред на стандартния вход е по-дълга от ") +
                      std::to_string(kLongestPasswordLine / 1024) + " KiB");
     return kExitLocked;
   }
   std::optional<std::string> converted = Utf8ToCp1251(typed);
   WipeSecret(typed);
   if (!converted) {
-    Complain(io, path + ": грешна парола");
+    Complain(io, path + Tr("CommandOpening", ": грешна парола"));
     return kExitLocked;
   }
   password = *converted;
@@ -96,13 +104,18 @@ int OpenForCommand(const std::string& path, bool passwordStdin, CommandIo& io, A
   switch (read.status) {
     case ReadStatus::Ok: break;
     case ReadStatus::NewerVersion:
-      Complain(io, path + ": документът е създаден от по-нова версия на Taliro (версия " +
-                       FormatVersion(read.version) + ") и не може да бъде отворен");
+      Complain(
+          io,
+          path +
+              Tr("CommandOpening", ": документът е създаден от по-нова версия на Taliro (версия ") +
+              FormatVersion(read.version) + Tr("CommandOpening", ") и не може да бъде отворен"));
       return kExitNewerVersion;
     case ReadStatus::CannotOpen:
     case ReadStatus::Damaged:
     case ReadStatus::ConversionRefused:
-      Complain(io, read.error.empty() ? path + ": файлът не може да бъде прочетен" : read.error);
+      Complain(io, read.error.empty()
+                       ? path + Tr("CommandOpening", ": файлът не може да бъде прочетен")
+                       : read.error);
       return kExitUnreadable;
   }
   opened.version = read.version;
@@ -112,7 +125,8 @@ int OpenForCommand(const std::string& path, bool passwordStdin, CommandIo& io, A
   if (access == Access::Summary || !opened.doc->IsLocked()) return kExitOk;
 
   if (!passwordStdin) {
-    Complain(io, path + ": документът е защитен с парола; подайте я със --password-stdin");
+    Complain(io, path + Tr("CommandOpening",
+                           ": документът е защитен с парола; подайте я със --password-stdin"));
     return kExitLocked;
   }
   std::string password;
@@ -120,7 +134,7 @@ int OpenForCommand(const std::string& path, bool passwordStdin, CommandIo& io, A
   const bool right = opened.doc->CheckPassword(password, CTaliroDoc::PasswordCheck::Unlock);
   WipeSecret(password);
   if (!right) {
-    Complain(io, path + ": грешна парола");
+    Complain(io, path + Tr("CommandOpening", ": грешна парола"));
     return kExitLocked;
   }
   return kExitOk;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/translate.h"
 #include "storage/document_messages.h"
 #include "storage/recent_files.h"
 
@@ -122,14 +123,15 @@ bool DocumentManager::OnOpenDocument(const std::string& path) {
   struct stat st;
   const int statError = ::stat(path.c_str(), &st) == 0 ? 0 : errno;
   if (statError == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-    prompter_.MessageBox(CannotOpenMessage(path, "Това не е обикновен файл."), "", MsgButtons::Ok,
-                         MsgIcon::Exclamation);
+    prompter_.MessageBox(
+        CannotOpenMessage(path, Tr("DocumentManager", "Това не е обикновен файл.")), "",
+        MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }
   // A name whose bytes are not UTF-8 reaches us with replacement characters in it.
   if (statError == ENOENT && path.find("\xEF\xBF\xBD") != std::string::npos) {
-    prompter_.MessageBox(CannotOpenMessage(path, kNotUtf8NameReason), "", MsgButtons::Ok,
-                         MsgIcon::Exclamation);
+    prompter_.MessageBox(CannotOpenMessage(path, Translated("Messages", kNotUtf8NameReason)), "",
+                         MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }
   Questions questions(prompter_);
@@ -195,7 +197,7 @@ void DocumentManager::SetRecentFiles(const std::vector<std::string>& files) {
 }
 
 std::string DocumentManager::Title() const {
-  if (pathName_.empty()) return kUntitledName;
+  if (pathName_.empty()) return Translated("Messages", kUntitledName);
   return std::filesystem::path(pathName_).filename().string();
 }
 

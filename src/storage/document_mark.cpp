@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "model/translate.h"
 #include "storage/sibling_names.h"
 #include "storage/user_names.h"
 
@@ -180,9 +181,12 @@ void DocumentMark::Release() {
 }
 
 std::string InUseHolderText(const MarkHolder& holder) {
-  std::string text = holder.pid > 0 ? "процес " + std::to_string(holder.pid) : "друг процес";
-  if (!holder.user.empty()) text += " на потребителя „" + holder.user + "“";
-  if (!holder.host.empty()) text += " на компютъра „" + holder.host + "“";
+  std::string text = holder.pid > 0 ? Tr("DocumentMark", "процес ") + std::to_string(holder.pid)
+                                    : Tr("DocumentMark", "друг процес");
+  if (!holder.user.empty())
+    text += Tr("DocumentMark", " на потребителя „") + holder.user + Tr("DocumentMark", "“");
+  if (!holder.host.empty())
+    text += Tr("DocumentMark", " на компютъра „") + holder.host + Tr("DocumentMark", "“");
   return text;
 }
 

@@ -2,31 +2,36 @@
 // What the document sequences say to the user (UTF-8).
 
 #include <string>
+#include "model/translate.h"
 
 namespace taliro {
 
-inline constexpr const char* kSaveModifiedQuestion =
-    "Текущия документ е бил модифициран. Желаете ли да съхраните промените?";
+inline constexpr const char* kSaveModifiedQuestion = QT_TRANSLATE_NOOP(
+    "Messages", "Текущия документ е бил модифициран. Желаете ли да съхраните промените?");
 inline constexpr const char* kConvertQuestion =
-    "Текущият документ е бил създаден с по-стара версия на Taliro!\n"
-    "Желаете ли автоматично конвертиране?\n\n"
-    "ВАЖНО!!!\n"
-    "Няма да бъде възможно отварянето на същия файл с\n"
-    "по-стари версии на Taliro.\n"
-    "Направете си копие на данните!";
-inline constexpr const char* kConvertCaption = "конвертиране?";
+    QT_TRANSLATE_NOOP("Messages",
+                      "Текущият документ е бил създаден с по-стара версия на Taliro!\n"
+                      "Желаете ли автоматично конвертиране?\n\n"
+                      "ВАЖНО!!!\n"
+                      "Няма да бъде възможно отварянето на същия файл с\n"
+                      "по-стари версии на Taliro.\n"
+                      "Направете си копие на данните!");
+inline constexpr const char* kConvertCaption = QT_TRANSLATE_NOOP("Messages", "конвертиране?");
 // "OK" in Latin letters here, "ОК" in Cyrillic in the next one: both as users know them.
-inline constexpr const char* kNewerVersionMessage =
+inline constexpr const char* kNewerVersionMessage = QT_TRANSLATE_NOOP(
+    "Messages",
     "Този документ е създаден от по-нова версия на Taliro и не може да бъде отворен.\n"
-    "Натиснете OK за изход от програмата...";
-inline constexpr const char* kCannotContinueMessage =
-    "Програмата не може да продължи работа с текущия формат!\nНатиснете ОК за изход ...";
+    "Натиснете OK за изход от програмата...");
+inline constexpr const char* kCannotContinueMessage = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Програмата не може да продължи работа с текущия формат!\nНатиснете ОК за изход ...");
 // The name of a document that has never been saved.
-inline constexpr const char* kUntitledName = "Неозаглавен";
+inline constexpr const char* kUntitledName = QT_TRANSLATE_NOOP("Messages", "Неозаглавен");
 
-inline constexpr const char* kNotUtf8NameReason =
+inline constexpr const char* kNotUtf8NameReason = QT_TRANSLATE_NOOP(
+    "Messages",
     "Името на файла съдържа байтове, които не са текст в UTF-8, и програмата не може да го "
-    "отвори. Преименувайте файла и го отворете отново.";
+    "отвори. Преименувайте файла и го отворете отново.");
 
 // holder says who has it open: InUseHolderText.
 std::string InUseMessage(const std::string& path, const std::string& holder, bool opening);

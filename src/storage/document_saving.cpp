@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "model/translate.h"
 #include "storage/document_manager.h"
 #include "storage/document_messages.h"
 
@@ -33,9 +34,9 @@ bool DocumentManager::OnSaveDocument(const std::string& path) {
     backups_.Start(BackupPath(path, doc_.GetSettings().BackupDir()), bytes);
     written = files_.write(path, *bytes, error);
   } catch (const std::bad_alloc&) {
-    error = "Няма достатъчно памет.";
+    error = Tr("DocumentSaving", "Няма достатъчно памет.");
   } catch (const std::length_error&) {
-    error = "Документът е по-голям, отколкото файлът може да побере.";
+    error = Tr("DocumentSaving", "Документът е по-голям, отколкото файлът може да побере.");
   }
   if (!written) {
     prompter_.MessageBox(CannotSaveMessage(path, error), "", MsgButtons::Ok, MsgIcon::Exclamation);
@@ -55,7 +56,8 @@ bool DocumentManager::Save() {
 bool DocumentManager::SaveAs() {
   const SavingGuard guard(saving_);
   return SaveToChosenPath(
-      prompter_.AskSaveFile(kDocumentFilter, "tlr", pathName_.empty() ? kUntitledName : pathName_));
+      prompter_.AskSaveFile(kDocumentFilter, "tlr",
+                            pathName_.empty() ? Translated("Messages", kUntitledName) : pathName_));
 }
 
 bool DocumentManager::SaveModified() {
@@ -76,7 +78,8 @@ void DocumentManager::SaveWithoutAsking() {
 bool DocumentManager::SaveOrAskPath() {
   const SavingGuard guard(saving_);
   if (!pathName_.empty()) return OnSaveDocument(pathName_);
-  return SaveToChosenPath(prompter_.AskSaveFile(kDocumentFilter, "tlr", kUntitledName));
+  return SaveToChosenPath(
+      prompter_.AskSaveFile(kDocumentFilter, "tlr", Translated("Messages", kUntitledName)));
 }
 
 bool DocumentManager::SaveToChosenPath(const std::optional<std::string>& chosen) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/cp1251.h"
+#include "model/translate.h"
 #include "storage/file_primitives.h"
 #include "storage/system_errors.h"
 
@@ -78,42 +79,43 @@ struct Field {
 
 const char* FieldName(Item item) {
   switch (item) {
-    case Item::Id: return "номер";
-    case Item::Name: return "име";
-    case Item::ParentId: return "горна категория";
-    case Item::Date: return "дата";
-    case Item::Descr: return "описание";
-    case Item::Type: return "вид";
-    case Item::CategoryId: return "категория";
-    case Item::Sum: return "сума";
-    case Item::CurrencyId: return "валута";
-    case Item::SumBGL: return "сума в BGL";
-    case Item::Notes: return "бележки";
-    case Item::LastModified: return "последна промяна";
-    case Item::Paid: return "платено";
-    case Item::MasterOpId: return "група плащания";
+    case Item::Id: return TrC("FileFormat", "номер");
+    case Item::Name: return TrC("FileFormat", "име");
+    case Item::ParentId: return TrC("FileFormat", "горна категория");
+    case Item::Date: return TrC("FileFormat", "дата");
+    case Item::Descr: return TrC("FileFormat", "описание");
+    case Item::Type: return TrC("FileFormat", "вид");
+    case Item::CategoryId: return TrC("FileFormat", "категория");
+    case Item::Sum: return TrC("FileFormat", "сума");
+    case Item::CurrencyId: return TrC("FileFormat", "валута");
+    case Item::SumBGL: return TrC("FileFormat", "сума в BGL");
+    case Item::Notes: return TrC("FileFormat", "бележки");
+    case Item::LastModified: return TrC("FileFormat", "последна промяна");
+    case Item::Paid: return TrC("FileFormat", "платено");
+    case Item::MasterOpId: return TrC("FileFormat", "група плащания");
     default: return "";
   }
 }
 
 std::string Describe(const Where& w) {
   switch (w.item) {
-    case Item::Version: return "номерът на версията";
-    case Item::Password: return "паролата";
-    case Item::CurrencyCount: return "броят на валутите";
-    case Item::CategoryCount: return "броят на категориите";
-    case Item::OperationCount: return "броят на операциите";
-    case Item::LastCurrencyId: return "последният номер на валута";
-    case Item::LastCategoryId: return "последният номер на категория";
-    case Item::LastOperationId: return "последният номер на операция";
-    case Item::LastMasterOpId: return "последният номер на група плащания";
+    case Item::Version: return Tr("FileFormat", "номерът на версията");
+    case Item::Password: return Tr("FileFormat", "паролата");
+    case Item::CurrencyCount: return Tr("FileFormat", "броят на валутите");
+    case Item::CategoryCount: return Tr("FileFormat", "броят на категориите");
+    case Item::OperationCount: return TrC("FileFormat", "броят на операциите");
+    case Item::LastCurrencyId: return TrC("FileFormat", "последният номер на валута");
+    case Item::LastCategoryId: return TrC("FileFormat", "последният номер на категория");
+    case Item::LastOperationId: return TrC("FileFormat", "последният номер на операция");
+    case Item::LastMasterOpId: return TrC("FileFormat", "последният номер на група плащания");
     default: break;
   }
-  const char* kind = w.record == Record::Currency   ? "валута"
-                     : w.record == Record::Category ? "категория"
-                                                    : "операция";
-  return std::string("полето „") + FieldName(w.item) + "“ на " + kind + " " +
-         std::to_string(w.index + 1) + " от " + std::to_string(w.count);
+  const char* kind = w.record == Record::Currency   ? TrC("FileFormat", "валута")
+                     : w.record == Record::Category ? TrC("FileFormat", "категория")
+                                                    : TrC("FileFormat", "операция");
+  return std::string(Tr("FileFormat", "полето „")) + FieldName(w.item) +
+         TrC("FileFormat", "“ на ") + kind + " " + std::to_string(w.index + 1) +
+         Tr("FileFormat", " от ") + std::to_string(w.count);
 }
 
 std::string Reason(int error) { return SystemErrorReason(error, FileAction::Open); }
@@ -406,20 +408,24 @@ class Parser {
   bool Missing(const Where& w) { return Missing(w, in_.Offset()); }
   bool Missing(const Where& w, uint64_t offset) {
     if (in_.ReadError()) return Fail(ReadStatus::CannotOpen, Reason(in_.ReadError()));
-    return Fail(ReadStatus::Damaged, "Файлът е непълен или повреден: липсва " + Describe(w) +
-                                         " (байт " + std::to_string(offset) + ").");
+    return Fail(ReadStatus::Damaged, Tr("FileFormat", "Файлът е непълен или повреден: липсва ") +
+                                         Describe(w) + Tr("FileFormat", " (байт ") +
+                                         std::to_string(offset) + ").");
   }
   bool TooLong(const Where& w, uint64_t bytes, uint64_t offset) {
-    return Fail(ReadStatus::Damaged,
-                "Файлът е непълен или повреден: текстът в " + Describe(w) + " е обявен за " +
-                    std::to_string(bytes) + " байта, а до края на файла остават " +
-                    std::to_string(in_.Left()) + " (байт " + std::to_string(offset) + ").");
+    return Fail(ReadStatus::Damaged, Tr("FileFormat", "Файлът е непълен или повреден: текстът в ") +
+                                         Describe(w) + Tr("FileFormat", " е обявен за ") +
+                                         std::to_string(bytes) +
+                                         Tr("FileFormat", " байта, а до края на файла остават ") +
+                                         std::to_string(in_.Left()) + Tr("FileFormat", " (байт ") +
+                                         std::to_string(offset) + ").");
   }
   bool Unmappable(const Where& w, uint64_t offset) {
     return Fail(ReadStatus::Damaged,
-                "Файлът съдържа текст в UTF-16 със знак, който кодовата таблица Windows-1251 "
-                "не съдържа: " +
-                    Describe(w) + " (байт " + std::to_string(offset) + ").");
+                Tr("FileFormat",
+                   "Файлът съдържа текст в UTF-16 със знак, който кодовата таблица Windows-1251 "
+                   "не съдържа: ") +
+                    Describe(w) + Tr("FileFormat", " (байт ") + std::to_string(offset) + ").");
   }
   bool Fail(ReadStatus status, std::string message) {
     result_.status = status;
@@ -454,7 +460,7 @@ std::string SizeText(uint64_t bytes) {
     return std::to_string(bytes >> 30) + " GiB";
   if (bytes >= (uint64_t{1} << 20) && bytes % (uint64_t{1} << 20) == 0)
     return std::to_string(bytes >> 20) + " MiB";
-  return std::to_string(bytes) + " байта";
+  return std::to_string(bytes) + Tr("FileFormat", " байта");
 }
 
 }  // namespace
@@ -556,7 +562,8 @@ ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
   const auto cannot = [&path](std::string reason) {
     ReadResult r;
     r.status = ReadStatus::CannotOpen;
-    r.error = "Файлът „" + path + "“ не може да бъде отворен: " + reason + ".";
+    r.error = Tr("FileFormat", "Файлът „") + path +
+              Tr("FileFormat", "“ не може да бъде отворен: ") + reason + ".";
     return r;
   };
   // Opening a pipe nobody writes into must not wait for a writer.
@@ -582,10 +589,11 @@ ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
       ::close(fd);
       if (end == StreamEnd::Failed) return cannot(Reason(error));
       if (end == StreamEnd::TooLong)
-        return cannot("не е обикновен файл, а поток от повече от " + SizeText(streamLimit) +
-                      ", а толкова голям документ не се чете от поток");
+        return cannot(Tr("FileFormat", "не е обикновен файл, а поток от повече от ") +
+                      SizeText(streamLimit) +
+                      Tr("FileFormat", ", а толкова голям документ не се чете от поток"));
       if (bytes.Size() == 0 && S_ISFIFO(st.st_mode))
-        return cannot("това е именуван канал, от който не постъпиха данни");
+        return cannot(Tr("FileFormat", "това е именуван канал, от който не постъпиха данни"));
       return ReadDocumentStream(std::move(bytes), questions);
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
@@ -598,10 +606,11 @@ ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
     ReadResult result = ReadDocumentStream(file.get(), static_cast<uint64_t>(st.st_size), questions,
                                            kDefaultReadBuffer);
     if (result.status == ReadStatus::CannotOpen)
-      result.error = "Файлът „" + path + "“ не може да бъде прочетен: " + result.error + ".";
+      result.error = Tr("FileFormat", "Файлът „") + path +
+                     Tr("FileFormat", "“ не може да бъде прочетен: ") + result.error + ".";
     return result;
   } catch (const std::bad_alloc&) {
-    return cannot("няма достатъчно памет");
+    return cannot(Tr("FileFormat", "няма достатъчно памет"));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "storage/document_messages.h"
 #include "storage/file_format.h"
 
@@ -137,37 +138,38 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, DocumentData&& imported, bool
 }
 
 Message ImportMismatchMessage() {
-  return {
-      "По време на анализирането на импортираните данни, програмата установи, че\n"
-      "структурите на категориите в двата документа не съвпадат.\n"
-      "По тази причина всички импортирани операции ще бъдат записани в нова\n"
-      "категория, автоматично създадена от програмата,\n"
-      "а за Вас остава да подредите импортираните операции по подходящ начин...",
-      "Несъвпадение", MsgButtons::Ok, MsgIcon::Exclamation};
+  return {Tr("ImportDocument",
+             "По време на анализирането на импортираните данни, програмата установи, че\n"
+             "структурите на категориите в двата документа не съвпадат.\n"
+             "По тази причина всички импортирани операции ще бъдат записани в нова\n"
+             "категория, автоматично създадена от програмата,\n"
+             "а за Вас остава да подредите импортираните операции по подходящ начин..."),
+          Tr("ImportDocument", "Несъвпадение"), MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
 Message ImportResultMessage(const ImportResult& result, bool skipDuplicates) {
-  std::string text = "Данните бяха импортирани успешно";
+  std::string text = Tr("ImportDocument", "Данните бяха импортирани успешно");
   if (skipDuplicates && result.skipped > 0)
-    text = "Данните бяха импортирани успешно. Бяха пропуснати " + std::to_string(result.skipped) +
-           " повтарящи се записа.";
-  return {text, "Резултат", MsgButtons::Ok, MsgIcon::Information};
+    text = Tr("ImportDocument", "Данните бяха импортирани успешно. Бяха пропуснати ") +
+           std::to_string(result.skipped) + Tr("ImportDocument", " повтарящи се записа.");
+  return {text, Tr("ImportDocument", "Резултат"), MsgButtons::Ok, MsgIcon::Information};
 }
 
 Message ImportSkipQuestion() {
-  return {"Да се пропуснат ли записите, които вече са в документа?", "Импортиране",
-          MsgButtons::YesNoCancel, MsgIcon::Question};
+  return {Tr("ImportDocument", "Да се пропуснат ли записите, които вече са в документа?"),
+          Tr("ImportDocument", "Импортиране"), MsgButtons::YesNoCancel, MsgIcon::Question};
 }
 
 Message ImportNewerVersionMessage(const std::string& path) {
-  return {"Файлът \"" + path +
-              "\" е създаден от по-нова версия на програмата и не може да бъде импортиран.",
-          "Импортиране", MsgButtons::Ok, MsgIcon::Stop};
+  return {Tr("ImportDocument", "Файлът \"") + path +
+              Tr("ImportDocument",
+                 "\" е създаден от по-нова версия на програмата и не може да бъде импортиран."),
+          Tr("ImportDocument", "Импортиране"), MsgButtons::Ok, MsgIcon::Stop};
 }
 
 Message ImportWrongPasswordMessage() {
-  return {"Указаната парола не е валидна за този документ!", "Грешна парола", MsgButtons::Ok,
-          MsgIcon::Stop};
+  return {Tr("ImportDocument", "Указаната парола не е валидна за този документ!"),
+          Tr("ImportDocument", "Грешна парола"), MsgButtons::Ok, MsgIcon::Stop};
 }
 
 }  // namespace taliro

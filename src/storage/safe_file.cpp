@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "model/translate.h"
 #include "storage/sibling_names.h"
 #include "storage/system_errors.h"
 #include "storage/user_names.h"
@@ -29,8 +30,8 @@ constexpr size_t kTemporaryExtra = 1 + 1 + kRandomLength + 4;
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 bool Fail(const std::string& path, int errorNumber, std::string& error) {
-  error = "Файлът „" + path +
-          "“ не може да бъде записан: " + SystemErrorReason(errorNumber, FileAction::Save) + ".";
+  error = Tr("SafeFile", "Файлът „") + path + Tr("SafeFile", "“ не може да бъде записан: ") +
+          SystemErrorReason(errorNumber, FileAction::Save) + ".";
   return false;
 }
 
@@ -299,19 +300,21 @@ bool WriteSafely(const std::string& path, std::string_view bytes, std::string& e
   struct stat old;
   const bool exists =
       (followLinks ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old)) == 0;
-  const std::string refused = "Файлът „" + path + "“ не може да бъде записан: ";
+  const std::string refused =
+      Tr("SafeFile", "Файлът „") + path + Tr("SafeFile", "“ не може да бъде записан: ");
   if (exists && S_ISDIR(old.st_mode)) return Fail(path, EISDIR, error);
   if (exists && S_ISLNK(old.st_mode)) {
-    error = refused + "на мястото му има символна връзка и тя е оставена непокътната.";
+    error =
+        refused + Tr("SafeFile", "на мястото му има символна връзка и тя е оставена непокътната.");
     return false;
   }
   if (exists && !S_ISREG(old.st_mode)) {
-    error = refused + "не е обикновен файл.";
+    error = refused + Tr("SafeFile", "не е обикновен файл.");
     return false;
   }
   if (exists && !followLinks && old.st_uid != ::geteuid()) {
-    error =
-        refused + "файлът е на потребителя „" + UserName(old.st_uid) + "“ и е оставен непокътнат.";
+    error = refused + Tr("SafeFile", "файлът е на потребителя „") + UserName(old.st_uid) +
+            Tr("SafeFile", "“ и е оставен непокътнат.");
     return false;
   }
 

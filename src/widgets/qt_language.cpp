@@ -1,11 +1,21 @@
 #include "widgets/qt_language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <clocale>
 
+#include "model/translate.h"
+
 namespace taliro {
+namespace {
+
+std::string QtTranslated(const char* scope, const char* text) {
+  return QCoreApplication::translate(scope, text).toStdString();
+}
+
+}  // namespace
 
 BulgarianInterface::BulgarianInterface() {
   auto translator = std::make_unique<QTranslator>();
@@ -21,6 +31,33 @@ BulgarianInterface::BulgarianInterface() {
 BulgarianInterface::~BulgarianInterface() {
   if (translator_) QCoreApplication::removeTranslator(translator_.get());
   QLocale::setDefault(previous_);
+}
+
+QString TranslationsDir(const QString& dataDir) {
+  return QDir(dataDir).filePath(QStringLiteral("translations"));
+}
+
+InterfaceLanguage::InterfaceLanguage(const std::string& language, const QString& dataDir) {
+  if (language == "en") {
+    auto program = std::make_unique<QTranslator>();
+    if (program->load(QStringLiteral("taliro_en"), TranslationsDir(dataDir)) &&
+        QCoreApplication::installTranslator(program.get())) {
+      program_ = std::move(program);
+      SetTextTranslator(&QtTranslated);
+      QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+      std::setlocale(LC_NUMERIC, "C");
+      return;
+    }
+  }
+  bulgarian_ = std::make_unique<BulgarianInterface>();
+}
+
+InterfaceLanguage::~InterfaceLanguage() {
+  if (program_) {
+    SetTextTranslator(nullptr);
+    QCoreApplication::removeTranslator(program_.get());
+    QLocale::setDefault(previous_);
+  }
 }
 
 }  // namespace taliro

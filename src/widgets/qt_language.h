@@ -4,7 +4,9 @@
 // Numbers stay as the program formats them: C's LC_NUMERIC is set back to "C".
 
 #include <QLocale>
+#include <QString>
 #include <memory>
+#include <string>
 
 class QTranslator;
 
@@ -26,5 +28,26 @@ class BulgarianInterface {
   std::unique_ptr<QTranslator> translator_;
   QLocale previous_;
 };
+
+// The interface in the language the user chose: "en" takes the program's English translation
+// (translations/taliro_en.qm in the data folder) and an English locale; anything else, or an
+// English translation that cannot be read, keeps the Bulgarian interface above.
+class InterfaceLanguage {
+ public:
+  InterfaceLanguage(const std::string& language, const QString& dataDir);
+  ~InterfaceLanguage();
+  InterfaceLanguage(const InterfaceLanguage&) = delete;
+  InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
+
+  bool English() const { return program_ != nullptr; }
+
+ private:
+  std::unique_ptr<QTranslator> program_;
+  std::unique_ptr<BulgarianInterface> bulgarian_;
+  QLocale previous_;
+};
+
+// The folder of a data folder's translations.
+QString TranslationsDir(const QString& dataDir);
 
 }  // namespace taliro

@@ -1,5 +1,6 @@
 #include "widgets/qt_prompter.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "model/file_dialog_text.h"
+#include "model/translate.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -29,12 +31,15 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
 
 // Qt's own dialog speaks English unless translations happen to be installed.
 void SetBulgarianLabels(QFileDialog& dialog, bool saving) {
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Търси в:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Име на файла:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип на файла:"));
+  dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("QtPrompter", "Търси в:"));
+  dialog.setLabelText(QFileDialog::FileName,
+                      QCoreApplication::translate("QtPrompter", "Име на файла:"));
+  dialog.setLabelText(QFileDialog::FileType,
+                      QCoreApplication::translate("QtPrompter", "Тип на файла:"));
   dialog.setLabelText(QFileDialog::Accept,
-                      saving ? QStringLiteral("Запиши") : QStringLiteral("Отвори"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отказ"));
+                      saving ? QCoreApplication::translate("QtPrompter", "Запиши")
+                             : QCoreApplication::translate("QtPrompter", "Отвори"));
+  dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("QtPrompter", "Отказ"));
 }
 
 // Qt wraps a message at about half the screen's width, which breaks a line that the text
@@ -96,9 +101,12 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 
 MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& caption,
                                  MsgButtons buttons, MsgIcon icon) {
-  FittedMessageBox box(ToQtIcon(icon),
-                       QStringFromUtf8(caption.empty() ? std::string(kAppTitle) : caption),
-                       QStringFromUtf8(text), QMessageBox::NoButton, parent_);
+  // A whole message kept as a constant is marked in the "Messages" scope and translated here;
+  // a message put together from parts was translated part by part where it was made.
+  FittedMessageBox box(
+      ToQtIcon(icon),
+      QCoreApplication::translate("Messages", caption.empty() ? kAppTitle : caption.c_str()),
+      QCoreApplication::translate("Messages", text.c_str()), QMessageBox::NoButton, parent_);
   // A file name in a message is no markup.
   box.setTextFormat(Qt::PlainText);
   struct Choice {
@@ -113,17 +121,17 @@ MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& cap
     case MsgButtons::Ok: add("OK", QMessageBox::AcceptRole, MsgResult::Ok); break;
     case MsgButtons::OkCancel:
       add("OK", QMessageBox::AcceptRole, MsgResult::Ok);
-      add("Отказ", QMessageBox::RejectRole, MsgResult::Cancel);
+      add(TrC("QtPrompter", "Отказ"), QMessageBox::RejectRole, MsgResult::Cancel);
       break;
     case MsgButtons::YesNo:
     case MsgButtons::YesNoDefaultNo:
-      add("Да", QMessageBox::YesRole, MsgResult::Yes);
-      add("Не", QMessageBox::NoRole, MsgResult::No);
+      add(TrC("QtPrompter", "Да"), QMessageBox::YesRole, MsgResult::Yes);
+      add(TrC("QtPrompter", "Не"), QMessageBox::NoRole, MsgResult::No);
       break;
     case MsgButtons::YesNoCancel:
-      add("Да", QMessageBox::YesRole, MsgResult::Yes);
-      add("Не", QMessageBox::NoRole, MsgResult::No);
-      add("Отказ", QMessageBox::RejectRole, MsgResult::Cancel);
+      add(TrC("QtPrompter", "Да"), QMessageBox::YesRole, MsgResult::Yes);
+      add(TrC("QtPrompter", "Не"), QMessageBox::NoRole, MsgResult::No);
+      add(TrC("QtPrompter", "Отказ"), QMessageBox::RejectRole, MsgResult::Cancel);
       break;
   }
   box.setDefaultButton(buttons == MsgButtons::YesNoDefaultNo ? choices.back().button
@@ -141,7 +149,8 @@ std::optional<std::string> QtPrompter::AskOpenFile(const std::string& filter,
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(QStringFromUtf8(ToQtFileFilter(filter)));
+  dialog.setNameFilter(QStringFromUtf8(
+      ToQtFileFilter(Utf8FromQString(QCoreApplication::translate("FileFilters", filter.c_str())))));
   dialog.setDefaultSuffix(QStringFromUtf8(defaultExt));
   SetBulgarianLabels(dialog, false);
   const std::optional<QString> chosen = RunFileDialog(dialog);
@@ -155,7 +164,8 @@ std::optional<std::string> QtPrompter::AskSaveFile(const std::string& filter,
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringFromUtf8(ToQtFileFilter(filter)));
+  dialog.setNameFilter(QStringFromUtf8(
+      ToQtFileFilter(Utf8FromQString(QCoreApplication::translate("FileFilters", filter.c_str())))));
   // Our own question below asks in Bulgarian, after the extension is added.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   SetBulgarianLabels(dialog, true);
@@ -166,8 +176,8 @@ std::optional<std::string> QtPrompter::AskSaveFile(const std::string& filter,
     const std::string path = AppendDefaultExtension(Utf8FromQString(*chosen), defaultExt);
     const QFileInfo info(QStringFromUtf8(path));
     if (!info.exists()) return path;
-    if (MessageBox("Файлът „" + Utf8FromQString(info.fileName()) +
-                       "“ вече съществува.\nЖелаете ли да го замените?",
+    if (MessageBox(Tr("QtPrompter", "Файлът „") + Utf8FromQString(info.fileName()) +
+                       Tr("QtPrompter", "“ вече съществува.\nЖелаете ли да го замените?"),
                    "", MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes)
       return path;
     dialog.selectFile(QStringFromUtf8(path));

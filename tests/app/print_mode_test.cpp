@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -458,6 +460,62 @@ TEST_F(PrintModeTest, TheProgramPrintsWithoutADisplay) {
   ASSERT_TRUE(program.waitForFinished(60000));
   EXPECT_EQ(program.exitCode(), 1);
   EXPECT_NE(program.readAllStandardError().toStdString().find("taliro: "), std::string::npos);
+}
+
+// The report speaks English only when --lang asks for it: neither the user's setting nor the
+// system's locale changes it.
+TEST_F(PrintModeTest, TheReportFollowsTheLangOptionOnly) {
+  SkipWithoutPdfToText();
+  QDir(QString::fromStdString(dir_.Path())).mkpath(QStringLiteral("Velmora Software Solutions"));
+  WriteFileBytes(dir_.File("Velmora Software Solutions/Taliro.conf"), "[Settings]\nLanguage=en\n");
+  const std::string pdf = dir_.File("lang.pdf");
+  struct Case {
+    const char* name;
+    QStringList lang;
+    int code;
+    const char* text;  // in the report, or in the error output when it fails
+  };
+  const Case cases[] = {
+      {"no option", {}, kExitOk, "СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ОТ"},
+      {"bg", {QStringLiteral("--lang"), QStringLiteral("bg")}, kExitOk, "СПРАВКА ЗА"},
+      {"en",
+       {QStringLiteral("--lang"), QStringLiteral("en")},
+       kExitOk,
+       "REPORT OF INCOME AND EXPENSES FROM"},
+      {"en after the file", {QStringLiteral("--lang=en")}, kExitOk, "printed on:"},
+      {"unknown",
+       {QStringLiteral("--lang"), QStringLiteral("de")},
+       kExitUsage,
+       "--lang иска bg или en"},
+      {"missing value", {QStringLiteral("--lang")}, kExitUsage, "--lang иска bg или en"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(QString::fromStdString(pdf));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir_.Path()));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    program.setProcessEnvironment(env);
+    QStringList args = {QStringLiteral("--print-pdf"), QString::fromStdString(pdf),
+                        QStringLiteral("--from"), QStringLiteral("01-01-2024"),
+                        QString::fromStdString(path_)};
+    if (std::string(c.name) == "en after the file")
+      args += c.lang;
+    else
+      args = c.lang + args;
+    program.start(QStringLiteral(TALIRO_PROGRAM), args);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), c.code);
+    const std::string err = program.readAllStandardError().toStdString();
+    const std::string text = c.code == kExitOk ? PdfText(pdf) : err;
+    EXPECT_NE(text.find(c.text), std::string::npos) << text << err;
+    // The document's own texts stay as they are stored.
+    if (c.code == kExitOk) {
+      EXPECT_NE(text.find("мартенска заплата"), std::string::npos);
+    }
+  }
 }
 
 // As a program: a filter file that made the mode wait would fail the test, not hold it up.

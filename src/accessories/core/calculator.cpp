@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "model/settings.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -53,8 +54,8 @@ std::optional<std::string> FindCalculator(const SettingsStore& store,
 }
 
 Message CalculatorMissing() {
-  return {"Калкулаторът не беше открит. Моля, инсталирайте го.", "Липсваща програма",
-          MsgButtons::Ok, MsgIcon::Stop};
+  return {Tr("Calculator", "Калкулаторът не беше открит. Моля, инсталирайте го."),
+          Tr("Calculator", "Липсваща програма"), MsgButtons::Ok, MsgIcon::Stop};
 }
 
 }  // namespace taliro

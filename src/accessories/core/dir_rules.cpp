@@ -1,4 +1,5 @@
 #include "accessories/core/dir_rules.h"
+#include "model/translate.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,7 +18,7 @@ namespace taliro {
 
 namespace {
 
-constexpr const char* kNotValid = "\nТова не е валидна директория.";
+constexpr const char* kNotValid = QT_TRANSLATE_NOOP("DirRules", "\nТова не е валидна директория.");
 
 bool IsValidUtf8(std::string_view s) {
   size_t i = 0;
@@ -137,14 +138,18 @@ DriveKind DriveKindOfMount(const MountEntry& mount, bool deviceRemovable) {
 std::string CreationFailureMessage(DriveKind kind) {
   switch (kind) {
     case DriveKind::Removable:
-      return "Не можете да създадете тази директория.\nМедията е защитена от запис.";
-    case DriveKind::Network: return "Нямате права за създаване на директория\nв тази мрежа.";
+      return Tr("DirRules",
+                "Не можете да създадете тази директория.\nМедията е защитена от запис.");
+    case DriveKind::Network:
+      return Tr("DirRules", "Нямате права за създаване на директория\nв тази мрежа.");
     case DriveKind::CdRom:
-      return "Не можете да създадете тази директория,\nзащото CD-ROM устройството позволява само "
-             "четене.";
+      return Tr(
+          "DirRules",
+          "Не можете да създадете тази директория,\nзащото CD-ROM устройството позволява само "
+          "четене.");
     case DriveKind::Other: break;
   }
-  return "Нямате права за\nсъздаване на тази директория.";
+  return Tr("DirRules", "Нямате права за\nсъздаване на тази директория.");
 }
 
 // ------------------------------------------------------------------ the real file system
@@ -259,29 +264,34 @@ std::optional<std::string> CheckTypedPath(DirFileSystem& fs, Prompter& prompter,
   if (typed.empty()) return shownFolder;
   if (typed == "/") return std::string("/");
   if (!IsValidUtf8(typed)) {
-    prompter.Show(Ok(typed + kNotValid));
+    prompter.Show(Ok(typed + Translated("DirRules", kNotValid)));
     return std::nullopt;
   }
   std::string path = ResolveTyped(shownFolder, typed);
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   switch (fs.Kind(path)) {
     case PathKind::Directory: return AsFolder(path);
-    case PathKind::File: prompter.Show(Ok(typed + "\nТова е файл, не директория.")); return {};
+    case PathKind::File:
+      prompter.Show(Ok(typed + Tr("DirRules", "\nТова е файл, не директория.")));
+      return {};
     case PathKind::FileInPath:
-      prompter.Show(Ok(typed + "\nЧаст от пътя е файл, не директория."));
+      prompter.Show(Ok(typed + Tr("DirRules", "\nЧаст от пътя е файл, не директория.")));
       return {};
     case PathKind::BrokenLink:
-      prompter.Show(Ok(typed + "\nТова е връзка, която не води до директория."));
+      prompter.Show(Ok(typed + Tr("DirRules", "\nТова е връзка, която не води до директория.")));
       return {};
     case PathKind::NoAccess:
-      prompter.Show(Ok(typed + "\nНямате права за достъп до тази директория."));
+      prompter.Show(Ok(typed + Tr("DirRules", "\nНямате права за достъп до тази директория.")));
       return {};
-    case PathKind::TooLong: prompter.Show(Ok(typed + "\nПътят е твърде дълъг.")); return {};
+    case PathKind::TooLong:
+      prompter.Show(Ok(typed + Tr("DirRules", "\nПътят е твърде дълъг.")));
+      return {};
     case PathKind::Missing: break;
   }
   const std::string question =
       trigger == Trigger::Open
-          ? typed + "\nТази директория не съществува.\n\nЖелаете ли да бъде създадена?"
+          ? typed +
+                Tr("DirRules", "\nТази директория не съществува.\n\nЖелаете ли да бъде създадена?")
           : typed + "\nThis folder does not exist.\n\nDo you want to create it?";
   if (prompter.Show({question, "", MsgButtons::YesNo, MsgIcon::None}) != MsgResult::Yes) return {};
   if (fs.MakeDirs(path) && fs.Kind(path) == PathKind::Directory) return AsFolder(path);

@@ -30,7 +30,7 @@ TipOfTheDay::TipOfTheDay(Settings& settings, const std::string& path) : settings
   long pos = settings_.TipFilePos();
   file_ = std::fopen(path.c_str(), "r");
   if (!file_) {
-    tip_ = Cp(kTipsFileMissing);
+    tip_ = Cp(Translated("TipsReader", kTipsFileMissing));
     return;
   }
   const std::string stamp = TipsFileStamp(path);
@@ -39,7 +39,8 @@ TipOfTheDay::TipOfTheDay(Settings& settings, const std::string& path) : settings
     settings_.SetTipTimeStamp(stamp);
   }
   if (pos < 0 || std::fseek(file_, pos, SEEK_SET) != 0) {
-    message_ = Message{kTipsFileUnreadable, "", MsgButtons::Ok, MsgIcon::None};
+    message_ =
+        Message{Translated("TipsReader", kTipsFileUnreadable), "", MsgButtons::Ok, MsgIcon::None};
     return;
   }
   Next();
@@ -78,10 +79,11 @@ void TipOfTheDay::Next() {
   // At the end: once more from the start. A file without a single tip ends here.
   std::clearerr(file_);
   if (std::fseek(file_, 0, SEEK_SET) != 0) {
-    message_ = Message{kTipsFileUnreadable, "", MsgButtons::Ok, MsgIcon::None};
+    message_ =
+        Message{Translated("TipsReader", kTipsFileUnreadable), "", MsgButtons::Ok, MsgIcon::None};
     return;
   }
-  if (!ReadTip()) tip_ = Cp(kTipsFileWithoutTips);
+  if (!ReadTip()) tip_ = Cp(Translated("TipsReader", kTipsFileWithoutTips));
 }
 
 void TipOfTheDay::Close(bool showAtStartUp) {

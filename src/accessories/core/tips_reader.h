@@ -8,19 +8,21 @@
 
 #include "model/prompter.h"
 #include "model/settings.h"
+#include "model/translate.h"
 
 namespace taliro {
 
 inline constexpr const char* kTipsFileName = "tips.txt";
 // Strings 105, 107, 108 and 109.
 inline constexpr const char* kTipCommandPrompt = "Показва съвет на деня";
-inline constexpr const char* kTipHeading = "Знаете ли, че ...";
+inline constexpr const char* kTipHeading = QT_TRANSLATE_NOOP("TipsReader", "Знаете ли, че ...");
 inline constexpr const char* kTipsFileMissing =
-    "Файлът със съветите не съществува в указаната директория!";
-inline constexpr const char* kTipsFileUnreadable = "Има проблем с четенето на файла със съветите.";
+    QT_TRANSLATE_NOOP("TipsReader", "Файлът със съветите не съществува в указаната директория!");
+inline constexpr const char* kTipsFileUnreadable =
+    QT_TRANSLATE_NOOP("TipsReader", "Има проблем с четенето на файла със съветите.");
 // Shown when the file holds only comments and empty lines.
 inline constexpr const char* kTipsFileWithoutTips =
-    "Файлът със съветите не съдържа нито един съвет.";
+    QT_TRANSLATE_NOOP("TipsReader", "Файлът със съветите не съдържа нито един съвет.");
 
 // The file's time as the C library's classic text ("Wed Jun 30 21:49:08 1993") without the line
 // feed. It is the time of the last change: what matters is whether the file is another one

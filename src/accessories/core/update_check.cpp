@@ -1,4 +1,5 @@
 #include "accessories/core/update_check.h"
+#include "model/translate.h"
 
 #include <cctype>
 #include <charconv>
@@ -8,12 +9,13 @@
 namespace taliro {
 
 Message UpdateConnectionQuestion() {
-  return {"Тази операция изисква връзка с интернет. Желаете ли да продължите?", "Връзка с интернет",
-          MsgButtons::YesNo, MsgIcon::Question};
+  return {Tr("UpdateCheck", "Тази операция изисква връзка с интернет. Желаете ли да продължите?"),
+          Tr("UpdateCheck", "Връзка с интернет"), MsgButtons::YesNo, MsgIcon::Question};
 }
 
 Message NewestVersionMessage() {
-  return {"Вие работите с най-новата версия на продукта.", "", MsgButtons::Ok, MsgIcon::None};
+  return {Tr("UpdateCheck", "Вие работите с най-новата версия на продукта."), "", MsgButtons::Ok,
+          MsgIcon::None};
 }
 
 Message DownloadQuestion(double remote, double own, const std::string& address) {
@@ -23,24 +25,29 @@ Message DownloadQuestion(double remote, double own, const std::string& address) 
     std::snprintf(text, sizeof text, "%.3f", value);
     return std::string(text);
   };
-  return {"Най-новата версия на продукта Taliro е " + fixed3(remote) +
-              ", а копието, с което работите е " + fixed3(own) +
-              ".\nЖелаете ли да изтеглите новата версия на програмата сега?\n\nURL на файла е: " +
-              address,
-          "Download?", MsgButtons::YesNo, MsgIcon::Question};
+  return {
+      Tr("UpdateCheck", "Най-новата версия на продукта Taliro е ") + fixed3(remote) +
+          Tr("UpdateCheck", ", а копието, с което работите е ") + fixed3(own) +
+          Tr("UpdateCheck",
+             ".\nЖелаете ли да изтеглите новата версия на програмата сега?\n\nURL на файла е: ") +
+          address,
+      "Download?", MsgButtons::YesNo, MsgIcon::Question};
 }
 
 Message FetchFailedMessage(FetchFailure failure) {
   return {failure == FetchFailure::TimedOut
-              ? "Сайтът на програмата не отговори навреме. Проверете връзката с интернет и "
-                "опитайте отново по-късно."
-              : "Сведенията за новата версия не могат да бъдат получени от сайта на програмата. "
-                "Проверете връзката с интернет и опитайте отново по-късно.",
-          "Връзка с интернет", MsgButtons::Ok, MsgIcon::Exclamation};
+              ? Tr("UpdateCheck",
+                   "Сайтът на програмата не отговори навреме. Проверете връзката с интернет и "
+                   "опитайте отново по-късно.")
+              : Tr("UpdateCheck",
+                   "Сведенията за новата версия не могат да бъдат получени от сайта на програмата. "
+                   "Проверете връзката с интернет и опитайте отново по-късно."),
+          Tr("UpdateCheck", "Връзка с интернет"), MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
 Message NotAWebAddressMessage(const std::string& address) {
-  return {"Адресът на новата версия не е уеб адрес и няма да бъде отворен:\n" + address,
+  return {Tr("UpdateCheck", "Адресът на новата версия не е уеб адрес и няма да бъде отворен:\n") +
+              address,
           "Download?", MsgButtons::Ok, MsgIcon::Exclamation};
 }
 

@@ -1,20 +1,24 @@
 #include "accessories/ui/about_dlg.h"
 
+#include <QCoreApplication>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/translate.h"
 #include "model/version.h"
 #include "widgets/dialog_units.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
 
-const char* const kMakerNotice =
+const char* const kMakerNotice = QT_TRANSLATE_NOOP(
+    "AboutDlg",
     "Taliro е продукт на Velmora Software Solutions. Всички права запазени. Програмата се "
-    "предоставя такава, каквато е, без каквито и да е гаранции.";
+    "предоставя такава, каквато е, без каквито и да е гаранции.");
 
 namespace {
 
@@ -72,7 +76,7 @@ void CAboutDlg::paintEvent(QPaintEvent*) {
   p.setFont(ArialCell(14, 400));
   const QRect notice(5, 170, client.width() - 10, std::max(0, ok_->geometry().top() - 4 - 170));
   p.drawText(notice, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-             QStringFromUtf8(kMakerNotice));
+             QCoreApplication::translate("AboutDlg", kMakerNotice));
 }
 
 }  // namespace taliro

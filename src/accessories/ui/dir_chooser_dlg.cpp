@@ -1,6 +1,7 @@
 #include "accessories/ui/dir_chooser_dlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 
 #include "accessories/core/dir_rules.h"
 #include "model/tokenizer.h"
+#include "model/translate.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_units.h"
 #include "widgets/qt_text.h"
@@ -25,7 +27,8 @@ namespace {
 constexpr int kNameRole = Qt::UserRole;
 constexpr int kIsDirectoryRole = Qt::UserRole + 1;
 
-constexpr const char* kOwnFilters = "Показвай само директории|.|Всички файлове (*.*)|*.*||";
+constexpr const char* kOwnFilters =
+    QT_TRANSLATE_NOOP("DirChooserDlg", "Показвай само директории|.|Всички файлове (*.*)|*.*||");
 
 // "name|pattern|name|pattern||" into its pairs; "*.*" means every file, "." none.
 std::vector<std::pair<std::string, std::string>> FilterEntries(const std::string& list) {
@@ -70,10 +73,13 @@ CDirChooserDlg::CDirChooserDlg(const std::string& initialFolder, const std::stri
                                DirFileSystem& fs, Prompter& prompter, QWidget* parent)
     : QDialog(parent), fs_(fs), prompter_(prompter) {
   setObjectName(QString::fromLatin1(dir_chooser_ids::kDialog));
-  setWindowTitle(QStringLiteral("Изберете директория с двойно кликване ..."));
+  setWindowTitle(
+      QCoreApplication::translate("DirChooserDlg", "Изберете директория с двойно кликване ..."));
   BuildControls();
   const std::string filters =
-      extraFilter.empty() ? kOwnFilters : std::string("Показвай само директории|.|") + extraFilter;
+      extraFilter.empty()
+          ? Translated("DirChooserDlg", kOwnFilters)
+          : std::string(Tr("DirChooserDlg", "Показвай само директории|.|")) + extraFilter;
   for (const auto& [name, pattern] : FilterEntries(filters)) {
     filter_->addItem(QStringFromUtf8(name));
     patterns_.push_back(pattern);
@@ -90,7 +96,7 @@ void CDirChooserDlg::BuildControls() {
   const DialogUnits du(*this);
   setFixedSize(du.Size(280, 190));
 
-  auto* lookIn = new QLabel(QStringLiteral("Търси в:"), this);
+  auto* lookIn = new QLabel(QCoreApplication::translate("DirChooserDlg", "Търси в:"), this);
   lookIn->setFixedWidth(du.X(36));
   shown_ = new QLabel(this);
   shown_->setObjectName(QString::fromLatin1(dir_chooser_ids::kShown));
@@ -101,7 +107,7 @@ void CDirChooserDlg::BuildControls() {
   auto* up = new QToolButton(this);
   up->setObjectName(QString::fromLatin1(dir_chooser_ids::kUp));
   up->setText(QStringLiteral("↑"));
-  up->setToolTip(QStringLiteral("Една директория нагоре"));
+  up->setToolTip(QCoreApplication::translate("DirChooserDlg", "Една директория нагоре"));
   du.Fix(up, 17, 13);
 
   model_ = new QStandardItemModel(this);
@@ -114,14 +120,16 @@ void CDirChooserDlg::BuildControls() {
   list_->setResizeMode(QListView::Adjust);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setFixedHeight(du.Y(110));
-  list_->setAccessibleName(QStringLiteral("Съдържание на директорията"));
+  list_->setAccessibleName(
+      QCoreApplication::translate("DirChooserDlg", "Съдържание на директорията"));
 
-  auto* fieldLabel = new QLabel(QStringLiteral("Директория:"), this);
+  auto* fieldLabel = new QLabel(QCoreApplication::translate("DirChooserDlg", "Директория:"), this);
   field_ = new CDirField(this);
   field_->setObjectName(QString::fromLatin1(dir_chooser_ids::kField));
   field_->setFixedHeight(du.Y(13));
   fieldLabel->setBuddy(field_);
-  auto* filterLabel = new QLabel(QStringLiteral("Файлове от тип:"), this);
+  auto* filterLabel =
+      new QLabel(QCoreApplication::translate("DirChooserDlg", "Файлове от тип:"), this);
   filter_ = new QComboBox(this);
   filter_->setObjectName(QString::fromLatin1(dir_chooser_ids::kFilter));
   filter_->setFixedHeight(du.Y(13));
@@ -133,7 +141,7 @@ void CDirChooserDlg::BuildControls() {
   du.Fix(open_, 50, 14);
   // "Open" is the dialog's own button; Cancel is the platform's, which says "Отказ" in every
   // file dialog of the program.
-  auto* cancel = new QPushButton(QStringLiteral("Отказ"), this);
+  auto* cancel = new QPushButton(QCoreApplication::translate("DirChooserDlg", "Отказ"), this);
   cancel->setObjectName(QString::fromLatin1(dir_chooser_ids::kCancel));
   cancel->setAutoDefault(false);
   du.Fix(cancel, 50, 14);

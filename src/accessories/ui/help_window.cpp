@@ -1,5 +1,6 @@
 #include "accessories/ui/help_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,18 +18,18 @@ namespace taliro {
 
 CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
   setObjectName(QString::fromLatin1(help_window_ids::kWindow));
-  setWindowTitle(QStringFromUtf8("Taliro - помощна информация"));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Taliro - помощна информация"));
 
   back_ = new QToolButton(this);
   back_->setObjectName(QString::fromLatin1(help_window_ids::kBack));
-  back_->setText(QStringFromUtf8("◀ Назад"));
+  back_->setText(QCoreApplication::translate("HelpWindow", "◀ Назад"));
   back_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   forward_ = new QToolButton(this);
   forward_->setObjectName(QString::fromLatin1(help_window_ids::kForward));
-  forward_->setText(QStringFromUtf8("Напред ▶"));
+  forward_->setText(QCoreApplication::translate("HelpWindow", "Напред ▶"));
   auto* home = new QToolButton(this);
   home->setObjectName(QString::fromLatin1(help_window_ids::kHome));
-  home->setText(QStringFromUtf8("Съдържание"));
+  home->setText(QCoreApplication::translate("HelpWindow", "Съдържание"));
 
   contents_ = new QListWidget(this);
   contents_->setObjectName(QString::fromLatin1(help_window_ids::kContents));
@@ -39,7 +40,7 @@ CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
   }
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QString::fromLatin1(help_window_ids::kBrowser));
-  browser_->setAccessibleName(QStringFromUtf8("Помощна информация"));
+  browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Помощна информация"));
   browser_->setOpenExternalLinks(true);
   browser_->setSearchPaths({folder_});
 

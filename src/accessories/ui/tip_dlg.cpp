@@ -1,6 +1,7 @@
 #include "accessories/ui/tip_dlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,7 +36,8 @@ class TipPanel final : public QFrame {
     p.setFont(heading);
     p.setPen(Qt::black);
     p.drawText(QRect(bulb.width() + 8, 0, width() - bulb.width() - 8, bulb.height()),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringFromUtf8(kTipHeading));
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QCoreApplication::translate("TipsReader", kTipHeading));
     p.end();
     QFrame::paintEvent(event);
   }
@@ -83,7 +85,7 @@ CTipDlg::CTipDlg(SettingsStore& store, Prompter& prompter, const std::string& ti
                  QWidget* parent)
     : QDialog(parent), settings_(store), prompter_(prompter) {
   setObjectName(QString::fromLatin1(tip_ids::kDialog));
-  setWindowTitle(QStringFromUtf8("Съвет на деня"));
+  setWindowTitle(QCoreApplication::translate("TipDlg", "Съвет на деня"));
   const DialogUnits du(*this);
   setFixedSize(du.Size(231, 164));
 
@@ -104,12 +106,12 @@ CTipDlg::CTipDlg(SettingsStore& store, Prompter& prompter, const std::string& ti
   inside->setContentsMargins(48 - frame, 60 - frame, 9 - frame, 7 - frame);
   inside->addWidget(tip_);
 
-  startUp_ = new QCheckBox(QStringFromUtf8("&показвай съветите"), this);
+  startUp_ = new QCheckBox(QCoreApplication::translate("TipDlg", "&показвай съветите"), this);
   startUp_->setObjectName(QString::fromLatin1(tip_ids::kShowAtStartUp));
-  next_ = new QPushButton(QStringFromUtf8("&Следващия"), this);
+  next_ = new QPushButton(QCoreApplication::translate("TipDlg", "&Следващия"), this);
   next_->setObjectName(QString::fromLatin1(tip_ids::kNext));
   du.Fix(next_, 50, 14);
-  auto* close = new QPushButton(QStringFromUtf8("&Затвори"), this);
+  auto* close = new QPushButton(QCoreApplication::translate("TipDlg", "&Затвори"), this);
   close->setObjectName(QString::fromLatin1(tip_ids::kClose));
   du.Fix(close, 50, 14);
   close->setDefault(true);

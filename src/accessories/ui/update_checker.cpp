@@ -1,5 +1,6 @@
 #include "accessories/ui/update_checker.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -32,10 +33,11 @@ UpdateChecker::Fetched UpdateChecker::Fetch(const std::string& address) {
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = network.get(request);
 
-  QProgressDialog busy(QStringFromUtf8("Проверка за по-нова версия ..."), QStringFromUtf8("Отказ"),
-                       0, 0, parent_);
+  QProgressDialog busy(
+      QCoreApplication::translate("UpdateChecker", "Проверка за по-нова версия ..."),
+      QCoreApplication::translate("UpdateChecker", "Отказ"), 0, 0, parent_);
   busy.setObjectName(QString::fromLatin1(kUpdateProgress));
-  busy.setWindowTitle(QStringFromUtf8("Връзка с интернет"));
+  busy.setWindowTitle(QCoreApplication::translate("UpdateChecker", "Връзка с интернет"));
   busy.setWindowModality(Qt::ApplicationModal);
   busy.setMinimumDuration(0);
   busy.setAutoClose(false);

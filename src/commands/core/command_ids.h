@@ -84,5 +84,7 @@ inline constexpr int kRedo = 32901;
 inline constexpr int kExportCsv = 32902;
 inline constexpr int kShowInEuro = 32903;
 inline constexpr int kImportStatement = 32904;
+inline constexpr int kLanguageBulgarian = 32905;
+inline constexpr int kLanguageEnglish = 32906;
 
 }  // namespace taliro::cmd

@@ -3,6 +3,7 @@
 // of its toolbar button. UTF-8.
 
 #include <string>
+#include "model/translate.h"
 
 namespace taliro {
 
@@ -14,6 +15,7 @@ std::string CommandPrompt(int id);
 std::string CommandTooltip(int id);
 
 // The message pane while no prompt is shown.
-inline constexpr const char* kReadyText = "Taliro е в състояние на готовност ...";
+inline constexpr const char* kReadyText =
+    QT_TRANSLATE_NOOP("CommandStrings", "Taliro е в състояние на готовност ...");
 
 }  // namespace taliro

@@ -1,20 +1,25 @@
 #include "commands/core/undo_captions.h"
 
+#include "model/translate.h"
+
 namespace taliro {
 
 const char* UndoKindNoun(UndoKind kind) {
   switch (kind) {
     case UndoKind::Auto: return "";
-    case UndoKind::Add: return "добавянето";
-    case UndoKind::Change: return "промяната";
-    case UndoKind::Delete: return "изтриването";
-    case UndoKind::MarkPaid: return "отбелязването като изплатени";
-    case UndoKind::Import: return "импортирането";
-    case UndoKind::StatementImport: return "импортирането на извлечението";
-    case UndoKind::Categories: return "промяната в категориите";
-    case UndoKind::Currencies: return "промяната във валутите";
-    case UndoKind::SetProtection: return "заключването с парола";
-    case UndoKind::RemoveProtection: return "премахването на паролата";
+    case UndoKind::Add: return QT_TRANSLATE_NOOP("UndoCaptions", "добавянето");
+    case UndoKind::Change: return QT_TRANSLATE_NOOP("UndoCaptions", "промяната");
+    case UndoKind::Delete: return QT_TRANSLATE_NOOP("UndoCaptions", "изтриването");
+    case UndoKind::MarkPaid:
+      return QT_TRANSLATE_NOOP("UndoCaptions", "отбелязването като изплатени");
+    case UndoKind::Import: return QT_TRANSLATE_NOOP("UndoCaptions", "импортирането");
+    case UndoKind::StatementImport:
+      return QT_TRANSLATE_NOOP("UndoCaptions", "импортирането на извлечението");
+    case UndoKind::Categories: return QT_TRANSLATE_NOOP("UndoCaptions", "промяната в категориите");
+    case UndoKind::Currencies: return QT_TRANSLATE_NOOP("UndoCaptions", "промяната във валутите");
+    case UndoKind::SetProtection: return QT_TRANSLATE_NOOP("UndoCaptions", "заключването с парола");
+    case UndoKind::RemoveProtection:
+      return QT_TRANSLATE_NOOP("UndoCaptions", "премахването на паролата");
   }
   return "";
 }
@@ -22,19 +27,20 @@ const char* UndoKindNoun(UndoKind kind) {
 namespace {
 
 std::string Text(const char* verb, bool available, UndoKind kind, const char* key) {
-  std::string text = verb;
-  if (available && kind != UndoKind::Auto) text += std::string(" ") + UndoKindNoun(kind);
+  std::string text = Translated("UndoCaptions", verb);
+  if (available && kind != UndoKind::Auto)
+    text += " " + Translated("UndoCaptions", UndoKindNoun(kind));
   return text + "\t" + key;
 }
 
 }  // namespace
 
 std::string UndoMenuText(bool available, UndoKind kind) {
-  return Text("Отм&ени", available, kind, "Ctrl+Z");
+  return Text(QT_TRANSLATE_NOOP("UndoCaptions", "Отм&ени"), available, kind, "Ctrl+Z");
 }
 
 std::string RedoMenuText(bool available, UndoKind kind) {
-  return Text("Възс&танови", available, kind, "Ctrl+Y");
+  return Text(QT_TRANSLATE_NOOP("UndoCaptions", "Възс&танови"), available, kind, "Ctrl+Y");
 }
 
 }  // namespace taliro

@@ -6,6 +6,7 @@
 #include "commands/core/command_router.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "widgets/dialog_runner.h"
 
 namespace taliro {
@@ -29,7 +30,8 @@ void BackupCommands::OnBackupDir() {
   CDirChooserDlg chooser(current, "", *fs_, ctx_.prompter, ctx_.window);
   if (ctx_.dialogs.Run(chooser) != QDialog::Accepted) return;
   if (chooser.Folder() == current) {
-    ctx_.prompter.Show({"Не е указана промяна в директорията.", "", MsgButtons::Ok, MsgIcon::None});
+    ctx_.prompter.Show({Tr("BackupCommands", "Не е указана промяна в директорията."), "",
+                        MsgButtons::Ok, MsgIcon::None});
     return;
   }
   settings.SetBackupDir(chooser.Folder());

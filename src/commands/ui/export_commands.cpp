@@ -5,6 +5,7 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "model/prompter.h"
+#include "model/translate.h"
 #include "storage/document_manager.h"
 #include "storage/safe_file.h"
 #include "view/core/list_csv.h"
@@ -53,8 +54,8 @@ void ExportCommands::OnExportCsv() {
   if (!WriteFileSafely(
           *path, ListCsv(columns, ShownRows(ctx_.view.ListModel()), ctx_.view.ListModel().Unit()),
           error))
-    ctx_.prompter.MessageBox("Списъкът не е записан.\n" + error, "", MsgButtons::Ok,
-                             MsgIcon::Exclamation);
+    ctx_.prompter.MessageBox(Tr("ExportCommands", "Списъкът не е записан.\n") + error, "",
+                             MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace taliro

@@ -7,6 +7,7 @@
 #include "editors/ui/operation_dlg.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "view/core/lock_refusal.h"
 #include "view/core/record_actions.h"
 #include "view/ui/operation_list_model.h"
@@ -76,9 +77,10 @@ void OperationCommands::OnEdit() {
 }
 
 bool OperationCommands::ConfirmDeletion() {
-  return ctx_.prompter.MessageBox("Сигурни ли сте, че желаете да продължите с изтриването?",
-                                  "Потвърдете", MsgButtons::YesNo,
-                                  MsgIcon::Exclamation) == MsgResult::Yes;
+  return ctx_.prompter.MessageBox(
+             Tr("OperationCommands", "Сигурни ли сте, че желаете да продължите с изтриването?"),
+             Tr("OperationCommands", "Потвърдете"), MsgButtons::YesNo,
+             MsgIcon::Exclamation) == MsgResult::Yes;
 }
 
 void OperationCommands::OnDeleteAll() {
@@ -112,9 +114,10 @@ void OperationCommands::OnDeleteMarked() {
 void OperationCommands::OnDeleteMarkedFromDropDown() {
   if (ctx_.view.MarkedRows().empty()) {
     ctx_.prompter.MessageBox(
-        "Не сте маркирали нито един запис от списъка, върху който да приложите указаната "
-        "операция!",
-        "Липсва селекция", MsgButtons::Ok, MsgIcon::Stop);
+        Tr("OperationCommands",
+           "Не сте маркирали нито един запис от списъка, върху който да приложите указаната "
+           "операция!"),
+        Tr("OperationCommands", "Липсва селекция"), MsgButtons::Ok, MsgIcon::Stop);
     return;
   }
   OnDeleteMarked();
@@ -128,8 +131,10 @@ void OperationCommands::OnSelectAll() {
 
 void OperationCommands::OnMarkPaid() {
   if (ctx_.prompter.MessageBox(
-          "Сигурни ли сте, че желаете да установите тези операции като изплатени?", "Потвърдете",
-          MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+          Tr("OperationCommands",
+             "Сигурни ли сте, че желаете да установите тези операции като изплатени?"),
+          Tr("OperationCommands", "Потвърдете"), MsgButtons::YesNo,
+          MsgIcon::Question) != MsgResult::Yes)
     return;
   OperationListModel& model = ctx_.view.ListModel();
   std::vector<int> marked;

@@ -2,8 +2,10 @@
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "model/prompter.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 
 namespace taliro {
 
@@ -34,6 +36,22 @@ OptionsCommands::OptionsCommands(const CommandContext& context) : CommandGroup(c
   toggle(cmd::kShowTodayOnOpen, &Settings::ShowForTodayOnOpen, &Settings::SetShowForTodayOnOpen);
   toggle(cmd::kAutoOpen, &Settings::AutoOpen, &Settings::SetAutoOpen);
   toggle(cmd::kAutoSave, &Settings::AutoSave, &Settings::SetAutoSave);
+  // The language is taken at the next start, which the user is told when it changes.
+  const auto language = [this, &r, s](int id, const char* value) {
+    r.Register(
+        id, CommandOwner::View,
+        [this, s, value] {
+          if (s->Language() == value) return;
+          s->SetLanguage(value);
+          ctx_.prompter.MessageBox(
+              Tr("OptionsCommands",
+                 "Езикът на интерфейса ще бъде сменен при следващото стартиране на програмата."),
+              "", MsgButtons::Ok, MsgIcon::Information);
+        },
+        [s, value](CommandState& state) { state.SetCheck(s->Language() == value); });
+  };
+  language(cmd::kLanguageBulgarian, "bg");
+  language(cmd::kLanguageEnglish, "en");
   // The double-click pair: either item flips the one mode the two settings hold.
   r.Register(
       cmd::kDblClickAdds, CommandOwner::View, [s] { s->ToggleAddOnDblClick(); },

@@ -1,5 +1,6 @@
 #include "commands/ui/output_commands.h"
 
+#include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -12,6 +13,7 @@
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/settings.h"
+#include "model/translate.h"
 #include "output/ui/print_fields_dlg.h"
 #include "output/ui/report_painter.h"
 #include "storage/document_manager.h"
@@ -71,7 +73,8 @@ ReportHeading OutputCommands::Heading() const {
 ReportWidths OutputCommands::Widths() const { return ReadReportWidths(Settings(ctx_.store)); }
 
 void OutputCommands::ShowFailure(const QString& reason) {
-  ctx_.prompter.MessageBox("Справката не може да бъде отпечатана: " + Utf8FromQString(reason) + ".",
+  ctx_.prompter.MessageBox(Tr("OutputCommands", "Справката не може да бъде отпечатана: ") +
+                               Utf8FromQString(reason) + ".",
                            "", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -94,7 +97,8 @@ void OutputCommands::OnPreview() {
   const ReportSource source{[this] { return Heading(); }, [this] { return Widths(); }, rows};
   QPrintPreviewDialog preview(&Printer(), ctx_.window);
   preview.setObjectName(QString::fromLatin1(kPrintPreviewName));
-  preview.setWindowTitle(QStringFromUtf8("Предпечатен изглед на справката"));
+  preview.setWindowTitle(
+      QCoreApplication::translate("OutputCommands", "Предпечатен изглед на справката"));
   // Large enough to read a page; the platform's default is a small window.
   if (ctx_.window != nullptr) preview.resize(ctx_.window->size() * 9 / 10);
   // Every repaint counts the pages anew for the orientation shown, so turning the page in the

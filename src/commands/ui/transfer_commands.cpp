@@ -3,6 +3,7 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "storage/import_document.h"
 #include "view/core/document_lock.h"
 #include "view/core/filter_file.h"
@@ -71,8 +72,8 @@ void TransferCommands::OnSaveFilter() {
   if (!path) return;
   std::string error;
   if (!WriteFilterFile(*path, ctx_.view.CurrentStoredFilter(), error))
-    ctx_.prompter.Show(
-        {"Филтърът не е записан.\n" + error, "", MsgButtons::Ok, MsgIcon::Exclamation});
+    ctx_.prompter.Show({Tr("TransferCommands", "Филтърът не е записан.\n") + error, "",
+                        MsgButtons::Ok, MsgIcon::Exclamation});
 }
 
 void TransferCommands::OnLoadFilter() {

@@ -1,18 +1,22 @@
 #include "editors/core/category_rules.h"
 
+#include <utility>
+
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 
 namespace taliro {
 
 namespace {
 
 // Every message of the name-and-parent dialog: the program's title, OK, no icon.
-Message Plain(const char* text) { return {text, "", MsgButtons::Ok, MsgIcon::None}; }
+Message Plain(std::string text) { return {std::move(text), "", MsgButtons::Ok, MsgIcon::None}; }
 
-constexpr const char* kNoParent = "Укажете на коя родителска категория, е подкатегория текущата.";
-constexpr const char* kDuplicate =
-    "Вече има категория с такова наименование и родителска категория.";
+constexpr const char* kNoParent = QT_TRANSLATE_NOOP(
+    "CategoryRules", "Укажете на коя родителска категория, е подкатегория текущата.");
+constexpr const char* kDuplicate = QT_TRANSLATE_NOOP(
+    "CategoryRules", "Вече има категория с такова наименование и родителска категория.");
 
 }  // namespace
 
@@ -29,16 +33,19 @@ std::vector<CategoryListRow> CategoryListRows(const CTaliroDoc& doc) {
 
 std::optional<Message> CheckCategoryEdit(const CTaliroDoc& doc, const CategoryEdit& edit) {
   if (edit.mode == CategoryDlgMode::New) {
-    if (edit.name.empty()) return Plain("Моля, укажете наименование за новата категория!");
-    if (edit.subcategory && edit.parentId < 1) return Plain(kNoParent);
+    if (edit.name.empty())
+      return Plain(TrC("CategoryRules", "Моля, укажете наименование за новата категория!"));
+    if (edit.subcategory && edit.parentId < 1) return Plain(Translated("CategoryRules", kNoParent));
     return std::nullopt;
   }
-  if (edit.name.empty()) return Plain("Моля, укажете наименование за тази категория!");
-  if (edit.subcategory && edit.parentId < 1) return Plain(kNoParent);
+  if (edit.name.empty())
+    return Plain(TrC("CategoryRules", "Моля, укажете наименование за тази категория!"));
+  if (edit.subcategory && edit.parentId < 1) return Plain(Translated("CategoryRules", kNoParent));
   if (edit.parentId == edit.categoryId)
-    return Plain("Категорията не може да бъде подкатегория на себе си!");
+    return Plain(TrC("CategoryRules", "Категорията не може да бъде подкатегория на себе си!"));
   if (edit.parentId != 0 && doc.IsSubcategoryOf(edit.parentId, edit.categoryId))
-    return Plain("Указали невалидна родителска категория. Тя е дъщерна на текущата!");
+    return Plain(
+        TrC("CategoryRules", "Указали невалидна родителска категория. Тя е дъщерна на текущата!"));
   return std::nullopt;
 }
 
@@ -47,27 +54,28 @@ std::optional<Message> ApplyCategoryEdit(CTaliroDoc& doc, const CategoryEdit& ed
                         ? doc.AddCategory(edit.name, edit.parentId)
                         : doc.ChangeCategory(edit.categoryId, edit.name, edit.parentId);
   if (done) return std::nullopt;
-  return Plain(kDuplicate);
+  return Plain(Translated("CategoryRules", kDuplicate));
 }
 
 bool DeleteCategoryAsked(CTaliroDoc& doc, Prompter& prompter, std::optional<int32_t> selectedId) {
   if (!selectedId) {
-    prompter.Show(Plain("Не сте избрали категория!"));
+    prompter.Show(Plain(TrC("CategoryRules", "Не сте избрали категория!")));
     return false;
   }
   if (*selectedId < 1) {
-    prompter.Show({"Поради грешка от непознат тип, категорията не може да бъде изтрита.", "Грешка",
-                   MsgButtons::Ok, MsgIcon::Stop});
+    prompter.Show(
+        {Tr("CategoryRules", "Поради грешка от непознат тип, категорията не може да бъде изтрита."),
+         Tr("CategoryRules", "Грешка"), MsgButtons::Ok, MsgIcon::Stop});
     return false;
   }
-  if (prompter.Show({"Сигурни ли сте?", "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question}) !=
-      MsgResult::Yes)
+  if (prompter.Show({Tr("CategoryRules", "Сигурни ли сте?"), Tr("CategoryRules", "Потвърдете!"),
+                     MsgButtons::YesNo, MsgIcon::Question}) != MsgResult::Yes)
     return false;
   if (doc.DeleteCategory(*selectedId)) return true;
-  prompter.Show(
-      {"Открити са записи или други категории асоциирани с тази категория.\nМоля, "
-       "изтрийте първо тях!",
-       "Отказ", MsgButtons::Ok, MsgIcon::Stop});
+  prompter.Show({Tr("CategoryRules",
+                    "Открити са записи или други категории асоциирани с тази категория.\nМоля, "
+                    "изтрийте първо тях!"),
+                 Tr("CategoryRules", "Отказ"), MsgButtons::Ok, MsgIcon::Stop});
   return false;
 }
 

@@ -5,23 +5,25 @@
 #include "model/amounts.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
 
 const std::array<DeskColumnInfo, kDeskColumnCount> kDeskColumns = {{
     {"", 0, false, SortColumnType::Decimal},
-    {"валута", 80, false, SortColumnType::Text},
-    {"в наличност", 100, true, SortColumnType::Decimal},
-    {"ср. стойност в BGL", 120, true, SortColumnType::Decimal},
-    {"сред. курс", 70, true, SortColumnType::Decimal},
-    {"бр. операции", 80, true, SortColumnType::Decimal},
-    {"приход", 80, true, SortColumnType::Decimal},
-    {"разход", 80, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "валута"), 80, false, SortColumnType::Text},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "в наличност"), 100, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "ср. стойност в BGL"), 120, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "сред. курс"), 70, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "бр. операции"), 80, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "приход"), 80, true, SortColumnType::Decimal},
+    {QT_TRANSLATE_NOOP("CurrencyDesk", "разход"), 80, true, SortColumnType::Decimal},
 }};
 
 const char* const kNotAvailable = "n/a";
-const char* const kExists = "Тази валута вече съществува в този документ!";
+constexpr const char* kExists =
+    QT_TRANSLATE_NOOP("CurrencyDesk", "Тази валута вече съществува в този документ!");
 
 Message Refusal(const char* text, const char* caption) {
   return {text, caption, MsgButtons::Ok, MsgIcon::Stop};
@@ -35,8 +37,8 @@ const DeskColumnInfo& DeskColumnAt(int column) { return kDeskColumns[static_cast
 
 std::string DeskColumnHeader(int column, const ValueUnit& unit) {
   if (column < 0 || column >= kDeskColumnCount) return {};
-  if (column == kDeskColAverageValue) return "ср. стойност в " + unit.Name();
-  return DeskColumnAt(column).header;
+  if (column == kDeskColAverageValue) return Tr("CurrencyDesk", "ср. стойност в ") + unit.Name();
+  return Translated("CurrencyDesk", DeskColumnAt(column).header);
 }
 
 std::string SuggestedNewCurrency(const CTaliroDoc& doc) {
@@ -114,40 +116,46 @@ CurrencyDeskRow NewCurrencyRow(int32_t id, const std::string& code) {
 std::optional<Message> AddDeskCurrency(CTaliroDoc& doc, const std::string& name) {
   if (IsBase(name))
     return Refusal(
-        "Не можете да създавате валута с това име!\nТова означение е основно за програмата,\nи "
-        "по тази причина се създава автоматично.",
-        "Грешка");
-  if (!doc.AddCurrency(name)) return Refusal(kExists, "Грешка");
+        TrC("CurrencyDesk",
+            "Не можете да създавате валута с това име!\nТова означение е основно за програмата,\nи "
+            "по тази причина се създава автоматично."),
+        TrC("CurrencyDesk", "Грешка"));
+  if (!doc.AddCurrency(name))
+    return Refusal(TrC("CurrencyDesk", kExists), TrC("CurrencyDesk", "Грешка"));
   return std::nullopt;
 }
 
 std::optional<Message> RefuseRenameOf(const std::string& code) {
   if (!IsBase(code)) return std::nullopt;
   return Refusal(
-      "Не можете да променяте наименованието на тази валута.\nТя е основната за програмата,\nи "
-      "по тази причина се създава автоматично.",
-      "Грешка");
+      TrC("CurrencyDesk",
+          "Не можете да променяте наименованието на тази валута.\nТя е основната за програмата,\nи "
+          "по тази причина се създава автоматично."),
+      TrC("CurrencyDesk", "Грешка"));
 }
 
 std::optional<Message> RenameDeskCurrency(CTaliroDoc& doc, int32_t id, const std::string& name) {
-  if (IsBase(name) || !doc.RenameCurrency(id, name)) return Refusal(kExists, "Грешка");
+  if (IsBase(name) || !doc.RenameCurrency(id, name))
+    return Refusal(TrC("CurrencyDesk", kExists), TrC("CurrencyDesk", "Грешка"));
   return std::nullopt;
 }
 
 Message DeleteCurrencyQuestion() {
-  return {"Сигурни ли сте, че желаете да премахнете тази валута?", "Потвърдете!", MsgButtons::YesNo,
-          MsgIcon::Question};
+  return {Tr("CurrencyDesk", "Сигурни ли сте, че желаете да премахнете тази валута?"),
+          Tr("CurrencyDesk", "Потвърдете!"), MsgButtons::YesNo, MsgIcon::Question};
 }
 
 std::optional<Message> DeleteDeskCurrency(CTaliroDoc& doc, int32_t id, const std::string& code) {
   if (IsBase(code))
-    return Refusal("Не можете да изтриете тази валута.\nТя е основната валута в програмата.",
-                   "Отказ");
+    return Refusal(TrC("CurrencyDesk",
+                       "Не можете да изтриете тази валута.\nТя е основната валута в програмата."),
+                   TrC("CurrencyDesk", "Отказ"));
   if (!doc.DeleteCurrency(id))
     return Refusal(
-        "Валутата не може да бъде изтрита.\nВероятната причина е наличието\nна записи "
-        "асоциирани с нея.",
-        "Отказ");
+        TrC("CurrencyDesk",
+            "Валутата не може да бъде изтрита.\nВероятната причина е наличието\nна записи "
+            "асоциирани с нея."),
+        TrC("CurrencyDesk", "Отказ"));
   return std::nullopt;
 }
 

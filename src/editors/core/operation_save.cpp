@@ -3,6 +3,7 @@
 #include "model/records.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 
 namespace taliro {
 
@@ -36,21 +37,24 @@ OpenedOperation OpenOperation(const CTaliroDoc& doc, int32_t masterOpId, int32_t
 
 std::optional<Message> CheckOperation(const OperationInput& input, size_t rowCount) {
   const auto missing = [](const char* text) {
-    return Message{text, "Липсват данни", MsgButtons::Ok, MsgIcon::Stop};
+    return Message{text, Tr("OperationSave", "Липсват данни"), MsgButtons::Ok, MsgIcon::Stop};
   };
-  if (input.descr.empty()) return missing("Моля, въведете описание на операцията.");
-  if (input.categoryId < 1) return missing("Моля, изберете категория!");
+  if (input.descr.empty())
+    return missing(TrC("OperationSave", "Моля, въведете описание на операцията."));
+  if (input.categoryId < 1) return missing(TrC("OperationSave", "Моля, изберете категория!"));
   // The "e" of "eдно" is a Latin letter in the program's own text.
-  if (rowCount == 0) return missing("Моля, въведете поне eдно плащане по операцията!");
+  if (rowCount == 0)
+    return missing(TrC("OperationSave", "Моля, въведете поне eдно плащане по операцията!"));
   return std::nullopt;
 }
 
 std::optional<Message> ChangeModeQuestion(int32_t rowUnderEdit) {
   if (rowUnderEdit < 1) return std::nullopt;
   return Message{
-      "Имате 1 плащане в режим на промяна, което не е било съхранено.\nЖелаете ли да продължите "
-      "въпреки това?",
-      "Потвърдете", MsgButtons::YesNo, MsgIcon::Exclamation};
+      Tr("OperationSave",
+         "Имате 1 плащане в режим на промяна, което не е било съхранено.\nЖелаете ли да продължите "
+         "въпреки това?"),
+      Tr("OperationSave", "Потвърдете"), MsgButtons::YesNo, MsgIcon::Exclamation};
 }
 
 int32_t ResolveMasterOpId(int32_t masterOpId, size_t rowCount, CTaliroDoc& doc) {

@@ -6,6 +6,7 @@
 #include "model/euro.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "model/translate.h"
 
 namespace taliro {
 
@@ -121,14 +122,15 @@ std::string PaymentTotal(const std::vector<PaymentCells>& rows) {
 std::optional<Message> CheckPaymentAmount(double amount, double value) {
   const AmountFault sum = CheckPaymentSum(amount);
   if (sum == AmountFault::Zero)
-    return Message{"Не сте указали сума.", "Липсват данни", MsgButtons::Ok, MsgIcon::Stop};
-  if (sum != AmountFault::None)
-    return Message{"Сумата е твърде голяма (най-много 1000000000000).", "Грешни данни",
+    return Message{Tr("PaymentRules", "Не сте указали сума."), Tr("PaymentRules", "Липсват данни"),
                    MsgButtons::Ok, MsgIcon::Stop};
+  if (sum != AmountFault::None)
+    return Message{Tr("PaymentRules", "Сумата е твърде голяма (най-много 1000000000000)."),
+                   Tr("PaymentRules", "Грешни данни"), MsgButtons::Ok, MsgIcon::Stop};
   const AmountFault worth = CheckPaymentValue(value);
   if (worth == AmountFault::NotFinite || worth == AmountFault::TooLarge)
-    return Message{"Сумата в BGL е твърде голяма (най-много 1000000000000).", "Грешни данни",
-                   MsgButtons::Ok, MsgIcon::Stop};
+    return Message{Tr("PaymentRules", "Сумата в BGL е твърде голяма (най-много 1000000000000)."),
+                   Tr("PaymentRules", "Грешни данни"), MsgButtons::Ok, MsgIcon::Stop};
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "model/translate.h"
 
 namespace taliro {
 
@@ -18,12 +19,16 @@ std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const std::string
   if (!(p.rate > 0.0)) return std::nullopt;
   p.ask = doc.GetSettings().AskForFixingSuggestion() == 1;
   const std::string code = Cp1251ToUtf8(currency);
-  const char* which = mode == 1 ? "последния използван" : "усреднен";
-  p.question = Message{std::string("Желаете ли да приложите ") + which + " курс за валутата " +
-                           code + "?\n\n(Yes) да, приложи " + which +
-                           " курс\n(No) не, аз ще въведа нов курс\n(Cancel) запази текущата "
-                           "стойност",
-                       "Указване на курс", MsgButtons::YesNoCancel, MsgIcon::Question};
+  const char* which =
+      mode == 1 ? TrC("RateSuggestion", "последния използван") : TrC("RateSuggestion", "усреднен");
+  p.question =
+      Message{std::string(Tr("RateSuggestion", "Желаете ли да приложите ")) + which +
+                  Tr("RateSuggestion", " курс за валутата ") + code +
+                  Tr("RateSuggestion", "?\n\n(Yes) да, приложи ") + which +
+                  Tr("RateSuggestion",
+                     " курс\n(No) не, аз ще въведа нов курс\n(Cancel) запази текущата "
+                     "стойност"),
+              Tr("RateSuggestion", "Указване на курс"), MsgButtons::YesNoCancel, MsgIcon::Question};
   return p;
 }
 

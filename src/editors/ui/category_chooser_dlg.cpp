@@ -1,5 +1,6 @@
 #include "editors/ui/category_chooser_dlg.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,8 @@ CCategoryChooserDlg::CCategoryChooserDlg(const CTaliroDoc& doc, int32_t category
 void CCategoryChooserDlg::BuildControls() {
   const DialogUnits du(*this);
 
-  auto* nameGroup = new QGroupBox(QStringLiteral("избраната категория е:"), this);
+  auto* nameGroup = new QGroupBox(
+      QCoreApplication::translate("CategoryChooserDlg", "избраната категория е:"), this);
   nameGroup->setFixedHeight(du.Y(30));
   nameBox_ = new QLabel(QStringLiteral("-"), nameGroup);
   nameBox_->setObjectName(QString::fromLatin1(ids::kNameBox));
@@ -48,7 +50,9 @@ void CCategoryChooserDlg::BuildControls() {
   inName->addStretch(1);
 
   auto* treeGroup =
-      new QGroupBox(QStringLiteral("списък на категориите (кликнете 2 пъти за избор)"), this);
+      new QGroupBox(QCoreApplication::translate("CategoryChooserDlg",
+                                                "списък на категориите (кликнете 2 пъти за избор)"),
+                    this);
   tree_ = new CCategoryTreeWidget(treeGroup);
   tree_->setObjectName(QString::fromLatin1(ids::kTree));
   auto* inTree = new QVBoxLayout(treeGroup);
@@ -56,11 +60,11 @@ void CCategoryChooserDlg::BuildControls() {
   inTree->addWidget(tree_);
   tree_->setAccessibleName(treeGroup->title());
 
-  choose_ = new QPushButton(QStringLiteral("избери"), this);
+  choose_ = new QPushButton(QCoreApplication::translate("CategoryChooserDlg", "избери"), this);
   choose_->setObjectName(QString::fromLatin1(ids::kChoose));
   choose_->setDefault(true);
   du.Fix(choose_, 52, 14);
-  auto* cancel = new QPushButton(QStringLiteral("отказ"), this);
+  auto* cancel = new QPushButton(QCoreApplication::translate("CategoryChooserDlg", "отказ"), this);
   cancel->setObjectName(QString::fromLatin1(ids::kCancel));
   du.Fix(cancel, 52, 14);
   // Without a caption bar the corner grip is the way to resize it.
@@ -115,7 +119,8 @@ void CCategoryChooserDlg::showEvent(QShowEvent* event) {
 }
 
 void CCategoryChooserDlg::UpdateDisplay() {
-  nameBox_->setText(chosenCategory_ < 1 ? QStringLiteral(":: няма избрана категория ::")
+  nameBox_->setText(chosenCategory_ < 1 ? QCoreApplication::translate(
+                                              "CategoryChooserDlg", ":: няма избрана категория ::")
                                         : QStringFromCp1251(chosenName_));
   choose_->setEnabled(chosenCategory_ != 0);
 }

@@ -1,6 +1,7 @@
 #include "editors/ui/category_editor_dlg.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "editors/core/category_rules.h"
 #include "editors/ui/new_category_dlg.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "widgets/category_tree_widget.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -56,7 +58,8 @@ class CategoryListModel final : public SortableTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kTitles[] = {"#", "категория", "подкатегория на"};
+    const char* const kTitles[] = {"#", TrC("CategoryEditorDlg", "категория"),
+                                   TrC("CategoryEditorDlg", "подкатегория на")};
     return section >= 0 && section < 3 ? QStringFromUtf8(kTitles[section]) : QVariant();
   }
   std::string CellText(int row, int column) const override {
@@ -80,7 +83,7 @@ CCategoryEditorDlg::CCategoryEditorDlg(CTaliroDoc& doc, Prompter& prompter, Dial
                                        SettingsStore& store, QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter), dialogs_(dialogs) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(QStringLiteral("категории"));
+  setWindowTitle(QCoreApplication::translate("CategoryEditorDlg", "категории"));
   BuildControls();
   BuildPopupMenu();
   new DialogPlacement(*this, store, ids::kTemplate);
@@ -97,32 +100,37 @@ void CCategoryEditorDlg::BuildControls() {
     return b;
   };
 
-  auto* group = new QGroupBox(QStringLiteral("списък на дефинираните категории"), this);
+  auto* group = new QGroupBox(
+      QCoreApplication::translate("CategoryEditorDlg", "списък на дефинираните категории"), this);
   tree_ = new CCategoryTreeWidget(this);
   tree_->setObjectName(QString::fromLatin1(ids::kTree));
   tree_->setAccessibleName(group->title());
-  tree_->setToolTip(
-      QStringLiteral("Съдържа списък със създадените категории и тяхната структура ..."));
+  tree_->setToolTip(QCoreApplication::translate(
+      "CategoryEditorDlg", "Съдържа списък със създадените категории и тяхната структура ..."));
   auto* inGroup = new QVBoxLayout(group);
   inGroup->setContentsMargins(du.InGroup(*group, 7, 13, 7, 7));
   inGroup->addWidget(tree_);
 
-  QPushButton* add = button("&нова категория", ids::kNew, 64);
-  add->setToolTip(
-      QStringLiteral("Създаване на нова или съхраняване на модифицирана категория ..."));
-  change_ = button("&промяна", ids::kChange, 46);
-  change_->setToolTip(QStringLiteral("промяна на избраната категория ..."));
-  delete_ = button("&изтрий", ids::kDelete, 46);
-  delete_->setToolTip(QStringLiteral("Изтрива маркирания запис ..."));
-  QPushButton* refresh = button("&опресни", ids::kRefresh, 46);
-  refresh->setToolTip(QStringLiteral("опресняване на данните..."));
+  QPushButton* add = button(TrC("CategoryEditorDlg", "&нова категория"), ids::kNew, 64);
+  add->setToolTip(QCoreApplication::translate(
+      "CategoryEditorDlg", "Създаване на нова или съхраняване на модифицирана категория ..."));
+  change_ = button(TrC("CategoryEditorDlg", "&промяна"), ids::kChange, 46);
+  change_->setToolTip(
+      QCoreApplication::translate("CategoryEditorDlg", "промяна на избраната категория ..."));
+  delete_ = button(TrC("CategoryEditorDlg", "&изтрий"), ids::kDelete, 46);
+  delete_->setToolTip(
+      QCoreApplication::translate("CategoryEditorDlg", "Изтрива маркирания запис ..."));
+  QPushButton* refresh = button(TrC("CategoryEditorDlg", "&опресни"), ids::kRefresh, 46);
+  refresh->setToolTip(
+      QCoreApplication::translate("CategoryEditorDlg", "опресняване на данните..."));
   QPushButton* help = button("?", ids::kHelp, 18);
-  QPushButton* exit = button("изхо&д", ids::kExit, 46);
-  exit->setToolTip(QStringLiteral("изход ..."));
+  QPushButton* exit = button(TrC("CategoryEditorDlg", "изхо&д"), ids::kExit, 46);
+  exit->setToolTip(QCoreApplication::translate("CategoryEditorDlg", "изход ..."));
 
   list_ = new CSortableList(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
-  list_->setAccessibleName(QStringLiteral("категориите по азбучен ред"));
+  list_->setAccessibleName(
+      QCoreApplication::translate("CategoryEditorDlg", "категориите по азбучен ред"));
   model_ = new CategoryListModel(list_);
   list_->SetSortableModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -172,14 +180,19 @@ void CCategoryEditorDlg::BuildControls() {
 void CCategoryEditorDlg::BuildPopupMenu() {
   popup_ = new QMenu(this);
   popup_->setObjectName(QString::fromLatin1(ids::kPopup));
-  popup_->addAction(QStringLiteral("&Нова категория ..."), this, &CCategoryEditorDlg::OnNew);
+  popup_->addAction(QCoreApplication::translate("CategoryEditorDlg", "&Нова категория ..."), this,
+                    &CCategoryEditorDlg::OnNew);
   popup_->addSeparator();
   changeAction_ =
-      popup_->addAction(QStringLiteral("&Промяна ..."), this, &CCategoryEditorDlg::OnChange);
-  deleteAction_ = popup_->addAction(QStringLiteral("&Изтрий"), this, &CCategoryEditorDlg::OnDelete);
-  popup_->addAction(QStringLiteral("&Опресни"), this, &CCategoryEditorDlg::OnRefresh);
+      popup_->addAction(QCoreApplication::translate("CategoryEditorDlg", "&Промяна ..."), this,
+                        &CCategoryEditorDlg::OnChange);
+  deleteAction_ = popup_->addAction(QCoreApplication::translate("CategoryEditorDlg", "&Изтрий"),
+                                    this, &CCategoryEditorDlg::OnDelete);
+  popup_->addAction(QCoreApplication::translate("CategoryEditorDlg", "&Опресни"), this,
+                    &CCategoryEditorDlg::OnRefresh);
   popup_->addSeparator();
-  popup_->addAction(QStringLiteral("И&зход"), this, &QDialog::reject);
+  popup_->addAction(QCoreApplication::translate("CategoryEditorDlg", "И&зход"), this,
+                    &QDialog::reject);
 }
 
 void CCategoryEditorDlg::contextMenuEvent(QContextMenuEvent* event) {

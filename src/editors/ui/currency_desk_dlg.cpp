@@ -1,5 +1,6 @@
 #include "editors/ui/currency_desk_dlg.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include "editors/ui/new_currency_dlg.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_text.h"
@@ -43,7 +45,7 @@ CCurrencyDeskDlg::CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, Settings
                                    QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter), dialogs_(dialogs) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(QStringFromUtf8("валутна каса"));
+  setWindowTitle(QCoreApplication::translate("CurrencyDeskDlg", "валутна каса"));
   setSizeGripEnabled(true);
   BuildControls(typedSortClicks);
   ApplyFormColours(*this);
@@ -77,22 +79,27 @@ void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
   int columns = 0;
   for (int c = kDeskColCode; c < kDeskColumnCount; ++c) {
     const int columnWidth =
-        std::max(DeskColumnAt(c).width,
-                 header.horizontalAdvance(QStringFromUtf8(DeskColumnAt(c).header)) + 14);
+        std::max(DeskColumnAt(c).width, header.horizontalAdvance(QCoreApplication::translate(
+                                            "CurrencyDesk", DeskColumnAt(c).header)) +
+                                            14);
     list_->setColumnWidth(c, columnWidth);
     columns += columnWidth;
   }
   const int width =
       std::max(kMinWidth, columns + 16 + 2 * list_->frameWidth() +
                               list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  list_->setToolTip(QStringFromUtf8("кликнете 2 пъти върху запис, за да го редактирате ..."));
+  list_->setToolTip(QCoreApplication::translate(
+      "CurrencyDeskDlg", "кликнете 2 пъти върху запис, за да го редактирате ..."));
 
-  new_ = MakeButton(this, "&нова валута", ids::kNew, "дефиниране на нова валута ...", 110);
-  rename_ = MakeButton(this, "&промяна", ids::kRename, "промяна на маркирания запис ...", 100);
-  delete_ =
-      MakeButton(this, "&изтриване", ids::kDelete, "изтриване на маркираната валута ...", 100);
+  new_ = MakeButton(this, TrC("CurrencyDeskDlg", "&нова валута"), ids::kNew,
+                    TrC("CurrencyDeskDlg", "дефиниране на нова валута ..."), 110);
+  rename_ = MakeButton(this, TrC("CurrencyDeskDlg", "&промяна"), ids::kRename,
+                       TrC("CurrencyDeskDlg", "промяна на маркирания запис ..."), 100);
+  delete_ = MakeButton(this, TrC("CurrencyDeskDlg", "&изтриване"), ids::kDelete,
+                       TrC("CurrencyDeskDlg", "изтриване на маркираната валута ..."), 100);
   help_ = MakeButton(this, "?", ids::kHelp, nullptr, kButtonHeight);
-  close_ = MakeButton(this, "&затвори", ids::kClose, "изход ...", 92);
+  close_ = MakeButton(this, TrC("CurrencyDeskDlg", "&затвори"), ids::kClose,
+                      TrC("CurrencyDeskDlg", "изход ..."), 92);
 
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(6);

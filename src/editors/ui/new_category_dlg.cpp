@@ -1,6 +1,7 @@
 #include "editors/ui/new_category_dlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "widgets/category_tree_widget.h"
 #include "widgets/cp1251_validator.h"
 #include "widgets/dialog_kit.h"
@@ -19,7 +21,7 @@ namespace taliro {
 namespace ids = new_category_ids;
 
 namespace {
-const char* const kNoParentText = "не е указана категория";
+constexpr const char* kNoParentText = QT_TRANSLATE_NOOP("NewCategoryDlg", "не е указана категория");
 }
 
 CNewCategoryDlg::CNewCategoryDlg(CTaliroDoc& doc, Prompter& prompter, CategoryDlgMode mode,
@@ -32,32 +34,34 @@ CNewCategoryDlg::CNewCategoryDlg(CTaliroDoc& doc, Prompter& prompter, CategoryDl
 
   tree_->Fill(BuildCategoryTree(doc_.Categories(), SiblingOrder::Alphabetical));
   if (mode == CategoryDlgMode::Change) {
-    setWindowTitle(QStringLiteral("Промяна на категория"));
+    setWindowTitle(QCoreApplication::translate("NewCategoryDlg", "Промяна на категория"));
     edit_.name = doc_.GetCategoryName(categoryId);
     edit_.parentId = doc_.GetCategoryParent(categoryId);
     edit_.subcategory = edit_.parentId != 0;
     parentBox_->setText(edit_.parentId == 0
-                            ? QStringFromUtf8(kNoParentText)
+                            ? QCoreApplication::translate("NewCategoryDlg", kNoParentText)
                             : QStringFromCp1251(doc_.GetCategoryName(edit_.parentId)));
   }
   ShowMembers();
 }
 
 void CNewCategoryDlg::BuildControls() {
-  setWindowTitle(QStringLiteral("Нова категория"));
+  setWindowTitle(QCoreApplication::translate("NewCategoryDlg", "Нова категория"));
   const DialogUnits du(*this);
   setFixedSize(du.Size(260, 250));
 
-  auto* nameGroup = new QGroupBox(QStringLiteral("впишете наименование на категорията:"), this);
+  auto* nameGroup = new QGroupBox(
+      QCoreApplication::translate("NewCategoryDlg", "впишете наименование на категорията:"), this);
   nameGroup->setFixedHeight(du.Y(54));
   name_ = new QLineEdit(nameGroup);
   name_->setObjectName(QString::fromLatin1(ids::kName));
   name_->setValidator(new Cp1251Validator(name_));
   name_->setFixedHeight(du.Y(13));
-  subcategory_ = new QCheckBox(QStringLiteral("подкатегория на:"), nameGroup);
+  subcategory_ =
+      new QCheckBox(QCoreApplication::translate("NewCategoryDlg", "подкатегория на:"), nameGroup);
   subcategory_->setObjectName(QString::fromLatin1(ids::kSubcategory));
   du.Fix(subcategory_, 76, 14);
-  parentBox_ = new QLabel(QStringFromUtf8(kNoParentText), nameGroup);
+  parentBox_ = new QLabel(QCoreApplication::translate("NewCategoryDlg", kNoParentText), nameGroup);
   parentBox_->setObjectName(QString::fromLatin1(ids::kParentBox));
   name_->setAccessibleName(nameGroup->title());
   parentBox_->setAlignment(Qt::AlignCenter);
@@ -77,7 +81,9 @@ void CNewCategoryDlg::BuildControls() {
   inName->addStretch(1);
 
   auto* treeGroup =
-      new QGroupBox(QStringLiteral("изберете родителска категория (с двойно кликване):"), this);
+      new QGroupBox(QCoreApplication::translate(
+                        "NewCategoryDlg", "изберете родителска категория (с двойно кликване):"),
+                    this);
   tree_ = new CCategoryTreeWidget(treeGroup);
   tree_->setObjectName(QString::fromLatin1(ids::kParentTree));
   auto* inTree = new QVBoxLayout(treeGroup);
@@ -85,11 +91,11 @@ void CNewCategoryDlg::BuildControls() {
   inTree->addWidget(tree_);
   tree_->setAccessibleName(treeGroup->title());
 
-  create_ = new QPushButton(QStringLiteral("&създай"), this);
+  create_ = new QPushButton(QCoreApplication::translate("NewCategoryDlg", "&създай"), this);
   create_->setObjectName(QString::fromLatin1(ids::kCreate));
   create_->setDefault(true);
   du.Fix(create_, 54, 14);
-  cancel_ = new QPushButton(QStringLiteral("отказ"), this);
+  cancel_ = new QPushButton(QCoreApplication::translate("NewCategoryDlg", "отказ"), this);
   cancel_->setObjectName(QString::fromLatin1(ids::kCancel));
   du.Fix(cancel_, 54, 14);
 
@@ -143,7 +149,7 @@ void CNewCategoryDlg::OnSubcategoryClicked() {
   ReadControls();
   tree_->setEnabled(edit_.subcategory);
   if (!edit_.subcategory) {
-    parentBox_->setText(QStringFromUtf8(kNoParentText));
+    parentBox_->setText(QCoreApplication::translate("NewCategoryDlg", kNoParentText));
     edit_.parentId = 0;
   }
 }

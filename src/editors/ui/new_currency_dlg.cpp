@@ -1,11 +1,13 @@
 #include "editors/ui/new_currency_dlg.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "model/cp1251.h"
+#include "model/translate.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/numeric_edit.h"
 #include "widgets/qt_text.h"
@@ -25,9 +27,11 @@ CNewCurrencyDlg::CNewCurrencyDlg(const std::string& initialName, QWidget* parent
                                  const std::string& suggestion)
     : QDialog(parent), name_(initialName) {
   setObjectName(QString::fromLatin1(new_currency_ids::kDialog));
-  setWindowTitle(QStringFromUtf8(initialName.empty() ? "Нова валута" : "Промяна"));
+  setWindowTitle(QStringFromUtf8(initialName.empty() ? Tr("NewCurrencyDlg", "Нова валута")
+                                                     : Tr("NewCurrencyDlg", "Промяна")));
 
-  auto* group = new QGroupBox(QStringFromUtf8("укажете наименование:"));
+  auto* group =
+      new QGroupBox(QCoreApplication::translate("NewCurrencyDlg", "укажете наименование:"));
   nameField_ = new CNumericEdit;
   nameField_->SetTextMode(true);
   nameField_->setObjectName(QString::fromLatin1(new_currency_ids::kName));
@@ -36,10 +40,10 @@ CNewCurrencyDlg::CNewCurrencyDlg(const std::string& initialName, QWidget* parent
   nameField_->selectAll();
   (new QVBoxLayout(group))->addWidget(nameField_);
 
-  save_ = new QPushButton(QStringFromUtf8("&съхрани"));
+  save_ = new QPushButton(QCoreApplication::translate("NewCurrencyDlg", "&съхрани"));
   save_->setObjectName(QString::fromLatin1(new_currency_ids::kSave));
   save_->setDefault(true);
-  auto* cancel = new QPushButton(QStringFromUtf8("&отказ"));
+  auto* cancel = new QPushButton(QCoreApplication::translate("NewCurrencyDlg", "&отказ"));
   cancel->setObjectName(QString::fromLatin1(new_currency_ids::kCancel));
 
   auto* buttons = new QHBoxLayout;

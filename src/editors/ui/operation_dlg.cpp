@@ -1,6 +1,7 @@
 #include "editors/ui/operation_dlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "widgets/currency_combo.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -67,7 +69,12 @@ class DateField final : public QDateEdit {
 // gives way first, so the list never scrolls sideways and "платено" is read whole.
 void FitPaymentColumns(QTableWidget& list) {
   const int wanted[7] = {0, 70, 50, 80, 70, 55, 0};
-  const QString wideCell[7] = {{}, u"99999.99"_s, u"BGL"_s, u"99999.99"_s, u"9.999999"_s, u"ДА"_s,
+  const QString wideCell[7] = {{},
+                               u"99999.99"_s,
+                               u"BGL"_s,
+                               u"99999.99"_s,
+                               u"9.999999"_s,
+                               QCoreApplication::translate("OperationDlg", "ДА"),
                                {}};
   const int cellMargins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
   int widths[7] = {};
@@ -95,7 +102,8 @@ void FitPaymentColumns(QTableWidget& list) {
 }
 
 MsgResult Ask(Prompter& prompter, const char* text) {
-  return prompter.MessageBox(text, "Потвърдете!", MsgButtons::YesNo, MsgIcon::Question);
+  return prompter.MessageBox(text, Tr("OperationDlg", "Потвърдете!"), MsgButtons::YesNo,
+                             MsgIcon::Question);
 }
 
 }  // namespace
@@ -114,7 +122,7 @@ COperationDlg::COperationDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore&
       currentRecordId_(recordId),
       masterOpId_(masterOpId) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(u"нова операция"_s);
+  setWindowTitle(QCoreApplication::translate("OperationDlg", "нова операция"));
   BuildControls();
   OnInit();
 }
@@ -158,7 +166,8 @@ void COperationDlg::BuildControls() {
   };
 
   auto* topRows = new QVBoxLayout;
-  QGroupBox* top = group(u"кратко описание:"_s, 668, 84, topRows, {10, 22, 10, 8});
+  QGroupBox* top = group(QCoreApplication::translate("OperationDlg", "кратко описание:"), 668, 84,
+                         topRows, {10, 22, 10, 8});
   descr_ = field(top, ids::kDescription, 648, 24);
   descr_->SetTextMode(true);
   dateEdit_ = new DateField(top);
@@ -166,12 +175,13 @@ void COperationDlg::BuildControls() {
   dateEdit_->setDisplayFormat(u"dd-MM-yyyy"_s);
   dateEdit_->setCalendarPopup(true);
   dateEdit_->setFixedSize(130, 24);
-  QLabel* typeLabel = label(top, u"тип операция:"_s, 100, 24);
-  dateEdit_->setAccessibleName(u"дата"_s);
-  income_ = new QRadioButton(u"приход"_s, top);
+  QLabel* typeLabel =
+      label(top, QCoreApplication::translate("OperationDlg", "тип операция:"), 100, 24);
+  dateEdit_->setAccessibleName(QCoreApplication::translate("OperationDlg", "дата"));
+  income_ = new QRadioButton(QCoreApplication::translate("OperationDlg", "приход"), top);
   income_->setObjectName(QString::fromLatin1(ids::kIncome));
   income_->setFixedSize(90, 24);
-  expense_ = new QRadioButton(u"разход"_s, top);
+  expense_ = new QRadioButton(QCoreApplication::translate("OperationDlg", "разход"), top);
   expense_->setObjectName(QString::fromLatin1(ids::kExpense));
   expense_->setFixedSize(90, 24);
   OneTabStop({income_, expense_});
@@ -187,28 +197,32 @@ void COperationDlg::BuildControls() {
   topRows->addStretch(1);
 
   auto* sumRows = new QVBoxLayout;
-  QGroupBox* sum = group(u"сума:"_s, 290, 180, sumRows, {10, 22, 10, 8});
+  QGroupBox* sum = group(QCoreApplication::translate("OperationDlg", "сума:"), 290, 180, sumRows,
+                         {10, 22, 10, 8});
   amountEdit_ = field(sum, ids::kAmount, 160, 24);
   amountEdit_->setAlignment(Qt::AlignRight);
   currency_ = new CCurrencyCombo(sum);
   currency_->setObjectName(QString::fromLatin1(ids::kCurrency));
   currency_->setFixedSize(104, 24);
-  QLabel* rateLabel = label(sum, u"курс на валута:"_s, 116, 20);
+  QLabel* rateLabel =
+      label(sum, QCoreApplication::translate("OperationDlg", "курс на валута:"), 116, 20);
   rateEdit_ = field(sum, ids::kRate, 154, 24);
   rateEdit_->setAlignment(Qt::AlignRight);
-  QLabel* valueLabel = label(sum, u"стойност в лв:"_s, 116, 20);
+  QLabel* valueLabel =
+      label(sum, QCoreApplication::translate("OperationDlg", "стойност в лв:"), 116, 20);
   valueEdit_ = field(sum, ids::kValue, 154, 24);
-  currency_->setAccessibleName(u"валута"_s);
-  rateEdit_->setAccessibleName(u"курс на валута"_s);
-  valueEdit_->setAccessibleName(u"стойност в лв"_s);
+  currency_->setAccessibleName(QCoreApplication::translate("OperationDlg", "валута"));
+  rateEdit_->setAccessibleName(QCoreApplication::translate("OperationDlg", "курс на валута"));
+  valueEdit_->setAccessibleName(QCoreApplication::translate("OperationDlg", "стойност в лв"));
   valueEdit_->setAlignment(Qt::AlignRight);
   addChange_ = button(sum, QString(), ids::kAddChange, 40, 34);
   addChange_->setIcon(PaymentButtonIcon(true));
   clear_ = button(sum, QString(), ids::kClear, 40, 34);
-  addChange_->setAccessibleName(u"добави/промени плащането"_s);
+  addChange_->setAccessibleName(
+      QCoreApplication::translate("OperationDlg", "добави/промени плащането"));
   clear_->setIcon(PaymentButtonIcon(false));
-  clear_->setAccessibleName(u"изчисти плащането"_s);
-  paidBox_ = new QCheckBox(u"изплатено?"_s, sum);
+  clear_->setAccessibleName(QCoreApplication::translate("OperationDlg", "изчисти плащането"));
+  paidBox_ = new QCheckBox(QCoreApplication::translate("OperationDlg", "изплатено?"), sum);
   paidBox_->setObjectName(QString::fromLatin1(ids::kPaid));
   paidBox_->setFixedSize(170, 24);
   QHBoxLayout* amountRow = row(6);
@@ -234,13 +248,18 @@ void COperationDlg::BuildControls() {
   sumRows->addStretch(1);
 
   auto* listRows = new QVBoxLayout;
-  QGroupBox* list = group(u"плащания по операцията:"_s, 370, 270, listRows, {10, 22, 10, 8});
+  QGroupBox* list = group(QCoreApplication::translate("OperationDlg", "плащания по операцията:"),
+                          370, 270, listRows, {10, 22, 10, 8});
   payments_ = new QTableWidget(0, 7, list);
   payments_->setObjectName(QString::fromLatin1(ids::kPayments));
   payments_->setFixedSize(350, 168);
   payments_->setAccessibleName(list->title());
-  payments_->setHorizontalHeaderLabels(
-      {u"#"_s, u"сума"_s, u"валута"_s, u"сума в BGL"_s, u"курс"_s, u"платено"_s, u"inner_id"_s});
+  payments_->setHorizontalHeaderLabels({u"#"_s, QCoreApplication::translate("OperationDlg", "сума"),
+                                        QCoreApplication::translate("OperationDlg", "валута"),
+                                        QCoreApplication::translate("OperationDlg", "сума в BGL"),
+                                        QCoreApplication::translate("OperationDlg", "курс"),
+                                        QCoreApplication::translate("OperationDlg", "платено"),
+                                        u"inner_id"_s});
   payments_->setSelectionBehavior(QAbstractItemView::SelectRows);
   payments_->setSelectionMode(QAbstractItemView::SingleSelection);
   payments_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -252,11 +271,14 @@ void COperationDlg::BuildControls() {
   payments_->setColumnHidden(kPayColId, true);
   payments_->setColumnHidden(kPayColInner, true);
   total_ = field(list, ids::kTotal, 350, 34);
-  total_->setAccessibleName(u"обща сума в лева"_s);
+  total_->setAccessibleName(QCoreApplication::translate("OperationDlg", "обща сума в лева"));
   total_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-  edit_ = button(list, u"редакция"_s, ids::kEdit, 106, 26);
-  delete_ = button(list, u"изтрий"_s, ids::kDelete, 106, 26);
-  deleteAll_ = button(list, u"изтрий всички"_s, ids::kDeleteAll, 126, 26);
+  edit_ =
+      button(list, QCoreApplication::translate("OperationDlg", "редакция"), ids::kEdit, 106, 26);
+  delete_ =
+      button(list, QCoreApplication::translate("OperationDlg", "изтрий"), ids::kDelete, 106, 26);
+  deleteAll_ = button(list, QCoreApplication::translate("OperationDlg", "изтрий всички"),
+                      ids::kDeleteAll, 126, 26);
   QHBoxLayout* rowButtons = row(6);
   for (QPushButton* b : {edit_, delete_, deleteAll_}) rowButtons->addWidget(b);
   rowButtons->addStretch(1);
@@ -266,8 +288,10 @@ void COperationDlg::BuildControls() {
   listRows->addStretch(1);
 
   auto* catRow = new QHBoxLayout;
-  QGroupBox* cat = group(u"избрана категория:"_s, 290, 84, catRow, {10, 26, 10, 28});
-  categoryBox_ = new QLabel(u"не е избрана категория"_s, cat);
+  QGroupBox* cat = group(QCoreApplication::translate("OperationDlg", "избрана категория:"), 290, 84,
+                         catRow, {10, 26, 10, 28});
+  categoryBox_ =
+      new QLabel(QCoreApplication::translate("OperationDlg", "не е избрана категория"), cat);
   categoryBox_->setObjectName(QString::fromLatin1(ids::kCategoryBox));
   categoryBox_->setFixedSize(228, 30);
   categoryBox_->setAlignment(Qt::AlignCenter);
@@ -278,15 +302,18 @@ void COperationDlg::BuildControls() {
   catRow->addStretch(1);
 
   auto* notesRow = new QVBoxLayout;
-  QGroupBox* notes = group(u"забележка:"_s, 668, 56, notesRow, {10, 22, 10, 10});
+  QGroupBox* notes = group(QCoreApplication::translate("OperationDlg", "забележка:"), 668, 56,
+                           notesRow, {10, 22, 10, 10});
   notes_ = field(notes, ids::kNotes, 648, 24);
   notes_->SetTextMode(true);
   notesRow->addWidget(notes_);
 
-  saveAndAdd_ = button(this, u"съхрани и добави нова"_s, ids::kSaveAndAdd, 200, 30);
+  saveAndAdd_ = button(this, QCoreApplication::translate("OperationDlg", "съхрани и добави нова"),
+                       ids::kSaveAndAdd, 200, 30);
   help_ = button(this, u"?"_s, ids::kHelp, 34, 30);
-  ok_ = button(this, u"съхрани"_s, ids::kOk, 76, 30);
-  cancel_ = button(this, u"отказ"_s, ids::kCancel, 74, 30);
+  ok_ = button(this, QCoreApplication::translate("OperationDlg", "съхрани"), ids::kOk, 76, 30);
+  cancel_ =
+      button(this, QCoreApplication::translate("OperationDlg", "отказ"), ids::kCancel, 74, 30);
   ok_->setDefault(true);
 
   auto* left = new QVBoxLayout;
@@ -348,34 +375,55 @@ void COperationDlg::BuildControls() {
 
 void COperationDlg::SetToolTips() {
   const std::pair<QWidget*, QString> tips[] = {
-      {descr_, u"Укажете кратко описание за текущата операция тук ..."_s},
-      {dateEdit_, u"Укажете дата за тази операция ..."_s},
-      {income_, u"Укажете тип за тази операция: приход или разход ..."_s},
-      {expense_, u"Укажете тип за тази операция: приход или разход ..."_s},
-      {amountEdit_, u"Укажете сумата по това плащане ..."_s},
-      {currency_, u"Ако не е в ЛЕВА, изберете валутата, в която е сумата по това плащане ..."_s},
+      {descr_, QCoreApplication::translate("OperationDlg",
+                                           "Укажете кратко описание за текущата операция тук ...")},
+      {dateEdit_, QCoreApplication::translate("OperationDlg", "Укажете дата за тази операция ...")},
+      {income_, QCoreApplication::translate("OperationDlg",
+                                            "Укажете тип за тази операция: приход или разход ...")},
+      {expense_, QCoreApplication::translate(
+                     "OperationDlg", "Укажете тип за тази операция: приход или разход ...")},
+      {amountEdit_,
+       QCoreApplication::translate("OperationDlg", "Укажете сумата по това плащане ...")},
+      {currency_, QCoreApplication::translate(
+                      "OperationDlg",
+                      "Ако не е в ЛЕВА, изберете валутата, в която е сумата по това плащане ...")},
       {rateEdit_,
-       u"можете да укажете курс, по който е придобита валутата (ако плащането не е в лева)"_s},
-      {valueEdit_,
-       u"вместо да задавате курс, можете да укажете стойността на валутата в лева "
-       "(ако плащането не е в лева)"_s},
-      {addChange_, u"добава/променя плащане по текущата операция ..."_s},
-      {clear_,
-       u"изчиства данните за добавяното/променяното в момента плащане по тази "
-       "операция ..."_s},
-      {paidBox_, u"указва, дали е извършено това плащане по операцията ..."_s},
-      {payments_,
-       u"Списък на плащанията по тази операция. Кликнете 2 пъти определен запис, "
-       "за да го промените..."_s},
-      {total_, u"крайната сума в лева на всички плащания по текущата операция ..."_s},
-      {edit_, u"редакция на маркираното плащане ..."_s},
-      {delete_, u"изтриване на маркираното плащане ..."_s},
-      {deleteAll_, u"изтриване на всички плащания по тази операция..."_s},
-      {categoryBox_, u"изберете категория, с която ще асоциирате операцията ..."_s},
-      {notes_, u"Ако имате някакви забележки, включете ги тук ..."_s},
-      {saveAndAdd_, u"съхранява операцията и добавя нова..."_s},
-      {ok_, u"съхранява операцията ..."_s},
-      {cancel_, u"отказва операцията ..."_s},
+       QCoreApplication::translate(
+           "OperationDlg",
+           "можете да укажете курс, по който е придобита валутата (ако плащането не е в лева)")},
+      {valueEdit_, QCoreApplication::translate(
+                       "OperationDlg",
+                       "вместо да задавате курс, можете да укажете стойността на валутата в лева "
+                       "(ако плащането не е в лева)")},
+      {addChange_, QCoreApplication::translate("OperationDlg",
+                                               "добава/променя плащане по текущата операция ...")},
+      {clear_, QCoreApplication::translate(
+                   "OperationDlg",
+                   "изчиства данните за добавяното/променяното в момента плащане по тази "
+                   "операция ...")},
+      {paidBox_, QCoreApplication::translate(
+                     "OperationDlg", "указва, дали е извършено това плащане по операцията ...")},
+      {payments_, QCoreApplication::translate(
+                      "OperationDlg",
+                      "Списък на плащанията по тази операция. Кликнете 2 пъти определен запис, "
+                      "за да го промените...")},
+      {total_,
+       QCoreApplication::translate(
+           "OperationDlg", "крайната сума в лева на всички плащания по текущата операция ...")},
+      {edit_, QCoreApplication::translate("OperationDlg", "редакция на маркираното плащане ...")},
+      {delete_,
+       QCoreApplication::translate("OperationDlg", "изтриване на маркираното плащане ...")},
+      {deleteAll_, QCoreApplication::translate("OperationDlg",
+                                               "изтриване на всички плащания по тази операция...")},
+      {categoryBox_,
+       QCoreApplication::translate("OperationDlg",
+                                   "изберете категория, с която ще асоциирате операцията ...")},
+      {notes_, QCoreApplication::translate("OperationDlg",
+                                           "Ако имате някакви забележки, включете ги тук ...")},
+      {saveAndAdd_,
+       QCoreApplication::translate("OperationDlg", "съхранява операцията и добавя нова...")},
+      {ok_, QCoreApplication::translate("OperationDlg", "съхранява операцията ...")},
+      {cancel_, QCoreApplication::translate("OperationDlg", "отказва операцията ...")},
   };
   for (const auto& [control, tip] : tips) control->setToolTip(tip);
 }
@@ -384,7 +432,7 @@ void COperationDlg::OnInit() {
   // 1, 2: members into the controls; the text fields and the total.
   ShowMembers();
   total_->setReadOnly(true);
-  total_->SetCaption(u"ОБЩО BGL"_s);
+  total_->SetCaption(QCoreApplication::translate("OperationDlg", "ОБЩО BGL"));
   // 3: the currency list, BGL first and current.
   const QString base = QStringFromCp1251(doc_.GetBaseCurrencyName());
   currency_->addItem(base, QByteArray::fromStdString(doc_.GetBaseCurrencyName()));
@@ -612,7 +660,8 @@ void COperationDlg::OnEditRow() {
 }
 
 void COperationDlg::OnDeleteRow() {
-  if (Ask(prompter_, "Сигурни ли сте, че желаете да изтриете маркираните записи?") !=
+  if (Ask(prompter_,
+          TrC("OperationDlg", "Сигурни ли сте, че желаете да изтриете маркираните записи?")) !=
       MsgResult::Yes)
     return;
   const QModelIndexList selected = payments_->selectionModel()->selectedRows();
@@ -625,7 +674,9 @@ void COperationDlg::OnDeleteRow() {
 }
 
 void COperationDlg::OnDeleteAll() {
-  if (Ask(prompter_, "Сигурни ли сте, че желаете да изтриете всички записи?") != MsgResult::Yes)
+  if (Ask(prompter_,
+          TrC("OperationDlg", "Сигурни ли сте, че желаете да изтриете всички записи?")) !=
+      MsgResult::Yes)
     return;
   payments_->setRowCount(0);
   tracker_.MarkAllDeleted();
@@ -686,7 +737,8 @@ int COperationDlg::FindRow(int32_t rowNumber) const {
 
 void COperationDlg::RefreshState() {
   ReadMembers();
-  if (chosenCategory_ < 1) categoryBox_->setText(u"изберете категория"_s);
+  if (chosenCategory_ < 1)
+    categoryBox_->setText(QCoreApplication::translate("OperationDlg", "изберете категория"));
   const bool selected = !payments_->selectionModel()->selectedRows().isEmpty();
   edit_->setEnabled(selected);
   delete_->setEnabled(selected);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/cp1251.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -142,7 +143,7 @@ void CChartCtrl::LayOutLegend(ChartLayout& out, const ChartTextMetrics& metrics)
   out.hasLegend = true;
   out.legend = ChartBox{left, top, right, top + boxHeight, kChartWhite, kChartBlack};
   out.items.push_back(out.legend);
-  out.items.push_back(ChartText{Cp("Легенда"),
+  out.items.push_back(ChartText{Cp(Tr("ChartGeometry", "Легенда")),
                                 left + boxWidth / 2 - 3 * metrics.AverageCharWidth(16), top + 3, 0,
                                 0, 16, TextPlacement::TopLeft});
   for (int s = 0; s < seriesCount_; ++s) {

@@ -1,4 +1,5 @@
 #include "output/core/print_fields.h"
+#include "model/translate.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,7 +42,8 @@ std::optional<PrintFieldsRefusal> CheckPrintFields(const PrintFieldTexts& fields
   for (size_t i = 0; i < fields.size(); ++i)
     if (!ParseWidthMm(fields[i]))
       return PrintFieldsRefusal{
-          i, {"Моля, въведете число.", "", MsgButtons::Ok, MsgIcon::Exclamation}};
+          i,
+          {Tr("PrintFields", "Моля, въведете число."), "", MsgButtons::Ok, MsgIcon::Exclamation}};
   return std::nullopt;
 }
 

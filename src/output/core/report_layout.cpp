@@ -6,6 +6,7 @@
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "model/text_forms.h"
+#include "model/translate.h"
 #include "model/version.h"
 
 namespace taliro {
@@ -13,21 +14,26 @@ namespace {
 
 // The program's texts, made once: a long report lays out thousands of pages.
 struct Texts {
-  std::string titleStart = "СПРАВКА ЗА ";
-  std::string income = "приходи";
-  std::string expense = "разходи";
-  std::string incomePart = "ПРИХОДИТЕ";
-  std::string expensePart = "РАЗХОДИТЕ";
-  std::string bothPart = "ПРИХОДИТЕ И РАЗХОДИТЕ";
-  std::string from = " ОТ ";
-  std::string to = " ДО ";
-  std::string currencyStart = "ВАЛУТЕН КРИТЕРИЙ: ";
+  std::string titleStart = Tr("ReportLayout", "СПРАВКА ЗА ");
+  // As the main view's type choice shows them, which they are compared with.
+  std::string income = Tr("TaliroView", "приходи");
+  std::string expense = Tr("TaliroView", "разходи");
+  std::string incomePart = Tr("ReportLayout", "ПРИХОДИТЕ");
+  std::string expensePart = Tr("ReportLayout", "РАЗХОДИТЕ");
+  std::string bothPart = Tr("ReportLayout", "ПРИХОДИТЕ И РАЗХОДИТЕ");
+  std::string from = Tr("ReportLayout", " ОТ ");
+  std::string to = Tr("ReportLayout", " ДО ");
+  std::string currencyStart = Tr("ReportLayout", "ВАЛУТЕН КРИТЕРИЙ: ");
   std::string incomeLetter = Cp("П");  // compared with the row's own text
-  std::array<std::string, 8> headers = {"дата", "категория", "тип",      "описание",
-                                        "сума", "вал.",      "сума BGL", "забележки"};
-  std::array<std::string, 3> totalLabels = {" ПРИХОД:", " РАЗХОД:", " БАЛАНС:"};
-  std::string printedOn = "отпечатано на: ";
-  std::string file = " / файл: ";
+  std::array<std::string, 8> headers = {
+      Tr("ReportLayout", "дата"),     Tr("ReportLayout", "категория"), Tr("ReportLayout", "тип"),
+      Tr("ReportLayout", "описание"), Tr("ReportLayout", "сума"),      Tr("ReportLayout", "вал."),
+      Tr("ReportLayout", "сума BGL"), Tr("ReportLayout", "забележки")};
+  std::array<std::string, 3> totalLabels = {Tr("ReportLayout", " ПРИХОД:"),
+                                            Tr("ReportLayout", " РАЗХОД:"),
+                                            Tr("ReportLayout", " БАЛАНС:")};
+  std::string printedOn = Tr("ReportLayout", "отпечатано на: ");
+  std::string file = Tr("ReportLayout", " / файл: ");
 };
 
 const Texts& T() {
@@ -113,7 +119,8 @@ int PageCount(size_t rows, int rowsPerPage) {
 }
 
 std::string ReportCreditLine() {
-  return std::string("Taliro ") + kReleaseName + " — регистър на приходите и разходите";
+  return std::string("Taliro ") + kReleaseName +
+         Tr("ReportLayout", " — регистър на приходите и разходите");
 }
 
 ReportPage LayoutReportPage(const ReportHeading& heading, const ReportRows& rows, size_t rowCount,
@@ -141,8 +148,9 @@ ReportPage LayoutReportPage(const ReportHeading& heading, const ReportRows& rows
   const std::vector<PrintedColumn> columns = Columns(widths, frame);
   for (size_t c = 0; c < columns.size(); ++c)
     b.Cell({columns[c].left, d, columns[c].width, lh},
-           c == kRepSumBGL ? "сума " + heading.valueUnit : T().headers[c], ReportAlign::Centre,
-           true);
+           c == kRepSumBGL ? WithArgs(Tr("ReportLayout", "сума %1"), {heading.valueUnit})
+                           : T().headers[c],
+           ReportAlign::Centre, true);
   d += lh;
 
   // 7: the rows of this page; one that would start at or below the bottom edge is not drawn.

@@ -4,19 +4,26 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "model/amounts.h"
 #include "model/cp1251.h"
+#include "model/translate.h"
 
 namespace taliro {
 
-const char* const kDiagramRefreshHint = "кликнете бутона \"обнови\" за опресняване на графиката...";
+const char* const kDiagramRefreshHint =
+    QT_TRANSLATE_NOOP("YearDiagram", "кликнете бутона \"обнови\" за опресняване на графиката...");
 
 namespace {
 
-constexpr const char* kMonthLabels[12] = {"януари",    "феврурари", "март",    "април",
-                                          "май",       "юни",       "юли",     "август",
-                                          "септември", "октомври",  "ноември", "декември"};
+constexpr const char* kMonthLabels[12] = {
+    QT_TRANSLATE_NOOP("YearDiagram", "януари"),    QT_TRANSLATE_NOOP("YearDiagram", "феврурари"),
+    QT_TRANSLATE_NOOP("YearDiagram", "март"),      QT_TRANSLATE_NOOP("YearDiagram", "април"),
+    QT_TRANSLATE_NOOP("YearDiagram", "май"),       QT_TRANSLATE_NOOP("YearDiagram", "юни"),
+    QT_TRANSLATE_NOOP("YearDiagram", "юли"),       QT_TRANSLATE_NOOP("YearDiagram", "август"),
+    QT_TRANSLATE_NOOP("YearDiagram", "септември"), QT_TRANSLATE_NOOP("YearDiagram", "октомври"),
+    QT_TRANSLATE_NOOP("YearDiagram", "ноември"),   QT_TRANSLATE_NOOP("YearDiagram", "декември")};
 
 bool ParseWhole(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
@@ -38,19 +45,18 @@ CChartCtrl BuildYearChart(int year, const YearStats& stats) {
   CChartCtrl chart(CChartCtrl::kVerticalBar);
   chart.Clear();
   chart.SetXLabelAngle(0);
-  chart.SetXAxisTitle(Cp("месеци"));
-  chart.SetYAxisTitle(Cp("сума"));
+  chart.SetXAxisTitle(Cp(Tr("YearDiagram", "месеци")));
+  chart.SetYAxisTitle(Cp(Tr("YearDiagram", "сума")));
   chart.SetSeriesColour(0, ChartColour{0, 255, 0});
   chart.SetSeriesColour(1, ChartColour{255, 0, 0});
-  chart.SetLegendText(Cp("приходи"), 0);
-  chart.SetLegendText(Cp("разходи"), 1);
+  chart.SetLegendText(Cp(Tr("YearDiagram", "приходи")), 0);
+  chart.SetLegendText(Cp(Tr("YearDiagram", "разходи")), 1);
 
-  char title[128];
-  std::snprintf(title, sizeof title, "СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ПРЕЗ %d ГОДИНА", year);
-  chart.SetTitle(Cp(title));
+  chart.SetTitle(Cp(WithArgs(Tr("YearDiagram", "СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ПРЕЗ %1 ГОДИНА"),
+                             {std::to_string(year)})));
   for (int m = 0; m < 12; ++m) {
     ChartGroup group;
-    group.SetLabel(Cp(kMonthLabels[m]));
+    group.SetLabel(Cp(Translated("YearDiagram", kMonthLabels[m])));
     group.AddValue(0, WholeChartValue(stats.monthIncome[m]));
     group.AddValue(1, WholeChartValue(stats.monthExpense[m]));
     chart.AddGroup(std::move(group));

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "model/translate.h"
 #include "storage/safe_file.h"
 #include "widgets/qt_text.h"
 
@@ -116,14 +117,14 @@ bool SaveChartPng(const CChartCtrl& chart, QSize size, const std::string& path,
                   std::string& error) {
   const QImage image = RenderChart(chart, size);
   if (image.isNull()) {
-    error = "няма достатъчно памет за картина с този размер";
+    error = Tr("ChartPainter", "няма достатъчно памет за картина с този размер");
     return false;
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) {
-    error = "картината не може да бъде кодирана като PNG";
+    error = Tr("ChartPainter", "картината не може да бъде кодирана като PNG");
     return false;
   }
   return WriteFileSafely(path, std::string_view(bytes.constData(), bytes.size()), error);

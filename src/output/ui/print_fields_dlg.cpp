@@ -1,5 +1,6 @@
 #include "output/ui/print_fields_dlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,34 +11,45 @@
 
 #include "model/prompter.h"
 #include "model/settings.h"
+#include "model/translate.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
 namespace {
 
-constexpr std::array<const char*, 7> kGroupCaptions = {"дата",   "категория", "тип",     "сума",
-                                                       "валута", "сума BGL",  "описание"};
+constexpr std::array<const char*, 7> kGroupCaptions = {
+    QT_TRANSLATE_NOOP("PrintFieldsDlg", "дата"),
+    QT_TRANSLATE_NOOP("PrintFieldsDlg", "категория"),
+    QT_TRANSLATE_NOOP("PrintFieldsDlg", "тип"),
+    QT_TRANSLATE_NOOP("PrintFieldsDlg", "сума"),
+    QT_TRANSLATE_NOOP("PrintFieldsDlg", "валута"),
+    QT_TRANSLATE_NOOP("PrintFieldsDlg", "сума BGL"),
+    QT_TRANSLATE_NOOP("PrintFieldsDlg", "описание")};
 
 }  // namespace
 
 CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget* parent)
     : QDialog(parent), settings_(settings), prompter_(prompter) {
   setObjectName(QString::fromLatin1(print_fields_ids::kDialog));
-  setWindowTitle(QStringFromUtf8("Настройка на полетата в отпечатаните справки"));
+  setWindowTitle(QCoreApplication::translate("PrintFieldsDlg",
+                                             "Настройка на полетата в отпечатаните справки"));
   setModal(true);
 
   auto* layout = new QVBoxLayout(this);
-  auto* explanation = new QLabel(
-      QStringFromUtf8("моля, укажете широчина в милиметри за всяко поле от отпечатаните справки"),
-      this);
+  auto* explanation =
+      new QLabel(QCoreApplication::translate(
+                     "PrintFieldsDlg",
+                     "моля, укажете широчина в милиметри за всяко поле от отпечатаните справки"),
+                 this);
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
 
   auto* grid = new QGridLayout;
   const PrintFieldTexts texts = LoadPrintFields(settings_);
   for (size_t i = 0; i < fields_.size(); ++i) {
-    auto* group = new QGroupBox(QStringFromUtf8(kGroupCaptions[i]), this);
+    auto* group =
+        new QGroupBox(QCoreApplication::translate("PrintFieldsDlg", kGroupCaptions[i]), this);
     auto* inGroup = new QHBoxLayout(group);
     auto* field = new QLineEdit(QStringFromUtf8(texts[i]), group);
     field->setObjectName(QString::fromLatin1(print_fields_ids::kFields[i]));
@@ -50,10 +62,10 @@ CPrintFieldsDlg::CPrintFieldsDlg(Settings& settings, Prompter& prompter, QWidget
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* store = new QPushButton(QStringFromUtf8("Съхрани"), this);
+  auto* store = new QPushButton(QCoreApplication::translate("PrintFieldsDlg", "Съхрани"), this);
   store->setObjectName(QString::fromLatin1(print_fields_ids::kStore));
   store->setDefault(true);
-  auto* cancel = new QPushButton(QStringFromUtf8("Отказ"), this);
+  auto* cancel = new QPushButton(QCoreApplication::translate("PrintFieldsDlg", "Отказ"), this);
   cancel->setObjectName(QString::fromLatin1(print_fields_ids::kCancel));
   buttons->addWidget(store);
   buttons->addWidget(cancel);

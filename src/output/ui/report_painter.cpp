@@ -1,5 +1,6 @@
 #include "output/ui/report_painter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -204,13 +205,15 @@ bool PaintReport(QPagedPaintDevice& device, bool landscape, const ReportSource& 
 
   QPainter painter;
   if (!painter.begin(&device)) {
-    error = QStringFromUtf8("устройството за печат не може да бъде използвано");
+    error = QCoreApplication::translate("ReportPainter",
+                                        "устройството за печат не може да бъде използвано");
     return false;
   }
   ReportPagePainter pagePainter(device);
   for (int page = first; page <= last; ++page) {
     if (page > first && !device.newPage()) {
-      error = QStringFromUtf8("нова страница не може да бъде започната");
+      error =
+          QCoreApplication::translate("ReportPainter", "нова страница не може да бъде започната");
       return false;
     }
     const ReportFrame frame = MeasureReportFrame(device, landscape);
@@ -220,7 +223,7 @@ bool PaintReport(QPagedPaintDevice& device, bool landscape, const ReportSource& 
     pagePainter.Paint(painter, layout);
   }
   if (!painter.end()) {
-    error = QStringFromUtf8("отпечатването не завърши");
+    error = QCoreApplication::translate("ReportPainter", "отпечатването не завърши");
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #include "output/ui/year_diagram_dlg.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "model/clock.h"
 #include "model/prompter.h"
+#include "model/translate.h"
 #include "output/core/year_diagram.h"
 #include "output/ui/chart_painter.h"
 #include "widgets/dialog_kit.h"
@@ -21,8 +23,10 @@
 namespace taliro {
 
 namespace {
-constexpr const char* kSavePictureText = "Запиши като картина ...";
-constexpr const char* kPictureFilter = "Картини PNG (*.png)|*.png|Всички файлове (*.*)|*.*||";
+constexpr const char* kSavePictureText =
+    QT_TRANSLATE_NOOP("YearDiagramDlg", "Запиши като картина ...");
+constexpr const char* kPictureFilter =
+    QT_TRANSLATE_NOOP("YearDiagramDlg", "Картини PNG (*.png)|*.png|Всички файлове (*.*)|*.*||");
 }  // namespace
 
 ChartArea::ChartArea(QWidget* parent) : QFrame(parent) {
@@ -68,7 +72,7 @@ void ChartArea::paintEvent(QPaintEvent* event) {
     painter.setPen(Qt::black);
     painter.drawText(inside.adjusted(10, 10, -10, -10),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringFromUtf8(kDiagramRefreshHint));
+                     QCoreApplication::translate("YearDiagram", kDiagramRefreshHint));
   }
 }
 
@@ -76,7 +80,8 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
                                  const Clock& clock, QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter) {
   setObjectName(QString::fromLatin1(diagram_ids::kDialog));
-  setWindowTitle(QStringFromUtf8("Диаграма на приходите и разходите по месеци ..."));
+  setWindowTitle(QCoreApplication::translate("YearDiagramDlg",
+                                             "Диаграма на приходите и разходите по месеци ..."));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setSizeGripEnabled(true);
@@ -85,7 +90,8 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
   area_ = new ChartArea(this);
   area_->setObjectName(QString::fromLatin1(diagram_ids::kChartArea));
 
-  auto* label = new QLabel(QStringFromUtf8("Генерирай диаграма за: "), this);
+  auto* label =
+      new QLabel(QCoreApplication::translate("YearDiagramDlg", "Генерирай диаграма за: "), this);
   label->setObjectName(QString::fromLatin1(diagram_ids::kYearLabel));
   du.Fix(label, 90, 10);
 
@@ -104,13 +110,13 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
   up_ = new QToolButton(upDown);
   up_->setObjectName(QString::fromLatin1(diagram_ids::kUp));
   up_->setArrowType(Qt::UpArrow);
-  up_->setAccessibleName(QStringFromUtf8("следващата година"));
+  up_->setAccessibleName(QCoreApplication::translate("YearDiagramDlg", "следващата година"));
   up_->setToolTip(up_->accessibleName());
   up_->setAutoRepeat(true);
   down_ = new QToolButton(upDown);
   down_->setObjectName(QString::fromLatin1(diagram_ids::kDown));
   down_->setArrowType(Qt::DownArrow);
-  down_->setAccessibleName(QStringFromUtf8("предишната година"));
+  down_->setAccessibleName(QCoreApplication::translate("YearDiagramDlg", "предишната година"));
   down_->setToolTip(down_->accessibleName());
   down_->setAutoRepeat(true);
   auto* arrows = new QVBoxLayout(upDown);
@@ -123,17 +129,18 @@ CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, Sett
   connect(up_, &QToolButton::clicked, this, [this] { OnStep(+1); });
   connect(down_, &QToolButton::clicked, this, [this] { OnStep(-1); });
 
-  auto* generate = new QPushButton(QStringFromUtf8("генерирай диаграма"), this);
+  auto* generate =
+      new QPushButton(QCoreApplication::translate("YearDiagramDlg", "генерирай диаграма"), this);
   generate->setObjectName(QString::fromLatin1(diagram_ids::kGenerate));
   du.Fix(generate, 86, 15);
   connect(generate, &QPushButton::clicked, this, &CYearDiagramDlg::OnGenerate);
 
-  auto* refresh = new QPushButton(QStringFromUtf8("обнови"), this);
+  auto* refresh = new QPushButton(QCoreApplication::translate("YearDiagramDlg", "обнови"), this);
   refresh->setObjectName(QString::fromLatin1(diagram_ids::kRefresh));
   du.Fix(refresh, 38, 15);
   connect(refresh, &QPushButton::clicked, this, &CYearDiagramDlg::OnRefresh);
 
-  auto* exit = new QPushButton(QStringFromUtf8("изход"), this);
+  auto* exit = new QPushButton(QCoreApplication::translate("YearDiagramDlg", "изход"), this);
   exit->setObjectName(QString::fromLatin1(diagram_ids::kExit));
   du.Fix(exit, 42, 15);
   exit->setDefault(true);
@@ -190,7 +197,7 @@ bool CYearDiagramDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_ && event->type() == QEvent::ContextMenu) {
     // The bottom row has no room left for a button of its own at the design size.
     QMenu menu(this);
-    QAction* save = menu.addAction(QStringFromUtf8(kSavePictureText));
+    QAction* save = menu.addAction(QStringFromUtf8(Translated("YearDiagramDlg", kSavePictureText)));
     save->setObjectName(QString::fromLatin1(diagram_ids::kSavePicture));
     save->setEnabled(area_->Chart() != nullptr);
     connect(save, &QAction::triggered, this, &CYearDiagramDlg::OnSavePicture);
@@ -232,13 +239,14 @@ void CYearDiagramDlg::OnRefresh() { Regenerate(false); }
 void CYearDiagramDlg::OnSavePicture() {
   const CChartCtrl* chart = area_->Chart();
   if (!chart) return;
-  const auto path =
-      prompter_.AskSaveFile(kPictureFilter, "png", "diagram-" + std::to_string(year_) + ".png");
+  const auto path = prompter_.AskSaveFile(Translated("YearDiagramDlg", kPictureFilter), "png",
+                                          "diagram-" + std::to_string(year_) + ".png");
   if (!path) return;
   std::string error;
   if (!SaveChartPng(*chart, area_->ChartSize(), *path, error))
-    prompter_.MessageBox("Картината не може да бъде записана в " + *path + ": " + error, "",
-                         MsgButtons::Ok, MsgIcon::Exclamation);
+    prompter_.MessageBox(
+        Tr("YearDiagramDlg", "Картината не може да бъде записана в ") + *path + ": " + error, "",
+        MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace taliro

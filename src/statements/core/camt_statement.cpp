@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/translate.h"
 #include "statements/core/statement_text.h"
 
 namespace taliro {
@@ -108,15 +109,15 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed = xml.load_buffer(bytes.data(), bytes.size());
   if (!parsed) {
-    read.error =
-        "ред " + std::to_string(LineOf(bytes, parsed.offset)) + ": XML: " + parsed.description();
+    read.error = Tr("CamtStatement", "ред ") + std::to_string(LineOf(bytes, parsed.offset)) +
+                 ": XML: " + parsed.description();
     return read;
   }
   const pugi::xml_node document = xml.document_element();
   const pugi::xml_node root = Child(document, "BkToCstmrStmt");
   if (Local(document) != "Document" || !root) {
-    read.error = "елемент " + std::string(Local(document)) +
-                 ": не е извлечение camt.053 (липсва Document/BkToCstmrStmt)";
+    read.error = Tr("CamtStatement", "елемент ") + std::string(Local(document)) +
+                 Tr("CamtStatement", ": не е извлечение camt.053 (липсва Document/BkToCstmrStmt)");
     return read;
   }
   int32_t number = 0;
@@ -132,11 +133,12 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
       const Amount amount = AmountOf(Child(entry, "Amt"));
       base.reference = Text(Child(entry, "AcctSvcrRef"));
       if (!date) {
-        base.error = where + "няма дата (BookgDt или ValDt)";
+        base.error = where + Tr("CamtStatement", "няма дата (BookgDt или ValDt)");
       } else if (!amount.read) {
-        base.error = where + "сумата (Amt) не може да бъде прочетена";
+        base.error = where + Tr("CamtStatement", "сумата (Amt) не може да бъде прочетена");
       } else if (indicator != "CRDT" && indicator != "DBIT") {
-        base.error = where + "CdtDbtInd \"" + indicator + "\" не е CRDT или DBIT";
+        base.error =
+            where + "CdtDbtInd \"" + indicator + Tr("CamtStatement", "\" не е CRDT или DBIT");
       }
       if (!base.error.empty()) {
         read.lines.push_back(base);
@@ -171,9 +173,10 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
         std::string txIndicator = Text(Child(tx, "CdtDbtInd"));
         if (txIndicator.empty()) txIndicator = indicator;
         if (!own.read) {
-          line.error = where + "сумата на TxDtls не може да бъде прочетена";
+          line.error = where + Tr("CamtStatement", "сумата на TxDtls не може да бъде прочетена");
         } else if (txIndicator != "CRDT" && txIndicator != "DBIT") {
-          line.error = where + "CdtDbtInd \"" + txIndicator + "\" не е CRDT или DBIT";
+          line.error =
+              where + "CdtDbtInd \"" + txIndicator + Tr("CamtStatement", "\" не е CRDT или DBIT");
         } else {
           const bool credit = txIndicator == "CRDT";
           line.amount = credit ? own.value : -own.value;

@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "model/settings_store.h"
+#include "model/translate.h"
 
 namespace taliro {
 
 namespace {
 
-std::string At(int32_t line) { return "ред " + std::to_string(line) + ": "; }
+std::string At(int32_t line) { return Tr("CsvStatement", "ред ") + std::to_string(line) + ": "; }
 
 // The field of a column counted from 1, or nothing past the last one.
 const std::string* Field(const CsvRecord& record, int column) {
@@ -36,14 +37,17 @@ size_t CountOutsideQuotes(std::string_view line, char delimiter) {
 }  // namespace
 
 std::optional<std::string> CheckCsvMapping(const CsvMapping& m) {
-  if (m.dateColumn < 1) return std::string("не е указана колоната с датата");
+  if (m.dateColumn < 1) return std::string(Tr("CsvStatement", "не е указана колоната с датата"));
   const bool split = m.debitColumn > 0 || m.creditColumn > 0;
   if (m.amountColumn < 1 && !(m.debitColumn > 0 && m.creditColumn > 0))
-    return std::string(split ? "указвайте и колоната за дебит, и колоната за кредит"
-                             : "не е указана колоната със сумата");
+    return std::string(
+        split ? Tr("CsvStatement", "указвайте и колоната за дебит, и колоната за кредит")
+              : Tr("CsvStatement", "не е указана колоната със сумата"));
   if (m.amountColumn > 0 && split)
-    return std::string("сумата е или в една колона, или в колони за дебит и кредит");
-  if (m.skipLines < 0) return std::string("броят на пропуснатите редове е отрицателен");
+    return std::string(
+        Tr("CsvStatement", "сумата е или в една колона, или в колони за дебит и кредит"));
+  if (m.skipLines < 0)
+    return std::string(Tr("CsvStatement", "броят на пропуснатите редове е отрицателен"));
   return std::nullopt;
 }
 
@@ -101,7 +105,7 @@ bool CsvReader::Next(CsvRecord& record) {
       ++i_;
       for (;;) {
         if (i_ >= text_.size()) {
-          error_ = At(opened) + "кавичките на полето не са затворени";
+          error_ = At(opened) + Tr("CsvStatement", "кавичките на полето не са затворени");
           record.fields.clear();
           return false;
         }
@@ -183,13 +187,14 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
     };
     const std::string* date = Field(record, m.dateColumn);
     if (!date) {
-      fail("няма колона " + std::to_string(m.dateColumn) + " (датата)");
+      fail(Tr("CsvStatement", "няма колона ") + std::to_string(m.dateColumn) +
+           Tr("CsvStatement", " (датата)"));
       continue;
     }
     const auto day = ParseStatementDate(*date, m.dateForm);
     if (!day) {
-      fail("датата \"" + std::string(Trimmed(*date)) + "\" не е във вида " +
-           DateFormName(m.dateForm));
+      fail(Tr("CsvStatement", "датата \"") + std::string(Trimmed(*date)) +
+           Tr("CsvStatement", "\" не е във вида ") + DateFormName(m.dateForm));
       continue;
     }
     line.date = *day;
@@ -197,12 +202,14 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
     if (m.amountColumn > 0) {
       const std::string* amount = Field(record, m.amountColumn);
       if (!amount) {
-        fail("няма колона " + std::to_string(m.amountColumn) + " (сумата)");
+        fail(Tr("CsvStatement", "няма колона ") + std::to_string(m.amountColumn) +
+             Tr("CsvStatement", " (сумата)"));
         continue;
       }
       const auto value = ParseStatementAmount(*amount, m.decimalComma);
       if (!value) {
-        fail("сумата \"" + std::string(Trimmed(*amount)) + "\" не може да бъде прочетена");
+        fail(Tr("CsvStatement", "сумата \"") + std::string(Trimmed(*amount)) +
+             Tr("CsvStatement", "\" не може да бъде прочетена"));
         continue;
       }
       line.amount = *value;
@@ -215,11 +222,13 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
       if (hasDebit) d = ParseStatementAmount(*debit, m.decimalComma);
       if (hasCredit) c = ParseStatementAmount(*credit, m.decimalComma);
       if (hasDebit && !d) {
-        fail("сумата \"" + std::string(Trimmed(*debit)) + "\" не може да бъде прочетена");
+        fail(Tr("CsvStatement", "сумата \"") + std::string(Trimmed(*debit)) +
+             Tr("CsvStatement", "\" не може да бъде прочетена"));
         continue;
       }
       if (hasCredit && !c) {
-        fail("сумата \"" + std::string(Trimmed(*credit)) + "\" не може да бъде прочетена");
+        fail(Tr("CsvStatement", "сумата \"") + std::string(Trimmed(*credit)) +
+             Tr("CsvStatement", "\" не може да бъде прочетена"));
         continue;
       }
       // A bank that writes 0,00 in the other column means no amount there.
@@ -228,7 +237,7 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
       else if (c && *c != 0.0)
         line.amount = *c < 0 ? -*c : *c;
       else if (!hasDebit && !hasCredit) {
-        fail("няма сума нито в колоната за дебит, нито в колоната за кредит");
+        fail(Tr("CsvStatement", "няма сума нито в колоната за дебит, нито в колоната за кредит"));
         continue;
       }
     }
@@ -248,7 +257,7 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
     read.error = reader.Error();
     return read;
   }
-  if (read.lines.empty()) read.error = "файлът няма нито един ред с данни";
+  if (read.lines.empty()) read.error = Tr("CsvStatement", "файлът няма нито един ред с данни");
   return read;
 }
 

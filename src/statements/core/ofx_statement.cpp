@@ -5,6 +5,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "model/translate.h"
 #include "statements/core/statement_text.h"
 
 namespace taliro {
@@ -37,9 +38,9 @@ int OnTransaction(const struct OfxTransactionData data, void* state) {
   std::optional<DateTime> date;
   if (data.date_posted_valid) date = Day(data.date_posted);
   if (!date) {
-    line.error = where + "няма дата (DTPOSTED)";
+    line.error = where + Tr("OfxStatement", "няма дата (DTPOSTED)");
   } else if (!data.amount_valid || !(data.amount == data.amount)) {
-    line.error = where + "няма сума (TRNAMT)";
+    line.error = where + Tr("OfxStatement", "няма сума (TRNAMT)");
   } else {
     line.date = *date;
     // To the cent: libofx reads the amount as a double.
@@ -89,11 +90,11 @@ StatementRead ReadOfxStatement(const std::string& path) {
   const int status = libofx_proc_file(context, path.c_str(), OFX);
   libofx_free_context(context);
   if (status != 0 && state.read.lines.empty()) {
-    state.read.error = "файлът не може да бъде прочетен като OFX";
+    state.read.error = Tr("OfxStatement", "файлът не може да бъде прочетен като OFX");
     return state.read;
   }
   if (!state.statementSeen && state.read.lines.empty()) {
-    state.read.error = "във файла няма извлечение (STMTRS или CCSTMTRS)";
+    state.read.error = Tr("OfxStatement", "във файла няма извлечение (STMTRS или CCSTMTRS)");
     return state.read;
   }
   for (StatementLine& line : state.read.lines)

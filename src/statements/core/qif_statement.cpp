@@ -3,13 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "model/translate.h"
 #include "statements/core/statement_text.h"
 
 namespace taliro {
 
 namespace {
 
-std::string At(int32_t line) { return "ред " + std::to_string(line) + ": "; }
+std::string At(int32_t line) { return Tr("QifStatement", "ред ") + std::to_string(line) + ": "; }
 
 bool StartsNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -75,8 +76,10 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
   std::string why;
   auto finish = [&] {
     if (!open) return;
-    if (why.empty() && !hasDate) why = At(line.source) + "записът няма дата (D)";
-    if (why.empty() && !hasAmount) why = At(line.source) + "записът няма сума (T)";
+    if (why.empty() && !hasDate)
+      why = At(line.source) + Tr("QifStatement", "записът няма дата (D)");
+    if (why.empty() && !hasAmount)
+      why = At(line.source) + Tr("QifStatement", "записът няма сума (T)");
     line.error = why;
     read.lines.push_back(line);
     line = StatementLine();
@@ -100,8 +103,8 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
         skipping = !(StartsNoCase(kind, "Bank") || StartsNoCase(kind, "CCard") ||
                      StartsNoCase(kind, "Cash"));
         if (skipping && !typed) {
-          read.error = At(number) + "видът \"" + std::string(kind) +
-                       "\" не е на банкова сметка, карта или каса";
+          read.error = At(number) + Tr("QifStatement", "видът \"") + std::string(kind) +
+                       Tr("QifStatement", "\" не е на банкова сметка, карта или каса");
           return read;
         }
         typed = typed || !skipping;
@@ -109,14 +112,16 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
         skipping = true;  // the account's block, up to its "^"
       } else if (!StartsNoCase(row, "!Option") && !StartsNoCase(row, "!Clear")) {
         if (!typed) {
-          read.error = At(number) + "непознат заглавен ред \"" + std::string(row) + "\"";
+          read.error =
+              At(number) + Tr("QifStatement", "непознат заглавен ред \"") + std::string(row) + "\"";
           return read;
         }
       }
       continue;
     }
     if (!typed && !skipping) {
-      read.error = At(number) + "файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash";
+      read.error = At(number) +
+                   Tr("QifStatement", "файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash");
       return read;
     }
     if (skipping) {
@@ -139,8 +144,8 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
           line.date = *date;
           hasDate = true;
         } else if (why.empty()) {
-          why = At(number) + "датата \"" + std::string(Trimmed(value)) +
-                "\" не може да бъде прочетена";
+          why = At(number) + Tr("QifStatement", "датата \"") + std::string(Trimmed(value)) +
+                Tr("QifStatement", "\" не може да бъде прочетена");
         }
         break;
       case 'T':
@@ -150,8 +155,8 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
           line.amount = *amount;
           hasAmount = true;
         } else if (why.empty()) {
-          why = At(number) + "сумата \"" + std::string(Trimmed(value)) +
-                "\" не може да бъде прочетена";
+          why = At(number) + Tr("QifStatement", "сумата \"") + std::string(Trimmed(value)) +
+                Tr("QifStatement", "\" не може да бъде прочетена");
         }
         break;
       case 'P': line.payee = Trimmed(value); break;
@@ -161,7 +166,9 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
     }
   }
   finish();
-  if (!typed) read.error = "ред 1: файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash";
+  if (!typed)
+    read.error =
+        Tr("QifStatement", "ред 1: файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash");
   return read;
 }
 

@@ -8,6 +8,7 @@
 #include "model/cp1251.h"
 #include "model/euro.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "statements/core/statement_text.h"
 #include "storage/import_document.h"
 
@@ -27,11 +28,14 @@ std::string Upper(std::string_view text) {
 std::string AmountReason(AmountFault fault, bool value) {
   switch (fault) {
     case AmountFault::None: return "";
-    case AmountFault::Zero: return "сумата е 0.00";
-    case AmountFault::Negative: return "стойността в BGL е отрицателна";
-    case AmountFault::NotFinite: return value ? "стойността в BGL не е число" : "сумата не е число";
+    case AmountFault::Zero: return Tr("StatementImport", "сумата е 0.00");
+    case AmountFault::Negative: return Tr("StatementImport", "стойността в BGL е отрицателна");
+    case AmountFault::NotFinite:
+      return value ? Tr("StatementImport", "стойността в BGL не е число")
+                   : Tr("StatementImport", "сумата не е число");
     case AmountFault::TooLarge:
-      return value ? "стойността в BGL е над 1000000000000.00" : "сумата е над 1000000000000.00";
+      return value ? Tr("StatementImport", "стойността в BGL е над 1000000000000.00")
+                   : Tr("StatementImport", "сумата е над 1000000000000.00");
   }
   return "";
 }
@@ -162,7 +166,8 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
       p.op.currencyId = doc.GetCurrencyId(p.currency);
     }
     if (p.currency.empty()) {
-      p.reason = "кодът на валутата \"" + code + "\" не може да бъде записан";
+      p.reason = Tr("StatementImport", "кодът на валутата \"") + code +
+                 Tr("StatementImport", "\" не може да бъде записан");
       Settle(p, false);
       proposal.lines.push_back(std::move(p));
       continue;
@@ -211,7 +216,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
           Value(p, rate);
         } else {
           p.needsRate = true;
-          p.reason = "няма курс за валутата " + Cp1251ToUtf8(p.currency);
+          p.reason = Tr("StatementImport", "няма курс за валутата ") + Cp1251ToUtf8(p.currency);
         }
       }
     }
@@ -300,7 +305,7 @@ void SetLineRate(StatementProposal& proposal, const std::string& currency, doubl
       Value(p, rate);
     } else {
       p.needsRate = true;
-      p.reason = "няма курс за валутата " + Cp1251ToUtf8(p.currency);
+      p.reason = Tr("StatementImport", "няма курс за валутата ") + Cp1251ToUtf8(p.currency);
     }
     Settle(p, p.duplicate);
   }
@@ -379,33 +384,39 @@ namespace taliro {
 Message NewCurrenciesQuestion(const std::vector<std::string>& codes) {
   std::string list;
   for (const std::string& code : codes) list += (list.empty() ? "" : ", ") + Cp1251ToUtf8(code);
-  return {"В документа няма валути " + list +
-              ".\nДа бъдат ли създадени, за да се импортират редовете в тях?",
-          "Импортиране на извлечение", MsgButtons::YesNo, MsgIcon::Question};
+  return {
+      Tr("StatementImport", "В документа няма валути ") + list +
+          Tr("StatementImport", ".\nДа бъдат ли създадени, за да се импортират редовете в тях?"),
+      Tr("StatementImport", "Импортиране на извлечение"), MsgButtons::YesNo, MsgIcon::Question};
 }
 
 Message StatementUnreadableMessage(const std::string& error) {
-  return {"Извлечението не може да бъде прочетено и нищо не е импортирано.\n" + error,
-          "Импортиране на извлечение", MsgButtons::Ok, MsgIcon::Exclamation};
+  return {
+      Tr("StatementImport", "Извлечението не може да бъде прочетено и нищо не е импортирано.\n") +
+          error,
+      Tr("StatementImport", "Импортиране на извлечение"), MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
 Message QifDateOrderQuestion() {
-  return {
-      "Датите във файла QIF започват ли с деня (03/04/26 е 3 април 2026)?\n\n"
-      "(Yes) да, денят е първи\n(No) не, първи е месецът (03/04/26 е 4 март 2026)",
-      "Импортиране на извлечение", MsgButtons::YesNoCancel, MsgIcon::Question};
+  return {Tr("StatementImport",
+             "Датите във файла QIF започват ли с деня (03/04/26 е 3 април 2026)?\n\n"
+             "(Yes) да, денят е първи\n(No) не, първи е месецът (03/04/26 е 4 март 2026)"),
+          Tr("StatementImport", "Импортиране на извлечение"), MsgButtons::YesNoCancel,
+          MsgIcon::Question};
 }
 
 Message StatementResultMessage(const StatementImportResult& result) {
-  std::string text = "Добавени операции: " + std::to_string(result.added) +
-                     "\nПропуснати редове: " + std::to_string(result.skipped) +
-                     "\nОтказани редове: " + std::to_string(result.refused);
+  std::string text = Tr("StatementImport", "Добавени операции: ") + std::to_string(result.added) +
+                     Tr("StatementImport", "\nПропуснати редове: ") +
+                     std::to_string(result.skipped) + Tr("StatementImport", "\nОтказани редове: ") +
+                     std::to_string(result.refused);
   if (!result.newCurrencies.empty()) {
-    text += "\nНови валути: ";
+    text += Tr("StatementImport", "\nНови валути: ");
     for (size_t i = 0; i < result.newCurrencies.size(); ++i)
       text += (i ? ", " : "") + Cp1251ToUtf8(result.newCurrencies[i]);
   }
-  return {text, "Импортиране на извлечение", MsgButtons::Ok, MsgIcon::Information};
+  return {text, Tr("StatementImport", "Импортиране на извлечение"), MsgButtons::Ok,
+          MsgIcon::Information};
 }
 
 }  // namespace taliro

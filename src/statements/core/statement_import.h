@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "model/translate.h"
 
 #include "model/records.h"
 #include "statements/core/statement_lines.h"
@@ -90,10 +91,11 @@ StatementImportResult ApplyStatement(CTaliroDoc& doc, const StatementProposal& p
 namespace taliro {
 
 // The file dialog's filter: one entry per format and "Всички файлове (*.*)".
-inline constexpr const char* kStatementFilter =
+inline constexpr const char* kStatementFilter = QT_TRANSLATE_NOOP(
+    "FileFilters",
     "Банкови извлечения (*.csv;*.ofx;*.qfx;*.qif;*.xml)|*.csv;*.ofx;*.qfx;*.qif;*.xml|"
     "CSV (*.csv)|*.csv|OFX и QFX (*.ofx;*.qfx)|*.ofx;*.qfx|QIF (*.qif)|*.qif|"
-    "camt.053 (*.xml)|*.xml|Всички файлове (*.*)|*.*||";
+    "camt.053 (*.xml)|*.xml|Всички файлове (*.*)|*.*||");
 
 // Asked before currencies the document lacks are created (codes in Windows-1251).
 Message NewCurrenciesQuestion(const std::vector<std::string>& codes);

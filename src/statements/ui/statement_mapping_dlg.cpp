@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 
 #include "model/prompter.h"
 #include "model/settings_store.h"
+#include "model/translate.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/qt_text.h"
 
@@ -22,8 +24,14 @@ namespace taliro {
 namespace {
 
 constexpr int kPreviewLines = 20;
-constexpr const char* kRoleNames[] = {"—",      "Дата",     "Сума",   "Дебит",
-                                      "Кредит", "Описание", "Валута", "Референция"};
+constexpr const char* kRoleNames[] = {"—",
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Дата"),
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Сума"),
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Дебит"),
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Кредит"),
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Описание"),
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Валута"),
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Референция")};
 
 std::vector<ColumnRole> RolesOf(const CsvMapping& m, size_t columns) {
   std::vector<ColumnRole> roles(columns, ColumnRole::None);
@@ -48,24 +56,27 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
     : QDialog(parent), bytes_(std::move(bytes)), store_(store), prompter_(prompter) {
   namespace ids = statement_mapping_ids;
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(QStringLiteral("Колони на извлечението"));
+  setWindowTitle(QCoreApplication::translate("StatementMappingDlg", "Колони на извлечението"));
   auto* layout = new QVBoxLayout(this);
 
   auto* profileRow = new QHBoxLayout();
-  auto* profileLabel = new QLabel(QStringLiteral("Профил:"), this);
+  auto* profileLabel =
+      new QLabel(QCoreApplication::translate("StatementMappingDlg", "Профил:"), this);
   profileRow->addWidget(profileLabel);
   profile_ = new QComboBox(this);
   profile_->setObjectName(QString::fromLatin1(ids::kProfile));
   profileLabel->setBuddy(profile_);
-  profile_->addItem(QStringLiteral("(нов)"));
+  profile_->addItem(QCoreApplication::translate("StatementMappingDlg", "(нов)"));
   for (const std::string& name : CsvProfileNames(store_)) profile_->addItem(QStringFromUtf8(name));
   profileRow->addWidget(profile_, 1);
   profileName_ = new QLineEdit(this);
   profileName_->setObjectName(QString::fromLatin1(ids::kProfileName));
-  profileName_->setPlaceholderText(QStringLiteral("име на профила"));
+  profileName_->setPlaceholderText(
+      QCoreApplication::translate("StatementMappingDlg", "име на профила"));
   profileName_->setAccessibleName(profileName_->placeholderText());
   profileRow->addWidget(profileName_, 1);
-  auto* save = new QPushButton(QStringLiteral("&Запиши профила"), this);
+  auto* save =
+      new QPushButton(QCoreApplication::translate("StatementMappingDlg", "&Запиши профила"), this);
   save->setObjectName(QString::fromLatin1(ids::kSaveProfile));
   profileRow->addWidget(save);
   layout->addLayout(profileRow);
@@ -73,35 +84,42 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   auto* form = new QFormLayout();
   delimiter_ = new QComboBox(this);
   delimiter_->setObjectName(QString::fromLatin1(ids::kDelimiter));
-  delimiter_->addItem(QStringLiteral("; (точка и запетая)"), QVariant(int(';')));
-  delimiter_->addItem(QStringLiteral(", (запетая)"), QVariant(int(',')));
-  delimiter_->addItem(QStringLiteral("табулация"), QVariant(int('\t')));
-  form->addRow(QStringLiteral("Разделител:"), delimiter_);
+  delimiter_->addItem(QCoreApplication::translate("StatementMappingDlg", "; (точка и запетая)"),
+                      QVariant(int(';')));
+  delimiter_->addItem(QCoreApplication::translate("StatementMappingDlg", ", (запетая)"),
+                      QVariant(int(',')));
+  delimiter_->addItem(QCoreApplication::translate("StatementMappingDlg", "табулация"),
+                      QVariant(int('\t')));
+  form->addRow(QCoreApplication::translate("StatementMappingDlg", "Разделител:"), delimiter_);
   encoding_ = new QComboBox(this);
   encoding_->setObjectName(QString::fromLatin1(ids::kEncoding));
   encoding_->addItem(QStringLiteral("UTF-8"), QVariant(int(TextEncoding::Utf8)));
   encoding_->addItem(QStringLiteral("Windows-1251"), QVariant(int(TextEncoding::Cp1251)));
-  form->addRow(QStringLiteral("Кодировка:"), encoding_);
+  form->addRow(QCoreApplication::translate("StatementMappingDlg", "Кодировка:"), encoding_);
   skipLines_ = new QSpinBox(this);
   skipLines_->setObjectName(QString::fromLatin1(ids::kSkipLines));
   skipLines_->setRange(0, 1000);
-  form->addRow(QStringLiteral("Пропусни редове в началото:"), skipLines_);
-  header_ = new QCheckBox(QStringLiteral("Първият ред са заглавия"), this);
+  form->addRow(QCoreApplication::translate("StatementMappingDlg", "Пропусни редове в началото:"),
+               skipLines_);
+  header_ = new QCheckBox(
+      QCoreApplication::translate("StatementMappingDlg", "Първият ред са заглавия"), this);
   header_->setObjectName(QString::fromLatin1(ids::kHeader));
   form->addRow(QString(), header_);
   dateForm_ = new QComboBox(this);
   dateForm_->setObjectName(QString::fromLatin1(ids::kDateForm));
   for (int k = 0; k < kDateFormCount; ++k)
     dateForm_->addItem(QString::fromLatin1(DateFormName(static_cast<DateForm>(k))));
-  form->addRow(QStringLiteral("Вид на датата:"), dateForm_);
-  decimalComma_ = new QCheckBox(QStringLiteral("Десетична запетая"), this);
+  form->addRow(QCoreApplication::translate("StatementMappingDlg", "Вид на датата:"), dateForm_);
+  decimalComma_ =
+      new QCheckBox(QCoreApplication::translate("StatementMappingDlg", "Десетична запетая"), this);
   decimalComma_->setObjectName(QString::fromLatin1(ids::kDecimalComma));
   form->addRow(QString(), decimalComma_);
   layout->addLayout(form);
 
   preview_ = new QTableWidget(this);
   preview_->setObjectName(QString::fromLatin1(ids::kPreview));
-  preview_->setAccessibleName(QStringLiteral("Първите редове на извлечението"));
+  preview_->setAccessibleName(
+      QCoreApplication::translate("StatementMappingDlg", "Първите редове на извлечението"));
   preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout->addWidget(preview_, 1);
 
@@ -112,10 +130,10 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   connect(help, &QPushButton::clicked, this, &CStatementMappingDlg::OnHelp);
   buttons->addWidget(help);
   buttons->addStretch(1);
-  auto* ok = new QPushButton(QStringLiteral("Напред"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("StatementMappingDlg", "Напред"), this);
   ok->setObjectName(QString::fromLatin1(ids::kOk));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Отказ"), this);
+  auto* cancel = new QPushButton(QCoreApplication::translate("StatementMappingDlg", "Отказ"), this);
   cancel->setObjectName(QString::fromLatin1(ids::kCancel));
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
@@ -186,7 +204,8 @@ void CStatementMappingDlg::RefreshPreview() {
     auto* role = new QComboBox(preview_);
     role->setObjectName(QString::fromLatin1(statement_mapping_ids::kRolePrefix) +
                         QString::number(c + 1));
-    for (const char* name : kRoleNames) role->addItem(QStringFromUtf8(name));
+    for (const char* name : kRoleNames)
+      role->addItem(QCoreApplication::translate("StatementMappingDlg", name));
     if (c < pendingRoles_.size()) role->setCurrentIndex(static_cast<int>(pendingRoles_[c]));
     preview_->setCellWidget(0, static_cast<int>(c), role);
     roles_.push_back(role);
@@ -235,7 +254,8 @@ void CStatementMappingDlg::OnProfileChosen(int index) {
 void CStatementMappingDlg::OnSaveProfile() {
   const QString name = profileName_->text().trimmed();
   if (name.isEmpty()) {
-    prompter_.Show({"Въведете име на профила.", "Профил", MsgButtons::Ok, MsgIcon::Exclamation});
+    prompter_.Show({Tr("StatementMappingDlg", "Въведете име на профила."),
+                    Tr("StatementMappingDlg", "Профил"), MsgButtons::Ok, MsgIcon::Exclamation});
     return;
   }
   SaveCsvProfile(store_, Utf8FromQString(name), Mapping());
@@ -248,8 +268,9 @@ void CStatementMappingDlg::OnSaveProfile() {
 
 void CStatementMappingDlg::OnOk() {
   if (const auto wrong = CheckCsvMapping(Mapping())) {
-    prompter_.Show({"Колоните не са указани: " + *wrong + ".", "Колони на извлечението",
-                    MsgButtons::Ok, MsgIcon::Exclamation});
+    prompter_.Show({Tr("StatementMappingDlg", "Колоните не са указани: ") + *wrong + ".",
+                    Tr("StatementMappingDlg", "Колони на извлечението"), MsgButtons::Ok,
+                    MsgIcon::Exclamation});
     return;
   }
   accept();

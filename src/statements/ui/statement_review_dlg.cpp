@@ -1,5 +1,6 @@
 #include "statements/ui/statement_review_dlg.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "model/translate.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/qt_text.h"
 
@@ -49,10 +51,11 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
       return QStringFromCp1251(doc_.GetCategoryName(p.op.categoryId));
     case kMark: {
       QString mark;
-      if (p.duplicate) mark = QStringLiteral("вероятно повторение");
+      if (p.duplicate)
+        mark = QCoreApplication::translate("StatementReviewDlg", "вероятно повторение");
       if (p.folded)
         mark += (mark.isEmpty() ? QString() : QStringLiteral("; ")) +
-                QStringLiteral("текстът е променен");
+                QCoreApplication::translate("StatementReviewDlg", "текстът е променен");
       return mark;
     }
     case kReason: return QStringFromUtf8(p.reason);
@@ -81,8 +84,15 @@ Qt::ItemFlags StatementReviewModel::flags(const QModelIndex& index) const {
 QVariant StatementReviewModel::headerData(int section, Qt::Orientation orientation,
                                           int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kHeads[] = {"",       "Дата",      "Описание",    "Тип",    "Сума",
-                                       "Валута", "Категория", "Отбелязване", "Причина"};
+  const char* const kHeads[] = {"",
+                                TrC("StatementReviewDlg", "Дата"),
+                                TrC("StatementReviewDlg", "Описание"),
+                                TrC("StatementReviewDlg", "Тип"),
+                                TrC("StatementReviewDlg", "Сума"),
+                                TrC("StatementReviewDlg", "Валута"),
+                                TrC("StatementReviewDlg", "Категория"),
+                                TrC("StatementReviewDlg", "Отбелязване"),
+                                TrC("StatementReviewDlg", "Причина")};
   return QStringFromUtf8(kHeads[section]);
 }
 
@@ -100,12 +110,14 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
       chooseCategory_(std::move(chooseCategory)) {
   namespace ids = statement_review_ids;
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(QStringLiteral("Импортиране на банково извлечение"));
+  setWindowTitle(
+      QCoreApplication::translate("StatementReviewDlg", "Импортиране на банково извлечение"));
   auto* layout = new QVBoxLayout(this);
   model_ = new StatementReviewModel(doc_, proposal_, this);
   list_ = new QTableView(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
-  list_->setAccessibleName(QStringLiteral("Редовете на извлечението"));
+  list_->setAccessibleName(
+      QCoreApplication::translate("StatementReviewDlg", "Редовете на извлечението"));
   list_->setModel(model_);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->verticalHeader()->hide();
@@ -119,7 +131,8 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   const std::vector<std::string> codes = RatedCurrencies(proposal_);
   if (!codes.empty()) {
     auto* rateRow = new QHBoxLayout();
-    rateRow->addWidget(new QLabel(QStringLiteral("Курс в BGL за единица:"), this));
+    rateRow->addWidget(new QLabel(
+        QCoreApplication::translate("StatementReviewDlg", "Курс в BGL за единица:"), this));
     for (const std::string& code : codes) {
       rateRow->addWidget(new QLabel(QStringFromCp1251(code), this));
       auto* field = new QLineEdit(this);
@@ -144,21 +157,23 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("???")) + 8);
   connect(help, &QPushButton::clicked, this, &CStatementReviewDlg::OnHelp);
   bottom->addWidget(help);
-  auto* category = new QPushButton(QStringLiteral("&Категория ..."), this);
+  auto* category =
+      new QPushButton(QCoreApplication::translate("StatementReviewDlg", "&Категория ..."), this);
   category->setObjectName(QString::fromLatin1(ids::kCategory));
-  category->setToolTip(
-      QStringLiteral("Категорията на маркираните редове; без маркирани - на всички редове, "
-                     "за които категория не е научена от документа"));
+  category->setToolTip(QCoreApplication::translate(
+      "StatementReviewDlg",
+      "Категорията на маркираните редове; без маркирани - на всички редове, "
+      "за които категория не е научена от документа"));
   connect(category, &QPushButton::clicked, this, &CStatementReviewDlg::OnCategory);
   bottom->addWidget(category);
   totals_ = new QLabel(this);
   totals_->setObjectName(QString::fromLatin1(ids::kTotals));
   bottom->addWidget(totals_, 1);
-  import_ = new QPushButton(QStringLiteral("Импортирай"), this);
+  import_ = new QPushButton(QCoreApplication::translate("StatementReviewDlg", "Импортирай"), this);
   import_->setObjectName(QString::fromLatin1(ids::kImport));
   import_->setDefault(true);
   connect(import_, &QPushButton::clicked, this, &CStatementReviewDlg::OnImport);
-  auto* cancel = new QPushButton(QStringLiteral("Отказ"), this);
+  auto* cancel = new QPushButton(QCoreApplication::translate("StatementReviewDlg", "Отказ"), this);
   cancel->setObjectName(QString::fromLatin1(ids::kCancel));
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   bottom->addWidget(import_);
@@ -211,9 +226,10 @@ void CStatementReviewDlg::OnCategory() {
 
 void CStatementReviewDlg::UpdateTotals() {
   const TickedTotals t = TotalsOfTicked(proposal_);
-  totals_->setText(QStringFromUtf8("За импортиране: " + std::to_string(t.count) + ", приходи " +
-                                   FormatMoney(t.income) + " BGL, разходи " +
-                                   FormatMoney(t.expense) + " BGL"));
+  totals_->setText(QStringFromUtf8(
+      Tr("StatementReviewDlg", "За импортиране: ") + std::to_string(t.count) +
+      Tr("StatementReviewDlg", ", приходи ") + FormatMoney(t.income) +
+      Tr("StatementReviewDlg", " BGL, разходи ") + FormatMoney(t.expense) + " BGL"));
   import_->setEnabled(t.count > 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/amounts.h"
 #include "model/text_forms.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -57,7 +58,7 @@ std::optional<double> ReadNumberField(const std::string& text) {
 }
 
 Message NotANumberMessage() {
-  return {"Моля, въведете число.", "", MsgButtons::Ok, MsgIcon::Exclamation};
+  return {Tr("AmountFilter", "Моля, въведете число."), "", MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
 }  // namespace taliro

@@ -1,6 +1,7 @@
 #include "view/core/document_lock.h"
 
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -10,8 +11,8 @@ Message Plain(const char* text, const char* caption) {
 }
 
 Message WrongPassword() {
-  return {"Указаната парола не е валидна за този документ!", "Грешна парола", MsgButtons::Ok,
-          MsgIcon::Stop};
+  return {Tr("DocumentLock", "Указаната парола не е валидна за този документ!"),
+          Tr("DocumentLock", "Грешна парола"), MsgButtons::Ok, MsgIcon::Stop};
 }
 
 // Checks and wipes in one go, so no path keeps the typed text.
@@ -30,41 +31,56 @@ LockState LockStateOf(const CTaliroDoc& doc) {
 
 LockMenu LockMenuFor(LockState state) {
   switch (state) {
-    case LockState::Unprotected: return {false, "&Заключи\tF12", "Задаване на постоянна защита"};
+    case LockState::Unprotected:
+      return {false, Tr("DocumentLock", "&Заключи\tF12"),
+              Tr("DocumentLock", "Задаване на постоянна защита")};
     case LockState::Locked:
-      return {true, "Временно откл&ючване\tF12", "Премахване на постоянната защита"};
-    case LockState::Unlocked: return {true, "&Заключи\tF12", "Премахване на постоянната защита"};
+      return {true, Tr("DocumentLock", "Временно откл&ючване\tF12"),
+              Tr("DocumentLock", "Премахване на постоянната защита")};
+    case LockState::Unlocked:
+      return {true, Tr("DocumentLock", "&Заключи\tF12"),
+              Tr("DocumentLock", "Премахване на постоянната защита")};
   }
   return {};
 }
 
 LockOutcome UnlockWith(CTaliroDoc& doc, std::string& password) {
   if (!Check(doc, password, CTaliroDoc::PasswordCheck::Unlock)) return {WrongPassword(), false};
-  return {Plain("Документът е временно отключен.", "Временно достъпен!"), true};
+  return {Plain(TrC("DocumentLock", "Документът е временно отключен."),
+                TrC("DocumentLock", "Временно достъпен!")),
+          true};
 }
 
 LockOutcome LockAgain(CTaliroDoc& doc) {
   doc.Lock();
-  return {Plain("Документът беше заключен отново.", "Заключен!"), true};
+  return {Plain(TrC("DocumentLock", "Документът беше заключен отново."),
+                TrC("DocumentLock", "Заключен!")),
+          true};
 }
 
 LockOutcome SetProtection(CTaliroDoc& doc, std::string& password) {
   doc.SetPassword(password);
   WipeSecret(password);
   doc.Lock();
-  return {Plain("Документът е заключен. Запишете го, за да съхраните защитата!", "Успех"), true};
+  return {
+      Plain(TrC("DocumentLock", "Документът е заключен. Запишете го, за да съхраните защитата!"),
+            TrC("DocumentLock", "Успех")),
+      true};
 }
 
 LockOutcome RemoveProtection(CTaliroDoc& doc, std::string& password) {
   if (!Check(doc, password, CTaliroDoc::PasswordCheck::RemovePassword))
     return {WrongPassword(), false};
-  return {Plain("Документът вече не е защитен с парола.", "Постоянно достъпен!"), true};
+  return {Plain(TrC("DocumentLock", "Документът вече не е защитен с парола."),
+                TrC("DocumentLock", "Постоянно достъпен!")),
+          true};
 }
 
 bool PasswordsMatch(const std::string& first, const std::string& second) { return first == second; }
 
 Message PasswordsDifferMessage() {
-  return {"Двете пароли не съвпадат", "Грешка", MsgButtons::Ok, MsgIcon::Stop};
+  return {Tr("DocumentLock", "Двете пароли не съвпадат"), Tr("DocumentLock", "Грешка"),
+          MsgButtons::Ok, MsgIcon::Stop};
 }
 
 }  // namespace taliro

@@ -1,5 +1,6 @@
 #include "view/core/filter_file.h"
 
+#include "model/translate.h"
 #include "storage/file_kinds.h"
 #include "storage/file_primitives.h"
 #include "storage/safe_file.h"
@@ -13,7 +14,7 @@ constexpr int32_t kVersion = 1;
 
 FilterReadResult Failed(const std::string& path, const std::string& reason) {
   FilterReadResult r;
-  r.error = "Филтърът не може да бъде зареден от \"" + path + "\": " + reason;
+  r.error = Tr("FilterFile", "Филтърът не може да бъде зареден от \"") + path + "\": " + reason;
   return r;
 }
 
@@ -40,12 +41,12 @@ FilterReadResult ParseFilter(std::string_view bytes, const std::string& path) {
   std::string magic;
   int32_t version = 0;
   if (!in.String(magic) || magic != kMagic || !in.Int32(version))
-    return Failed(path, "това не е файл с филтър на Taliro.");
-  if (version != kVersion) return Failed(path, "файлът е от непозната версия.");
+    return Failed(path, Tr("FilterFile", "това не е файл с филтър на Taliro."));
+  if (version != kVersion) return Failed(path, Tr("FilterFile", "файлът е от непозната версия."));
   StoredFilter f;
   FilterState& s = f.state;
   int32_t count = 0;
-  const char* cut = "файлът свършва преждевременно.";
+  const char* cut = TrC("FilterFile", "файлът свършва преждевременно.");
   if (!in.Int32(count) || !in.Date(s.dateFrom) || !in.Date(s.dateTo) || !in.Int32(s.typeChoice))
     return Failed(path, cut);
   if (count < 0 || static_cast<size_t>(count) > in.Left() / 4) return Failed(path, cut);
@@ -55,7 +56,7 @@ FilterReadResult ParseFilter(std::string_view bytes, const std::string& path) {
   if (!in.Int32(f.includeSubcategories) || !in.String(s.currencyChoice) || !in.Int32(s.paidChoice))
     return Failed(path, cut);
   if (s.typeChoice < 0 || s.typeChoice > 2 || s.paidChoice < 0 || s.paidChoice > 2)
-    return Failed(path, "файлът е повреден.");
+    return Failed(path, Tr("FilterFile", "файлът е повреден."));
   FilterReadResult r;
   r.ok = true;
   r.filter = std::move(f);
@@ -68,9 +69,10 @@ FilterReadResult ReadFilterFile(const std::string& path) {
   const SmallFileRead read = ReadSmallFile(path, kLimit);
   switch (read.status) {
     case SmallFileRead::Status::Ok: break;
-    case SmallFileRead::Status::TooLarge: return Failed(path, "това не е файл с филтър на Taliro.");
+    case SmallFileRead::Status::TooLarge:
+      return Failed(path, Tr("FilterFile", "това не е файл с филтър на Taliro."));
     case SmallFileRead::Status::CannotOpen:
-      return Failed(path, "файлът не може да бъде отворен: " + read.reason + ".");
+      return Failed(path, Tr("FilterFile", "файлът не може да бъде отворен: ") + read.reason + ".");
   }
   return ParseFilter(read.bytes, path);
 }

@@ -10,13 +10,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "model/translate.h"
 
 #include "view/core/filter.h"
 
 namespace taliro {
 
 inline constexpr const char* kFilterFileFilter =
-    "Филтри на Taliro (*.tfl)|*.tfl|Всички файлове (*.*)|*.*||";
+    QT_TRANSLATE_NOOP("FileFilters", "Филтри на Taliro (*.tfl)|*.tfl|Всички файлове (*.*)|*.*||");
 
 struct StoredFilter {
   FilterState state;

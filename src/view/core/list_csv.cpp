@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/cp1251.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -10,16 +11,16 @@ namespace {
 constexpr std::array<const char*, kOpColumnCount> kHeaders = {
     "#",
     "master_op_id",
-    "дата",
-    "описание",
-    "тип",
-    "категория",
-    "сума",
-    "валута",
-    "сума в BGL",
-    "забележки",
-    "последна модификация",
-    "изплатено",
+    QT_TRANSLATE_NOOP("ListColumns", "дата"),
+    QT_TRANSLATE_NOOP("ListColumns", "описание"),
+    QT_TRANSLATE_NOOP("ListColumns", "тип"),
+    QT_TRANSLATE_NOOP("ListColumns", "категория"),
+    QT_TRANSLATE_NOOP("ListColumns", "сума"),
+    QT_TRANSLATE_NOOP("ListColumns", "валута"),
+    QT_TRANSLATE_NOOP("ListColumns", "сума в BGL"),
+    QT_TRANSLATE_NOOP("ListColumns", "забележки"),
+    QT_TRANSLATE_NOOP("ListColumns", "последна модификация"),
+    QT_TRANSLATE_NOOP("ListColumns", "изплатено"),
 };
 
 constexpr std::array<int, 10> kAllShown = {kColDate,         kColDescr,    kColType,   kColCategory,
@@ -68,8 +69,9 @@ void AppendUtf8Field(std::string& out, std::string_view text, bool amount) {
 
 std::string OperationColumnHeader(int column, const ValueUnit& unit) {
   if (column < 0 || column >= kOpColumnCount) return {};
-  if (column == kColSumBGL) return "сума в " + Cp1251ToUtf8(unit.Name());
-  return kHeaders[static_cast<size_t>(column)];
+  if (column == kColSumBGL)
+    return WithArgs(Tr("ListColumns", "сума в %1"), {Cp1251ToUtf8(unit.Name())});
+  return Translated("ListColumns", kHeaders[static_cast<size_t>(column)]);
 }
 
 std::span<const int> AllShownColumns() { return kAllShown; }

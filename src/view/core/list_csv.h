@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include "model/translate.h"
 
 #include "lists/row_texts.h"
 #include "model/value_unit.h"
@@ -19,7 +20,8 @@
 namespace taliro {
 
 // The file dialog's filter for the export.
-inline constexpr const char* kCsvFilter = "Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||";
+inline constexpr const char* kCsvFilter =
+    QT_TRANSLATE_NOOP("FileFilters", "Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||");
 
 // The list's header of a column (OpColumn), UTF-8: column 8 is "сума в " and the code of the
 // unit its values are shown in.

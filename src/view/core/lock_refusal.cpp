@@ -1,12 +1,13 @@
 #include "view/core/lock_refusal.h"
 
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 
 namespace taliro {
 
 Message LockRefusal() {
-  return {"Този документ е защитен с парола. Натиснете F12, за да го отключите!", "Заключен",
-          MsgButtons::Ok, MsgIcon::Stop};
+  return {Tr("LockRefusal", "Този документ е защитен с парола. Натиснете F12, за да го отключите!"),
+          Tr("LockRefusal", "Заключен"), MsgButtons::Ok, MsgIcon::Stop};
 }
 
 bool RefuseIfLocked(const CTaliroDoc& doc, Prompter& prompter) {

@@ -2,6 +2,7 @@
 
 #include "model/cp1251.h"
 #include "model/tokenizer.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -73,27 +74,28 @@ std::vector<bool> MatchRows(const SearchOptions& options,
 
 std::optional<Message> CheckSearch(const SearchOptions& options) {
   if (options.inDescription || options.inCurrency || options.inNotes) return std::nullopt;
-  return Message{"Задължително е да изберете търсене в поне едно от трите възможни полета!",
-                 "Липсва избор", MsgButtons::Ok, MsgIcon::Stop};
+  return Message{
+      Tr("Search", "Задължително е да изберете търсене в поне едно от трите възможни полета!"),
+      Tr("Search", "Липсва избор"), MsgButtons::Ok, MsgIcon::Stop};
 }
 
 Message OrWithPhraseQuestion() {
-  return {
-      "В режим на търсене OR, опцията \"търси същата фраза\" е неприложима. Желаете ли да "
-      "бъде деактивирана?",
-      "Изберете", MsgButtons::YesNo, MsgIcon::Question};
+  return {Tr("Search",
+             "В режим на търсене OR, опцията \"търси същата фраза\" е неприложима. Желаете ли да "
+             "бъде деактивирана?"),
+          Tr("Search", "Изберете"), MsgButtons::YesNo, MsgIcon::Question};
 }
 
 Message PhraseWithOrRefusal() {
-  return {"Съчетанието на тази опция с операция OR е несъвместимо!", "Невалиден избор",
-          MsgButtons::Ok, MsgIcon::Stop};
+  return {Tr("Search", "Съчетанието на тази опция с операция OR е несъвместимо!"),
+          Tr("Search", "Невалиден избор"), MsgButtons::Ok, MsgIcon::Stop};
 }
 
 Message SearchDoneMessage() {
-  return {
-      "Резултатите са филтрирани по зададения критерий.\nНатиснете F5 за опресняване,\nако "
-      "желаете да се върнете към предишния\nнабор от записи.",
-      "", MsgButtons::Ok, MsgIcon::Exclamation};
+  return {Tr("Search",
+             "Резултатите са филтрирани по зададения критерий.\nНатиснете F5 за опресняване,\nако "
+             "желаете да се върнете към предишния\nнабор от записи."),
+          "", MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
 }  // namespace taliro

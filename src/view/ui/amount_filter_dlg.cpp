@@ -1,6 +1,7 @@
 #include "view/ui/amount_filter_dlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -38,27 +39,30 @@ QPushButton* PictureButton(const QIcon& icon, const char* id) {
 CAmountFilterDlg::CAmountFilterDlg(Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(QStringFromUtf8("филтриране по сума"));
+  setWindowTitle(QCoreApplication::translate("AmountFilterDlg", "филтриране по сума"));
 
-  auto* amountGroup = new QGroupBox(QStringFromUtf8("суми в размер на:"));
+  auto* amountGroup =
+      new QGroupBox(QCoreApplication::translate("AmountFilterDlg", "суми в размер на:"));
   amount_ = NumberField(ids::kAmount);
   (new QVBoxLayout(amountGroup))->addWidget(amount_);
-  auto* toleranceGroup = new QGroupBox(QStringFromUtf8("толеранс ±"));
+  auto* toleranceGroup =
+      new QGroupBox(QCoreApplication::translate("AmountFilterDlg", "толеранс ±"));
   tolerance_ = NumberField(ids::kTolerance);
   (new QVBoxLayout(toleranceGroup))->addWidget(tolerance_);
   auto* fields = new QHBoxLayout;
   fields->addWidget(amountGroup);
   fields->addWidget(toleranceGroup);
 
-  withBGL_ = new QCheckBox(QStringFromUtf8("търси и в левовата равностойност"));
+  withBGL_ = new QCheckBox(
+      QCoreApplication::translate("AmountFilterDlg", "търси и в левовата равностойност"));
   withBGL_->setObjectName(QString::fromLatin1(ids::kWithBGL));
 
   QPushButton* ok = PictureButton(ApplyGreenIcon(), ids::kOk);
   ok->setDefault(true);
-  ok->setAccessibleName(QStringFromUtf8("филтрирай"));
+  ok->setAccessibleName(QCoreApplication::translate("AmountFilterDlg", "филтрирай"));
   ok->setToolTip(ok->accessibleName());
   QPushButton* cancel = PictureButton(ClearChosenIcon(), ids::kCancel);
-  cancel->setAccessibleName(QStringFromUtf8("отказ"));
+  cancel->setAccessibleName(QCoreApplication::translate("AmountFilterDlg", "отказ"));
   cancel->setToolTip(cancel->accessibleName());
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

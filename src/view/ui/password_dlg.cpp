@@ -1,5 +1,6 @@
 #include "view/ui/password_dlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/prompter.h"
+#include "model/translate.h"
 #include "view/core/document_lock.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/numeric_edit.h"
@@ -38,23 +40,26 @@ std::string Bytes(const CNumericEdit* field) {
 CPasswordDlg::CPasswordDlg(PasswordMode mode, Prompter& prompter, QWidget* parent)
     : QDialog(parent), mode_(mode), prompter_(prompter) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(QStringFromUtf8(mode == PasswordMode::Set ? "Заключване" : "Отключване"));
+  setWindowTitle(QStringFromUtf8(mode == PasswordMode::Set ? Tr("PasswordDlg", "Заключване")
+                                                           : Tr("PasswordDlg", "Отключване")));
 
   first_ = MaskedField(ids::kPassword);
   second_ = MaskedField(ids::kRepeat);
   second_->setEnabled(mode == PasswordMode::Set);
-  first_->setAccessibleName(QStringFromUtf8("укажете парола"));
-  second_->setAccessibleName(QStringFromUtf8("повторете паролата"));
+  first_->setAccessibleName(QCoreApplication::translate("PasswordDlg", "укажете парола"));
+  second_->setAccessibleName(QCoreApplication::translate("PasswordDlg", "повторете паролата"));
   auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel(QStringFromUtf8("укажете парола:")), 0, 0);
+  fields->addWidget(new QLabel(QCoreApplication::translate("PasswordDlg", "укажете парола:")), 0,
+                    0);
   fields->addWidget(first_, 0, 1);
-  fields->addWidget(new QLabel(QStringFromUtf8("повторете паролата:")), 1, 0);
+  fields->addWidget(new QLabel(QCoreApplication::translate("PasswordDlg", "повторете паролата:")),
+                    1, 0);
   fields->addWidget(second_, 1, 1);
 
   auto* ok = new QPushButton(QStringLiteral("OK"));
   ok->setObjectName(QString::fromLatin1(ids::kOk));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringFromUtf8("отказ"));
+  auto* cancel = new QPushButton(QCoreApplication::translate("PasswordDlg", "отказ"));
   cancel->setObjectName(QString::fromLatin1(ids::kCancel));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

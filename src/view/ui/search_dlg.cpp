@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "model/prompter.h"
+#include "model/translate.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/numeric_edit.h"
 #include "widgets/qt_text.h"
@@ -37,10 +39,10 @@ QCheckBox* Box(const char* text, const char* id, const char* tip, bool checked) 
 CSearchDlg::CSearchDlg(const SearchMemory& memory, Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter), options_(SearchDefaults(memory)) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(QStringFromUtf8("Търсене"));
+  setWindowTitle(QCoreApplication::translate("SearchDlg", "Търсене"));
   setAttribute(Qt::WA_AlwaysShowToolTips);
 
-  auto* what = new QGroupBox(QStringFromUtf8("търсене на:"));
+  auto* what = new QGroupBox(QCoreApplication::translate("SearchDlg", "търсене на:"));
   query_ = Named(new CNumericEdit, ids::kQuery);
   query_->SetTextMode(true);
   query_->setText(QStringFromCp1251(options_.query));
@@ -52,12 +54,15 @@ CSearchDlg::CSearchDlg(const SearchMemory& memory, Prompter& prompter, QWidget* 
     const char* tip;
   } modes[] = {
       {"AND", ids::kAnd,
-       "Тази опция указва на програмата да търси всички думи въведени от потребителя..."},
+       TrC("SearchDlg",
+           "Тази опция указва на програмата да търси всички думи въведени от потребителя...")},
       {"OR", ids::kOr,
-       "Намирането на която и да е от въведените думи, ще бъде считано за съвпадение..."},
+       TrC("SearchDlg",
+           "Намирането на която и да е от въведените думи, ще бъде считано за съвпадение...")},
       {"NOT", ids::kNot,
-       "За съвпадащ ще се приема само запис, който не съдържа нито една от посочените думи за "
-       "търсене..."},
+       TrC("SearchDlg",
+           "За съвпадащ ще се приема само запис, който не съдържа нито една от посочените думи за "
+           "търсене...")},
   };
   for (int i = 0; i < 3; ++i) {
     auto* radio =
@@ -67,44 +72,51 @@ CSearchDlg::CSearchDlg(const SearchMemory& memory, Prompter& prompter, QWidget* 
   }
   modes_->button(static_cast<int>(options_.mode))->setChecked(true);
   mode_ = static_cast<int>(options_.mode);
-  phrase_ = Box("търси същата фраза", ids::kPhrase,
-                "Ако желаете да търсите точно определена поредица от символи, активирайте тази "
-                "опция...",
+  phrase_ = Box(TrC("SearchDlg", "търси същата фраза"), ids::kPhrase,
+                TrC("SearchDlg",
+                    "Ако желаете да търсите точно определена поредица от символи, активирайте тази "
+                    "опция..."),
                 options_.exactPhrase);
   auto* whatBox = new QVBoxLayout(what);
   whatBox->addWidget(query_);
   whatBox->addLayout(modeRow);
   whatBox->addWidget(phrase_);
 
-  auto* where = new QGroupBox(QStringFromUtf8("търсене в:"));
-  description_ =
-      Box("описание", ids::kDescription, "Указва търсене в полето за описание на операциите...",
-          options_.inDescription);
-  currency_ = Box("валута", ids::kCurrency, "Указва търсене в полето за наименование на валута ...",
+  auto* where = new QGroupBox(QCoreApplication::translate("SearchDlg", "търсене в:"));
+  description_ = Box(TrC("SearchDlg", "описание"), ids::kDescription,
+                     TrC("SearchDlg", "Указва търсене в полето за описание на операциите..."),
+                     options_.inDescription);
+  currency_ = Box(TrC("SearchDlg", "валута"), ids::kCurrency,
+                  TrC("SearchDlg", "Указва търсене в полето за наименование на валута ..."),
                   options_.inCurrency);
-  notes_ = Box("забележки", ids::kNotes, "Указва търсене в полето за забележки на операциите...",
+  notes_ = Box(TrC("SearchDlg", "забележки"), ids::kNotes,
+               TrC("SearchDlg", "Указва търсене в полето за забележки на операциите..."),
                options_.inNotes);
   auto* whereBox = new QHBoxLayout(where);
   whereBox->addWidget(description_);
   whereBox->addWidget(currency_);
   whereBox->addWidget(notes_);
 
-  auto* other = new QGroupBox(QStringFromUtf8("други опции"));
-  caseSensitive_ = Box("прави разлика между малки и главни букви", ids::kCaseSensitive,
-                       "Ако е активирана тази опция ще счита малките и големите букви като "
-                       "различни...",
-                       options_.caseSensitive);
-  showOnly_ = Box("показвай само съвпадащите редове", ids::kShowOnly,
-                  "Ако активирате тази опция, на екрана ще се визуализират само съвпадащите "
-                  "редове. Иначе ще бъдат маркирани...",
+  auto* other = new QGroupBox(QCoreApplication::translate("SearchDlg", "други опции"));
+  caseSensitive_ =
+      Box(TrC("SearchDlg", "прави разлика между малки и главни букви"), ids::kCaseSensitive,
+          TrC("SearchDlg",
+              "Ако е активирана тази опция ще счита малките и големите букви като "
+              "различни..."),
+          options_.caseSensitive);
+  showOnly_ = Box(TrC("SearchDlg", "показвай само съвпадащите редове"), ids::kShowOnly,
+                  TrC("SearchDlg",
+                      "Ако активирате тази опция, на екрана ще се визуализират само съвпадащите "
+                      "редове. Иначе ще бъдат маркирани..."),
                   options_.showOnlyMatching);
   auto* otherBox = new QVBoxLayout(other);
   otherBox->addWidget(caseSensitive_);
   otherBox->addWidget(showOnly_);
 
-  search_ = Named(new QPushButton(QStringFromUtf8("търси")), ids::kSearch);
+  search_ = Named(new QPushButton(QCoreApplication::translate("SearchDlg", "търси")), ids::kSearch);
   search_->setDefault(true);
-  auto* cancel = Named(new QPushButton(QStringFromUtf8("отказ")), ids::kCancel);
+  auto* cancel =
+      Named(new QPushButton(QCoreApplication::translate("SearchDlg", "отказ")), ids::kCancel);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(search_);

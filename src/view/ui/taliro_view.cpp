@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include "lists/category_tree.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "view/core/currency_entries.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
@@ -47,9 +49,10 @@ constexpr int kChosenListHeight = 44;
 const QColor kBalanceRed(255, 0, 0);
 const QColor kBalanceGreen(0, 128, 0);
 
-constexpr const char* kLockedOnOpen =
+constexpr const char* kLockedOnOpen = QT_TRANSLATE_NOOP(
+    "TaliroView",
     "Този документ е защитен с парола. Изберете \"Отключване\" от менюто \"Настройки\", за да "
-    "го отключите.";
+    "го отключите.");
 
 template <typename W>
 W* Named(W* widget, const char* id) {
@@ -187,27 +190,28 @@ void CTaliroView::BuildControls() {
   setAttribute(Qt::WA_AlwaysShowToolTips);
 
   // --- left: the filter panel
-  auto* dateGroup = Group(ids::kPeriodGroup, "за периода от ... до ...");
+  auto* dateGroup = Group(ids::kPeriodGroup, TrC("TaliroView", "за периода от ... до ..."));
   dateFrom_ = MakeDatePicker(ids::kDateFrom);
   dateTo_ = MakeDatePicker(ids::kDateTo);
   auto* dateRow = Tight(new QHBoxLayout(dateGroup));
   dateRow->addWidget(dateFrom_);
   dateRow->addWidget(dateTo_);
 
-  auto* typeGroup = Group(ids::kTypeGroup, "тип");
+  auto* typeGroup = Group(ids::kTypeGroup, TrC("TaliroView", "тип"));
   typeCombo_ = Named(new QComboBox, ids::kType);
-  typeCombo_->addItems({QStringFromUtf8("приходи и разходи"), QStringFromUtf8("приходи"),
-                        QStringFromUtf8("разходи")});
+  typeCombo_->addItems({QCoreApplication::translate("TaliroView", "приходи и разходи"),
+                        QCoreApplication::translate("TaliroView", "приходи"),
+                        QCoreApplication::translate("TaliroView", "разходи")});
   Tight(new QVBoxLayout(typeGroup))->addWidget(typeCombo_);
 
-  auto* categoryGroup = Group(ids::kCategoryGroup, "категории");
+  auto* categoryGroup = Group(ids::kCategoryGroup, TrC("TaliroView", "категории"));
   tree_ = Named(new QTreeWidget, ids::kCategoryTree);
   tree_->setHeaderHidden(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setMinimumHeight(kTreeMinimumHeight);
   Tight(new QVBoxLayout(categoryGroup))->addWidget(tree_);
 
-  auto* chosenGroup = Group(ids::kChosenGroup, "избрани категории");
+  auto* chosenGroup = Group(ids::kChosenGroup, TrC("TaliroView", "избрани категории"));
   chosenList_ = Named(new QTreeWidget, ids::kChosenList);
   chosenList_->setColumnCount(2);
   chosenList_->setHeaderHidden(true);
@@ -219,11 +223,14 @@ void CTaliroView::BuildControls() {
   chosenList_->setFixedHeight(kChosenListHeight);
   chosenList_->viewport()->installEventFilter(this);
   includeSubBox_ =
-      Named(new QCheckBox(QStringFromUtf8("включи и подкатегориите")), ids::kIncludeSubcategories);
-  removeButton_ =
-      Named(new QPushButton(RemoveChosenIcon(), QStringFromUtf8("према&хни")), ids::kRemoveChosen);
-  clearButton_ =
-      Named(new QPushButton(ClearChosenIcon(), QStringFromUtf8("покажи вси&чки")), ids::kShowAll);
+      Named(new QCheckBox(QCoreApplication::translate("TaliroView", "включи и подкатегориите")),
+            ids::kIncludeSubcategories);
+  removeButton_ = Named(
+      new QPushButton(RemoveChosenIcon(), QCoreApplication::translate("TaliroView", "према&хни")),
+      ids::kRemoveChosen);
+  clearButton_ = Named(new QPushButton(ClearChosenIcon(),
+                                       QCoreApplication::translate("TaliroView", "покажи вси&чки")),
+                       ids::kShowAll);
   auto* chosenButtons = new QHBoxLayout;
   chosenButtons->setSpacing(3);
   chosenButtons->addWidget(removeButton_);
@@ -233,23 +240,29 @@ void CTaliroView::BuildControls() {
   chosenBox->addWidget(includeSubBox_);
   chosenBox->addLayout(chosenButtons);
 
-  auto* currencyGroup = Group(ids::kCurrencyGroup, "филтриране по валута:");
+  auto* currencyGroup = Group(ids::kCurrencyGroup, TrC("TaliroView", "филтриране по валута:"));
   currencyCombo_ = Named(new CCurrencyCombo, ids::kCurrency);
   currencyCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Tight(new QVBoxLayout(currencyGroup))->addWidget(currencyCombo_);
 
-  auto* totalsGroup = Group(ids::kTotalsGroup, "суми");
+  auto* totalsGroup = Group(ids::kTotalsGroup, TrC("TaliroView", "суми"));
   incomeText_ = MakeTotal(ids::kIncome);
   expenseText_ = MakeTotal(ids::kExpense);
   balanceText_ = MakeTotal(ids::kBalance);
   SetTotalBackground(balanceText_, kBalanceGreen);
   auto* totals = Tight(new QGridLayout(totalsGroup));
   totals->setVerticalSpacing(2);
-  totals->addWidget(Named(new QLabel(QStringFromUtf8("приходи:")), ids::kIncomeLabel), 0, 0);
+  totals->addWidget(
+      Named(new QLabel(QCoreApplication::translate("TaliroView", "приходи:")), ids::kIncomeLabel),
+      0, 0);
   totals->addWidget(incomeText_, 0, 1);
-  totals->addWidget(Named(new QLabel(QStringFromUtf8("разходи:")), ids::kExpenseLabel), 1, 0);
+  totals->addWidget(
+      Named(new QLabel(QCoreApplication::translate("TaliroView", "разходи:")), ids::kExpenseLabel),
+      1, 0);
   totals->addWidget(expenseText_, 1, 1);
-  totals->addWidget(Named(new QLabel(QStringFromUtf8("баланс:")), ids::kBalanceLabel), 2, 0);
+  totals->addWidget(
+      Named(new QLabel(QCoreApplication::translate("TaliroView", "баланс:")), ids::kBalanceLabel),
+      2, 0);
   totals->addWidget(balanceText_, 2, 1);
   totals->setColumnStretch(1, 1);
 
@@ -267,7 +280,7 @@ void CTaliroView::BuildControls() {
   leftPanel->setFixedWidth(kLeftPanelWidth);
 
   // --- right: the operation list
-  auto* listGroup = Group(ids::kListGroup, "операции");
+  auto* listGroup = Group(ids::kListGroup, TrC("TaliroView", "операции"));
   list_ = Named(new CSortableList, ids::kList);
   model_ = new OperationListModel(doc_, this);
   list_->SetSortableModel(model_);
@@ -290,7 +303,9 @@ void CTaliroView::BuildControls() {
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(4);
   const char* paidIds[] = {ids::kAllPaidStates, ids::kPaidOnly, ids::kUnpaidOnly};
-  const char* paidTexts[] = {"всички операции", "само платените", "само неплатените"};
+  const char* paidTexts[] = {TrC("TaliroView", "всички операции"),
+                             TrC("TaliroView", "само платените"),
+                             TrC("TaliroView", "само неплатените")};
   for (int i = 0; i < 3; ++i) {
     auto* radio = Named(new QRadioButton(QStringFromUtf8(paidTexts[i])), paidIds[i]);
     paidGroup_->addButton(radio, i);
@@ -298,8 +313,9 @@ void CTaliroView::BuildControls() {
   }
   paidGroup_->button(0)->setChecked(true);
   bottom->addStretch(1);
-  resetButton_ =
-      Named(new CollapsingButton(NoFilterIcon(), QStringFromUtf8("без филтър")), ids::kNoFilter);
+  resetButton_ = Named(
+      new CollapsingButton(NoFilterIcon(), QCoreApplication::translate("TaliroView", "без филтър")),
+      ids::kNoFilter);
   saveFilterButton_ = Named(new QPushButton(SaveFilterIcon(), QString()), ids::kSaveFilter);
   loadFilterButton_ = Named(new QPushButton(LoadFilterIcon(), QString()), ids::kLoadFilter);
   saveFilterButton_->setEnabled(false);
@@ -319,23 +335,34 @@ void CTaliroView::BuildControls() {
   form->addLayout(right, 1);
 
   const std::pair<QWidget*, const char*> tips[] = {
-      {dateFrom_, "Позволява указването на долна граница за времеви период при филтриране..."},
-      {dateTo_, "Позволява указването на горна граница за времеви период при филтриране..."},
-      {tree_, "Маркирайте категория и натиснете F2, за да я включите в списъка на избраните ..."},
-      {clearButton_, "Премахва избора на категория при филтриране..."},
-      {list_, "Съдържа списъка на всички данни отговарящи на зададените критерии"},
-      {incomeText_, "Показва крайната сума от приходи за указания период и категория..."},
-      {expenseText_, "Показва крайната сума от разходи за указания период и категория..."},
-      {balanceText_, "Показва баланса, изчислен при изваждането на разходите от приходите..."},
-      {typeCombo_, "Изберете режим на визуализиране на данните по тип ..."},
-      {removeButton_, "Премахва маркираната категория от списъка на избраните категории ..."},
-      {chosenList_, "Списък на избраните категории, по които ще се филтрира тази справка ..."},
-      {resetButton_, "изчистване на всички установени филтри ..."},
+      {dateFrom_, TrC("TaliroView",
+                      "Позволява указването на долна граница за времеви период при филтриране...")},
+      {dateTo_, TrC("TaliroView",
+                    "Позволява указването на горна граница за времеви период при филтриране...")},
+      {tree_,
+       TrC("TaliroView",
+           "Маркирайте категория и натиснете F2, за да я включите в списъка на избраните ...")},
+      {clearButton_, TrC("TaliroView", "Премахва избора на категория при филтриране...")},
+      {list_,
+       TrC("TaliroView", "Съдържа списъка на всички данни отговарящи на зададените критерии")},
+      {incomeText_,
+       TrC("TaliroView", "Показва крайната сума от приходи за указания период и категория...")},
+      {expenseText_,
+       TrC("TaliroView", "Показва крайната сума от разходи за указания период и категория...")},
+      {balanceText_,
+       TrC("TaliroView", "Показва баланса, изчислен при изваждането на разходите от приходите...")},
+      {typeCombo_, TrC("TaliroView", "Изберете режим на визуализиране на данните по тип ...")},
+      {removeButton_,
+       TrC("TaliroView", "Премахва маркираната категория от списъка на избраните категории ...")},
+      {chosenList_, TrC("TaliroView",
+                        "Списък на избраните категории, по които ще се филтрира тази справка ...")},
+      {resetButton_, TrC("TaliroView", "изчистване на всички установени филтри ...")},
       {includeSubBox_,
-       "указва, дали програмата да визуализира и данните за подкатегориите на избраните "
-       "категории."},
-      {saveFilterButton_, "Записва текущия филтър във външен файл ..."},
-      {loadFilterButton_, "Зарежда филтри от външен файл ..."},
+       TrC("TaliroView",
+           "указва, дали програмата да визуализира и данните за подкатегориите на избраните "
+           "категории.")},
+      {saveFilterButton_, TrC("TaliroView", "Записва текущия филтър във външен файл ...")},
+      {loadFilterButton_, TrC("TaliroView", "Зарежда филтри от външен файл ...")},
   };
   for (const auto& [widget, text] : tips) widget->setToolTip(QStringFromUtf8(text));
 
@@ -370,7 +397,8 @@ void CTaliroView::ConnectControls() {
 
 void CTaliroView::OnInitialUpdate() {
   if (doc_.IsLocked())
-    prompter_.MessageBox(kLockedOnOpen, "Защита", MsgButtons::Ok, MsgIcon::Exclamation);
+    prompter_.MessageBox(Translated("TaliroView", kLockedOnOpen), Tr("TaliroView", "Защита"),
+                         MsgButtons::Ok, MsgIcon::Exclamation);
   if (!firstInitialUpdateDone_) {
     // Set first: opening the last file runs this whole procedure again for that file.
     firstInitialUpdateDone_ = true;
@@ -529,8 +557,8 @@ void CTaliroView::OnShowToday() {
 void CTaliroView::OnChooseCategory() {
   QTreeWidgetItem* item = tree_->selectedItems().value(0);
   if (item == nullptr) {
-    prompter_.MessageBox("Не сте избрали категория от списъка на категориите!", "Липсва селекция",
-                         MsgButtons::Ok, MsgIcon::Stop);
+    prompter_.MessageBox(Tr("TaliroView", "Не сте избрали категория от списъка на категориите!"),
+                         Tr("TaliroView", "Липсва селекция"), MsgButtons::Ok, MsgIcon::Stop);
     return;
   }
   const int32_t id = item->data(0, Qt::UserRole).toInt();
@@ -688,8 +716,9 @@ bool CTaliroView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == chosenList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     if (!chosenList_->selectedItems().isEmpty() &&
-        prompter_.MessageBox("Сигурни сте, че желаете да премахнете избраната категория?",
-                             "Потвърдете", MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes)
+        prompter_.MessageBox(
+            Tr("TaliroView", "Сигурни сте, че желаете да премахнете избраната категория?"),
+            Tr("TaliroView", "Потвърдете"), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes)
       RemoveFirstMarkedChosen();
     return true;
   }
