@@ -28,14 +28,40 @@ double ShownMoney(double value) {
 }  // namespace
 
 void OperationRows::Assign(const FilterResult& result) {
+  Assign(result.places, result.placesCount, result.unit);
+}
+
+void OperationRows::Assign(const std::vector<uint32_t>& places, uint64_t placesCount,
+                           const ValueUnit& unit) {
   rows_.clear();
   heldPaid_.clear();
-  placesCount_ = result.placesCount;
-  unit_ = result.unit;
-  rows_.reserve(result.places.size());
-  for (const uint32_t place : result.places)
+  placesCount_ = placesCount;
+  unit_ = unit;
+  rows_.reserve(places.size());
+  for (const uint32_t place : places)
     if (const Operation* op = doc_.OperationAt(place)) rows_.push_back({place, op->id});
   rows_.shrink_to_fit();
+}
+
+void OperationRows::Reassign(const std::vector<uint32_t>& places) {
+  const ValueUnit unit = unit_;
+  Assign(places, doc_.OperationPlacesCount(), unit);
+}
+
+void OperationRows::RemoveAt(size_t row) {
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
+void OperationRows::InsertAt(size_t row, uint32_t place) {
+  const Operation* op = doc_.OperationAt(place);
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(row), {place, op ? op->id : 0});
+}
+
+bool OperationRows::Settle() {
+  placesCount_ = doc_.OperationPlacesCount();
+  const bool held = !heldPaid_.empty();
+  heldPaid_.clear();
+  return held;
 }
 
 void OperationRows::Clear() {

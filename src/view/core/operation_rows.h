@@ -29,7 +29,15 @@ class OperationRows {
 
   // The rows of a result of ApplyFilter with FilterRows::Places; everything held is let go.
   void Assign(const FilterResult& result);
+  // The same again from places of the document as it is now, in the unit held.
+  void Reassign(const std::vector<uint32_t>& places);
   void Clear();
+
+  // A refresh that follows single changes: rows go and come one at a time, then Settle takes
+  // the document's present places and lets go of the held texts (true when there were any).
+  void RemoveAt(size_t row);
+  void InsertAt(size_t row, uint32_t place);
+  bool Settle();
 
   size_t Count() const { return rows_.size(); }
   // What the commands act on; it stays the id shown at the refresh even once the record is
@@ -68,6 +76,7 @@ class OperationRows {
     int32_t id;
   };
 
+  void Assign(const std::vector<uint32_t>& places, uint64_t placesCount, const ValueUnit& unit);
   const std::string* HeldLastModified(const Row& row) const;
 
   const CTaliroDoc& doc_;

@@ -43,14 +43,40 @@ OperationListModel::OperationListModel(const CTaliroDoc& doc, QObject* parent)
 void OperationListModel::SetRows(const FilterResult& result) {
   beginResetModel();
   rows_.Assign(result);
+  inRefreshOrder_ = true;
   endResetModel();
   emit headerDataChanged(Qt::Horizontal, kColSumBGL, kColSumBGL);
+}
+
+void OperationListModel::SetRows(const std::vector<uint32_t>& places) {
+  beginResetModel();
+  rows_.Reassign(places);
+  inRefreshOrder_ = true;
+  endResetModel();
 }
 
 void OperationListModel::Clear() {
   beginResetModel();
   rows_.Clear();
+  inRefreshOrder_ = false;
   endResetModel();
+}
+
+void OperationListModel::RemoveRow(int row) {
+  beginRemoveRows({}, row, row);
+  rows_.RemoveAt(static_cast<size_t>(row));
+  endRemoveRows();
+}
+
+void OperationListModel::InsertRow(int row, uint32_t place) {
+  beginInsertRows({}, row, row);
+  rows_.InsertAt(static_cast<size_t>(row), place);
+  endInsertRows();
+}
+
+void OperationListModel::Settle() {
+  if (rows_.Settle() && rowCount() > 0)
+    emit dataChanged(index(0, kColLastModified), index(rowCount() - 1, kColPaid));
 }
 
 void OperationListModel::ShowPaid(int row) {
@@ -70,6 +96,7 @@ void OperationListModel::KeepRows(const std::vector<bool>& keep) {
   if (keep.size() != rows_.Count()) return;
   beginResetModel();
   rows_.Keep(keep);
+  inRefreshOrder_ = false;
   endResetModel();
 }
 
@@ -107,6 +134,9 @@ std::vector<size_t> OperationListModel::TypedOrder(int column, SortColumnType ty
   return rows_.SortOrder(column, type, ascending);
 }
 
-void OperationListModel::PermuteRows(const std::vector<size_t>& order) { rows_.Permute(order); }
+void OperationListModel::PermuteRows(const std::vector<size_t>& order) {
+  rows_.Permute(order);
+  inRefreshOrder_ = false;
+}
 
 }  // namespace taliro

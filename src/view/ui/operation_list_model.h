@@ -30,7 +30,16 @@ class OperationListModel final : public SortableTableModel {
 
   // The rows of a result of ApplyFilter with FilterRows::Places.
   void SetRows(const FilterResult& result);
+  // The same rows again without a filter (places in the order of the refresh).
+  void SetRows(const std::vector<uint32_t>& places);
   void Clear();
+  // The rows stand as the last SetRows gave them or as the single changes since left them:
+  // no sort and no search has moved or dropped any.
+  bool InRefreshOrder() const { return inRefreshOrder_; }
+  // A refresh that follows single changes (see OperationRows).
+  void RemoveRow(int row);
+  void InsertRow(int row, uint32_t place);
+  void Settle();
 
   // What the commands act on (hidden columns 0 and 1 as the commands read them back).
   int32_t RecordId(int row) const { return rows_.RecordId(static_cast<size_t>(row)); }
@@ -72,6 +81,7 @@ class OperationListModel final : public SortableTableModel {
 
  private:
   OperationRows rows_;
+  bool inRefreshOrder_ = false;
 };
 
 }  // namespace taliro

@@ -392,11 +392,22 @@ void CTaliroView::OnInitialUpdate() {
 }
 
 void CTaliroView::RefreshList() {
-  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_), FilterRows::Places,
-                                    ValueUnit::Shown(doc_));
   list_->setUpdatesEnabled(false);
-  model_->SetRows(result);
-  ShowTotals(result);
+  if (!UpdateList()) {
+    const bool includeSubcategories = IncludeSubcategories(doc_);
+    FilterResult result =
+        ApplyFilter(doc_, state_, includeSubcategories, FilterRows::Places, ValueUnit::Shown(doc_));
+    model_->SetRows(result);
+    listed_.valid = !doc_.IsLocked();
+    listed_.moment = doc_.RecordChanges().Now();
+    listed_.state = state_;
+    listed_.includeSubcategories = includeSubcategories;
+    listed_.euro = result.unit.InEuro();
+    listed_.places = std::move(result.places);
+    result.places = {};
+    listed_.totals = std::move(result);
+  }
+  ShowTotals(listed_.totals);
   list_->setUpdatesEnabled(true);
   list_->horizontalHeader()->setSortIndicatorShown(false);
   // The list is shown sorted by its date column, ascending. ApplyFilter already hands the rows
@@ -405,6 +416,107 @@ void CTaliroView::RefreshList() {
   MarkLastRow();
   WritePanel();
   emit SelectionChanged();
+}
+
+namespace {
+
+bool SameFilter(const FilterState& a, const FilterState& b) {
+  return a.dateFrom == b.dateFrom && a.dateTo == b.dateTo && a.typeChoice == b.typeChoice &&
+         a.chosenCategories == b.chosenCategories && a.currencyChoice == b.currencyChoice &&
+         a.paidChoice == b.paidChoice;
+}
+
+}  // namespace
+
+bool CTaliroView::UpdateList() {
+  if (!listed_.valid || doc_.IsLocked()) return false;
+  if (!listed_.totals.incomeSum.Exact() || !listed_.totals.expenseSum.Exact()) return false;
+  const bool includeSubcategories = IncludeSubcategories(doc_);
+  const ValueUnit unit = ValueUnit::Shown(doc_);
+  if (includeSubcategories != listed_.includeSubcategories || unit.InEuro() != listed_.euro ||
+      !SameFilter(state_, listed_.state))
+    return false;
+  size_t count = 0;
+  const RecordChange* changes = doc_.RecordChanges().Since(listed_.moment, count);
+  if (changes == nullptr) return false;
+  // A record changed twice has no one former value to take out.
+  std::vector<const RecordChange*> changed;
+  changed.reserve(count);
+  for (size_t i = 0; i < count; ++i) changed.push_back(changes + i);
+  std::sort(changed.begin(), changed.end(),
+            [](const RecordChange* a, const RecordChange* b) { return a->slot < b->slot; });
+  for (size_t i = 1; i < changed.size(); ++i)
+    if (changed[i]->slot == changed[i - 1]->slot) return false;
+  const auto changeAt = [&changed](size_t slot) -> const RecordChange* {
+    const auto it = std::lower_bound(changed.begin(), changed.end(), slot,
+                                     [](const RecordChange* c, size_t s) { return c->slot < s; });
+    return it != changed.end() && (*it)->slot == slot ? *it : nullptr;
+  };
+
+  const RecordFilter filter(doc_, state_, includeSubcategories, unit);
+  using Key = std::pair<int64_t, uint32_t>;
+  // A row's place in the list, while the changed records are still listed as they were.
+  const auto listedKey = [&](uint32_t place) -> Key {
+    const RecordChange* c = changeAt(place);
+    const Operation* op =
+        c != nullptr && c->kind != RecordChange::kAppended ? &c->before : doc_.OperationAt(place);
+    const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
+    return {day.value_or(INT64_MIN), place};
+  };
+  std::vector<uint32_t>& places = listed_.places;
+  ExactSum income = listed_.totals.incomeSum;
+  ExactSum expense = listed_.totals.expenseSum;
+  std::vector<size_t> gone;
+  for (const RecordChange* c : changed) {
+    if (c->kind == RecordChange::kAppended) continue;
+    const std::optional<int64_t> day = filter.SortDayOf(c->before);
+    if (!day) continue;
+    const auto slot = static_cast<uint32_t>(c->slot);
+    const auto it =
+        std::lower_bound(places.begin(), places.end(), Key{*day, slot},
+                         [&](uint32_t place, const Key& key) { return listedKey(place) < key; });
+    if (it == places.end() || *it != slot) return false;
+    gone.push_back(static_cast<size_t>(it - places.begin()));
+    (c->before.type == kIncome ? income : expense).Subtract(filter.Amount(c->before));
+  }
+
+  // From here on the list follows the changes.
+  const bool rowsFollow = model_->InRefreshOrder();
+  std::sort(gone.rbegin(), gone.rend());
+  for (const size_t row : gone) {
+    places.erase(places.begin() + static_cast<std::ptrdiff_t>(row));
+    if (rowsFollow) model_->RemoveRow(static_cast<int>(row));
+  }
+  const auto key = [&](uint32_t place) -> Key {
+    const Operation* op = doc_.OperationAt(place);
+    const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
+    return {day.value_or(INT64_MIN), place};
+  };
+  for (const RecordChange* c : changed) {
+    if (c->kind == RecordChange::kRemoved) continue;
+    const Operation* op = doc_.OperationAt(c->slot);
+    if (op == nullptr) continue;
+    const std::optional<int64_t> day = filter.SortDayOf(*op);
+    if (!day) continue;
+    const auto slot = static_cast<uint32_t>(c->slot);
+    const auto it = std::lower_bound(places.begin(), places.end(), Key{*day, slot},
+                                     [&](uint32_t place, const Key& k) { return key(place) < k; });
+    const auto row = static_cast<int>(it - places.begin());
+    places.insert(it, slot);
+    if (rowsFollow) model_->InsertRow(row, slot);
+    (op->type == kIncome ? income : expense).Add(filter.Amount(*op));
+  }
+  // Past what exact sums can follow (an intermediate overflow): a full refresh instead.
+  if (!income.Exact() || !expense.Exact()) return false;
+  if (rowsFollow)
+    model_->Settle();
+  else
+    model_->SetRows(places);
+  listed_.moment = doc_.RecordChanges().Now();
+  listed_.totals.incomeSum = std::move(income);
+  listed_.totals.expenseSum = std::move(expense);
+  WriteTotals(listed_.totals);
+  return true;
 }
 
 void CTaliroView::ShowTotals(const FilterResult& result) {
