@@ -74,6 +74,10 @@ void OperationListModel::InsertRow(int row, uint32_t place) {
   endInsertRows();
 }
 
+void OperationListModel::RowChanged(int row) {
+  emit dataChanged(index(row, 0), index(row, kOpColumnCount - 1));
+}
+
 void OperationListModel::Settle() {
   if (rows_.Settle() && rowCount() > 0)
     emit dataChanged(index(0, kColLastModified), index(rowCount() - 1, kColPaid));

@@ -39,6 +39,8 @@ class OperationListModel final : public SortableTableModel {
   // A refresh that follows single changes (see OperationRows).
   void RemoveRow(int row);
   void InsertRow(int row, uint32_t place);
+  // The record of the row changed in place.
+  void RowChanged(int row);
   void Settle();
 
   // What the commands act on (hidden columns 0 and 1 as the commands read them back).

@@ -467,6 +467,8 @@ bool CTaliroView::UpdateList() {
   ExactSum income = listed_.totals.incomeSum;
   ExactSum expense = listed_.totals.expenseSum;
   std::vector<size_t> gone;
+  // Records changed in place that keep their row (most edits, every mark paid).
+  std::vector<const RecordChange*> staying;
   for (const RecordChange* c : changed) {
     if (c->kind == RecordChange::kAppended) continue;
     const std::optional<int64_t> day = filter.SortDayOf(c->before);
@@ -476,8 +478,15 @@ bool CTaliroView::UpdateList() {
         std::lower_bound(places.begin(), places.end(), Key{*day, slot},
                          [&](uint32_t place, const Key& key) { return listedKey(place) < key; });
     if (it == places.end() || *it != slot) return false;
-    gone.push_back(static_cast<size_t>(it - places.begin()));
     (c->before.type == kIncome ? income : expense).Subtract(filter.Amount(c->before));
+    if (c->kind == RecordChange::kRewritten) {
+      const Operation* now = doc_.OperationAt(c->slot);
+      if (now != nullptr && filter.SortDayOf(*now) == day) {
+        staying.push_back(c);
+        continue;
+      }
+    }
+    gone.push_back(static_cast<size_t>(it - places.begin()));
   }
 
   // From here on the list follows the changes.
@@ -494,6 +503,7 @@ bool CTaliroView::UpdateList() {
   };
   for (const RecordChange* c : changed) {
     if (c->kind == RecordChange::kRemoved) continue;
+    if (std::find(staying.begin(), staying.end(), c) != staying.end()) continue;
     const Operation* op = doc_.OperationAt(c->slot);
     if (op == nullptr) continue;
     const std::optional<int64_t> day = filter.SortDayOf(*op);
@@ -505,6 +515,15 @@ bool CTaliroView::UpdateList() {
     places.insert(it, slot);
     if (rowsFollow) model_->InsertRow(row, slot);
     (op->type == kIncome ? income : expense).Add(filter.Amount(*op));
+  }
+  for (const RecordChange* c : staying) {
+    const Operation& op = *doc_.OperationAt(c->slot);
+    (op.type == kIncome ? income : expense).Add(filter.Amount(op));
+    if (!rowsFollow) continue;
+    const auto slot = static_cast<uint32_t>(c->slot);
+    const auto it = std::lower_bound(places.begin(), places.end(), key(slot),
+                                     [&](uint32_t place, const Key& k) { return key(place) < k; });
+    model_->RowChanged(static_cast<int>(it - places.begin()));
   }
   // Past what exact sums can follow (an intermediate overflow): a full refresh instead.
   if (!income.Exact() || !expense.Exact()) return false;
