@@ -7,11 +7,11 @@
 //
 // --measure opens the file, shows every record ("без филтър"), sorts by the description, then
 // adds one operation, undoes it, redoes it and undoes it again, changes, marks paid and deletes
-// one operation in the middle of the list, undoing each, deletes all and undoes that, searches the descriptions for
-// "за" (about half of a generated register) keeping the rows found, deletes the rows on display
-// and undoes that, and keeps the rows of 50 ± 25 (the amount filter), each as its command does
-// once its dialog or question was answered. It prints the time of each step, the heap in use,
-// the resident size and the peak resident size during the step (and since the start).
+// one operation in the middle of the list, undoing each, deletes all and undoes that, searches the
+// descriptions for "за" (about half of a generated register) keeping the rows found, deletes the
+// rows on display and undoes that, and keeps the rows of 50 ± 25 (the amount filter), each as its
+// command does once its dialog or question was answered. It prints the time of each step, the heap
+// in use, the resident size and the peak resident size during the step (and since the start).
 //
 // --showcase chooses two categories, opens the tree and sorts by the sum, so every control
 // has content.

@@ -2,34 +2,14 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace taliro {
 
-void ExactSum::Take(double value, int sign) {
-  if (std::isnan(value)) {
+void ExactSum::TakeSpecial(double value, int sign) {
+  if (std::isnan(value))
     nans_ += sign;
-    return;
-  }
-  if (std::isinf(value)) {
+  else
     (value > 0 ? plusInf_ : minusInf_) += sign;
-    return;
-  }
-  double x = sign > 0 ? value : -value;
-  size_t kept = 0;
-  for (double y : partials_) {
-    if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
-    const double hi = x + y;
-    if (std::isinf(hi)) {
-      overflowed_ = true;
-      return;
-    }
-    const double lo = y - (hi - x);
-    if (lo != 0.0) partials_[kept++] = lo;
-    x = hi;
-  }
-  partials_.resize(kept);
-  partials_.push_back(x);
 }
 
 double ExactSum::Value() const {

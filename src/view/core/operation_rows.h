@@ -25,12 +25,18 @@ struct FilterResult;
 
 class OperationRows {
  public:
+  struct Row {
+    uint32_t place;  // doc.OperationAt's, at the refresh; also names the row for holdings
+    int32_t id;
+  };
+
   explicit OperationRows(const CTaliroDoc& doc) : doc_(doc) {}
 
   // The rows of a result of ApplyFilter with FilterRows::Places; everything held is let go.
   void Assign(const FilterResult& result);
-  // The same again from places of the document as it is now, in the unit held.
-  void Reassign(const std::vector<uint32_t>& places);
+  // Rows of the document as it is now, in the unit held.
+  void Reassign(const std::vector<Row>& rows);
+  const std::vector<Row>& Rows() const { return rows_; }
   void Clear();
 
   // A refresh that follows single changes: rows go and come one at a time, then Settle takes
@@ -71,11 +77,6 @@ class OperationRows {
   std::vector<size_t> SortOrder(int column, SortColumnType type, bool ascending) const;
 
  private:
-  struct Row {
-    uint32_t place;  // doc.OperationAt's, at the refresh; also names the row for holdings
-    int32_t id;
-  };
-
   void Assign(const std::vector<uint32_t>& places, uint64_t placesCount, const ValueUnit& unit);
   const std::string* HeldLastModified(const Row& row) const;
 

@@ -48,9 +48,9 @@ void OperationListModel::SetRows(const FilterResult& result) {
   emit headerDataChanged(Qt::Horizontal, kColSumBGL, kColSumBGL);
 }
 
-void OperationListModel::SetRows(const std::vector<uint32_t>& places) {
+void OperationListModel::SetRows(const std::vector<OperationRows::Row>& rows) {
   beginResetModel();
-  rows_.Reassign(places);
+  rows_.Reassign(rows);
   inRefreshOrder_ = true;
   endResetModel();
 }

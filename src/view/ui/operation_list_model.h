@@ -30,8 +30,9 @@ class OperationListModel final : public SortableTableModel {
 
   // The rows of a result of ApplyFilter with FilterRows::Places.
   void SetRows(const FilterResult& result);
-  // The same rows again without a filter (places in the order of the refresh).
-  void SetRows(const std::vector<uint32_t>& places);
+  // The same rows again without a filter, in the order of the refresh.
+  void SetRows(const std::vector<OperationRows::Row>& rows);
+  const std::vector<OperationRows::Row>& Rows() const { return rows_.Rows(); }
   void Clear();
   // The rows stand as the last SetRows gave them or as the single changes since left them:
   // no sort and no search has moved or dropped any.

@@ -403,8 +403,8 @@ void CTaliroView::RefreshList() {
     listed_.state = state_;
     listed_.includeSubcategories = includeSubcategories;
     listed_.euro = result.unit.InEuro();
-    listed_.places = std::move(result.places);
     result.places = {};
+    listed_.rows = model_->Rows();
     listed_.totals = std::move(result);
   }
   ShowTotals(listed_.totals);
@@ -463,7 +463,7 @@ bool CTaliroView::UpdateList() {
     const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
     return {day.value_or(INT64_MIN), place};
   };
-  std::vector<uint32_t>& places = listed_.places;
+  std::vector<OperationRows::Row>& places = listed_.rows;
   ExactSum income = listed_.totals.incomeSum;
   ExactSum expense = listed_.totals.expenseSum;
   std::vector<size_t> gone;
@@ -474,10 +474,10 @@ bool CTaliroView::UpdateList() {
     const std::optional<int64_t> day = filter.SortDayOf(c->before);
     if (!day) continue;
     const auto slot = static_cast<uint32_t>(c->slot);
-    const auto it =
-        std::lower_bound(places.begin(), places.end(), Key{*day, slot},
-                         [&](uint32_t place, const Key& key) { return listedKey(place) < key; });
-    if (it == places.end() || *it != slot) return false;
+    const auto it = std::lower_bound(
+        places.begin(), places.end(), Key{*day, slot},
+        [&](const OperationRows::Row& row, const Key& key) { return listedKey(row.place) < key; });
+    if (it == places.end() || it->place != slot) return false;
     (c->before.type == kIncome ? income : expense).Subtract(filter.Amount(c->before));
     if (c->kind == RecordChange::kRewritten) {
       const Operation* now = doc_.OperationAt(c->slot);
@@ -509,10 +509,17 @@ bool CTaliroView::UpdateList() {
     const std::optional<int64_t> day = filter.SortDayOf(*op);
     if (!day) continue;
     const auto slot = static_cast<uint32_t>(c->slot);
-    const auto it = std::lower_bound(places.begin(), places.end(), Key{*day, slot},
-                                     [&](uint32_t place, const Key& k) { return key(place) < k; });
+    auto it = std::lower_bound(
+        places.begin(), places.end(), Key{*day, slot},
+        [&](const OperationRows::Row& row, const Key& k) { return key(row.place) < k; });
     const auto row = static_cast<int>(it - places.begin());
-    places.insert(it, slot);
+    if (places.size() == places.capacity()) {
+      // Grown by an eighth, as the model's rows.
+      const auto at = it - places.begin();
+      places.reserve(places.size() + std::max<size_t>(1024, places.size() / 8));
+      it = places.begin() + at;
+    }
+    places.insert(it, {slot, op->id});
     if (rowsFollow) model_->InsertRow(row, slot);
     (op->type == kIncome ? income : expense).Add(filter.Amount(*op));
   }
@@ -521,8 +528,9 @@ bool CTaliroView::UpdateList() {
     (op.type == kIncome ? income : expense).Add(filter.Amount(op));
     if (!rowsFollow) continue;
     const auto slot = static_cast<uint32_t>(c->slot);
-    const auto it = std::lower_bound(places.begin(), places.end(), key(slot),
-                                     [&](uint32_t place, const Key& k) { return key(place) < k; });
+    const auto it = std::lower_bound(
+        places.begin(), places.end(), key(slot),
+        [&](const OperationRows::Row& row, const Key& k) { return key(row.place) < k; });
     model_->RowChanged(static_cast<int>(it - places.begin()));
   }
   // Past what exact sums can follow (an intermediate overflow): a full refresh instead.
