@@ -55,7 +55,11 @@ const RecordChange* ChangeJournal::Since(uint64_t moment, size_t& count) const {
 }
 
 void ChangeJournal::Record(RecordChange::Kind kind, size_t slot, const Operation* before) {
-  if (changes_.size() == kKept) Break();
+  // The older half goes: a list that has not looked since then reads every record again.
+  if (changes_.size() == kKept) {
+    changes_.erase(changes_.begin(), changes_.begin() + kKept / 2);
+    first_ += kKept / 2;
+  }
   RecordChange& change = changes_.emplace_back();
   change.kind = kind;
   change.slot = slot;
