@@ -44,8 +44,8 @@ void OperationRows::Assign(const std::vector<uint32_t>& places, uint64_t placesC
   rows_.shrink_to_fit();
 }
 
-void OperationRows::Reassign(const std::vector<Row>& rows) {
-  rows_ = rows;
+void OperationRows::Reassign(std::vector<Row> rows) {
+  rows_ = std::move(rows);
   heldPaid_.clear();
   placesCount_ = doc_.OperationPlacesCount();
 }
@@ -54,12 +54,9 @@ void OperationRows::RemoveAt(size_t row) {
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
-void OperationRows::InsertAt(size_t row, uint32_t place) {
-  // Grown by an eighth, not doubled: one row more in a long list must not hold as many again.
-  if (rows_.size() == rows_.capacity())
-    rows_.reserve(rows_.size() + std::max<size_t>(1024, rows_.size() / 8));
-  const Operation* op = doc_.OperationAt(place);
-  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(row), {place, op ? op->id : 0});
+void OperationRows::InsertAt(size_t row, Row value) {
+  GrowByAnEighth(rows_);
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(row), value);
 }
 
 bool OperationRows::Settle() {

@@ -43,42 +43,67 @@ OperationListModel::OperationListModel(const CTaliroDoc& doc, QObject* parent)
 void OperationListModel::SetRows(const FilterResult& result) {
   beginResetModel();
   rows_.Assign(result);
-  inRefreshOrder_ = true;
+  known_ = inRefreshOrder_ = true;
+  refreshRows_ = {};
   endResetModel();
   emit headerDataChanged(Qt::Horizontal, kColSumBGL, kColSumBGL);
-}
-
-void OperationListModel::SetRows(const std::vector<OperationRows::Row>& rows) {
-  beginResetModel();
-  rows_.Reassign(rows);
-  inRefreshOrder_ = true;
-  endResetModel();
 }
 
 void OperationListModel::Clear() {
   beginResetModel();
   rows_.Clear();
-  inRefreshOrder_ = false;
+  known_ = inRefreshOrder_ = false;
+  refreshRows_ = {};
   endResetModel();
 }
 
-void OperationListModel::RemoveRow(int row) {
-  beginRemoveRows({}, row, row);
-  rows_.RemoveAt(static_cast<size_t>(row));
+const std::vector<OperationRows::Row>* OperationListModel::RefreshRows() const {
+  if (!known_) return nullptr;
+  return inRefreshOrder_ ? &rows_.Rows() : &refreshRows_;
+}
+
+void OperationListModel::LeaveRefreshOrder() {
+  if (!inRefreshOrder_) return;
+  if (known_) refreshRows_ = rows_.Rows();
+  inRefreshOrder_ = false;
+}
+
+void OperationListModel::RemoveRow(size_t row) {
+  if (!inRefreshOrder_) {
+    refreshRows_.erase(refreshRows_.begin() + static_cast<std::ptrdiff_t>(row));
+    return;
+  }
+  beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+  rows_.RemoveAt(row);
   endRemoveRows();
 }
 
-void OperationListModel::InsertRow(int row, uint32_t place) {
-  beginInsertRows({}, row, row);
-  rows_.InsertAt(static_cast<size_t>(row), place);
+void OperationListModel::InsertRow(size_t row, OperationRows::Row value) {
+  if (!inRefreshOrder_) {
+    GrowByAnEighth(refreshRows_);
+    refreshRows_.insert(refreshRows_.begin() + static_cast<std::ptrdiff_t>(row), value);
+    return;
+  }
+  beginInsertRows({}, static_cast<int>(row), static_cast<int>(row));
+  rows_.InsertAt(row, value);
   endInsertRows();
 }
 
-void OperationListModel::RowChanged(int row) {
-  emit dataChanged(index(row, 0), index(row, kOpColumnCount - 1));
+void OperationListModel::RowChanged(size_t row) {
+  if (!inRefreshOrder_) return;
+  const int r = static_cast<int>(row);
+  emit dataChanged(index(r, 0), index(r, kOpColumnCount - 1));
 }
 
 void OperationListModel::Settle() {
+  if (!inRefreshOrder_) {
+    beginResetModel();
+    rows_.Reassign(std::move(refreshRows_));
+    refreshRows_ = {};
+    inRefreshOrder_ = true;
+    endResetModel();
+    return;
+  }
   if (rows_.Settle() && rowCount() > 0)
     emit dataChanged(index(0, kColLastModified), index(rowCount() - 1, kColPaid));
 }
@@ -98,9 +123,9 @@ std::vector<int> OperationListModel::MarkRowsPaid(CTaliroDoc& doc, const std::ve
 
 void OperationListModel::KeepRows(const std::vector<bool>& keep) {
   if (keep.size() != rows_.Count()) return;
+  LeaveRefreshOrder();
   beginResetModel();
   rows_.Keep(keep);
-  inRefreshOrder_ = false;
   endResetModel();
 }
 
@@ -139,8 +164,8 @@ std::vector<size_t> OperationListModel::TypedOrder(int column, SortColumnType ty
 }
 
 void OperationListModel::PermuteRows(const std::vector<size_t>& order) {
+  LeaveRefreshOrder();
   rows_.Permute(order);
-  inRefreshOrder_ = false;
 }
 
 }  // namespace taliro

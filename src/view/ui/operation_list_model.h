@@ -30,18 +30,17 @@ class OperationListModel final : public SortableTableModel {
 
   // The rows of a result of ApplyFilter with FilterRows::Places.
   void SetRows(const FilterResult& result);
-  // The same rows again without a filter, in the order of the refresh.
-  void SetRows(const std::vector<OperationRows::Row>& rows);
-  const std::vector<OperationRows::Row>& Rows() const { return rows_.Rows(); }
   void Clear();
-  // The rows stand as the last SetRows gave them or as the single changes since left them:
-  // no sort and no search has moved or dropped any.
-  bool InRefreshOrder() const { return inRefreshOrder_; }
-  // A refresh that follows single changes (see OperationRows).
-  void RemoveRow(int row);
-  void InsertRow(int row, uint32_t place);
+  // The rows as the last SetRows gave them, kept up by the single changes since (see
+  // CTaliroView::RefreshList), even once a sort or a search has moved or dropped rows on display;
+  // null after Clear.
+  const std::vector<OperationRows::Row>* RefreshRows() const;
+  // A refresh that follows single changes: a row of the refresh order goes or comes (on
+  // display too while no sort or search has changed it), then Settle puts that order on display.
+  void RemoveRow(size_t row);
+  void InsertRow(size_t row, OperationRows::Row value);
   // The record of the row changed in place.
-  void RowChanged(int row);
+  void RowChanged(size_t row);
   void Settle();
 
   // What the commands act on (hidden columns 0 and 1 as the commands read them back).
@@ -83,8 +82,13 @@ class OperationListModel final : public SortableTableModel {
   void PermuteRows(const std::vector<size_t>& order) override;
 
  private:
+  // A sort or a search is about to change the rows on display: the refresh order is kept.
+  void LeaveRefreshOrder();
+
   OperationRows rows_;
-  bool inRefreshOrder_ = false;
+  bool known_ = false;                           // rows came from SetRows
+  bool inRefreshOrder_ = false;                  // and no sort or search has changed them since
+  std::vector<OperationRows::Row> refreshRows_;  // when not in refresh order
 };
 
 }  // namespace taliro

@@ -404,7 +404,6 @@ void CTaliroView::RefreshList() {
     listed_.includeSubcategories = includeSubcategories;
     listed_.euro = result.unit.InEuro();
     result.places = {};
-    listed_.rows = model_->Rows();
     listed_.totals = std::move(result);
   }
   ShowTotals(listed_.totals);
@@ -429,7 +428,7 @@ bool SameFilter(const FilterState& a, const FilterState& b) {
 }  // namespace
 
 bool CTaliroView::UpdateList() {
-  if (!listed_.valid || doc_.IsLocked()) return false;
+  if (!listed_.valid || doc_.IsLocked() || model_->RefreshRows() == nullptr) return false;
   if (!listed_.totals.incomeSum.Exact() || !listed_.totals.expenseSum.Exact()) return false;
   const bool includeSubcategories = IncludeSubcategories(doc_);
   const ValueUnit unit = ValueUnit::Shown(doc_);
@@ -463,7 +462,7 @@ bool CTaliroView::UpdateList() {
     const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
     return {day.value_or(INT64_MIN), place};
   };
-  std::vector<OperationRows::Row>& places = listed_.rows;
+  const std::vector<OperationRows::Row>& places = *model_->RefreshRows();
   ExactSum income = listed_.totals.incomeSum;
   ExactSum expense = listed_.totals.expenseSum;
   std::vector<size_t> gone;
@@ -490,16 +489,19 @@ bool CTaliroView::UpdateList() {
   }
 
   // From here on the list follows the changes.
-  const bool rowsFollow = model_->InRefreshOrder();
   std::sort(gone.rbegin(), gone.rend());
-  for (const size_t row : gone) {
-    places.erase(places.begin() + static_cast<std::ptrdiff_t>(row));
-    if (rowsFollow) model_->RemoveRow(static_cast<int>(row));
-  }
+  for (const size_t row : gone) model_->RemoveRow(row);
   const auto key = [&](uint32_t place) -> Key {
     const Operation* op = doc_.OperationAt(place);
     const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
     return {day.value_or(INT64_MIN), place};
+  };
+  const auto rowOf = [&](const Key& k) {
+    return static_cast<size_t>(std::lower_bound(places.begin(), places.end(), k,
+                                                [&](const OperationRows::Row& row, const Key& at) {
+                                                  return key(row.place) < at;
+                                                }) -
+                               places.begin());
   };
   for (const RecordChange* c : changed) {
     if (c->kind == RecordChange::kRemoved) continue;
@@ -509,36 +511,17 @@ bool CTaliroView::UpdateList() {
     const std::optional<int64_t> day = filter.SortDayOf(*op);
     if (!day) continue;
     const auto slot = static_cast<uint32_t>(c->slot);
-    auto it = std::lower_bound(
-        places.begin(), places.end(), Key{*day, slot},
-        [&](const OperationRows::Row& row, const Key& k) { return key(row.place) < k; });
-    const auto row = static_cast<int>(it - places.begin());
-    if (places.size() == places.capacity()) {
-      // Grown by an eighth, as the model's rows.
-      const auto at = it - places.begin();
-      places.reserve(places.size() + std::max<size_t>(1024, places.size() / 8));
-      it = places.begin() + at;
-    }
-    places.insert(it, {slot, op->id});
-    if (rowsFollow) model_->InsertRow(row, slot);
+    model_->InsertRow(rowOf(Key{*day, slot}), {slot, op->id});
     (op->type == kIncome ? income : expense).Add(filter.Amount(*op));
   }
   for (const RecordChange* c : staying) {
     const Operation& op = *doc_.OperationAt(c->slot);
     (op.type == kIncome ? income : expense).Add(filter.Amount(op));
-    if (!rowsFollow) continue;
-    const auto slot = static_cast<uint32_t>(c->slot);
-    const auto it = std::lower_bound(
-        places.begin(), places.end(), key(slot),
-        [&](const OperationRows::Row& row, const Key& k) { return key(row.place) < k; });
-    model_->RowChanged(static_cast<int>(it - places.begin()));
+    model_->RowChanged(rowOf(key(static_cast<uint32_t>(c->slot))));
   }
   // Past what exact sums can follow (an intermediate overflow): a full refresh instead.
   if (!income.Exact() || !expense.Exact()) return false;
-  if (rowsFollow)
-    model_->Settle();
-  else
-    model_->SetRows(places);
+  model_->Settle();
   listed_.moment = doc_.RecordChanges().Now();
   listed_.totals.incomeSum = std::move(income);
   listed_.totals.expenseSum = std::move(expense);

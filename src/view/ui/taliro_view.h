@@ -14,7 +14,6 @@
 
 #include "view/core/filter.h"
 #include "view/core/filter_file.h"
-#include "view/core/operation_rows.h"
 #include "view/core/search.h"
 
 class QButtonGroup;
@@ -203,8 +202,7 @@ class CTaliroView final : public QWidget {
     FilterState state;
     bool includeSubcategories = false;
     bool euro = false;
-    std::vector<OperationRows::Row> rows;  // in the refresh's order: by day, then by place
-    FilterResult totals;                   // the exact sums and their texts; no rows
+    FilterResult totals;  // the exact sums and their texts; no rows
   };
   Listed listed_;
   SearchMemory lastSearch_;
