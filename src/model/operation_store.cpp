@@ -314,10 +314,16 @@ void OperationStore::RemoveAll() {
 void OperationStore::Compact() {
   if (deadCount_ == 0) return;
   ++placesCount_;
-  journal_.Break();
+  // A few holes are told one by one; a list on display can follow them.
+  constexpr size_t kToldHoles = 64;
+  const bool tell = deadCount_ <= kToldHoles;
+  if (!tell) journal_.Break();
   size_t out = 0;
   for (size_t i = 0; i < records_.size(); ++i) {
-    if (dead_[i]) continue;
+    if (dead_[i]) {
+      if (tell) journal_.Record(RecordChange::kClosed, i, nullptr);
+      continue;
+    }
     if (out != i) records_[out] = std::move(records_[i]);
     ++out;
   }

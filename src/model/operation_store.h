@@ -43,7 +43,9 @@ class OperationChanges {
 // A short account of the latest changes, for a list on display that follows them instead of
 // reading every record again.
 struct RecordChange {
-  enum Kind : uint8_t { kAppended, kRemoved, kRewritten };
+  // kClosed: the holes were closed, each hole told with its slot, in rising order; every slot
+  // after a hole moved down by the holes before it.
+  enum Kind : uint8_t { kAppended, kRemoved, kRewritten, kClosed };
   Kind kind = kAppended;
   size_t slot = 0;
   Operation before;  // removed and rewritten: the record before the change, without its texts
@@ -54,7 +56,8 @@ class ChangeJournal {
   // Names the present moment.
   uint64_t Now() const { return next_; }
   // The changes since that moment, in order (count of them); null when they are not all known:
-  // too many, or one that moved records to other places or replaced the list.
+  // too many, or one that moved records to other places (but for closing a few holes) or
+  // replaced the list.
   const RecordChange* Since(uint64_t moment, size_t& count) const;
 
   void Record(RecordChange::Kind kind, size_t slot, const Operation* before);

@@ -72,8 +72,8 @@ TEST(OperationStore, TellsEachChangeBeforeItAndNothingOfARefusedOne) {
 }
 
 // The journal a list on display follows: each change of one record in order, with the record
-// as it was; nothing once records moved to other places, or once the changes asked for were
-// too many to keep.
+// as it was; nothing once records moved to other places (but for a few holes closed), or once
+// the changes asked for were too many to keep.
 TEST(OperationStore, TheJournalTellsSingleChangesUntilRecordsMove) {
   std::vector<Operation> records;
   OperationStore store(records);
@@ -105,9 +105,20 @@ TEST(OperationStore, TheJournalTellsSingleChangesUntilRecordsMove) {
   EXPECT_EQ(told[0].before.sum, 0.0);         // the value before the change
   EXPECT_TRUE(told[0].before.descr.empty());  // no texts are kept
 
+  // Closing a few holes is told hole by hole; closing many is not told.
   const uint64_t beforeCompact = store.Changes().Now();
   store.Compact();
-  EXPECT_EQ(store.Changes().Since(beforeCompact, count), nullptr);
+  told = store.Changes().Since(beforeCompact, count);
+  ASSERT_NE(told, nullptr);
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(told[0].kind, RecordChange::kClosed);
+  EXPECT_EQ(told[0].slot, 0u);
+  for (int32_t id = 10; id < 110; ++id) store.Append(Record(id));
+  for (int32_t id = 10; id < 110; id += 2) store.Remove(id);
+  for (int32_t id = 11; id < 110; id += 2) store.Remove(id);
+  const uint64_t beforeMoving = store.Changes().Now();
+  store.Compact();
+  EXPECT_EQ(store.Changes().Since(beforeMoving, count), nullptr);
   EXPECT_EQ(store.Changes().Since(start, count), nullptr);
 
   const uint64_t beforeMany = store.Changes().Now();

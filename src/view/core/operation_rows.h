@@ -46,6 +46,8 @@ class OperationRows {
   // Rows of the document as it is now, in the unit held.
   void Reassign(std::vector<Row> rows);
   const std::vector<Row>& Rows() const { return rows_; }
+  // For a change of every row's place; Settle after it.
+  std::vector<Row>& MutableRows() { return rows_; }
   void Clear();
 
   // A refresh that follows single changes: rows go and come one at a time, then Settle takes

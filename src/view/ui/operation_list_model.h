@@ -41,6 +41,12 @@ class OperationListModel final : public SortableTableModel {
   void InsertRow(size_t row, OperationRows::Row value);
   // The record of the row changed in place.
   void RowChanged(size_t row);
+  // The document's places moved (its holes closed): each row takes the place given.
+  template <typename NewPlace>
+  void Renumber(NewPlace newPlace) {
+    for (OperationRows::Row& row : inRefreshOrder_ ? rows_.MutableRows() : refreshRows_)
+      row.place = static_cast<uint32_t>(newPlace(row.place));
+  }
   void Settle();
 
   // What the commands act on (hidden columns 0 and 1 as the commands read them back).

@@ -438,10 +438,23 @@ bool CTaliroView::UpdateList() {
   size_t count = 0;
   const RecordChange* changes = doc_.RecordChanges().Since(listed_.moment, count);
   if (changes == nullptr) return false;
+  // Holes closed at the end (what a command that deleted leaves): the slots of the changes
+  // before are from before the closing, the document's places from after it.
+  std::vector<size_t> holes;
+  const size_t told = count;
+  while (count > 0 && changes[count - 1].kind == RecordChange::kClosed) --count;
+  for (size_t i = count; i < told; ++i) holes.push_back(changes[i].slot);
+  const auto now = [&holes](size_t slot) {
+    return slot -
+           static_cast<size_t>(std::lower_bound(holes.begin(), holes.end(), slot) - holes.begin());
+  };
   // A record changed twice has no one former value to take out.
   std::vector<const RecordChange*> changed;
   changed.reserve(count);
-  for (size_t i = 0; i < count; ++i) changed.push_back(changes + i);
+  for (size_t i = 0; i < count; ++i) {
+    if (changes[i].kind == RecordChange::kClosed) return false;  // more changed after
+    changed.push_back(changes + i);
+  }
   std::sort(changed.begin(), changed.end(),
             [](const RecordChange* a, const RecordChange* b) { return a->slot < b->slot; });
   for (size_t i = 1; i < changed.size(); ++i)
@@ -457,8 +470,9 @@ bool CTaliroView::UpdateList() {
   // A row's place in the list, while the changed records are still listed as they were.
   const auto listedKey = [&](uint32_t place) -> Key {
     const RecordChange* c = changeAt(place);
-    const Operation* op =
-        c != nullptr && c->kind != RecordChange::kAppended ? &c->before : doc_.OperationAt(place);
+    const Operation* op = c != nullptr && c->kind != RecordChange::kAppended
+                              ? &c->before
+                              : doc_.OperationAt(now(place));
     const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
     return {day.value_or(INT64_MIN), place};
   };
@@ -479,8 +493,8 @@ bool CTaliroView::UpdateList() {
     if (it == places.end() || it->place != slot) return false;
     (c->before.type == kIncome ? income : expense).Subtract(filter.Amount(c->before));
     if (c->kind == RecordChange::kRewritten) {
-      const Operation* now = doc_.OperationAt(c->slot);
-      if (now != nullptr && filter.SortDayOf(*now) == day) {
+      const Operation* after = doc_.OperationAt(now(c->slot));
+      if (after != nullptr && filter.SortDayOf(*after) == day) {
         staying.push_back(c);
         continue;
       }
@@ -492,7 +506,7 @@ bool CTaliroView::UpdateList() {
   std::sort(gone.rbegin(), gone.rend());
   for (const size_t row : gone) model_->RemoveRow(row);
   const auto key = [&](uint32_t place) -> Key {
-    const Operation* op = doc_.OperationAt(place);
+    const Operation* op = doc_.OperationAt(now(place));
     const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
     return {day.value_or(INT64_MIN), place};
   };
@@ -506,7 +520,7 @@ bool CTaliroView::UpdateList() {
   for (const RecordChange* c : changed) {
     if (c->kind == RecordChange::kRemoved) continue;
     if (std::find(staying.begin(), staying.end(), c) != staying.end()) continue;
-    const Operation* op = doc_.OperationAt(c->slot);
+    const Operation* op = doc_.OperationAt(now(c->slot));
     if (op == nullptr) continue;
     const std::optional<int64_t> day = filter.SortDayOf(*op);
     if (!day) continue;
@@ -515,12 +529,13 @@ bool CTaliroView::UpdateList() {
     (op->type == kIncome ? income : expense).Add(filter.Amount(*op));
   }
   for (const RecordChange* c : staying) {
-    const Operation& op = *doc_.OperationAt(c->slot);
+    const Operation& op = *doc_.OperationAt(now(c->slot));
     (op.type == kIncome ? income : expense).Add(filter.Amount(op));
     model_->RowChanged(rowOf(key(static_cast<uint32_t>(c->slot))));
   }
   // Past what exact sums can follow (an intermediate overflow): a full refresh instead.
   if (!income.Exact() || !expense.Exact()) return false;
+  if (!holes.empty()) model_->Renumber(now);
   model_->Settle();
   listed_.moment = doc_.RecordChanges().Now();
   listed_.totals.incomeSum = std::move(income);
