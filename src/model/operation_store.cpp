@@ -344,12 +344,17 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
   const size_t before = step.countBefore;
   const size_t after = before - step.removed.size() - step.removedWhole + step.appended;
   if (deadCount_ != 0 || ops.size() != (back ? after : before)) return false;
-  // Without removals every record stays at its place: the journal can tell what changed.
+  // Without removals every record stays at its place: the journal can tell what changed. A
+  // few records removed or put back, and nothing appended, it tells as the places that closed
+  // or opened.
   const bool moves = !step.removed.empty() || step.removedWhole != 0;
-  const auto tell = [this, moves](RecordChange::Kind kind, size_t slot, const Operation* was) {
-    if (!moves) journal_.Record(kind, slot, was);
+  constexpr size_t kToldMoves = 64;
+  const bool followed =
+      !moves || (step.removedWhole == 0 && step.appended == 0 && step.removed.size() <= kToldMoves);
+  const auto tell = [this, followed](RecordChange::Kind kind, size_t slot, const Operation* was) {
+    if (followed) journal_.Record(kind, slot, was);
   };
-  if (moves) journal_.Break();
+  if (!followed) journal_.Break();
 
   if (back) {
     // The appended records come off the end, kept for the redo.
@@ -360,6 +365,7 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
                                 std::make_move_iterator(ops.end()));
     ops.erase(firstAppended, ops.end());
     if (step.removedWhole != 0) ops.swap(step.removedAll);  // nothing else was left
+    for (const auto& [place, record] : step.removed) tell(RecordChange::kOpened, place, nullptr);
     // The removed ones go back to their places, in one pass from the end.
     size_t read = ops.size();
     ops.resize(before);
@@ -373,6 +379,7 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
       write -= kept + 1;
       ops[write] = std::move(it->second);
     }
+    for (const auto& [place, record] : step.removed) tell(RecordChange::kAppended, place, nullptr);
     for (auto& [place, value] : step.rewritten) {
       tell(RecordChange::kRewritten, place, &ops[place]);
       std::swap(ops[place], value);
@@ -385,6 +392,8 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
     if (step.removedWhole != 0) {
       step.removedAll.swap(ops);
     } else if (!step.removed.empty()) {
+      for (const auto& [place, record] : step.removed)
+        tell(RecordChange::kRemoved, place, &ops[place]);
       size_t write = step.removed.front().first;
       auto next = step.removed.begin();
       for (size_t read = write; read < ops.size(); ++read) {
@@ -396,6 +405,7 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
         ++write;
       }
       ops.resize(write);
+      for (const auto& [place, record] : step.removed) tell(RecordChange::kClosed, place, nullptr);
     }
     for (Operation& record : step.appendedRecords) {
       tell(RecordChange::kAppended, ops.size(), nullptr);

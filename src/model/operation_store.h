@@ -45,7 +45,9 @@ class OperationChanges {
 struct RecordChange {
   // kClosed: the holes were closed, each hole told with its slot, in rising order; every slot
   // after a hole moved down by the holes before it.
-  enum Kind : uint8_t { kAppended, kRemoved, kRewritten, kClosed };
+  // kOpened: records were put back between others, each told with the slot it takes, in rising
+  // order, before them; every slot from there on moved up by one.
+  enum Kind : uint8_t { kAppended, kRemoved, kRewritten, kClosed, kOpened };
   Kind kind = kAppended;
   size_t slot = 0;
   Operation before;  // removed and rewritten: the record before the change, without its texts

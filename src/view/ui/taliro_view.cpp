@@ -438,6 +438,16 @@ bool CTaliroView::UpdateList() {
   size_t count = 0;
   const RecordChange* changes = doc_.RecordChanges().Since(listed_.moment, count);
   if (changes == nullptr) return false;
+  // Records put back between others first (the undo of a deletion): the rows take their new
+  // places, and the changes after are told in those.
+  size_t first = 0;
+  std::vector<size_t> opened;  // each slot less the slots opened before it: where it went in
+  while (first < count && changes[first].kind == RecordChange::kOpened) {
+    opened.push_back(changes[first].slot - first);
+    ++first;
+  }
+  changes += first;
+  count -= first;
   // Holes closed at the end (what a command that deleted leaves): the slots of the changes
   // before are from before the closing, the document's places from after it.
   std::vector<size_t> holes;
@@ -452,9 +462,11 @@ bool CTaliroView::UpdateList() {
   std::vector<const RecordChange*> changed;
   changed.reserve(count);
   for (size_t i = 0; i < count; ++i) {
-    if (changes[i].kind == RecordChange::kClosed) return false;  // more changed after
+    const RecordChange::Kind kind = changes[i].kind;
+    if (kind == RecordChange::kClosed || kind == RecordChange::kOpened) return false;
     changed.push_back(changes + i);
   }
+  if (!opened.empty() && !holes.empty()) return false;
   std::sort(changed.begin(), changed.end(),
             [](const RecordChange* a, const RecordChange* b) { return a->slot < b->slot; });
   for (size_t i = 1; i < changed.size(); ++i)
@@ -465,6 +477,11 @@ bool CTaliroView::UpdateList() {
     return it != changed.end() && (*it)->slot == slot ? *it : nullptr;
   };
 
+  if (!opened.empty())
+    model_->Renumber([&opened](size_t slot) {
+      return slot + static_cast<size_t>(std::upper_bound(opened.begin(), opened.end(), slot) -
+                                        opened.begin());
+    });
   const RecordFilter filter(doc_, state_, includeSubcategories, unit);
   using Key = std::pair<int64_t, uint32_t>;
   // A row's place in the list, while the changed records are still listed as they were.
