@@ -666,6 +666,8 @@ TEST_F(TaliroViewTest, ARefreshAfterChangesShowsWhatAFullRefreshShows) {
     const std::string choices[] = {AllCurrenciesEntry(), "BGL", "EUR", "USD"};
     state.currencyChoice = choices[pick(4)];
     if (pick(2) == 0) state.chosenCategories = {1 + pick(4)};
+    // Every other round shows every record, so that most changes touch listed rows.
+    if (round % 2 == 0) ResetFilter(state, doc);
     view.RefreshList();
 
     for (int step = 0; step < 60; ++step) {
