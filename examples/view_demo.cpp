@@ -6,11 +6,12 @@
 //   taliro-view-demo [--showcase] [--generate N] [--timing] [--measure] [file.tlr]
 //
 // --measure opens the file, shows every record ("без филтър"), sorts by the description, then
-// adds one operation and undoes it, deletes all and undoes that, searches the descriptions for
-// "за" (about half of a generated register) keeping the rows found, deletes the rows on display
-// and undoes that, and keeps the rows of 50 ± 25 (the amount filter), each as its command does
-// once its dialog or question was answered. It prints the time of each step, the heap in use,
-// the resident size and the peak resident size during the step (and since the start).
+// adds one operation, undoes it, redoes it and undoes it again, changes, marks paid and deletes
+// one operation in the middle of the list, undoing each, deletes all and undoes that, searches the
+// descriptions for "за" (about half of a generated register) keeping the rows found, deletes the
+// rows on display and undoes that, and keeps the rows of 50 ± 25 (the amount filter), each as its
+// command does once its dialog or question was answered. It prints the time of each step, the heap
+// in use, the resident size and the peak resident size during the step (and since the start).
 //
 // --showcase chooses two categories, opens the tree and sorts by the sum, so every control
 // has content.
@@ -191,6 +192,12 @@ void UndoAndRefresh(CTaliroDoc& doc, CTaliroView& view) {
   view.RefreshList();
 }
 
+void RedoAndRefresh(CTaliroDoc& doc, CTaliroView& view) {
+  if (!doc.Redo()) std::cerr << "nothing to redo\n";
+  view.RebuildCategoryTree();
+  view.RefreshList();
+}
+
 }  // namespace
 }  // namespace taliro
 
@@ -268,6 +275,37 @@ int main(int argc, char** argv) {
     Report("add one operation", Lap(timer));
     UndoAndRefresh(doc, *view);
     Report("undo of the add", Lap(timer));
+    RedoAndRefresh(doc, *view);
+    Report("redo of the add", Lap(timer));
+    UndoAndRefresh(doc, *view);
+    Report("undo of the add again", Lap(timer));
+    // One record in the middle of the list: its editor's "съхрани", marking it paid, deleting it.
+    const OperationListModel& rows = view->ListModel();
+    int middle = view->RowCount() / 2;
+    while (middle < view->RowCount() && rows.PaidShown(middle)) ++middle;
+    if (middle == view->RowCount()) middle = view->RowCount() / 2;
+    timer.restart();
+    if (view->RowCount() > 0) {
+      Operation changed = doc.GetOperation(rows.RecordId(middle));
+      changed.descr += Cp(" (променен)");
+      changed.sum += 1.0;
+      changed.sumBGL += 1.0;
+      doc.UpdateOperation(std::move(changed));
+    }
+    view->RefreshList();
+    Report("change one operation", Lap(timer));
+    UndoAndRefresh(doc, *view);
+    Report("undo of the change", Lap(timer));
+    if (view->RowCount() > 0) view->ListModel().MarkRowsPaid(doc, {middle});
+    view->RefreshList();
+    Report("mark one paid", Lap(timer));
+    UndoAndRefresh(doc, *view);
+    Report("undo of the mark", Lap(timer));
+    if (view->RowCount() > 0) DeleteRecords(doc, {rows.RecordId(middle)});
+    view->RefreshList();
+    Report("delete one operation", Lap(timer));
+    UndoAndRefresh(doc, *view);
+    Report("undo of the delete", Lap(timer));
     doc.DeleteAllOperations();
     view->RefreshList();
     Report("delete all", Lap(timer));

@@ -46,6 +46,44 @@ const Operation& OperationRange::back() const {
   return (*records_)[slot];
 }
 
+// ---------------------------------------------------------------- the journal
+
+const RecordChange* ChangeJournal::Since(uint64_t moment, size_t& count) const {
+  if (moment < brokenAt_ || moment < first_ || moment > next_) return nullptr;
+  count = static_cast<size_t>(next_ - moment);
+  return changes_.data() + (moment - first_);
+}
+
+void ChangeJournal::Record(RecordChange::Kind kind, size_t slot, const Operation* before) {
+  // The older half goes: a list that has not looked since then reads every record again.
+  if (changes_.size() == kKept) {
+    changes_.erase(changes_.begin(), changes_.begin() + kKept / 2);
+    first_ += kKept / 2;
+  }
+  RecordChange& change = changes_.emplace_back();
+  change.kind = kind;
+  change.slot = slot;
+  if (before != nullptr) {
+    Operation& b = change.before;
+    b.id = before->id;
+    b.date = before->date;
+    b.type = before->type;
+    b.categoryId = before->categoryId;
+    b.sum = before->sum;
+    b.currencyId = before->currencyId;
+    b.sumBGL = before->sumBGL;
+    b.lastModified = before->lastModified;
+    b.paid = before->paid;
+    b.masterOpId = before->masterOpId;
+  }
+  ++next_;
+}
+
+void ChangeJournal::Break() {
+  changes_.clear();
+  first_ = brokenAt_ = ++next_;
+}
+
 // ---------------------------------------------------------------- reading
 
 OperationRange OperationStore::Live() const {
@@ -152,6 +190,8 @@ void OperationStore::InvalidateIndexes() {
 
 void OperationStore::Reset() {
   ++placesCount_;
+  placesHeld_ = records_.size();
+  journal_.Break();
   dead_.clear();
   deadCount_ = 0;
   holeTree_.clear();
@@ -168,6 +208,9 @@ void OperationStore::Append(Operation op) {
   holeTree_.clear();  // one slot more
   if (sortedById_ && !records_.empty() && records_.back().id >= op.id) sortedById_ = false;
   const auto slot = static_cast<uint32_t>(records_.size());
+  if (slot < placesHeld_) ++placesCount_;
+  placesHeld_ = std::max<size_t>(placesHeld_, slot + 1);
+  journal_.Record(RecordChange::kAppended, slot, nullptr);
   if (idIndexValid_ && !idIndex_.emplace(op.id, slot).second) idsRepeat_ = true;
   if (dupIndexValid_) dupIndex_.emplace(DuplicateKey(op), slot);
   // Grown by an eighth, not doubled: adding one record to a large register must not hold the
@@ -184,6 +227,7 @@ bool OperationStore::Rewrite(Operation values) {
   const uint64_t places = placesCount_;
   Changing();
   if (placesCount_ != places) slot = SlotOf(values.id);
+  journal_.Record(RecordChange::kRewritten, *slot, &records_[*slot]);
   if (listener_ != nullptr) listener_->Rewriting(*slot, records_[*slot], false);
   records_[*slot] = std::move(values);
   dupIndexValid_ = false;
@@ -197,6 +241,7 @@ bool OperationStore::MarkPaid(int32_t id, DateTime now) {
   const uint64_t places = placesCount_;
   Changing();
   if (placesCount_ != places) slot = SlotOf(id);
+  journal_.Record(RecordChange::kRewritten, *slot, &records_[*slot]);
   if (listener_ != nullptr) listener_->Rewriting(*slot, records_[*slot], true);
   Operation& op = records_[*slot];
   op.paid = kPaid;
@@ -207,6 +252,7 @@ bool OperationStore::MarkPaid(int32_t id, DateTime now) {
 bool OperationStore::SetLastModifiedOfLast(DateTime lastModified) {
   if (records_.empty() || (!dead_.empty() && dead_.back())) return false;
   Changing();  // a compaction here keeps the last record last
+  journal_.Record(RecordChange::kRewritten, records_.size() - 1, &records_.back());
   if (listener_ != nullptr) listener_->Rewriting(records_.size() - 1, records_.back(), false);
   records_.back().lastModified = lastModified;
   return true;
@@ -218,6 +264,7 @@ bool OperationStore::Remove(int32_t id) {
   const uint64_t places = placesCount_;
   Changing();
   if (placesCount_ != places) slot = SlotOf(id);
+  journal_.Record(RecordChange::kRemoved, *slot, &records_[*slot]);
   // The hole is never read again but for its id: the record's texts may go to the listener.
   if (listener_ != nullptr) listener_->Removing(*slot, records_[*slot], true);
   EraseSlot(*slot);
@@ -254,6 +301,8 @@ void OperationStore::RemoveAll() {
   records_.clear();
   records_.shrink_to_fit();  // the room of a million records is not kept for the next ones
   ++placesCount_;
+  placesHeld_ = 0;
+  journal_.Break();
   dead_.clear();
   deadCount_ = 0;
   holeTree_.clear();
@@ -265,13 +314,21 @@ void OperationStore::RemoveAll() {
 void OperationStore::Compact() {
   if (deadCount_ == 0) return;
   ++placesCount_;
+  // A few holes are told one by one; a list on display can follow them.
+  constexpr size_t kToldHoles = 64;
+  const bool tell = deadCount_ <= kToldHoles;
+  if (!tell) journal_.Break();
   size_t out = 0;
   for (size_t i = 0; i < records_.size(); ++i) {
-    if (dead_[i]) continue;
+    if (dead_[i]) {
+      if (tell) journal_.Record(RecordChange::kClosed, i, nullptr);
+      continue;
+    }
     if (out != i) records_[out] = std::move(records_[i]);
     ++out;
   }
   records_.resize(out);
+  placesHeld_ = out;
   dead_.clear();
   deadCount_ = 0;
   holeTree_.clear();
@@ -287,14 +344,28 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
   const size_t before = step.countBefore;
   const size_t after = before - step.removed.size() - step.removedWhole + step.appended;
   if (deadCount_ != 0 || ops.size() != (back ? after : before)) return false;
+  // Without removals every record stays at its place: the journal can tell what changed. A
+  // few records removed or put back, and nothing appended, it tells as the places that closed
+  // or opened.
+  const bool moves = !step.removed.empty() || step.removedWhole != 0;
+  constexpr size_t kToldMoves = 64;
+  const bool followed =
+      !moves || (step.removedWhole == 0 && step.appended == 0 && step.removed.size() <= kToldMoves);
+  const auto tell = [this, followed](RecordChange::Kind kind, size_t slot, const Operation* was) {
+    if (followed) journal_.Record(kind, slot, was);
+  };
+  if (!followed) journal_.Break();
 
   if (back) {
     // The appended records come off the end, kept for the redo.
     const auto firstAppended = ops.end() - static_cast<std::ptrdiff_t>(step.appended);
+    for (size_t slot = ops.size(); slot-- > ops.size() - step.appended;)
+      tell(RecordChange::kRemoved, slot, &ops[slot]);
     step.appendedRecords.assign(std::make_move_iterator(firstAppended),
                                 std::make_move_iterator(ops.end()));
     ops.erase(firstAppended, ops.end());
     if (step.removedWhole != 0) ops.swap(step.removedAll);  // nothing else was left
+    for (const auto& [place, record] : step.removed) tell(RecordChange::kOpened, place, nullptr);
     // The removed ones go back to their places, in one pass from the end.
     size_t read = ops.size();
     ops.resize(before);
@@ -308,12 +379,21 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
       write -= kept + 1;
       ops[write] = std::move(it->second);
     }
-    for (auto& [place, value] : step.rewritten) std::swap(ops[place], value);
+    for (const auto& [place, record] : step.removed) tell(RecordChange::kAppended, place, nullptr);
+    for (auto& [place, value] : step.rewritten) {
+      tell(RecordChange::kRewritten, place, &ops[place]);
+      std::swap(ops[place], value);
+    }
   } else {
-    for (auto& [place, value] : step.rewritten) std::swap(ops[place], value);
+    for (auto& [place, value] : step.rewritten) {
+      tell(RecordChange::kRewritten, place, &ops[place]);
+      std::swap(ops[place], value);
+    }
     if (step.removedWhole != 0) {
       step.removedAll.swap(ops);
     } else if (!step.removed.empty()) {
+      for (const auto& [place, record] : step.removed)
+        tell(RecordChange::kRemoved, place, &ops[place]);
       size_t write = step.removed.front().first;
       auto next = step.removed.begin();
       for (size_t read = write; read < ops.size(); ++read) {
@@ -325,12 +405,21 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
         ++write;
       }
       ops.resize(write);
+      for (const auto& [place, record] : step.removed) tell(RecordChange::kClosed, place, nullptr);
     }
-    std::move(step.appendedRecords.begin(), step.appendedRecords.end(), std::back_inserter(ops));
+    for (Operation& record : step.appendedRecords) {
+      tell(RecordChange::kAppended, ops.size(), nullptr);
+      ops.push_back(std::move(record));
+    }
     step.appendedRecords.clear();
+    // The records come back to the places they had.
+    placesHeld_ = std::max(placesHeld_, ops.size());
   }
   sortedById_ = back ? step.sortedBefore : step.sortedAfter;
-  ++placesCount_;  // records moved to other places
+  if (moves) {
+    ++placesCount_;  // records moved to other places
+    placesHeld_ = ops.size();
+  }
   holeTree_.clear();
   InvalidateIndexes();
   return true;

@@ -40,6 +40,40 @@ class OperationChanges {
   virtual void Compacted() = 0;
 };
 
+// A short account of the latest changes, for a list on display that follows them instead of
+// reading every record again.
+struct RecordChange {
+  // kClosed: the holes were closed, each hole told with its slot, in rising order; every slot
+  // after a hole moved down by the holes before it.
+  // kOpened: records were put back between others, each told with the slot it takes, in rising
+  // order, before them; every slot from there on moved up by one.
+  enum Kind : uint8_t { kAppended, kRemoved, kRewritten, kClosed, kOpened };
+  Kind kind = kAppended;
+  size_t slot = 0;
+  Operation before;  // removed and rewritten: the record before the change, without its texts
+};
+
+class ChangeJournal {
+ public:
+  // Names the present moment.
+  uint64_t Now() const { return next_; }
+  // The changes since that moment, in order (count of them); null when they are not all known:
+  // too many, or one that moved records to other places (but for closing a few holes) or
+  // replaced the list.
+  const RecordChange* Since(uint64_t moment, size_t& count) const;
+
+  void Record(RecordChange::Kind kind, size_t slot, const Operation* before);
+  // What happened now is not told.
+  void Break();
+
+ private:
+  static constexpr size_t kKept = 256;
+  std::vector<RecordChange> changes_;
+  uint64_t first_ = 0;  // the moment of changes_[0]
+  uint64_t next_ = 0;
+  uint64_t brokenAt_ = 0;
+};
+
 // The live records in list order; holes are skipped. Valid until the next change.
 class OperationRange {
  public:
@@ -128,10 +162,14 @@ class OperationStore {
   // Null for a hole and past the end.
   const Operation* AtSlot(size_t slot) const;
   // Changes whenever a slot may come to hold another record (holes closed, the list emptied
-  // or replaced); appending, rewriting in place or deleting (a hole) keeps it. Never restarts,
+  // or replaced, records removed or put back by an undo or redo, a record appended at the
+  // place of an undone one); rewriting in place or deleting (a hole) keeps it. Never restarts,
   // not even for another document.
   uint64_t PlacesCount() const { return placesCount_; }
   bool SortedById() const { return sortedById_; }
+  const ChangeJournal& Changes() const { return journal_; }
+  // A change the journal cannot tell (of something else the list on display depends on).
+  void BreakJournal() { journal_.Break(); }
   // The first live record with the id.
   std::optional<size_t> SlotOf(int32_t id) const;
   const Operation* Find(int32_t id) const;
@@ -170,6 +208,10 @@ class OperationStore {
   std::vector<bool> dead_;  // empty while there are no holes
   size_t deadCount_ = 0;
   uint64_t placesCount_ = 0;
+  // Slots up to here held records since the places count last changed: a record appended
+  // below it takes a place that held another one (an undone append).
+  size_t placesHeld_ = 0;
+  ChangeJournal journal_;
   // Files written by the program hold ids in rising order: then a binary search finds a
   // record. Any other file falls back to a hash index.
   bool sortedById_ = true;

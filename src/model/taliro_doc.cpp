@@ -282,18 +282,21 @@ bool CTaliroDoc::Replay(bool back) {
   if (undo_.InBatch() || !(back ? history.CanUndo() : history.CanRedo())) return false;
   store_.Compact();
   HistoryStep step = back ? history.TakeUndo() : history.TakeRedo();
+  if (!step.categories.empty() || !step.currencies.empty()) store_.BreakJournal();
   bool fits = store_.Replay(step, back);
   fits = fits && catalogue_.Replay(step, back);
   if (step.password) {
     data_.password = back ? step.password->first : step.password->second;
     if (!data_.password.empty()) unlocked_ = 1;
   }
-  if (!fits)
+  if (!fits) {
+    store_.BreakJournal();
     history.Clear();
-  else if (back)
+  } else if (back) {
     history.Undone(std::move(step));
-  else
+  } else {
     history.Redone(std::move(step));
+  }
   MarkAndAutoSave();
   return fits;
 }

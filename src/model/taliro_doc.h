@@ -85,12 +85,15 @@ class CTaliroDoc {
   // The whole document as a file holds it. The holes deletions left are closed first.
   const DocumentData& Data();
   // For lists that keep places (OperationRange's slots) instead of copies of records. The
-  // count changes whenever a place may come to hold another record (holes closed, the list
-  // emptied, a document loaded); adding a record, changing one in place or deleting one (it
-  // leaves a hole) keeps it. While it stays the same, a place keeps its record until that
+  // count changes whenever a place may come to hold another record (see
+  // OperationStore::PlacesCount); changing a record in place or deleting one (it leaves a
+  // hole) keeps it. While it stays the same, a place keeps its record until that
   // record is deleted: OperationAt answers null from then on.
   uint64_t OperationPlacesCount() const { return store_.PlacesCount(); }
   const Operation* OperationAt(size_t place) const { return store_.AtSlot(place); }
+  // The latest changes of records, for a list that follows them; any change of the categories
+  // or currencies leaves it unable to tell.
+  const ChangeJournal& RecordChanges() const { return store_.Changes(); }
 
   // --- categories
   bool AddCategory(const std::string& name, int32_t parentId);

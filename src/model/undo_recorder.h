@@ -49,8 +49,14 @@ class UndoRecorder final : public OperationChanges, public CatalogueChanges {
   void Compacted() override { step_.Compacted(); }
 
   // --- CatalogueChanges
-  void CategoryChanged(ListEdit<Category> edit) override { step_.Category(std::move(edit)); }
-  void CurrencyChanged(ListEdit<Currency> edit) override { step_.Currency(std::move(edit)); }
+  void CategoryChanged(ListEdit<Category> edit) override {
+    store_.BreakJournal();  // the records' categories read otherwise
+    step_.Category(std::move(edit));
+  }
+  void CurrencyChanged(ListEdit<Currency> edit) override {
+    store_.BreakJournal();
+    step_.Currency(std::move(edit));
+  }
 
  private:
   void Commit();

@@ -71,6 +71,68 @@ TEST(OperationStore, TellsEachChangeBeforeItAndNothingOfARefusedOne) {
   }
 }
 
+// The journal a list on display follows: each change of one record in order, with the record
+// as it was; nothing once records moved to other places (but for a few holes closed), or once
+// the changes asked for were too many to keep.
+TEST(OperationStore, TheJournalTellsSingleChangesUntilRecordsMove) {
+  std::vector<Operation> records;
+  OperationStore store(records);
+  for (int32_t id = 1; id <= 4; ++id) store.Append(Record(id));
+  const uint64_t start = store.Changes().Now();
+  Operation changed = Record(2);
+  changed.sum = 5.0;
+  store.Rewrite(changed);
+  store.MarkPaid(3, DateTime());
+  store.Remove(1);
+  store.Append(Record(5));
+  size_t count = 0;
+  const RecordChange* told = store.Changes().Since(start, count);
+  ASSERT_NE(told, nullptr);
+  ASSERT_EQ(count, 4u);
+  const struct {
+    RecordChange::Kind kind;
+    size_t slot;
+    int32_t id;
+  } expected[] = {{RecordChange::kRewritten, 1, 2},
+                  {RecordChange::kRewritten, 2, 3},
+                  {RecordChange::kRemoved, 0, 1},
+                  {RecordChange::kAppended, 4, 0}};
+  for (size_t i = 0; i < count; ++i) {
+    EXPECT_EQ(told[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(told[i].slot, expected[i].slot) << i;
+    EXPECT_EQ(told[i].before.id, expected[i].id) << i;
+  }
+  EXPECT_EQ(told[0].before.sum, 0.0);         // the value before the change
+  EXPECT_TRUE(told[0].before.descr.empty());  // no texts are kept
+
+  // Closing a few holes is told hole by hole; closing many is not told.
+  const uint64_t beforeCompact = store.Changes().Now();
+  store.Compact();
+  told = store.Changes().Since(beforeCompact, count);
+  ASSERT_NE(told, nullptr);
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(told[0].kind, RecordChange::kClosed);
+  EXPECT_EQ(told[0].slot, 0u);
+  for (int32_t id = 10; id < 110; ++id) store.Append(Record(id));
+  for (int32_t id = 10; id < 110; id += 2) store.Remove(id);
+  for (int32_t id = 11; id < 110; id += 2) store.Remove(id);
+  const uint64_t beforeMoving = store.Changes().Now();
+  store.Compact();
+  EXPECT_EQ(store.Changes().Since(beforeMoving, count), nullptr);
+  EXPECT_EQ(store.Changes().Since(start, count), nullptr);
+
+  const uint64_t beforeMany = store.Changes().Now();
+  uint64_t recent = 0;
+  // The journal fills on the way: the oldest changes go, the latest stay.
+  for (int i = 0; i < 260; ++i) {
+    if (i == 250) recent = store.Changes().Now();
+    store.MarkPaid(2, DateTime());
+  }
+  EXPECT_EQ(store.Changes().Since(beforeMany, count), nullptr);
+  ASSERT_NE(store.Changes().Since(recent, count), nullptr);
+  EXPECT_EQ(count, 10u);
+}
+
 TEST(OperationStore, OnlyClosingHolesMovesRecords) {
   std::vector<Operation> records{Record(1), Record(2), Record(3)};
   OperationStore store(records);

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <clocale>
 #include <functional>
+#include <random>
 
 #include "lists/sort_click_state.h"
 #include "model/cp1251.h"
@@ -600,6 +601,125 @@ TEST_F(TaliroViewTest, MarkPaidShowsYesWithTheOldLastModificationUntilTheNextRef
   view.OnRefresh();
   EXPECT_EQ(Cell(1, kColPaid), "да");
   EXPECT_EQ(Cell(1, kColLastModified), "16-3-2024 8:30:0");
+}
+
+// What a refresh leaves on display: the rows with every cell, the totals, the marks.
+struct Shown {
+  std::vector<RowTexts> rows;
+  std::string income, expense, balance;
+  std::vector<int> marked;
+  int current = -1;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown ShownBy(CTaliroView& view) {
+  Shown shown;
+  for (int r = 0; r < view.RowCount(); ++r) shown.rows.push_back(view.ListModel().Texts(r));
+  const ShownPanel panel = view.Panel();
+  shown.income = panel.incomeText;
+  shown.expense = panel.expenseText;
+  shown.balance = panel.balanceText;
+  for (const MarkedRow& row : view.MarkedRows()) shown.marked.push_back(row.row);
+  shown.current = view.List().currentIndex().row();
+  return shown;
+}
+
+// The refresh after a change of a few records updates the rows already listed: whatever the
+// changes, the filter and what the list went through since (a sort, a search), it must show
+// exactly what a full refresh of the same filter shows.
+TEST_F(TaliroViewTest, ARefreshAfterChangesShowsWhatAFullRefreshShows) {
+  std::mt19937 random(2024);
+  const auto pick = [&random](int n) {
+    return static_cast<int>(random() % static_cast<unsigned>(n));
+  };
+  const auto randomRecord = [&](int32_t id) {
+    const int currency = pick(3);  // BGL, EUR, USD
+    // Cents, and now and then a value that is no exact number of cents in euro.
+    const double sum = (pick(4) == 0 ? pick(100000) / 7.0 : pick(100000)) / 100.0;
+    const double rate = currency == 0 ? 1.0 : currency == 1 ? 1.95583 : 1.79;
+    Operation op(id, Day(2024, 3, 1 + pick(20)), Cp("запис"), 1 + pick(2), pick(5), sum, currency,
+                 sum * rate, "", pick(2) == 0 ? kUnpaid : kPaid, 0);
+    return op;
+  };
+  for (int round = 0; round < 12; ++round) {
+    DocumentBuilder builder;
+    builder.Currency("EUR").Currency("USD").Category("Храна").Category("Месо", "Храна");
+    builder.Category("Заплата").Category("Наем");
+    const int count = pick(40);
+    const char* categories[] = {"", "Храна", "Месо", "Заплата", "Наем"};
+    const char* currencies[] = {"BGL", "EUR", "USD"};
+    for (int i = 0; i < count; ++i) {
+      const Operation op = randomRecord(0);
+      builder.Record(op.date, "запис", op.type, categories[op.categoryId], op.sum,
+                     currencies[op.currencyId], op.sumBGL);
+      if (op.paid == kUnpaid) builder.Unpaid();
+    }
+    Open(builder.Build());
+    doc.GetSettings().SetShowInEuro(pick(2));
+    doc.GetSettings().SetShowDataForSubCategories(pick(2));
+    FilterState& state = view.State();
+    const int from = pick(20);
+    state.dateFrom = Day(2024, 3, 1 + from);
+    state.dateTo = Day(2024, 3, 1 + from + pick(20 - from));
+    state.typeChoice = pick(3);
+    state.paidChoice = pick(3);
+    const std::string choices[] = {AllCurrenciesEntry(), "BGL", "EUR", "USD"};
+    state.currencyChoice = choices[pick(4)];
+    if (pick(2) == 0) state.chosenCategories = {1 + pick(4)};
+    // Every other round shows every record, so that most changes touch listed rows.
+    if (round % 2 == 0) ResetFilter(state, doc);
+    view.RefreshList();
+
+    for (int step = 0; step < 60; ++step) {
+      clock.Set(DateTime::FromCivil(2024, 3, 15, 12, step / 60, step % 60));
+      for (int change = 1 + (pick(4) == 0 ? pick(3) : 0); change > 0; --change) {
+        const int ids = doc.LastOperationId();
+        const int32_t id = ids > 0 ? 1 + pick(ids) : 0;
+        switch (pick(10)) {
+          case 0:
+          case 1: doc.AddOperation(randomRecord(0)); break;
+          case 2: doc.UpdateOperation(randomRecord(id)); break;
+          case 3: doc.DeleteOperation(id); break;
+          case 4: {
+            ChangeBatch batch(doc, UndoKind::Delete);
+            doc.DeleteOperation(id);
+            batch.Commit();
+            break;
+          }
+          case 5: {
+            // As the command does, on a row that reads "не" when there is one.
+            std::vector<int> unpaid;
+            for (int r = 0; r < view.RowCount(); ++r)
+              if (!view.ListModel().PaidShown(r)) unpaid.push_back(r);
+            if (!unpaid.empty())
+              view.ListModel().MarkRowsPaid(
+                  doc, {unpaid[static_cast<size_t>(pick(static_cast<int>(unpaid.size())))]});
+            else
+              doc.MarkPaid(id);
+            break;
+          }
+          case 6:
+          case 7: doc.Undo(); break;
+          case 8: doc.Redo(); break;
+          default:
+            // What the list may have gone through since the refresh.
+            if (pick(2) == 0) {
+              view.List().OnHeaderClicked(kColDescr + pick(3));
+            } else {
+              std::vector<bool> keep(static_cast<size_t>(view.RowCount()));
+              for (size_t r = 0; r < keep.size(); ++r) keep[r] = pick(2) == 0;
+              view.KeepRows(keep);
+            }
+        }
+      }
+      view.RefreshList();
+      SortClickState clicks;
+      CTaliroView full(doc, prompter, clock, clicks);
+      full.State() = view.State();
+      full.RefreshList();
+      ASSERT_EQ(ShownBy(view), ShownBy(full)) << "round " << round << ", step " << step;
+    }
+  }
 }
 
 // The file dialog of an auto-save stands for any modal dialog that opens between a change and

@@ -8,43 +8,9 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
-#include "view/core/category_match.h"
 
 namespace taliro {
 namespace {
-
-// The date test works on day numbers, so a record is tested without a civil conversion; both
-// bounds are whole days, inclusive. Values outside the calendar have no day number and fall
-// back to comparing with the first and the last second of the range.
-class DayRange {
- public:
-  DayRange(const DateTime& from, const DateTime& to)
-      : lo_(from.StartOfDay().Chronological()),
-        hi_(to.EndOfDay().Chronological()),
-        loDay_(from.DayNumber()),
-        hiDay_(to.DayNumber()),
-        byDay_(loDay_ != INT64_MIN && hiDay_ != INT64_MIN) {}
-
-  bool Passes(const DateTime& date, int64_t day) const {
-    if (byDay_ && day != INT64_MIN) return loDay_ <= day && day <= hiDay_;
-    // Spelled out so that a date that is not a number passes no range.
-    const double t = date.Chronological();
-    return lo_ <= t && t <= hi_;
-  }
-
- private:
-  double lo_;
-  double hi_;
-  int64_t loDay_;
-  int64_t hiDay_;
-  bool byDay_;
-};
-
-// Where a row goes in the list: its calendar day; values beyond the calendar at either end.
-int64_t SortDay(const DateTime& date, int64_t day) {
-  if (day != INT64_MIN) return day;
-  return date.Chronological() > 0 ? INT64_MAX : INT64_MIN;
-}
 
 struct Hit {
   int64_t day;
@@ -104,41 +70,72 @@ CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyCh
   return mode;
 }
 
+RecordFilter::RecordFilter(const CTaliroDoc& doc, const FilterState& state,
+                           bool includeSubcategories, const ValueUnit& unit)
+    : typeChoice_(state.typeChoice),
+      paidChoice_(state.paidChoice),
+      mode_(CurrencyModeOf(doc, state.currencyChoice, unit)),
+      // The totals in the base currency follow the unit; those in another currency never do.
+      inBase_(mode_.allCurrencies || mode_.currencyId == kBaseCurrencyId),
+      unit_(unit),
+      categories_(doc, state.chosenCategories, includeSubcategories),
+      // The date test works on day numbers, so a record is tested without a civil conversion;
+      // both bounds are whole days, inclusive. Values outside the calendar have no day number
+      // and fall back to comparing with the first and the last second of the range.
+      lo_(state.dateFrom.StartOfDay().Chronological()),
+      hi_(state.dateTo.EndOfDay().Chronological()),
+      loDay_(state.dateFrom.DayNumber()),
+      hiDay_(state.dateTo.DayNumber()),
+      byDay_(loDay_ != INT64_MIN && hiDay_ != INT64_MIN) {}
+
+std::optional<int64_t> RecordFilter::SortDayOf(const Operation& r) const {
+  if (paidChoice_ == kPaidOnly && r.paid == kUnpaid) return std::nullopt;
+  if (paidChoice_ == kUnpaidOnly && r.paid == kPaid) return std::nullopt;
+  if (typeChoice_ == kIncomeOnly && r.type == kExpense) return std::nullopt;
+  if (typeChoice_ == kExpenseOnly && r.type == kIncome) return std::nullopt;
+  if (!mode_.allCurrencies && r.currencyId != mode_.currencyId) return std::nullopt;
+  if (!categories_.Passes(r.categoryId)) return std::nullopt;
+  const int64_t day = r.date.DayNumber();
+  if (byDay_ && day != INT64_MIN) {
+    if (day < loDay_ || day > hiDay_) return std::nullopt;
+    return day;
+  }
+  // Spelled out so that a date that is not a number passes no range.
+  const double t = r.date.Chronological();
+  if (!(lo_ <= t && t <= hi_)) return std::nullopt;
+  if (day != INT64_MIN) return day;
+  return t > 0 ? INT64_MAX : INT64_MIN;
+}
+
+void WriteTotals(FilterResult& result) {
+  result.income = result.incomeSum.Value();
+  result.expense = result.expenseSum.Value();
+  result.incomeText = FormatTotal(result.income, result.label);
+  result.expenseText = FormatTotal(result.expense, result.label);
+  result.balanceText = FormatTotal(result.income - result.expense, result.label);
+}
+
 FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
                          FilterRows rows, const ValueUnit& unit) {
   FilterResult result;
-  const CurrencyMode mode = CurrencyModeOf(doc, state.currencyChoice, unit);
-  // The totals in the base currency follow the unit; those in another currency never do.
-  const bool inBase = mode.allCurrencies || mode.currencyId == kBaseCurrencyId;
-  result.label = mode.label;
+  result.label = CurrencyModeOf(doc, state.currencyChoice, unit).label;
   result.unit = unit;
   // A locked register shows no figures at all: blank totals reveal nothing and, unlike
   // zeros, do not pretend to be a balance.
   if (doc.IsLocked()) return result;
 
   const OperationRange ops = doc.Operations();
-  const CategoryMatch categories(doc, state.chosenCategories, includeSubcategories);
-  const DayRange range(state.dateFrom, state.dateTo);
+  const RecordFilter filter(doc, state, includeSubcategories, unit);
   std::vector<Hit> hits;
   hits.reserve(ops.size());
   bool inDayOrder = true;
-  double income = 0.0;
-  double expense = 0.0;
   for (auto it = ops.begin(); it != ops.end(); ++it) {
     const Operation& r = *it;
-    if (state.paidChoice == kPaidOnly && r.paid == kUnpaid) continue;
-    if (state.paidChoice == kUnpaidOnly && r.paid == kPaid) continue;
-    if (state.typeChoice == kIncomeOnly && r.type == kExpense) continue;
-    if (state.typeChoice == kExpenseOnly && r.type == kIncome) continue;
-    if (!mode.allCurrencies && r.currencyId != mode.currencyId) continue;
-    if (!categories.Passes(r.categoryId)) continue;
-    const int64_t day = r.date.DayNumber();
-    if (!range.Passes(r.date, day)) continue;
-    const double amount = mode.allCurrencies ? unit.Of(r) : inBase ? unit.FromLeva(r.sum) : r.sum;
-    (r.type == kIncome ? income : expense) += amount;
-    const int64_t sortDay = SortDay(r.date, day);
-    if (!hits.empty() && sortDay < hits.back().day) inDayOrder = false;
-    hits.push_back({sortDay, static_cast<uint32_t>(it.Slot())});
+    const std::optional<int64_t> sortDay = filter.SortDayOf(r);
+    if (!sortDay) continue;
+    (r.type == kIncome ? result.incomeSum : result.expenseSum).Add(filter.Amount(r));
+    if (!hits.empty() && *sortDay < hits.back().day) inDayOrder = false;
+    hits.push_back({*sortDay, static_cast<uint32_t>(it.Slot())});
   }
   // Within a day the rows keep the order in which they were entered.
   if (!inDayOrder) SortByDay(hits);
@@ -150,12 +147,7 @@ FilterResult ApplyFilter(const CTaliroDoc& doc, const FilterState& state, bool i
     result.rows.reserve(hits.size());
     for (const Hit& hit : hits) result.rows.push_back(*doc.OperationAt(hit.index));
   }
-
-  result.income = income;
-  result.expense = expense;
-  result.incomeText = FormatTotal(income, result.label);
-  result.expenseText = FormatTotal(expense, result.label);
-  result.balanceText = FormatTotal(income - expense, result.label);
+  WriteTotals(result);
   return result;
 }
 

@@ -3,12 +3,15 @@
 // Pure logic over the document, so it runs and is tested without any window.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/clock.h"
+#include "model/exact_sum.h"
 #include "model/records.h"
 #include "model/value_unit.h"
+#include "view/core/category_match.h"
 
 namespace taliro {
 
@@ -48,6 +51,9 @@ struct FilterResult {
   uint64_t placesCount = 0;
   double income = 0.0;
   double expense = 0.0;
+  // The same totals kept exact, for a list that follows single changes.
+  ExactSum incomeSum;
+  ExactSum expenseSum;
   std::string label;
   ValueUnit unit;  // of the value column and of the totals in all currencies or in BGL
   std::string incomeText;
@@ -62,6 +68,37 @@ struct CurrencyMode {
 };
 CurrencyMode CurrencyModeOf(const CTaliroDoc& doc, const std::string& currencyChoice,
                             const ValueUnit& unit = {});
+
+// The test every record is put to, and what it adds to its total: the list that follows
+// single changes asks the same questions ApplyFilter does.
+class RecordFilter {
+ public:
+  RecordFilter(const CTaliroDoc& doc, const FilterState& state, bool includeSubcategories,
+               const ValueUnit& unit);
+  // Where a passing record goes in the list (its day; values beyond the calendar at either
+  // end); nothing when it does not pass.
+  std::optional<int64_t> SortDayOf(const Operation& r) const;
+  double Amount(const Operation& r) const {
+    return mode_.allCurrencies ? unit_.Of(r) : inBase_ ? unit_.FromLeva(r.sum) : r.sum;
+  }
+  const std::string& Label() const { return mode_.label; }
+
+ private:
+  int typeChoice_;
+  int paidChoice_;
+  CurrencyMode mode_;
+  bool inBase_;
+  ValueUnit unit_;
+  CategoryMatch categories_;
+  double lo_;  // the date range, for values outside the calendar
+  double hi_;
+  int64_t loDay_;
+  int64_t hiDay_;
+  bool byDay_;
+};
+
+// The three total texts of two exact sums, as ApplyFilter makes them.
+void WriteTotals(FilterResult& result);
 
 // In all currencies and in BGL the totals are in the unit given; in any other currency in that
 // currency.

@@ -1,5 +1,6 @@
 #include "view/core/operation_rows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -28,14 +29,41 @@ double ShownMoney(double value) {
 }  // namespace
 
 void OperationRows::Assign(const FilterResult& result) {
+  Assign(result.places, result.placesCount, result.unit);
+}
+
+void OperationRows::Assign(const std::vector<uint32_t>& places, uint64_t placesCount,
+                           const ValueUnit& unit) {
   rows_.clear();
   heldPaid_.clear();
-  placesCount_ = result.placesCount;
-  unit_ = result.unit;
-  rows_.reserve(result.places.size());
-  for (const uint32_t place : result.places)
+  placesCount_ = placesCount;
+  unit_ = unit;
+  rows_.reserve(places.size());
+  for (const uint32_t place : places)
     if (const Operation* op = doc_.OperationAt(place)) rows_.push_back({place, op->id});
   rows_.shrink_to_fit();
+}
+
+void OperationRows::Reassign(std::vector<Row> rows) {
+  rows_ = std::move(rows);
+  heldPaid_.clear();
+  placesCount_ = doc_.OperationPlacesCount();
+}
+
+void OperationRows::RemoveAt(size_t row) {
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
+void OperationRows::InsertAt(size_t row, Row value) {
+  GrowByAnEighth(rows_);
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(row), value);
+}
+
+bool OperationRows::Settle() {
+  placesCount_ = doc_.OperationPlacesCount();
+  const bool held = !heldPaid_.empty();
+  heldPaid_.clear();
+  return held;
 }
 
 void OperationRows::Clear() {

@@ -8,6 +8,7 @@
 // once the places have moved, and a row whose record is gone reads empty in every column; it
 // never shows another record's texts.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -23,13 +24,37 @@ namespace taliro {
 class CTaliroDoc;
 struct FilterResult;
 
+// Room for one more in a long list: grown by an eighth, not doubled, so that one row more does
+// not hold the room of as many again.
+template <typename T>
+void GrowByAnEighth(std::vector<T>& list) {
+  if (list.size() == list.capacity())
+    list.reserve(list.size() + std::max<size_t>(1024, list.size() / 8));
+}
+
 class OperationRows {
  public:
+  struct Row {
+    uint32_t place;  // doc.OperationAt's, at the refresh; also names the row for holdings
+    int32_t id;
+  };
+
   explicit OperationRows(const CTaliroDoc& doc) : doc_(doc) {}
 
   // The rows of a result of ApplyFilter with FilterRows::Places; everything held is let go.
   void Assign(const FilterResult& result);
+  // Rows of the document as it is now, in the unit held.
+  void Reassign(std::vector<Row> rows);
+  const std::vector<Row>& Rows() const { return rows_; }
+  // For a change of every row's place; Settle after it.
+  std::vector<Row>& MutableRows() { return rows_; }
   void Clear();
+
+  // A refresh that follows single changes: rows go and come one at a time, then Settle takes
+  // the document's present places and lets go of the held texts (true when there were any).
+  void RemoveAt(size_t row);
+  void InsertAt(size_t row, Row value);
+  bool Settle();
 
   size_t Count() const { return rows_.size(); }
   // What the commands act on; it stays the id shown at the refresh even once the record is
@@ -63,11 +88,7 @@ class OperationRows {
   std::vector<size_t> SortOrder(int column, SortColumnType type, bool ascending) const;
 
  private:
-  struct Row {
-    uint32_t place;  // doc.OperationAt's, at the refresh; also names the row for holdings
-    int32_t id;
-  };
-
+  void Assign(const std::vector<uint32_t>& places, uint64_t placesCount, const ValueUnit& unit);
   const std::string* HeldLastModified(const Row& row) const;
 
   const CTaliroDoc& doc_;

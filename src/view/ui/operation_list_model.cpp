@@ -43,6 +43,8 @@ OperationListModel::OperationListModel(const CTaliroDoc& doc, QObject* parent)
 void OperationListModel::SetRows(const FilterResult& result) {
   beginResetModel();
   rows_.Assign(result);
+  known_ = inRefreshOrder_ = true;
+  refreshRows_ = {};
   endResetModel();
   emit headerDataChanged(Qt::Horizontal, kColSumBGL, kColSumBGL);
 }
@@ -50,7 +52,60 @@ void OperationListModel::SetRows(const FilterResult& result) {
 void OperationListModel::Clear() {
   beginResetModel();
   rows_.Clear();
+  known_ = inRefreshOrder_ = false;
+  refreshRows_ = {};
   endResetModel();
+}
+
+const std::vector<OperationRows::Row>* OperationListModel::RefreshRows() const {
+  if (!known_) return nullptr;
+  return inRefreshOrder_ ? &rows_.Rows() : &refreshRows_;
+}
+
+void OperationListModel::LeaveRefreshOrder() {
+  if (!inRefreshOrder_) return;
+  if (known_) refreshRows_ = rows_.Rows();
+  inRefreshOrder_ = false;
+}
+
+void OperationListModel::RemoveRow(size_t row) {
+  if (!inRefreshOrder_) {
+    refreshRows_.erase(refreshRows_.begin() + static_cast<std::ptrdiff_t>(row));
+    return;
+  }
+  beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+  rows_.RemoveAt(row);
+  endRemoveRows();
+}
+
+void OperationListModel::InsertRow(size_t row, OperationRows::Row value) {
+  if (!inRefreshOrder_) {
+    GrowByAnEighth(refreshRows_);
+    refreshRows_.insert(refreshRows_.begin() + static_cast<std::ptrdiff_t>(row), value);
+    return;
+  }
+  beginInsertRows({}, static_cast<int>(row), static_cast<int>(row));
+  rows_.InsertAt(row, value);
+  endInsertRows();
+}
+
+void OperationListModel::RowChanged(size_t row) {
+  if (!inRefreshOrder_) return;
+  const int r = static_cast<int>(row);
+  emit dataChanged(index(r, 0), index(r, kOpColumnCount - 1));
+}
+
+void OperationListModel::Settle() {
+  if (!inRefreshOrder_) {
+    beginResetModel();
+    rows_.Reassign(std::move(refreshRows_));
+    refreshRows_ = {};
+    inRefreshOrder_ = true;
+    endResetModel();
+    return;
+  }
+  if (rows_.Settle() && rowCount() > 0)
+    emit dataChanged(index(0, kColLastModified), index(rowCount() - 1, kColPaid));
 }
 
 void OperationListModel::ShowPaid(int row) {
@@ -68,6 +123,7 @@ std::vector<int> OperationListModel::MarkRowsPaid(CTaliroDoc& doc, const std::ve
 
 void OperationListModel::KeepRows(const std::vector<bool>& keep) {
   if (keep.size() != rows_.Count()) return;
+  LeaveRefreshOrder();
   beginResetModel();
   rows_.Keep(keep);
   endResetModel();
@@ -107,6 +163,9 @@ std::vector<size_t> OperationListModel::TypedOrder(int column, SortColumnType ty
   return rows_.SortOrder(column, type, ascending);
 }
 
-void OperationListModel::PermuteRows(const std::vector<size_t>& order) { rows_.Permute(order); }
+void OperationListModel::PermuteRows(const std::vector<size_t>& order) {
+  LeaveRefreshOrder();
+  rows_.Permute(order);
+}
 
 }  // namespace taliro

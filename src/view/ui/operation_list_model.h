@@ -31,6 +31,23 @@ class OperationListModel final : public SortableTableModel {
   // The rows of a result of ApplyFilter with FilterRows::Places.
   void SetRows(const FilterResult& result);
   void Clear();
+  // The rows as the last SetRows gave them, kept up by the single changes since (see
+  // CTaliroView::RefreshList), even once a sort or a search has moved or dropped rows on display;
+  // null after Clear.
+  const std::vector<OperationRows::Row>* RefreshRows() const;
+  // A refresh that follows single changes: a row of the refresh order goes or comes (on
+  // display too while no sort or search has changed it), then Settle puts that order on display.
+  void RemoveRow(size_t row);
+  void InsertRow(size_t row, OperationRows::Row value);
+  // The record of the row changed in place.
+  void RowChanged(size_t row);
+  // The document's places moved (its holes closed): each row takes the place given.
+  template <typename NewPlace>
+  void Renumber(NewPlace newPlace) {
+    for (OperationRows::Row& row : inRefreshOrder_ ? rows_.MutableRows() : refreshRows_)
+      row.place = static_cast<uint32_t>(newPlace(row.place));
+  }
+  void Settle();
 
   // What the commands act on (hidden columns 0 and 1 as the commands read them back).
   int32_t RecordId(int row) const { return rows_.RecordId(static_cast<size_t>(row)); }
@@ -71,7 +88,13 @@ class OperationListModel final : public SortableTableModel {
   void PermuteRows(const std::vector<size_t>& order) override;
 
  private:
+  // A sort or a search is about to change the rows on display: the refresh order is kept.
+  void LeaveRefreshOrder();
+
   OperationRows rows_;
+  bool known_ = false;                           // rows came from SetRows
+  bool inRefreshOrder_ = false;                  // and no sort or search has changed them since
+  std::vector<OperationRows::Row> refreshRows_;  // when not in refresh order
 };
 
 }  // namespace taliro

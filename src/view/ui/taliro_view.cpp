@@ -420,11 +420,21 @@ void CTaliroView::OnInitialUpdate() {
 }
 
 void CTaliroView::RefreshList() {
-  FilterResult result = ApplyFilter(doc_, state_, IncludeSubcategories(doc_), FilterRows::Places,
-                                    ValueUnit::Shown(doc_));
   list_->setUpdatesEnabled(false);
-  model_->SetRows(result);
-  ShowTotals(result);
+  if (!UpdateList()) {
+    const bool includeSubcategories = IncludeSubcategories(doc_);
+    FilterResult result =
+        ApplyFilter(doc_, state_, includeSubcategories, FilterRows::Places, ValueUnit::Shown(doc_));
+    model_->SetRows(result);
+    listed_.valid = !doc_.IsLocked();
+    listed_.moment = doc_.RecordChanges().Now();
+    listed_.state = state_;
+    listed_.includeSubcategories = includeSubcategories;
+    listed_.euro = result.unit.InEuro();
+    result.places = {};
+    listed_.totals = std::move(result);
+  }
+  ShowTotals(listed_.totals);
   list_->setUpdatesEnabled(true);
   list_->horizontalHeader()->setSortIndicatorShown(false);
   // The list is shown sorted by its date column, ascending. ApplyFilter already hands the rows
@@ -433,6 +443,150 @@ void CTaliroView::RefreshList() {
   MarkLastRow();
   WritePanel();
   emit SelectionChanged();
+}
+
+namespace {
+
+bool SameFilter(const FilterState& a, const FilterState& b) {
+  return a.dateFrom == b.dateFrom && a.dateTo == b.dateTo && a.typeChoice == b.typeChoice &&
+         a.chosenCategories == b.chosenCategories && a.currencyChoice == b.currencyChoice &&
+         a.paidChoice == b.paidChoice;
+}
+
+}  // namespace
+
+bool CTaliroView::UpdateList() {
+  if (!listed_.valid || doc_.IsLocked() || model_->RefreshRows() == nullptr) return false;
+  if (!listed_.totals.incomeSum.Exact() || !listed_.totals.expenseSum.Exact()) return false;
+  const bool includeSubcategories = IncludeSubcategories(doc_);
+  const ValueUnit unit = ValueUnit::Shown(doc_);
+  if (includeSubcategories != listed_.includeSubcategories || unit.InEuro() != listed_.euro ||
+      !SameFilter(state_, listed_.state))
+    return false;
+  size_t count = 0;
+  const RecordChange* changes = doc_.RecordChanges().Since(listed_.moment, count);
+  if (changes == nullptr) return false;
+  // Records put back between others first (the undo of a deletion): the rows take their new
+  // places, and the changes after are told in those.
+  size_t first = 0;
+  std::vector<size_t> opened;  // each slot less the slots opened before it: where it went in
+  while (first < count && changes[first].kind == RecordChange::kOpened) {
+    opened.push_back(changes[first].slot - first);
+    ++first;
+  }
+  changes += first;
+  count -= first;
+  // Holes closed at the end (what a command that deleted leaves): the slots of the changes
+  // before are from before the closing, the document's places from after it.
+  std::vector<size_t> holes;
+  const size_t told = count;
+  while (count > 0 && changes[count - 1].kind == RecordChange::kClosed) --count;
+  for (size_t i = count; i < told; ++i) holes.push_back(changes[i].slot);
+  const auto now = [&holes](size_t slot) {
+    return slot -
+           static_cast<size_t>(std::lower_bound(holes.begin(), holes.end(), slot) - holes.begin());
+  };
+  // A record changed twice has no one former value to take out.
+  std::vector<const RecordChange*> changed;
+  changed.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const RecordChange::Kind kind = changes[i].kind;
+    if (kind == RecordChange::kClosed || kind == RecordChange::kOpened) return false;
+    changed.push_back(changes + i);
+  }
+  if (!opened.empty() && !holes.empty()) return false;
+  std::sort(changed.begin(), changed.end(),
+            [](const RecordChange* a, const RecordChange* b) { return a->slot < b->slot; });
+  for (size_t i = 1; i < changed.size(); ++i)
+    if (changed[i]->slot == changed[i - 1]->slot) return false;
+  const auto changeAt = [&changed](size_t slot) -> const RecordChange* {
+    const auto it = std::lower_bound(changed.begin(), changed.end(), slot,
+                                     [](const RecordChange* c, size_t s) { return c->slot < s; });
+    return it != changed.end() && (*it)->slot == slot ? *it : nullptr;
+  };
+
+  if (!opened.empty())
+    model_->Renumber([&opened](size_t slot) {
+      return slot + static_cast<size_t>(std::upper_bound(opened.begin(), opened.end(), slot) -
+                                        opened.begin());
+    });
+  const RecordFilter filter(doc_, state_, includeSubcategories, unit);
+  using Key = std::pair<int64_t, uint32_t>;
+  // A row's place in the list, while the changed records are still listed as they were.
+  const auto listedKey = [&](uint32_t place) -> Key {
+    const RecordChange* c = changeAt(place);
+    const Operation* op = c != nullptr && c->kind != RecordChange::kAppended
+                              ? &c->before
+                              : doc_.OperationAt(now(place));
+    const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
+    return {day.value_or(INT64_MIN), place};
+  };
+  const std::vector<OperationRows::Row>& places = *model_->RefreshRows();
+  ExactSum income = listed_.totals.incomeSum;
+  ExactSum expense = listed_.totals.expenseSum;
+  std::vector<size_t> gone;
+  // Records changed in place that keep their row (most edits, every mark paid).
+  std::vector<const RecordChange*> staying;
+  for (const RecordChange* c : changed) {
+    if (c->kind == RecordChange::kAppended) continue;
+    const std::optional<int64_t> day = filter.SortDayOf(c->before);
+    if (!day) continue;
+    const auto slot = static_cast<uint32_t>(c->slot);
+    const auto it = std::lower_bound(
+        places.begin(), places.end(), Key{*day, slot},
+        [&](const OperationRows::Row& row, const Key& key) { return listedKey(row.place) < key; });
+    if (it == places.end() || it->place != slot) return false;
+    (c->before.type == kIncome ? income : expense).Subtract(filter.Amount(c->before));
+    if (c->kind == RecordChange::kRewritten) {
+      const Operation* after = doc_.OperationAt(now(c->slot));
+      if (after != nullptr && filter.SortDayOf(*after) == day) {
+        staying.push_back(c);
+        continue;
+      }
+    }
+    gone.push_back(static_cast<size_t>(it - places.begin()));
+  }
+
+  // From here on the list follows the changes.
+  std::sort(gone.rbegin(), gone.rend());
+  for (const size_t row : gone) model_->RemoveRow(row);
+  const auto key = [&](uint32_t place) -> Key {
+    const Operation* op = doc_.OperationAt(now(place));
+    const std::optional<int64_t> day = op != nullptr ? filter.SortDayOf(*op) : std::nullopt;
+    return {day.value_or(INT64_MIN), place};
+  };
+  const auto rowOf = [&](const Key& k) {
+    return static_cast<size_t>(std::lower_bound(places.begin(), places.end(), k,
+                                                [&](const OperationRows::Row& row, const Key& at) {
+                                                  return key(row.place) < at;
+                                                }) -
+                               places.begin());
+  };
+  for (const RecordChange* c : changed) {
+    if (c->kind == RecordChange::kRemoved) continue;
+    if (std::find(staying.begin(), staying.end(), c) != staying.end()) continue;
+    const Operation* op = doc_.OperationAt(now(c->slot));
+    if (op == nullptr) continue;
+    const std::optional<int64_t> day = filter.SortDayOf(*op);
+    if (!day) continue;
+    const auto slot = static_cast<uint32_t>(c->slot);
+    model_->InsertRow(rowOf(Key{*day, slot}), {slot, op->id});
+    (op->type == kIncome ? income : expense).Add(filter.Amount(*op));
+  }
+  for (const RecordChange* c : staying) {
+    const Operation& op = *doc_.OperationAt(now(c->slot));
+    (op.type == kIncome ? income : expense).Add(filter.Amount(op));
+    model_->RowChanged(rowOf(key(static_cast<uint32_t>(c->slot))));
+  }
+  // Past what exact sums can follow (an intermediate overflow): a full refresh instead.
+  if (!income.Exact() || !expense.Exact()) return false;
+  if (!holes.empty()) model_->Renumber(now);
+  model_->Settle();
+  listed_.moment = doc_.RecordChanges().Now();
+  listed_.totals.incomeSum = std::move(income);
+  listed_.totals.expenseSum = std::move(expense);
+  WriteTotals(listed_.totals);
+  return true;
 }
 
 void CTaliroView::ShowTotals(const FilterResult& result) {

@@ -172,6 +172,9 @@ class CTaliroView final : public QWidget {
   void FillChosenList();
   void UpdateChosenButtons();
   void ShowTotals(const FilterResult& result);
+  // The refresh as an update of the rows listed, when only single records changed since the
+  // last one; false (nothing touched) when it cannot tell the list a full refresh would give.
+  bool UpdateList();
   void MarkLastRow();
   void RemoveFirstMarkedChosen();
 
@@ -192,6 +195,16 @@ class CTaliroView final : public QWidget {
   const Clock& clock_;
   SortClickState& typedSortClicks_;
   FilterState state_;
+  // What the last refresh listed, kept up by UpdateList.
+  struct Listed {
+    bool valid = false;
+    uint64_t moment = 0;  // of the document's record changes
+    FilterState state;
+    bool includeSubcategories = false;
+    bool euro = false;
+    FilterResult totals;  // the exact sums and their texts; no rows
+  };
+  Listed listed_;
   SearchMemory lastSearch_;
   // Names of chosen categories as the tree showed them, for ids the document has lost since.
   std::map<int32_t, std::string> chosenNames_;
