@@ -2,6 +2,7 @@
 // What several benchmarks share: a prompter that names the file, a scratch folder and a plain
 // register of many records.
 
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -11,8 +12,11 @@
 #include <string>
 #include <system_error>
 
+#include "generator/document_generator.h"
 #include "model/document_data.h"
 #include "model/prompter.h"
+#include "storage/file_format.h"
+#include "storage/safe_file.h"
 
 namespace taliro {
 
@@ -71,6 +75,26 @@ inline DocumentData PlainRegister(int count, const std::string& notes, int paid)
                                  i % 1000 / 10.0, 0, i % 1000 / 10.0, notes, paid, 0);
   data.lastOperationId = count;
   return data;
+}
+
+// The heap the process has in use now.
+inline size_t HeapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// Writes the generated register of this many records (seed 7, from 1990, eight a day) to path.
+inline void WriteGeneratedDocument(const std::string& path, int64_t records) {
+  GeneratorOptions options;
+  options.records = static_cast<int32_t>(records);
+  options.seed = 7;
+  options.firstYear = 1990;
+  options.days = static_cast<int>(records / 8 + 1);
+  std::string error;
+  if (!WriteFileSafely(path, SerializeDocument(GenerateDocument(options)), error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::abort();
+  }
 }
 
 }  // namespace taliro

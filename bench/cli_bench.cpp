@@ -24,14 +24,8 @@ const std::string& Document(int64_t records) {
   static std::map<int64_t, std::string> paths;
   std::string& path = paths[records];
   if (path.empty()) {
-    GeneratorOptions options;
-    options.records = static_cast<int32_t>(records);
-    options.seed = 7;
-    options.firstYear = 1990;
-    options.days = static_cast<int>(records / 8 + 1);
     path = dir.File("cli_" + std::to_string(records) + ".tlr");
-    std::string error;
-    if (!WriteFileSafely(path, SerializeDocument(GenerateDocument(options)), error)) std::abort();
+    WriteGeneratedDocument(path, records);
   }
   return path;
 }

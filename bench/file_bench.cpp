@@ -7,7 +7,6 @@
 // loaded document's heap use per byte of file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,17 +32,8 @@ class BenchFiles {
   const std::string& Document(int64_t records) {
     auto& path = documents_[records];
     if (path.empty()) {
-      GeneratorOptions options;
-      options.records = static_cast<int32_t>(records);
-      options.seed = 7;
-      options.firstYear = 1990;
-      options.days = static_cast<int>(records / 8 + 1);
       path = dir_.File("doc_" + std::to_string(records) + ".tlr");
-      std::string error;
-      if (!WriteFileSafely(path, SerializeDocument(GenerateDocument(options)), error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::abort();
-      }
+      WriteGeneratedDocument(path, records);
     }
     return path;
   }
@@ -57,11 +47,6 @@ class BenchFiles {
 BenchFiles& Files() {
   static BenchFiles files;
   return files;
-}
-
-size_t HeapInUse() {
-  const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
 }
 
 std::string ReadAll(const std::string& path) {

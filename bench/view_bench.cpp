@@ -3,12 +3,12 @@
 // record on display. The list keeps places, not records: OperationRows is what its model
 // holds, so these are the list's own costs without the window.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
+#include "bench_support.h"
 #include "generator/document_generator.h"
 #include "lists/row_texts.h"
 #include "lists/sort_keys.h"
@@ -43,11 +43,6 @@ Register& RegisterOf(int count) {
   auto& r = made[count];
   if (!r) r = std::make_unique<Register>(count);
   return *r;
-}
-
-size_t HeapInUse() {
-  const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
 }
 
 const SortColumnType kTypes[kOpColumnCount] = {

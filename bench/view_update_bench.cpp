@@ -3,7 +3,6 @@
 // about what it costs at ten thousand. Every record is on display, as after "без филтър".
 // Each round changes the document and undoes the change, refreshing after both.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QApplication>
 #include <map>
@@ -58,11 +57,6 @@ Window& WindowOf(int count) {
   auto& w = made[count];
   if (!w) w = std::make_unique<Window>(count);
   return *w;
-}
-
-size_t HeapInUse() {
-  const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
 }
 
 template <typename Change>
