@@ -287,7 +287,7 @@ int main(int argc, char** argv) {
     timer.restart();
     if (view->RowCount() > 0) {
       Operation changed = doc.GetOperation(rows.RecordId(middle));
-      changed.descr += Cp(" (променен)");
+      changed.descr = changed.descr.str() + Cp(" (променен)");
       changed.sum += 1.0;
       changed.sumBGL += 1.0;
       doc.UpdateOperation(std::move(changed));

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "cli/cli.h"
+#include "storage/command_opening.h"
 #include "storage/memory_settings.h"
 #include "storage/system_errors.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   try {
     // A closed document's memory is kept for the next one instead of faulted in again.
     taliro::TuneMemoryForDocuments();
+    taliro::LeaveDocumentsToTheProcessEnd();
     std::vector<std::string> args(argv + 1, argv + argc);
     OutputBuffer buffer;
     std::ostream out(&buffer);

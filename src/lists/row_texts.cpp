@@ -37,7 +37,7 @@ std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column,
     case kColId: return std::to_string(op.id);
     case kColMasterId: return std::to_string(op.masterOpId);
     case kColDate: return FormatDate(op.date);
-    case kColDescr: return op.descr;
+    case kColDescr: return op.descr.str();
     case kColType:
       if (op.type == kIncome) return IncomeLetter();
       if (op.type == kExpense) return ExpenseLetter();
@@ -46,7 +46,7 @@ std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column,
     case kColSum: return AmountText(op.sum);
     case kColCurrency: return doc.GetCurrencyName(op.currencyId);
     case kColSumBGL: return AmountText(unit.Of(op));
-    case kColNotes: return op.notes;
+    case kColNotes: return op.notes.str();
     case kColLastModified: return LastModifiedText(op);
     case kColPaid: return PaidText(op.IsPaid());
     default: return {};

@@ -130,12 +130,12 @@ uint64_t OperationStore::DuplicateKey(const Operation& op) {
   const CivilTime c = op.date.Civil();
   uint64_t h = static_cast<uint64_t>(c.year) * 10000 + static_cast<uint64_t>(c.month) * 100 +
                static_cast<uint64_t>(c.day);
-  h = Mix(h, std::hash<std::string>{}(op.descr));
+  h = Mix(h, std::hash<Text>{}(op.descr));
   h = Mix(h, static_cast<uint32_t>(op.type));
   h = Mix(h, HashDouble(op.sum));
   h = Mix(h, static_cast<uint32_t>(op.currencyId));
   h = Mix(h, HashDouble(op.sumBGL));
-  h = Mix(h, std::hash<std::string>{}(op.notes));
+  h = Mix(h, std::hash<Text>{}(op.notes));
   return h;
 }
 

@@ -5,24 +5,24 @@
 
 namespace taliro {
 
-Operation::Operation(int32_t id_, DateTime date_, std::string descr_, int32_t type_,
-                     int32_t categoryId_, double sum_, int32_t currencyId_, double sumBGL_,
-                     std::string notes_, int32_t paid_, int32_t masterOpId_)
+Operation::Operation(int32_t id_, DateTime date_, Text descr_, int32_t type_, int32_t categoryId_,
+                     double sum_, int32_t currencyId_, double sumBGL_, Text notes_, int32_t paid_,
+                     int32_t masterOpId_)
     : id(id_),
-      date(date_),
-      descr(std::move(descr_)),
       type(type_),
       categoryId(categoryId_),
-      sum(sum_),
       currencyId(currencyId_),
-      sumBGL(sumBGL_),
-      notes(std::move(notes_)),
       paid(paid_),
-      masterOpId(masterOpId_) {}
+      masterOpId(masterOpId_),
+      date(date_),
+      sum(sum_),
+      sumBGL(sumBGL_),
+      descr(std::move(descr_)),
+      notes(std::move(notes_)) {}
 
-void Operation::Set(DateTime date_, std::string descr_, int32_t type_, int32_t categoryId_,
-                    double sum_, int32_t currencyId_, double sumBGL_, std::string notes_,
-                    int32_t paid_, int32_t masterOpId_) {
+void Operation::Set(DateTime date_, Text descr_, int32_t type_, int32_t categoryId_, double sum_,
+                    int32_t currencyId_, double sumBGL_, Text notes_, int32_t paid_,
+                    int32_t masterOpId_) {
   date = date_;
   descr = std::move(descr_);
   type = type_;

@@ -1,10 +1,12 @@
 #pragma once
-// The three stored record kinds. Strings are Windows-1251 bytes, compared byte by byte.
+// The three stored record kinds. Strings are Windows-1251 bytes, compared byte by byte; an
+// operation's texts are Text, because a register holds two per operation.
 
 #include <cstdint>
 #include <string>
 
 #include "model/date_time.h"
+#include "model/text.h"
 
 namespace taliro {
 
@@ -16,30 +18,30 @@ inline constexpr int32_t kBaseCurrencyId = 0;
 // What a currency look-up by name answers for a code no currency has.
 inline constexpr int32_t kUnknownCurrencyId = -1;
 
-// One payment line; the payments of one operation share masterOpId > 0.
+// One payment line; the payments of one operation share masterOpId > 0. The fields are not in
+// the file's order so that they pack tighter: a register holds a million of these.
 struct Operation {
   int32_t id = 0;
-  DateTime date;
-  std::string descr;
   int32_t type = 0;
   int32_t categoryId = 0;
-  double sum = 0.0;
   int32_t currencyId = 0;
-  double sumBGL = 0.0;
-  DateTime lastModified;
-  std::string notes;
   int32_t paid = 0;
   int32_t masterOpId = 0;
+  DateTime date;
+  DateTime lastModified;
+  double sum = 0.0;
+  double sumBGL = 0.0;
+  Text descr;
+  Text notes;
 
   Operation() = default;
   // lastModified stays at 0.0 valid; the caller sets it.
-  Operation(int32_t id, DateTime date, std::string descr, int32_t type, int32_t categoryId,
-            double sum, int32_t currencyId, double sumBGL, std::string notes, int32_t paid,
-            int32_t masterOpId);
+  Operation(int32_t id, DateTime date, Text descr, int32_t type, int32_t categoryId, double sum,
+            int32_t currencyId, double sumBGL, Text notes, int32_t paid, int32_t masterOpId);
 
   // Every field but id and lastModified.
-  void Set(DateTime date, std::string descr, int32_t type, int32_t categoryId, double sum,
-           int32_t currencyId, double sumBGL, std::string notes, int32_t paid, int32_t masterOpId);
+  void Set(DateTime date, Text descr, int32_t type, int32_t categoryId, double sum,
+           int32_t currencyId, double sumBGL, Text notes, int32_t paid, int32_t masterOpId);
 
   bool IsIncome() const { return type == kIncome; }
   bool IsPaid() const { return paid == kPaid; }

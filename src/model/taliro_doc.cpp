@@ -68,8 +68,8 @@ const DocumentData& CTaliroDoc::Data() {
 
 // ---------------------------------------------------------------- operations
 
-void CTaliroDoc::AddOperation(DateTime date, std::string descr, int32_t type, int32_t categoryId,
-                              double sum, int32_t currencyId, double sumBGL, std::string notes,
+void CTaliroDoc::AddOperation(DateTime date, Text descr, int32_t type, int32_t categoryId,
+                              double sum, int32_t currencyId, double sumBGL, Text notes,
                               int32_t paid, int32_t masterOpId) {
   AddOperation(Operation(0, date, std::move(descr), type, categoryId, sum, currencyId, sumBGL,
                          std::move(notes), paid, masterOpId));
@@ -86,9 +86,9 @@ void CTaliroDoc::SetLastAddedModified(DateTime lastModified) {
   if (store_.SetLastModifiedOfLast(lastModified)) undo_.ChangeDone();
 }
 
-void CTaliroDoc::UpdateOperation(int32_t id, DateTime date, std::string descr, int32_t type,
+void CTaliroDoc::UpdateOperation(int32_t id, DateTime date, Text descr, int32_t type,
                                  int32_t categoryId, double sum, int32_t currencyId, double sumBGL,
-                                 std::string notes, int32_t paid, int32_t masterOpId) {
+                                 Text notes, int32_t paid, int32_t masterOpId) {
   UpdateOperation(Operation(id, date, std::move(descr), type, categoryId, sum, currencyId, sumBGL,
                             std::move(notes), paid, masterOpId));
 }

@@ -121,12 +121,12 @@ class CTaliroDoc {
   void SetLastRate(int32_t currencyId, double rate);
 
   // --- operations
-  void AddOperation(DateTime date, std::string descr, int32_t type, int32_t categoryId, double sum,
-                    int32_t currencyId, double sumBGL, std::string notes, int32_t paid,
+  void AddOperation(DateTime date, Text descr, int32_t type, int32_t categoryId, double sum,
+                    int32_t currencyId, double sumBGL, Text notes, int32_t paid,
                     int32_t masterOpId);
-  void UpdateOperation(int32_t id, DateTime date, std::string descr, int32_t type,
+  void UpdateOperation(int32_t id, DateTime date, Text descr, int32_t type,
                        int32_t categoryId, double sum, int32_t currencyId, double sumBGL,
-                       std::string notes, int32_t paid, int32_t masterOpId);
+                       Text notes, int32_t paid, int32_t masterOpId);
   // The same with one record: its id and lastModified are issued and stamped here.
   void AddOperation(Operation op);
   // Finds the record by op.id and takes every other field from op, lastModified stamped here.

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "model/build_kind.h"
 #include "model/cp1251.h"
 #include "model/translate.h"
 #include "model/wipe_secret.h"
@@ -95,6 +96,16 @@ int ReadPassword(const std::string& path, CommandIo& io, std::string& password, 
   password = *converted;
   WipeSecret(*converted);
   return kExitOk;
+}
+
+namespace {
+bool leaveToProcessEnd = false;
+}  // namespace
+
+void LeaveDocumentsToTheProcessEnd() { leaveToProcessEnd = !kSanitizedBuild; }
+
+OpenedDocument::~OpenedDocument() {
+  if (leaveToProcessEnd) (void)doc.release();  // NOLINT(bugprone-unused-return-value)
 }
 
 int OpenForCommand(const std::string& path, bool passwordStdin, CommandIo& io, Access access,

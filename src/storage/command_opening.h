@@ -44,12 +44,23 @@ enum class Access {
 };
 
 struct OpenedDocument {
+  OpenedDocument() = default;
+  OpenedDocument(const OpenedDocument&) = delete;
+  OpenedDocument& operator=(const OpenedDocument&) = delete;
+  // Frees the document, unless LeaveDocumentsToTheProcessEnd was called.
+  ~OpenedDocument();
+
   double version = 0.0;
   bool converted = false;
   MemorySettingsStore store;
   SystemClock clock;
   std::unique_ptr<CTaliroDoc> doc;
 };
+
+// For a program that ends when its command does: the documents it opened are not freed record
+// by record, the system takes their memory back with the process in one step (a million
+// records took longer to free than to read). Sanitizer builds free them all the same.
+void LeaveDocumentsToTheProcessEnd();
 
 // kExitOk with the document in opened, or the exit code after one line on stderr.
 // passwordStdin: the password is on the next line of io.in (--password-stdin).

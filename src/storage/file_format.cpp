@@ -367,6 +367,25 @@ class Parser {
     return ReadLongString(out, w);
   }
 
+  // An operation's text, from the arena that holds every text of this read.
+  bool ReadString(Text& out, const Where& w) {
+    const char* p = in_.Data();
+    const size_t buffered = in_.Buffered();
+    if (buffered > 0) {
+      const auto n = static_cast<unsigned char>(*p);
+      if (n < 0xFF && n < buffered) {
+        out = arena_.Make(std::string_view(p + 1, n));
+        in_.Skip(1 + size_t{n});
+        return true;
+      }
+    }
+    std::string text;
+    if (!ReadLongString(text, w)) return false;
+    if (text.size() > Text::kMaxSize - 64) return TooLong(w, text.size(), in_.Offset());
+    out = arena_.Make(text);
+    return true;
+  }
+
   bool ReadLongString(std::string& out, const Where& w) {
     const uint64_t start = in_.Offset();
     in_.Need(kMaxStringPrefixSize);  // fewer near the end of the input
@@ -435,6 +454,7 @@ class Parser {
 
   Input& in_;
   ReadResult& result_;
+  TextArena arena_;
 };
 
 ReadResult Finish(Input& in, ReadQuestions& questions) {
@@ -443,7 +463,7 @@ ReadResult Finish(Input& in, ReadQuestions& questions) {
   return result;
 }
 
-size_t StringSize(const std::string& s) {
+size_t StringSize(std::string_view s) {
   const size_t prefix = StringPrefixSize(s.size());
   if (prefix == 0) throw std::length_error("text too long for the document file");
   return prefix + s.size();

@@ -113,8 +113,8 @@ ImportResult Merge(CTaliroDoc& doc, const DocumentData& imported, bool skipDupli
     const Currency* currency = ImportedCurrency(imported, op->currencyId);
     const int32_t currencyId = currency ? doc.GetCurrencyId(currency->name) : op->currencyId;
     const int32_t categoryId = result.treesMatch ? op->categoryId : importCategoryId;
-    std::string descr = taken ? std::move((*taken)[i].descr) : op->descr;
-    std::string notes = taken ? std::move((*taken)[i].notes) : op->notes;
+    Text descr = taken ? std::move((*taken)[i].descr) : op->descr;
+    Text notes = taken ? std::move((*taken)[i].notes) : op->notes;
     doc.AddOperation(op->date, std::move(descr), op->type, categoryId, op->sum, currencyId,
                      op->sumBGL, std::move(notes), op->paid, 0);
     doc.SetLastAddedModified(op->lastModified);

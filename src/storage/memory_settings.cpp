@@ -10,7 +10,7 @@ namespace taliro {
 void TuneMemoryForDocuments() {
 #if defined(__GLIBC__)
   // Trimming keeps the top pad, so the pad is the amount kept; growing by it costs only
-  // address space. The operation list is one block of about 144 bytes a record; mapped on its
+  // address space. The operation list is one block of about 112 bytes a record; mapped on its
   // own it would go back to the system at every close, so blocks up to that amount come from
   // the heap.
   constexpr int kKept = 256 << 20;

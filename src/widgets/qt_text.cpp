@@ -4,7 +4,7 @@
 
 namespace taliro {
 
-QString QStringFromCp1251(const std::string& cp1251) {
+QString QStringFromCp1251(std::string_view cp1251) {
   QString out;
   out.reserve(static_cast<qsizetype>(cp1251.size()));
   for (const char c : cp1251)

@@ -9,7 +9,7 @@
 
 namespace taliro {
 
-QString QStringFromCp1251(const std::string& cp1251);
+QString QStringFromCp1251(std::string_view cp1251);
 // Nothing when the text holds a character the code page cannot hold; firstBad receives its
 // position (in QChar units) so the field can show the user which one.
 std::optional<std::string> Cp1251FromQString(const QString& text, qsizetype* firstBad = nullptr);

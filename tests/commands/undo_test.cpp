@@ -336,7 +336,7 @@ TEST_F(UndoWalk, RandomCommandsWalkBackAndForwardThroughEveryState) {
           case 4: doc.MarkPaid(someId()); break;
           case 5: {
             Operation op = doc.GetOperation(someId());
-            op.descr += "!";
+            op.descr = op.descr.str() + "!";
             doc.UpdateOperation(op);
             break;
           }

@@ -26,7 +26,7 @@ const char* UndoKindNoun(UndoKind kind) {
 
 namespace {
 
-std::string Text(const char* verb, bool available, UndoKind kind, const char* key) {
+std::string MenuText(const char* verb, bool available, UndoKind kind, const char* key) {
   std::string text = Translated("UndoCaptions", verb);
   if (available && kind != UndoKind::Auto)
     text += " " + Translated("UndoCaptions", UndoKindNoun(kind));
@@ -36,11 +36,11 @@ std::string Text(const char* verb, bool available, UndoKind kind, const char* ke
 }  // namespace
 
 std::string UndoMenuText(bool available, UndoKind kind) {
-  return Text(QT_TRANSLATE_NOOP("UndoCaptions", "Отм&ени"), available, kind, "Ctrl+Z");
+  return MenuText(QT_TRANSLATE_NOOP("UndoCaptions", "Отм&ени"), available, kind, "Ctrl+Z");
 }
 
 std::string RedoMenuText(bool available, UndoKind kind) {
-  return Text(QT_TRANSLATE_NOOP("UndoCaptions", "Възс&танови"), available, kind, "Ctrl+Y");
+  return MenuText(QT_TRANSLATE_NOOP("UndoCaptions", "Възс&танови"), available, kind, "Ctrl+Y");
 }
 
 }  // namespace taliro

@@ -19,7 +19,8 @@ OpenedOperation OpenOperation(const CTaliroDoc& doc, int32_t masterOpId, int32_t
   bool first = true;
   auto take = [&](const Operation& op) {
     if (first) {
-      out.input = {op.date, op.descr, op.type == kIncome ? 0 : 1, op.categoryId, op.notes};
+      out.input = {op.date, op.descr.str(), op.type == kIncome ? 0 : 1, op.categoryId,
+                   op.notes.str()};
       first = false;
     }
     ++rowCounter;
@@ -75,6 +76,9 @@ std::vector<int32_t> SaveOperation(CTaliroDoc& doc, const OperationInput& input,
       if (r.rowNumber == key) return &r;
     return nullptr;
   };
+  // The payments of one operation share its texts.
+  const Text descr(input.descr);
+  const Text notes(input.notes);
   ChangeBatch batch(doc);
   for (const CPaymentRowInfo& e : tracker.Entries()) {
     if (e.state == RowStoredDeleted) {
@@ -84,12 +88,12 @@ std::vector<int32_t> SaveOperation(CTaliroDoc& doc, const OperationInput& input,
       if (!cells) continue;
       const StoredPayment p = PaymentFromCells(*cells, doc);
       if (e.state == RowNew) {
-        doc.AddOperation(input.date, input.descr, type, input.categoryId, p.sum, p.currencyId,
-                         p.sumBGL, input.notes, p.paid, master);
+        doc.AddOperation(input.date, descr, type, input.categoryId, p.sum, p.currencyId, p.sumBGL,
+                         notes, p.paid, master);
         added.push_back(doc.LastOperationId());
       } else {
-        doc.UpdateOperation(e.recordId, input.date, input.descr, type, input.categoryId, p.sum,
-                            p.currencyId, p.sumBGL, input.notes, p.paid, master);
+        doc.UpdateOperation(e.recordId, input.date, descr, type, input.categoryId, p.sum,
+                            p.currencyId, p.sumBGL, notes, p.paid, master);
       }
     }
   }

@@ -191,8 +191,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
     folded = folded || changed;
     p.folded = folded;
     if (payee.empty()) std::swap(payee, memo);
-    p.op.descr = payee;
-    if (!memo.empty()) p.op.descr += (payee.empty() ? "" : " ") + memo;
+    p.op.descr = memo.empty() ? payee : payee + (payee.empty() ? "" : " ") + memo;
     payeeHash[i] = MatchHash(payee);
     descrHash[i] = MatchHash(p.op.descr);
 

@@ -29,15 +29,15 @@ RowSearch::RowSearch(const SearchOptions& options)
   for (std::string word; words.NextToken(word);) words_.push_back(word);
 }
 
-bool RowSearch::ContainsPhrase(const std::string& cell) const {
-  if (options_.caseSensitive) return cell.find(query_) != std::string::npos;
+bool RowSearch::ContainsPhrase(std::string_view cell) const {
+  if (options_.caseSensitive) return cell.find(query_) != std::string_view::npos;
   text_ = cell;
   FoldCase(text_);
   return text_.find(query_) != std::string::npos;
 }
 
-bool RowSearch::Matches(const std::string& description, const std::string& notes,
-                        const std::string& currency) const {
+bool RowSearch::Matches(std::string_view description, std::string_view notes,
+                        std::string_view currency) const {
   if (options_.exactPhrase) {
     const bool found = (options_.inDescription && ContainsPhrase(description)) ||
                        (options_.inNotes && ContainsPhrase(notes)) ||

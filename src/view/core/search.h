@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/prompter.h"
@@ -38,11 +39,11 @@ class RowSearch {
  public:
   explicit RowSearch(const SearchOptions& options);
   // The row's cells as the list shows them (Windows-1251).
-  bool Matches(const std::string& description, const std::string& notes,
-               const std::string& currency) const;
+  bool Matches(std::string_view description, std::string_view notes,
+               std::string_view currency) const;
 
  private:
-  bool ContainsPhrase(const std::string& cell) const;
+  bool ContainsPhrase(std::string_view cell) const;
 
   SearchOptions options_;
   std::string query_;  // folded unless case-sensitive
