@@ -124,9 +124,9 @@ class CTaliroDoc {
   void AddOperation(DateTime date, Text descr, int32_t type, int32_t categoryId, double sum,
                     int32_t currencyId, double sumBGL, Text notes, int32_t paid,
                     int32_t masterOpId);
-  void UpdateOperation(int32_t id, DateTime date, Text descr, int32_t type,
-                       int32_t categoryId, double sum, int32_t currencyId, double sumBGL,
-                       Text notes, int32_t paid, int32_t masterOpId);
+  void UpdateOperation(int32_t id, DateTime date, Text descr, int32_t type, int32_t categoryId,
+                       double sum, int32_t currencyId, double sumBGL, Text notes, int32_t paid,
+                       int32_t masterOpId);
   // The same with one record: its id and lastModified are issued and stamped here.
   void AddOperation(Operation op);
   // Finds the record by op.id and takes every other field from op, lastModified stamped here.
