@@ -17,6 +17,7 @@
 #include "app/taliro_app.h"
 #include "model/settings.h"
 #include "model/version.h"
+#include "storage/command_opening.h"
 #include "storage/memory_settings.h"
 #include "widgets/focus_mark_style.h"
 #include "widgets/qt_language.h"
@@ -111,6 +112,7 @@ int Run(int argc, char** argv) {
     return 2;
   }
   // Printing a file or drawing its chart and ending needs no window, and so no display.
+  taliro::LeaveDocumentsToTheProcessEnd();
   const std::string modeLanguage = language.value_or("bg");
   if (const std::optional<int> printed = taliro::RunPrintModeIfAsked(argc, argv, modeLanguage))
     return *printed;
