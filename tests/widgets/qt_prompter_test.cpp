@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -33,9 +34,20 @@ void WhenModalShows(std::function<void(QWidget*)> act, QWidget* after = nullptr)
       timer->deleteLater();
       timer->stop();
       ADD_FAILURE() << "no modal window showed";
+      // A dialog that stayed open must not hold the test run forever.
+      if (auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stuck->reject();
     }
   });
   timer->start(5);
+}
+
+// As a user who types the name: Qt's selectFile leaves the name field alone while it has the
+// focus, which the dialog's window may or may not have been given yet.
+void ChooseAndAccept(QFileDialog* dialog, const QString& path) {
+  if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    name->clearFocus();
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();
 }
 
 // In any order: where each button goes is the platform's style.
@@ -179,8 +191,7 @@ TEST(QtPrompter, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialog, nullptr);
     filters = dialog->nameFilters();
-    dialog->selectFile(dir.filePath(QStringLiteral("new")));
-    static_cast<QDialog*>(dialog)->accept();
+    ChooseAndAccept(dialog, dir.filePath(QStringLiteral("new")));
   });
   EXPECT_EQ(prompter.AskSaveFile(kDocumentFilter, "tlr", "Неозаглавен"),
             dir.filePath(QStringLiteral("new.tlr")).toStdString());
@@ -204,8 +215,7 @@ TEST(QtPrompter, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
           if (!replace) WhenModalShows(onDialog, message);
         },
         dialog);
-    dialog->selectFile(dir.filePath(QStringLiteral("home")));
-    static_cast<QDialog*>(dialog)->accept();
+    ChooseAndAccept(dialog, dir.filePath(QStringLiteral("home")));
   };
   WhenModalShows(onDialog);
   EXPECT_EQ(prompter.AskSaveFile(kDocumentFilter, "tlr", ""), existing.toStdString());
