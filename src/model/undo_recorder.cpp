@@ -1,5 +1,7 @@
 #include "model/undo_recorder.h"
 
+#include <algorithm>
+
 namespace taliro {
 
 bool UndoRecorder::CloseBatch() {
@@ -22,17 +24,25 @@ void UndoRecorder::Commit() {
 }
 
 void UndoRecorder::Changing(OperationStore& store) {
-  if (step_.OperationsBegun()) return;
-  // A command's step may remove many records: its places come from its own holes only, so
-  // the holes left before it are closed first.
-  if (depth_ > 0) store.Compact();
+  if (step_.OperationsBegun()) {
+    // Telling its own holes from the older ones costs the step more with each: many of them,
+    // and every hole is closed (the step then counts its removals as places).
+    constexpr size_t kOwnHoles = 64;
+    if (olderHoles_ && ownHoles_.size() >= kOwnHoles) store.Compact();
+    return;
+  }
+  // Holes older than a command's step stay open: deleting one record moves no other.
+  olderHoles_ = depth_ > 0 && store.HasHoles();
+  ownHoles_.clear();
   step_.BeginOperations(store.Count(), store.Slots(), store.SortedById());
 }
 
 size_t UndoRecorder::PlaceOfSlot(size_t slot) const {
-  if (depth_ > 0) return step_.PlaceOf(slot);
-  // One change on its own: every hole is older than the step.
-  return slot - store_.HolesBefore(slot);
+  if (depth_ > 0 && !olderHoles_) return step_.PlaceOf(slot);
+  // Holes older than the step were no places before it; its own were.
+  const auto own = static_cast<size_t>(std::lower_bound(ownHoles_.begin(), ownHoles_.end(), slot) -
+                                       ownHoles_.begin());
+  return slot - (store_.HolesBefore(slot) - own);
 }
 
 void UndoRecorder::Removing(size_t slot, Operation& record, bool take) {
@@ -41,6 +51,8 @@ void UndoRecorder::Removing(size_t slot, Operation& record, bool take) {
     return;
   }
   step_.Remove(PlaceOfSlot(slot), take ? std::move(record) : Operation(record));
+  if (olderHoles_)
+    ownHoles_.insert(std::upper_bound(ownHoles_.begin(), ownHoles_.end(), slot), slot);
 }
 
 void UndoRecorder::Rewriting(size_t slot, const Operation& record, bool markPaid) {

@@ -5,6 +5,7 @@
 // Only what changed goes into a step (see undo_history.h).
 
 #include <string>
+#include <vector>
 
 #include "model/catalogue.h"
 #include "model/operation_store.h"
@@ -46,7 +47,11 @@ class UndoRecorder final : public OperationChanges, public CatalogueChanges {
   void RemovingAll(size_t count) override { step_.ReserveRemovals(count); }
   void Removing(size_t slot, Operation& record, bool take) override;
   void Rewriting(size_t slot, const Operation& record, bool markPaid) override;
-  void Compacted() override { step_.Compacted(); }
+  void Compacted() override {
+    step_.Compacted();
+    olderHoles_ = false;
+    ownHoles_.clear();
+  }
 
   // --- CatalogueChanges
   void CategoryChanged(ListEdit<Category> edit) override {
@@ -66,6 +71,10 @@ class UndoRecorder final : public OperationChanges, public CatalogueChanges {
   StepRecorder step_;
   UndoHistory history_;
   int depth_ = 0;  // open batches
+  // The step began on a list with holes: the slots of its own holes, sorted, tell them from
+  // those (until the holes are closed).
+  bool olderHoles_ = false;
+  std::vector<size_t> ownHoles_;
 };
 
 }  // namespace taliro
