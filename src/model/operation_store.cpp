@@ -427,6 +427,9 @@ bool OperationStore::ReplayInPlace(HistoryStep& step, bool back) {
     }
   };
   const size_t count = Count();
+  // Many records: one pass over the list after closing the holes is quicker than a look-up
+  // of each one's place.
+  if (step.removed.size() > count / 16 + 64) return false;
   if (back) {
     // The appended records are the last ones; the slots from the first of them go.
     const size_t kept = step.appended != 0 ? SlotOfPlace(count - step.appended) : records_.size();
