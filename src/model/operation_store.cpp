@@ -327,8 +327,8 @@ bool OperationStore::Remove(int32_t id) {
   Changing();
   if (placesCount_ != places) slot = SlotOf(id);
   journal_.Record(RecordChange::kRemoved, *slot, &records_[*slot]);
-  // The hole is never read again but for its id: the record's texts may go to the listener.
-  if (listener_ != nullptr) listener_->Removing(*slot, records_[*slot], true);
+  // The hole may keep the record for the undo history; else only its id is read again.
+  if (listener_ != nullptr) listener_->RemovingInPlace(*slot, records_[*slot]);
   EraseSlot(*slot);
   return true;
 }
@@ -391,6 +391,7 @@ void OperationStore::RemoveAll() {
 
 void OperationStore::Compact() {
   if (deadCount_ == 0) return;
+  if (listener_ != nullptr) listener_->Compacting(*this);
   ++placesCount_;
   // A few holes are told one by one; a list on display can follow them.
   constexpr size_t kToldHoles = 64;
@@ -427,25 +428,17 @@ bool OperationStore::ReplayInPlace(HistoryStep& step, bool back) {
     }
   };
   const size_t count = Count();
-  // Many records: one pass over the list after closing the holes is quicker than a look-up
-  // of each one's place.
-  if (step.removed.size() > count / 16 + 64) return false;
   if (back) {
     // The appended records are the last ones; the slots from the first of them go.
     const size_t kept = step.appended != 0 ? SlotOfPlace(count - step.appended) : records_.size();
-    // Each removed record goes into the hole right after the record before it, which must be
-    // open; those before it in the list are back by then.
-    std::vector<size_t> slots(step.removed.size());
-    for (size_t i = 0; i < step.removed.size(); ++i) {
-      const size_t place = step.removed[i].first;
-      size_t slot = 0;
-      if (i > 0 && step.removed[i - 1].first + 1 == place)
-        slot = slots[i - 1] + 1;
-      else if (place > i)
-        slot = SlotOfPlace(place - i - 1) + 1;
-      if (slot >= kept || deadCount_ == 0 || !dead_[slot]) return false;
-      slots[i] = slot;
-    }
+    // Each removed record goes back into its own hole, still open; those left there are in
+    // it already.
+    if (step.removedSlots.size() != step.removed.size()) return false;
+    const auto open = [&](size_t slot) { return slot < kept && deadCount_ != 0 && dead_[slot]; };
+    for (const size_t slot : step.removedSlots)
+      if (!open(slot)) return false;
+    for (const auto& [place, slot] : step.inHoles)
+      if (!open(slot)) return false;
     std::vector<Operation> appended;
     appended.reserve(step.appended);
     while (records_.size() > kept) {
@@ -458,28 +451,51 @@ bool OperationStore::ReplayInPlace(HistoryStep& step, bool back) {
     }
     step.appendedRecords.assign(std::make_move_iterator(appended.rbegin()),
                                 std::make_move_iterator(appended.rend()));
-    for (size_t i = 0; i < slots.size(); ++i) {
-      const size_t slot = slots[i];
-      Operation& record = step.removed[i].second;
-      // The hole keeps the id of the record it held.
-      if (records_[slot].id != record.id) ++placesCount_;
-      records_[slot] = std::move(record);
+    const auto revive = [&](size_t slot) {
       dead_[slot] = false;
       --deadCount_;
       if (!holeTree_.empty())
         for (size_t t = slot + 1; t < holeTree_.size(); t += LowBit(t)) --holeTree_[t];
       HoleGone(slot);
       tell(RecordChange::kAppended, slot, nullptr);
+    };
+    for (size_t i = 0; i < step.removed.size(); ++i) {
+      records_[step.removedSlots[i]] = std::move(step.removed[i].second);
+      revive(step.removedSlots[i]);
     }
+    for (const auto& [place, slot] : step.inHoles) revive(slot);
     rewrite();
   } else {
     rewrite();
-    for (size_t i = 0; i < step.removed.size(); ++i) {
-      const size_t slot = SlotOfPlace(step.removed[i].first - i);
+    // The removed records stay in their holes: every one of them goes to inHoles. Their slots
+    // are known while they have not moved.
+    std::vector<std::pair<size_t, size_t>> removed;
+    removed.reserve(step.RemovedCount());
+    bool known = step.removedSlots.size() == step.removed.size();
+    {
+      auto held = step.removed.begin();
+      size_t i = 0;
+      const auto take = [&] {
+        removed.emplace_back(held->first, known ? step.removedSlots[i] : HistoryStep::kNoSlot);
+        ++held;
+        ++i;
+      };
+      for (const auto& entry : step.inHoles) {
+        while (held != step.removed.end() && held->first < entry.first) take();
+        removed.push_back(entry);
+      }
+      while (held != step.removed.end()) take();
+    }
+    for (size_t i = 0; i < removed.size(); ++i) {
+      size_t& slot = removed[i].second;
+      if (slot == HistoryStep::kNoSlot) slot = SlotOfPlace(removed[i].first - i);
       tell(RecordChange::kRemoved, slot, &records_[slot]);
-      step.removed[i].second = std::move(records_[slot]);
       MarkDead(slot);
     }
+    step.inHoles = std::move(removed);
+    step.removed.clear();
+    step.removed.shrink_to_fit();
+    step.removedSlots.clear();
     for (Operation& record : step.appendedRecords) {
       tell(RecordChange::kAppended, records_.size(), nullptr);
       if (!holeTree_.empty()) {
@@ -502,9 +518,14 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
   if (!step.touchesOperations) return true;
   std::vector<Operation>& ops = records_;
   const size_t before = step.countBefore;
-  const size_t after = before - step.removed.size() - step.removedWhole + step.appended;
+  const size_t after = before - step.RemovedCount() - step.removedWhole + step.appended;
   if (Count() != (back ? after : before)) return false;
   if (step.removedWhole == 0 && ReplayInPlace(step, back)) return true;
+  // The step's own records come out of their holes first, if it left them there.
+  if (back)
+    StepRecorder::TakeFromHoles(step, [this](size_t slot) -> Operation& { return records_[slot]; });
+  else
+    StepRecorder::ForgetSlots(step);
   Compact();
   // Without removals every record stays at its place: the journal can tell what changed. A
   // few records removed or put back, and nothing appended, it tells as the places that closed
@@ -577,6 +598,7 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
     // The records come back to the places they had.
     placesHeld_ = std::max(placesHeld_, ops.size());
   }
+  step.removedSlots.clear();  // the records moved
   sortedById_ = back ? step.sortedBefore : step.sortedAfter;
   if (moves) {
     ++placesCount_;  // records moved to other places

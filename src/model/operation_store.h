@@ -37,6 +37,11 @@ class OperationChanges {
   // The record at this slot is about to go; with take the listener may move it out.
   virtual void Removing(size_t slot, Operation& record, bool take) = 0;
   virtual void Rewriting(size_t slot, const Operation& record, bool markPaid) = 0;
+  // The record at this slot is about to go and leave a hole: the listener may leave it there,
+  // to take it with HoleAt before the holes close, or move it out.
+  virtual void RemovingInPlace(size_t slot, Operation& record) { Removing(slot, record, true); }
+  // The holes are about to close.
+  virtual void Compacting(OperationStore& store) { (void)store; }
   // The holes were closed: slots after a hole now hold other records.
   virtual void Compacted() = 0;
 };
@@ -162,6 +167,8 @@ class OperationStore {
   bool HasHoles() const { return deadCount_ != 0; }
   // Null for a hole and past the end.
   const Operation* AtSlot(size_t slot) const;
+  // What a hole keeps, for the listener that left a record there.
+  Operation& HoleAt(size_t slot) { return records_[slot]; }
   // Changes whenever a slot may come to hold another record (holes closed, the list emptied
   // or replaced, records removed or put back by an undo or redo, a record appended at the
   // place of an undone one); rewriting in place or deleting (a hole) keeps it. Never restarts,
@@ -194,9 +201,9 @@ class OperationStore {
   // Closes the holes.
   void Compact();
   // Applies a step of the undo history backwards or forwards; false when it does not fit.
-  // Records removed by the step go back into their holes while those are open, and removing
-  // them again leaves holes: neither moves the records after them. Otherwise the holes are
-  // closed first.
+  // Records removed by the step go back into their holes while those are open (they may
+  // still hold them), and removing them again leaves them in holes: neither moves the records
+  // after them. Otherwise the holes are closed first.
   bool Replay(HistoryStep& step, bool back);
 
  private:

@@ -41,20 +41,37 @@ size_t StepRecorder::PlaceOf(size_t slot) const {
   return slot + static_cast<size_t>(passed);
 }
 
-void StepRecorder::Remove(size_t place, Operation record) {
+void StepRecorder::KnowSlots() {
+  // Those removed before the holes last closed have none.
+  step_.removedSlots.resize(step_.removed.size(), HistoryStep::kNoSlot);
+}
+
+void StepRecorder::Remove(size_t place, Operation record, size_t slot) {
   step_.changes |= HistoryStep::kRemove;
   if (const auto it = rewritten_.find(place); it != rewritten_.end()) {
     record = std::move(it->second);  // the value before the step
     rewritten_.erase(it);
   }
   step_.bytes += RecordBytes(record);
+  KnowSlots();
   step_.removed.emplace_back(place, std::move(record));
+  step_.removedSlots.push_back(slot);
   holes_.push_back(place);
 }
 
+bool StepRecorder::RemoveInHole(size_t place, size_t slot) {
+  if (rewritten_.count(place) != 0) return false;
+  step_.changes |= HistoryStep::kRemove;
+  step_.bytes += sizeof(std::pair<size_t, size_t>);
+  step_.inHoles.emplace_back(place, slot);
+  holes_.push_back(place);
+  return true;
+}
+
 bool StepRecorder::TakeAll(std::vector<Operation>& records) {
-  if (records.empty() || !step_.removed.empty() || step_.removedWhole != 0 || !rewritten_.empty() ||
-      appendedTotal_ != 0 || !gaps_.empty() || !holes_.empty() || previousSlots_ != records.size())
+  if (records.empty() || !step_.removed.empty() || !step_.inHoles.empty() ||
+      step_.removedWhole != 0 || !rewritten_.empty() || appendedTotal_ != 0 || !gaps_.empty() ||
+      !holes_.empty() || previousSlots_ != records.size())
     return false;
   step_.changes |= HistoryStep::kRemove;
   for (const Operation& record : records) step_.bytes += RecordBytes(record);
@@ -118,8 +135,29 @@ HistoryStep StepRecorder::Finish(bool sortedAfter) {
   HistoryStep step = std::move(step_);
   // Deletions in list order (all of them, the marked rows) come sorted already.
   const auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(step.removed.begin(), step.removed.end(), byPlace))
-    std::sort(step.removed.begin(), step.removed.end(), byPlace);
+  if (!std::is_sorted(step.removed.begin(), step.removed.end(), byPlace)) {
+    if (step.removedSlots.empty()) {
+      std::sort(step.removed.begin(), step.removed.end(), byPlace);
+    } else {
+      std::vector<size_t> order(step.removed.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::sort(order.begin(), order.end(), [&step](size_t a, size_t b) {
+        return step.removed[a].first < step.removed[b].first;
+      });
+      std::vector<std::pair<size_t, Operation>> removed;
+      std::vector<size_t> slots;
+      removed.reserve(order.size());
+      slots.reserve(order.size());
+      for (const size_t i : order) {
+        removed.push_back(std::move(step.removed[i]));
+        slots.push_back(step.removedSlots[i]);
+      }
+      step.removed = std::move(removed);
+      step.removedSlots = std::move(slots);
+    }
+  }
+  if (!std::is_sorted(step.inHoles.begin(), step.inHoles.end(), byPlace))
+    std::sort(step.inHoles.begin(), step.inHoles.end(), byPlace);
   step.rewritten.reserve(rewritten_.size());
   for (auto& [place, record] : rewritten_) step.rewritten.emplace_back(place, std::move(record));
   step.appended = appendedTotal_ - appendedRemoved_;

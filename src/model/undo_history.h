@@ -61,6 +61,15 @@ struct HistoryStep {
   // Place in the list before the step, and the record; sorted by place. Hold the records
   // before the step while the step is done, and the same slots sit empty while it is undone.
   std::vector<std::pair<size_t, Operation>> removed;
+  // While the step is done, removed records may stay in the holes they left in the operation
+  // store instead (no copy of a large deletion): their places, as in removed, and their slots,
+  // sorted by place. The store hands them over into removed before it closes its holes. While
+  // the step is undone the same slots hold them again.
+  std::vector<std::pair<size_t, size_t>> inHoles;
+  // The slots of the records of removed, in its order, while known (else empty or kNoSlot).
+  static constexpr size_t kNoSlot = SIZE_MAX;
+  std::vector<size_t> removedSlots;
+  size_t RemovedCount() const { return removed.size() + inHoles.size(); }
   // A step that began by removing every record holds the whole list instead, moved as it was
   // (the same sides as removed): removedWhole records, none of them in removed.
   std::vector<Operation> removedAll;
@@ -110,8 +119,26 @@ class StepRecorder {
   // on a list without holes (a command's step; see ChangeBatch).
   size_t PlaceOf(size_t slot) const;
 
-  // The record at this place is removed: its value before the step, moved in.
-  void Remove(size_t place, Operation record);
+  // The record at this place is removed: its value before the step, moved in; slot is the one
+  // it leaves, or kNoSlot.
+  void Remove(size_t place, Operation record, size_t slot = HistoryStep::kNoSlot);
+  // The same with the record left in its hole at this slot; false (nothing recorded) when the
+  // step holds an earlier value of it.
+  bool RemoveInHole(size_t place, size_t slot);
+  // Before the holes close, on a step that is done: every record left in a hole is moved
+  // into removed.
+  template <typename Hole>
+  void TakeFromHoles(Hole hole) {
+    TakeFromHoles(step_, hole);
+  }
+  template <typename Hole>
+  static void TakeFromHoles(HistoryStep& step, Hole hole) {
+    MergeHoles(step, [&hole](size_t slot) { return std::move(hole(slot)); });
+  }
+  // The same on a step that is undone: its records are in the list, only their places count.
+  static void ForgetSlots(HistoryStep& step) {
+    MergeHoles(step, [](size_t) { return Operation(); });
+  }
   void RemoveAppended() { ++appendedRemoved_; }
   // Every record of the list at once, taken whole; false (nothing taken) unless nothing of the
   // list changed yet in this step.
@@ -119,6 +146,7 @@ class StepRecorder {
   // Before removing this many more (every record at once).
   void ReserveRemovals(size_t more) {
     step_.removed.reserve(step_.removed.size() + more);
+    step_.removedSlots.reserve(step_.removed.size() + more);
     holes_.reserve(holes_.size() + more);
   }
   // The record at this place is about to be rewritten: its value now (kept the first time only).
@@ -141,6 +169,25 @@ class StepRecorder {
   HistoryStep Finish(bool sortedAfter);
 
  private:
+  void KnowSlots();
+  template <typename Take>
+  static void MergeHoles(HistoryStep& step, Take take) {
+    step.removedSlots.clear();
+    if (step.inHoles.empty()) return;
+    std::vector<std::pair<size_t, Operation>> removed;
+    removed.reserve(step.RemovedCount());
+    auto held = step.removed.begin();
+    for (const auto& [place, slot] : step.inHoles) {
+      for (; held != step.removed.end() && held->first < place; ++held)
+        removed.push_back(std::move(*held));
+      removed.emplace_back(place, take(slot));
+    }
+    for (; held != step.removed.end(); ++held) removed.push_back(std::move(*held));
+    step.removed = std::move(removed);
+    step.inHoles.clear();
+    step.inHoles.shrink_to_fit();
+  }
+
   HistoryStep step_;
   size_t previousSlots_ = 0;  // slots of the records there before the step (live or holes)
   // Places whose records this step removed and whose holes have been closed since, sorted, and
@@ -169,6 +216,9 @@ class UndoHistory {
   size_t UndoCount() const { return undo_.size(); }
   size_t Bytes() const { return bytes_; }
 
+  // Oldest first.
+  std::deque<HistoryStep>& DoneSteps() { return undo_; }
+  std::deque<HistoryStep>& UndoneSteps() { return redo_; }
   // The step to undo, moved out; the document applies it and hands it back with Undone.
   HistoryStep TakeUndo();
   void Undone(HistoryStep step);

@@ -55,6 +55,26 @@ void UndoRecorder::Removing(size_t slot, Operation& record, bool take) {
     ownHoles_.insert(std::upper_bound(ownHoles_.begin(), ownHoles_.end(), slot), slot);
 }
 
+void UndoRecorder::RemovingInPlace(size_t slot, Operation& record) {
+  if (step_.IsAppended(slot)) {
+    step_.RemoveAppended();
+    return;
+  }
+  // The record stays in its hole: deleting half a million records copies none of them.
+  const size_t place = PlaceOfSlot(slot);
+  if (!step_.RemoveInHole(place, slot)) step_.Remove(place, std::move(record), slot);
+  if (olderHoles_)
+    ownHoles_.insert(std::upper_bound(ownHoles_.begin(), ownHoles_.end(), slot), slot);
+}
+
+void UndoRecorder::Compacting(OperationStore& store) {
+  // The records in holes go to their steps, and every slot a step knew moves.
+  const auto hole = [&store](size_t slot) -> Operation& { return store.HoleAt(slot); };
+  step_.TakeFromHoles(hole);
+  for (HistoryStep& step : history_.DoneSteps()) StepRecorder::TakeFromHoles(step, hole);
+  for (HistoryStep& step : history_.UndoneSteps()) StepRecorder::ForgetSlots(step);
+}
+
 void UndoRecorder::Rewriting(size_t slot, const Operation& record, bool markPaid) {
   if (step_.IsAppended(slot))
     step_.RewriteAppended(markPaid);

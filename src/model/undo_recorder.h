@@ -46,6 +46,8 @@ class UndoRecorder final : public OperationChanges, public CatalogueChanges {
   bool TakingAll(std::vector<Operation>& records) override { return step_.TakeAll(records); }
   void RemovingAll(size_t count) override { step_.ReserveRemovals(count); }
   void Removing(size_t slot, Operation& record, bool take) override;
+  void RemovingInPlace(size_t slot, Operation& record) override;
+  void Compacting(OperationStore& store) override;
   void Rewriting(size_t slot, const Operation& record, bool markPaid) override;
   void Compacted() override {
     step_.Compacted();
