@@ -482,7 +482,7 @@ bool OperationStore::ReplayInPlace(HistoryStep& step, bool back) {
       };
       for (const auto& entry : step.inHoles) {
         while (held != step.removed.end() && held->first < entry.first) take();
-        removed.push_back(entry);
+        removed.emplace_back(entry.first, entry.second);
       }
       while (held != step.removed.end()) take();
     }
@@ -492,7 +492,7 @@ bool OperationStore::ReplayInPlace(HistoryStep& step, bool back) {
       tell(RecordChange::kRemoved, slot, &records_[slot]);
       MarkDead(slot);
     }
-    step.inHoles = std::move(removed);
+    step.inHoles.assign(removed.begin(), removed.end());
     step.removed.clear();
     step.removed.shrink_to_fit();
     step.removedSlots.clear();

@@ -63,7 +63,7 @@ bool StepRecorder::RemoveInHole(size_t place, size_t slot) {
   if (rewritten_.count(place) != 0) return false;
   step_.changes |= HistoryStep::kRemove;
   step_.bytes += sizeof(std::pair<size_t, size_t>);
-  step_.inHoles.emplace_back(place, slot);
+  step_.inHoles.emplace_back(static_cast<uint32_t>(place), static_cast<uint32_t>(slot));
   holes_.push_back(place);
   return true;
 }

@@ -65,7 +65,8 @@ struct HistoryStep {
   // store instead (no copy of a large deletion): their places, as in removed, and their slots,
   // sorted by place. The store hands them over into removed before it closes its holes. While
   // the step is undone the same slots hold them again.
-  std::vector<std::pair<size_t, size_t>> inHoles;
+  // (In 32 bits: the records are counted in an int32_t.)
+  std::vector<std::pair<uint32_t, uint32_t>> inHoles;
   // The slots of the records of removed, in its order, while known (else empty or kNoSlot).
   static constexpr size_t kNoSlot = SIZE_MAX;
   std::vector<size_t> removedSlots;
@@ -174,6 +175,14 @@ class StepRecorder {
   static void MergeHoles(HistoryStep& step, Take take) {
     step.removedSlots.clear();
     if (step.inHoles.empty()) return;
+    if (step.removed.empty() || step.removed.back().first < step.inHoles.front().first) {
+      // All after those held (deletions in list order): no merge.
+      step.removed.reserve(step.RemovedCount());
+      for (const auto& [place, slot] : step.inHoles) step.removed.emplace_back(place, take(slot));
+      step.inHoles.clear();
+      step.inHoles.shrink_to_fit();
+      return;
+    }
     std::vector<std::pair<size_t, Operation>> removed;
     removed.reserve(step.RemovedCount());
     auto held = step.removed.begin();

@@ -65,13 +65,7 @@ const std::vector<OperationRows::Row>* OperationListModel::RefreshRows() const {
 
 void OperationListModel::LeaveRefreshOrder() {
   if (!inRefreshOrder_) return;
-  if (known_) {
-    // With the room of the rows the next changes may bring, taken now rather than at one of
-    // them.
-    const std::vector<OperationRows::Row>& rows = rows_.Rows();
-    refreshRows_.reserve(rows.size() + std::max<size_t>(1024, rows.size() / 8));
-    refreshRows_.assign(rows.begin(), rows.end());
-  }
+  if (known_) refreshRows_ = rows_.Rows();
   inRefreshOrder_ = false;
 }
 
