@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace taliro {
-namespace {
-
-size_t RecordBytes(const Operation& op) {
-  return sizeof(Operation) + op.descr.size() + op.notes.size();
+size_t StepBytesOf(const Operation& op) {
+  return sizeof(Operation) + std::string_view(op.descr).size() + std::string_view(op.notes).size();
 }
-
-}  // namespace
 
 UndoKind HistoryStep::ShownKind() const {
   if (kind != UndoKind::Auto) return kind;
@@ -52,7 +49,7 @@ void StepRecorder::Remove(size_t place, Operation record, size_t slot) {
     record = std::move(it->second);  // the value before the step
     rewritten_.erase(it);
   }
-  step_.bytes += RecordBytes(record);
+  step_.bytes += StepBytesOf(record);
   KnowSlots();
   step_.removed.emplace_back(place, std::move(record));
   step_.removedSlots.push_back(slot);
@@ -74,7 +71,7 @@ bool StepRecorder::TakeAll(std::vector<Operation>& records) {
       !holes_.empty() || previousSlots_ != records.size())
     return false;
   step_.changes |= HistoryStep::kRemove;
-  for (const Operation& record : records) step_.bytes += RecordBytes(record);
+  for (const Operation& record : records) step_.bytes += StepBytesOf(record);
   step_.removedWhole = records.size();
   step_.removedAll = std::move(records);
   records.clear();
@@ -84,7 +81,7 @@ bool StepRecorder::TakeAll(std::vector<Operation>& records) {
 
 void StepRecorder::Rewrite(size_t place, const Operation& record, bool markPaid) {
   step_.changes |= markPaid ? HistoryStep::kMarkPaid : HistoryStep::kRewrite;
-  if (rewritten_.emplace(place, record).second) step_.bytes += RecordBytes(record);
+  if (rewritten_.emplace(place, record).second) step_.bytes += StepBytesOf(record);
 }
 
 void StepRecorder::RewriteAppended(bool markPaid) {
@@ -94,7 +91,7 @@ void StepRecorder::RewriteAppended(bool markPaid) {
 void StepRecorder::Append(const Operation& record) {
   ++appendedTotal_;
   step_.changes |= HistoryStep::kAppend;
-  step_.bytes += RecordBytes(record);
+  step_.bytes += StepBytesOf(record);
 }
 
 void StepRecorder::Compacted() {
@@ -181,6 +178,13 @@ void UndoHistory::Trim() {
     bytes_ -= undo_.front().bytes;
     undo_.pop_front();
   }
+}
+
+void UndoHistory::Refit() {
+  bytes_ = 0;
+  for (const HistoryStep& s : undo_) bytes_ += s.bytes;
+  for (const HistoryStep& s : redo_) bytes_ += s.bytes;
+  Trim();
 }
 
 void UndoHistory::Clear() {

@@ -26,6 +26,9 @@
 
 namespace taliro {
 
+// What a record takes in a step, roughly, for the history's bound.
+size_t StepBytesOf(const Operation& op);
+
 // What a step did, for the menu's words. Auto: told by what the step holds.
 enum class UndoKind {
   Auto,
@@ -134,7 +137,11 @@ class StepRecorder {
   }
   template <typename Hole>
   static void TakeFromHoles(HistoryStep& step, Hole hole) {
-    MergeHoles(step, [&hole](size_t slot) { return std::move(hole(slot)); });
+    MergeHoles(step, [&step, &hole](size_t slot) {
+      Operation record = std::move(hole(slot));
+      step.bytes += StepBytesOf(record);
+      return record;
+    });
   }
   // The same on a step that is undone: its records are in the list, only their places count.
   static void ForgetSlots(HistoryStep& step) {
@@ -225,9 +232,11 @@ class UndoHistory {
   size_t UndoCount() const { return undo_.size(); }
   size_t Bytes() const { return bytes_; }
 
-  // Oldest first.
+  // Oldest first. After changing what the steps hold, Refit counts their bytes again and
+  // keeps the bounds.
   std::deque<HistoryStep>& DoneSteps() { return undo_; }
   std::deque<HistoryStep>& UndoneSteps() { return redo_; }
+  void Refit();
   // The step to undo, moved out; the document applies it and hands it back with Undone.
   HistoryStep TakeUndo();
   void Undone(HistoryStep step);

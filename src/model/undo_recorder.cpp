@@ -71,8 +71,14 @@ void UndoRecorder::Compacting(OperationStore& store) {
   // The records in holes go to their steps, and every slot a step knew moves.
   const auto hole = [&store](size_t slot) -> Operation& { return store.HoleAt(slot); };
   step_.TakeFromHoles(hole);
-  for (HistoryStep& step : history_.DoneSteps()) StepRecorder::TakeFromHoles(step, hole);
+  bool took = false;
+  for (HistoryStep& step : history_.DoneSteps()) {
+    took = took || !step.inHoles.empty();
+    StepRecorder::TakeFromHoles(step, hole);
+  }
   for (HistoryStep& step : history_.UndoneSteps()) StepRecorder::ForgetSlots(step);
+  // What they took counts in the history's bound from now on.
+  if (took) history_.Refit();
 }
 
 void UndoRecorder::Rewriting(size_t slot, const Operation& record, bool markPaid) {
