@@ -1,7 +1,8 @@
 // The refresh of the main view after a change of one record, in the view itself: the list
-// follows the change instead of reading every record, so at a million records it should cost
-// about what it costs at ten thousand. Every record is on display, as after "без филтър".
-// Each round changes the document and undoes the change, refreshing after both.
+// follows the change instead of reading every record, and tells the rows that come and go as
+// one change of its layout, so at a million records it should cost about what it costs at ten
+// thousand. Every record is on display, as after "без филтър". Each round changes the
+// document and undoes the change, refreshing after both.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -114,8 +115,8 @@ void BM_MarkOnePaidAndUndo(benchmark::State& state) {
   ChangeAndUndo(state, [](Window& w) { w.doc.MarkPaid(w.view.ListModel().RecordId(w.Middle())); });
 }
 
-// As "Изтрий маркираните" with one row marked: the holes are closed when the command ends, so
-// this one still refreshes every record.
+// As "Изтрий маркираните" with one row marked: the hole stays open and the undo puts the
+// record back into it, so neither moves another record.
 void BM_DeleteOneAndUndo(benchmark::State& state) {
   ChangeAndUndo(state,
                 [](Window& w) { DeleteRecords(w.doc, {w.view.ListModel().RecordId(w.Middle())}); });

@@ -160,19 +160,78 @@ bool OperationStore::IsDuplicate(const Operation& op) const {
   return false;
 }
 
+void OperationStore::BuildHoleTree() const {
+  const size_t n = records_.size();
+  holeTree_.assign(n + 1, 0);
+  for (size_t i = 1; i <= n; ++i) {
+    if (dead_[i - 1]) ++holeTree_[i];
+    if (const size_t up = i + LowBit(i); up <= n) holeTree_[up] += holeTree_[i];
+  }
+}
+
+void OperationStore::HoleOpened(size_t slot) {
+  if (!fewHolesKnown_) return;
+  if (fewHoles_.size() == kFewHoles) {
+    fewHolesKnown_ = false;
+    fewHoles_.clear();
+    return;
+  }
+  fewHoles_.insert(std::lower_bound(fewHoles_.begin(), fewHoles_.end(), slot), slot);
+}
+
+void OperationStore::HoleGone(size_t slot) {
+  if (deadCount_ == 0) {
+    NoHoles();
+    return;
+  }
+  if (!fewHolesKnown_) return;
+  const auto it = std::lower_bound(fewHoles_.begin(), fewHoles_.end(), slot);
+  if (it != fewHoles_.end() && *it == slot) fewHoles_.erase(it);
+}
+
+void OperationStore::NoHoles() {
+  dead_.clear();
+  holeTree_.clear();
+  fewHolesKnown_ = true;
+  fewHoles_.clear();
+}
+
 size_t OperationStore::HolesBefore(size_t slot) const {
   if (deadCount_ == 0) return 0;
-  const size_t n = records_.size();
-  if (holeTree_.empty()) {
-    holeTree_.assign(n + 1, 0);
-    for (size_t i = 1; i <= n; ++i) {
-      if (dead_[i - 1]) ++holeTree_[i];
-      if (const size_t up = i + LowBit(i); up <= n) holeTree_[up] += holeTree_[i];
-    }
-  }
+  if (fewHolesKnown_)
+    return static_cast<size_t>(std::lower_bound(fewHoles_.begin(), fewHoles_.end(), slot) -
+                               fewHoles_.begin());
+  if (holeTree_.empty()) BuildHoleTree();
   size_t count = 0;
   for (size_t i = slot; i > 0; i -= LowBit(i)) count += holeTree_[i];
   return count;
+}
+
+size_t OperationStore::SlotOfPlace(size_t place) const {
+  if (deadCount_ == 0) return place;
+  if (fewHolesKnown_) {
+    size_t slot = place;
+    for (const size_t hole : fewHoles_) {
+      if (hole > slot) break;
+      ++slot;
+    }
+    return slot;
+  }
+  if (holeTree_.empty()) BuildHoleTree();
+  // The last tree position with at most place live slots up to it: the slot after it.
+  const size_t n = records_.size();
+  size_t at = 0;
+  size_t left = place;
+  for (size_t step = std::bit_floor(n); step != 0; step >>= 1) {
+    if (at + step > n) continue;
+    const size_t live = step - holeTree_[at + step];
+    if (live <= left) {
+      at += step;
+      left -= live;
+    }
+  }
+  // The slots before at hold place live records, and at is live: else it would be further on.
+  return at;
 }
 
 // ---------------------------------------------------------------- changes
@@ -192,9 +251,8 @@ void OperationStore::Reset() {
   ++placesCount_;
   placesHeld_ = records_.size();
   journal_.Break();
-  dead_.clear();
   deadCount_ = 0;
-  holeTree_.clear();
+  NoHoles();
   InvalidateIndexes();
   sortedById_ = std::adjacent_find(records_.begin(), records_.end(),
                                    [](const Operation& a, const Operation& b) {
@@ -205,7 +263,11 @@ void OperationStore::Reset() {
 void OperationStore::Append(Operation op) {
   Changing();
   if (listener_ != nullptr) listener_->Appending(op);
-  holeTree_.clear();  // one slot more
+  if (!holeTree_.empty()) {
+    // One slot more, live: its node sums the slots it covers before it.
+    const size_t i = holeTree_.size();
+    holeTree_.push_back(static_cast<uint32_t>(HolesBefore(i - 1) - HolesBefore(i - LowBit(i))));
+  }
   if (sortedById_ && !records_.empty() && records_.back().id >= op.id) sortedById_ = false;
   const auto slot = static_cast<uint32_t>(records_.size());
   if (slot < placesHeld_) ++placesCount_;
@@ -265,18 +327,35 @@ bool OperationStore::Remove(int32_t id) {
   Changing();
   if (placesCount_ != places) slot = SlotOf(id);
   journal_.Record(RecordChange::kRemoved, *slot, &records_[*slot]);
-  // The hole is never read again but for its id: the record's texts may go to the listener.
-  if (listener_ != nullptr) listener_->Removing(*slot, records_[*slot], true);
+  // The hole may keep the record for the undo history; else only its id is read again.
+  if (listener_ != nullptr) listener_->RemovingInPlace(*slot, records_[*slot]);
   EraseSlot(*slot);
   return true;
 }
 
-void OperationStore::EraseSlot(size_t slot) {
+void OperationStore::MarkDead(size_t slot) {
   if (dead_.empty()) dead_.assign(records_.size(), false);
   dead_[slot] = true;
   ++deadCount_;
   if (!holeTree_.empty())
     for (size_t i = slot + 1; i < holeTree_.size(); i += LowBit(i)) ++holeTree_[i];
+  HoleOpened(slot);
+}
+
+void OperationStore::PopSlot() {
+  const size_t slot = records_.size() - 1;
+  const bool hole = !dead_.empty() && dead_.back();
+  if (!dead_.empty()) dead_.pop_back();
+  if (!holeTree_.empty()) holeTree_.pop_back();  // no other node covers the last slot
+  records_.pop_back();
+  if (hole) {
+    --deadCount_;
+    HoleGone(slot);
+  }
+}
+
+void OperationStore::EraseSlot(size_t slot) {
+  MarkDead(slot);
   if (idIndexValid_) {
     // With repeated ids a later record now answers for this id: rebuild when next needed.
     if (idsRepeat_)
@@ -303,9 +382,8 @@ void OperationStore::RemoveAll() {
   ++placesCount_;
   placesHeld_ = 0;
   journal_.Break();
-  dead_.clear();
   deadCount_ = 0;
-  holeTree_.clear();
+  NoHoles();
   sortedById_ = true;
   InvalidateIndexes();
   if (listener_ != nullptr) listener_->Compacted();  // the removed records take no slots
@@ -313,6 +391,7 @@ void OperationStore::RemoveAll() {
 
 void OperationStore::Compact() {
   if (deadCount_ == 0) return;
+  if (listener_ != nullptr) listener_->Compacting(*this);
   ++placesCount_;
   // A few holes are told one by one; a list on display can follow them.
   constexpr size_t kToldHoles = 64;
@@ -329,21 +408,125 @@ void OperationStore::Compact() {
   }
   records_.resize(out);
   placesHeld_ = out;
-  dead_.clear();
   deadCount_ = 0;
-  holeTree_.clear();
+  NoHoles();
   InvalidateIndexes();
   if (listener_ != nullptr) listener_->Compacted();
 }
 
 // ---------------------------------------------------------------- undo and redo
 
+bool OperationStore::ReplayInPlace(HistoryStep& step, bool back) {
+  const auto tell = [this](RecordChange::Kind kind, size_t slot, const Operation* was) {
+    journal_.Record(kind, slot, was);
+  };
+  const auto rewrite = [&] {
+    for (auto& [place, value] : step.rewritten) {
+      const size_t slot = SlotOfPlace(place);
+      tell(RecordChange::kRewritten, slot, &records_[slot]);
+      std::swap(records_[slot], value);
+    }
+  };
+  const size_t count = Count();
+  if (back) {
+    // The appended records are the last ones; the slots from the first of them go.
+    const size_t kept = step.appended != 0 ? SlotOfPlace(count - step.appended) : records_.size();
+    // Each removed record goes back into its own hole, still open; those left there are in
+    // it already.
+    if (step.removedSlots.size() != step.removed.size()) return false;
+    const auto open = [&](size_t slot) { return slot < kept && deadCount_ != 0 && dead_[slot]; };
+    for (const size_t slot : step.removedSlots)
+      if (!open(slot)) return false;
+    for (const auto& [place, slot] : step.inHoles)
+      if (!open(slot)) return false;
+    std::vector<Operation> appended;
+    appended.reserve(step.appended);
+    while (records_.size() > kept) {
+      const size_t slot = records_.size() - 1;
+      if (deadCount_ == 0 || !dead_[slot]) {
+        tell(RecordChange::kRemoved, slot, &records_[slot]);
+        appended.push_back(std::move(records_[slot]));
+      }
+      PopSlot();
+    }
+    step.appendedRecords.assign(std::make_move_iterator(appended.rbegin()),
+                                std::make_move_iterator(appended.rend()));
+    const auto revive = [&](size_t slot) {
+      dead_[slot] = false;
+      --deadCount_;
+      if (!holeTree_.empty())
+        for (size_t t = slot + 1; t < holeTree_.size(); t += LowBit(t)) --holeTree_[t];
+      HoleGone(slot);
+      tell(RecordChange::kAppended, slot, nullptr);
+    };
+    for (size_t i = 0; i < step.removed.size(); ++i) {
+      records_[step.removedSlots[i]] = std::move(step.removed[i].second);
+      revive(step.removedSlots[i]);
+    }
+    for (const auto& [place, slot] : step.inHoles) revive(slot);
+    rewrite();
+  } else {
+    rewrite();
+    // The removed records stay in their holes: every one of them goes to inHoles. Their slots
+    // are known while they have not moved.
+    std::vector<std::pair<size_t, size_t>> removed;
+    removed.reserve(step.RemovedCount());
+    bool known = step.removedSlots.size() == step.removed.size();
+    {
+      auto held = step.removed.begin();
+      size_t i = 0;
+      const auto take = [&] {
+        removed.emplace_back(held->first, known ? step.removedSlots[i] : HistoryStep::kNoSlot);
+        ++held;
+        ++i;
+      };
+      for (const auto& entry : step.inHoles) {
+        while (held != step.removed.end() && held->first < entry.first) take();
+        removed.emplace_back(entry.first, entry.second);
+      }
+      while (held != step.removed.end()) take();
+    }
+    for (size_t i = 0; i < removed.size(); ++i) {
+      size_t& slot = removed[i].second;
+      if (slot == HistoryStep::kNoSlot) slot = SlotOfPlace(removed[i].first - i);
+      tell(RecordChange::kRemoved, slot, &records_[slot]);
+      MarkDead(slot);
+    }
+    step.inHoles.assign(removed.begin(), removed.end());
+    step.removed.clear();
+    step.removed.shrink_to_fit();
+    step.removedSlots.clear();
+    for (Operation& record : step.appendedRecords) {
+      tell(RecordChange::kAppended, records_.size(), nullptr);
+      if (!holeTree_.empty()) {
+        const size_t i = holeTree_.size();
+        holeTree_.push_back(static_cast<uint32_t>(HolesBefore(i - 1) - HolesBefore(i - LowBit(i))));
+      }
+      records_.push_back(std::move(record));
+      if (!dead_.empty()) dead_.push_back(false);
+    }
+    step.appendedRecords.clear();
+    placesHeld_ = std::max(placesHeld_, records_.size());
+  }
+  if (deadCount_ == 0) NoHoles();
+  sortedById_ = back ? step.sortedBefore : step.sortedAfter;
+  InvalidateIndexes();
+  return true;
+}
+
 bool OperationStore::Replay(HistoryStep& step, bool back) {
   if (!step.touchesOperations) return true;
   std::vector<Operation>& ops = records_;
   const size_t before = step.countBefore;
-  const size_t after = before - step.removed.size() - step.removedWhole + step.appended;
-  if (deadCount_ != 0 || ops.size() != (back ? after : before)) return false;
+  const size_t after = before - step.RemovedCount() - step.removedWhole + step.appended;
+  if (Count() != (back ? after : before)) return false;
+  if (step.removedWhole == 0 && ReplayInPlace(step, back)) return true;
+  // The step's own records come out of their holes first, if it left them there.
+  if (back)
+    StepRecorder::TakeFromHoles(step, [this](size_t slot) -> Operation& { return records_[slot]; });
+  else
+    StepRecorder::ForgetSlots(step);
+  Compact();
   // Without removals every record stays at its place: the journal can tell what changed. A
   // few records removed or put back, and nothing appended, it tells as the places that closed
   // or opened.
@@ -415,6 +598,7 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
     // The records come back to the places they had.
     placesHeld_ = std::max(placesHeld_, ops.size());
   }
+  step.removedSlots.clear();  // the records moved
   sortedById_ = back ? step.sortedBefore : step.sortedAfter;
   if (moves) {
     ++placesCount_;  // records moved to other places

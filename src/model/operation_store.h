@@ -1,6 +1,7 @@
 #pragma once
 // The document's operation list and what keeps it fast: deletions leave holes that are closed
-// only by an explicit Compact (so deleting many records one by one stays linear, and reading
+// only by an explicit Compact or once they outgrow the live records (so deleting many records
+// one by one stays linear, deleting one and undoing that moves no other record, and reading
 // the list never moves a record), and look-ups by id and the duplicate test use indexes built
 // when first needed. The store tells a listener about each change, which is how the undo
 // history learns what a change did.
@@ -36,6 +37,11 @@ class OperationChanges {
   // The record at this slot is about to go; with take the listener may move it out.
   virtual void Removing(size_t slot, Operation& record, bool take) = 0;
   virtual void Rewriting(size_t slot, const Operation& record, bool markPaid) = 0;
+  // The record at this slot is about to go and leave a hole: the listener may leave it there,
+  // to take it with HoleAt before the holes close, or move it out.
+  virtual void RemovingInPlace(size_t slot, Operation& record) { Removing(slot, record, true); }
+  // The holes are about to close.
+  virtual void Compacting(OperationStore& store) { (void)store; }
   // The holes were closed: slots after a hole now hold other records.
   virtual void Compacted() = 0;
 };
@@ -161,6 +167,8 @@ class OperationStore {
   bool HasHoles() const { return deadCount_ != 0; }
   // Null for a hole and past the end.
   const Operation* AtSlot(size_t slot) const;
+  // What a hole keeps, for the listener that left a record there.
+  Operation& HoleAt(size_t slot) { return records_[slot]; }
   // Changes whenever a slot may come to hold another record (holes closed, the list emptied
   // or replaced, records removed or put back by an undo or redo, a record appended at the
   // place of an undone one); rewriting in place or deleting (a hole) keeps it. Never restarts,
@@ -192,13 +200,21 @@ class OperationStore {
   bool SetLastModifiedOfLast(DateTime lastModified);
   // Closes the holes.
   void Compact();
-  // Applies a step of the undo history backwards or forwards on a list without holes; false
-  // when it does not fit.
+  // Applies a step of the undo history backwards or forwards; false when it does not fit.
+  // Records removed by the step go back into their holes while those are open (they may
+  // still hold them), and removing them again leaves them in holes: neither moves the records
+  // after them. Otherwise the holes are closed first.
   bool Replay(HistoryStep& step, bool back);
 
  private:
   void Changing();
   void EraseSlot(size_t slot);
+  void MarkDead(size_t slot);
+  bool ReplayInPlace(HistoryStep& step, bool back);
+  // The slot of the live record at this place.
+  size_t SlotOfPlace(size_t place) const;
+  void BuildHoleTree() const;
+  void PopSlot();
   void InvalidateIndexes();
   void BuildDuplicateIndex() const;
   static uint64_t DuplicateKey(const Operation& op);
@@ -223,8 +239,16 @@ class OperationStore {
   mutable bool dupIndexValid_ = false;
   mutable std::unordered_multimap<uint64_t, uint32_t> dupIndex_;  // over live slots
   // Holes before each slot (a Fenwick tree), for the place of a record in a list with holes;
-  // built when first asked and kept up by each deletion until the holes are closed.
+  // built when first asked and kept up by each change until the holes are closed.
   mutable std::vector<uint32_t> holeTree_;
+  // While there are only a few holes, their slots in rising order answer the same without the
+  // tree, which would take a pass over every slot to build.
+  static constexpr size_t kFewHoles = 64;
+  bool fewHolesKnown_ = true;
+  std::vector<size_t> fewHoles_;
+  void HoleOpened(size_t slot);
+  void HoleGone(size_t slot);
+  void NoHoles();
 };
 
 }  // namespace taliro

@@ -55,8 +55,6 @@ void CTaliroDoc::MarkAndAutoSave() {
 
 void CTaliroDoc::EndChangeBatch(bool save) {
   if (!undo_.CloseBatch()) return;
-  // What the command deleted leaves the list here, once, instead of at the next change.
-  store_.Compact();
   const bool changed = std::exchange(batchChanged_, false);
   if (save && changed) AutoSave();
 }
@@ -280,7 +278,6 @@ bool CTaliroDoc::CheckPassword(std::string_view text, PasswordCheck mode) {
 bool CTaliroDoc::Replay(bool back) {
   UndoHistory& history = undo_.History();
   if (undo_.InBatch() || !(back ? history.CanUndo() : history.CanRedo())) return false;
-  store_.Compact();
   HistoryStep step = back ? history.TakeUndo() : history.TakeRedo();
   if (!step.categories.empty() || !step.currencies.empty()) store_.BreakJournal();
   bool fits = store_.Replay(step, back);

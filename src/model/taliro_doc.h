@@ -79,8 +79,8 @@ class CTaliroDoc {
   const std::vector<Currency>& Currencies() const { return data_.currencies; }
   const std::vector<Category>& Categories() const { return data_.categories; }
   // The live records; reading never moves one. References hold only until the next change:
-  // look records up again after changing one. The holes deletions leave are closed at the end
-  // of the outermost ChangeBatch, by Data, by Undo and Redo, and when they outgrow the records.
+  // look records up again after changing one. The holes deletions leave are closed by Data,
+  // when they outgrow the records, and by an Undo or Redo that cannot use them.
   OperationRange Operations() const { return store_.Live(); }
   // The whole document as a file holds it. The holes deletions left are closed first.
   const DocumentData& Data();

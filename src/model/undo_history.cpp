@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace taliro {
-namespace {
-
-size_t RecordBytes(const Operation& op) {
-  return sizeof(Operation) + op.descr.size() + op.notes.size();
+size_t StepBytesOf(const Operation& op) {
+  return sizeof(Operation) + std::string_view(op.descr).size() + std::string_view(op.notes).size();
 }
-
-}  // namespace
 
 UndoKind HistoryStep::ShownKind() const {
   if (kind != UndoKind::Auto) return kind;
@@ -41,23 +38,40 @@ size_t StepRecorder::PlaceOf(size_t slot) const {
   return slot + static_cast<size_t>(passed);
 }
 
-void StepRecorder::Remove(size_t place, Operation record) {
+void StepRecorder::KnowSlots() {
+  // Those removed before the holes last closed have none.
+  step_.removedSlots.resize(step_.removed.size(), HistoryStep::kNoSlot);
+}
+
+void StepRecorder::Remove(size_t place, Operation record, size_t slot) {
   step_.changes |= HistoryStep::kRemove;
   if (const auto it = rewritten_.find(place); it != rewritten_.end()) {
     record = std::move(it->second);  // the value before the step
     rewritten_.erase(it);
   }
-  step_.bytes += RecordBytes(record);
+  step_.bytes += StepBytesOf(record);
+  KnowSlots();
   step_.removed.emplace_back(place, std::move(record));
+  step_.removedSlots.push_back(slot);
   holes_.push_back(place);
 }
 
+bool StepRecorder::RemoveInHole(size_t place, size_t slot) {
+  if (rewritten_.count(place) != 0) return false;
+  step_.changes |= HistoryStep::kRemove;
+  step_.bytes += sizeof(std::pair<size_t, size_t>);
+  step_.inHoles.emplace_back(static_cast<uint32_t>(place), static_cast<uint32_t>(slot));
+  holes_.push_back(place);
+  return true;
+}
+
 bool StepRecorder::TakeAll(std::vector<Operation>& records) {
-  if (records.empty() || !step_.removed.empty() || step_.removedWhole != 0 || !rewritten_.empty() ||
-      appendedTotal_ != 0 || !gaps_.empty() || !holes_.empty() || previousSlots_ != records.size())
+  if (records.empty() || !step_.removed.empty() || !step_.inHoles.empty() ||
+      step_.removedWhole != 0 || !rewritten_.empty() || appendedTotal_ != 0 || !gaps_.empty() ||
+      !holes_.empty() || previousSlots_ != records.size())
     return false;
   step_.changes |= HistoryStep::kRemove;
-  for (const Operation& record : records) step_.bytes += RecordBytes(record);
+  for (const Operation& record : records) step_.bytes += StepBytesOf(record);
   step_.removedWhole = records.size();
   step_.removedAll = std::move(records);
   records.clear();
@@ -67,7 +81,7 @@ bool StepRecorder::TakeAll(std::vector<Operation>& records) {
 
 void StepRecorder::Rewrite(size_t place, const Operation& record, bool markPaid) {
   step_.changes |= markPaid ? HistoryStep::kMarkPaid : HistoryStep::kRewrite;
-  if (rewritten_.emplace(place, record).second) step_.bytes += RecordBytes(record);
+  if (rewritten_.emplace(place, record).second) step_.bytes += StepBytesOf(record);
 }
 
 void StepRecorder::RewriteAppended(bool markPaid) {
@@ -77,7 +91,7 @@ void StepRecorder::RewriteAppended(bool markPaid) {
 void StepRecorder::Append(const Operation& record) {
   ++appendedTotal_;
   step_.changes |= HistoryStep::kAppend;
-  step_.bytes += RecordBytes(record);
+  step_.bytes += StepBytesOf(record);
 }
 
 void StepRecorder::Compacted() {
@@ -118,8 +132,29 @@ HistoryStep StepRecorder::Finish(bool sortedAfter) {
   HistoryStep step = std::move(step_);
   // Deletions in list order (all of them, the marked rows) come sorted already.
   const auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(step.removed.begin(), step.removed.end(), byPlace))
-    std::sort(step.removed.begin(), step.removed.end(), byPlace);
+  if (!std::is_sorted(step.removed.begin(), step.removed.end(), byPlace)) {
+    if (step.removedSlots.empty()) {
+      std::sort(step.removed.begin(), step.removed.end(), byPlace);
+    } else {
+      std::vector<size_t> order(step.removed.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::sort(order.begin(), order.end(), [&step](size_t a, size_t b) {
+        return step.removed[a].first < step.removed[b].first;
+      });
+      std::vector<std::pair<size_t, Operation>> removed;
+      std::vector<size_t> slots;
+      removed.reserve(order.size());
+      slots.reserve(order.size());
+      for (const size_t i : order) {
+        removed.push_back(std::move(step.removed[i]));
+        slots.push_back(step.removedSlots[i]);
+      }
+      step.removed = std::move(removed);
+      step.removedSlots = std::move(slots);
+    }
+  }
+  if (!std::is_sorted(step.inHoles.begin(), step.inHoles.end(), byPlace))
+    std::sort(step.inHoles.begin(), step.inHoles.end(), byPlace);
   step.rewritten.reserve(rewritten_.size());
   for (auto& [place, record] : rewritten_) step.rewritten.emplace_back(place, std::move(record));
   step.appended = appendedTotal_ - appendedRemoved_;
@@ -143,6 +178,13 @@ void UndoHistory::Trim() {
     bytes_ -= undo_.front().bytes;
     undo_.pop_front();
   }
+}
+
+void UndoHistory::Refit() {
+  bytes_ = 0;
+  for (const HistoryStep& s : undo_) bytes_ += s.bytes;
+  for (const HistoryStep& s : redo_) bytes_ += s.bytes;
+  Trim();
 }
 
 void UndoHistory::Clear() {

@@ -26,6 +26,9 @@
 
 namespace taliro {
 
+// What a record takes in a step, roughly, for the history's bound.
+size_t StepBytesOf(const Operation& op);
+
 // What a step did, for the menu's words. Auto: told by what the step holds.
 enum class UndoKind {
   Auto,
@@ -61,6 +64,16 @@ struct HistoryStep {
   // Place in the list before the step, and the record; sorted by place. Hold the records
   // before the step while the step is done, and the same slots sit empty while it is undone.
   std::vector<std::pair<size_t, Operation>> removed;
+  // While the step is done, removed records may stay in the holes they left in the operation
+  // store instead (no copy of a large deletion): their places, as in removed, and their slots,
+  // sorted by place. The store hands them over into removed before it closes its holes. While
+  // the step is undone the same slots hold them again.
+  // (In 32 bits: the records are counted in an int32_t.)
+  std::vector<std::pair<uint32_t, uint32_t>> inHoles;
+  // The slots of the records of removed, in its order, while known (else empty or kNoSlot).
+  static constexpr size_t kNoSlot = SIZE_MAX;
+  std::vector<size_t> removedSlots;
+  size_t RemovedCount() const { return removed.size() + inHoles.size(); }
   // A step that began by removing every record holds the whole list instead, moved as it was
   // (the same sides as removed): removedWhole records, none of them in removed.
   std::vector<Operation> removedAll;
@@ -110,8 +123,30 @@ class StepRecorder {
   // on a list without holes (a command's step; see ChangeBatch).
   size_t PlaceOf(size_t slot) const;
 
-  // The record at this place is removed: its value before the step, moved in.
-  void Remove(size_t place, Operation record);
+  // The record at this place is removed: its value before the step, moved in; slot is the one
+  // it leaves, or kNoSlot.
+  void Remove(size_t place, Operation record, size_t slot = HistoryStep::kNoSlot);
+  // The same with the record left in its hole at this slot; false (nothing recorded) when the
+  // step holds an earlier value of it.
+  bool RemoveInHole(size_t place, size_t slot);
+  // Before the holes close, on a step that is done: every record left in a hole is moved
+  // into removed.
+  template <typename Hole>
+  void TakeFromHoles(Hole hole) {
+    TakeFromHoles(step_, hole);
+  }
+  template <typename Hole>
+  static void TakeFromHoles(HistoryStep& step, Hole hole) {
+    MergeHoles(step, [&step, &hole](size_t slot) {
+      Operation record = std::move(hole(slot));
+      step.bytes += StepBytesOf(record);
+      return record;
+    });
+  }
+  // The same on a step that is undone: its records are in the list, only their places count.
+  static void ForgetSlots(HistoryStep& step) {
+    MergeHoles(step, [](size_t) { return Operation(); });
+  }
   void RemoveAppended() { ++appendedRemoved_; }
   // Every record of the list at once, taken whole; false (nothing taken) unless nothing of the
   // list changed yet in this step.
@@ -119,6 +154,7 @@ class StepRecorder {
   // Before removing this many more (every record at once).
   void ReserveRemovals(size_t more) {
     step_.removed.reserve(step_.removed.size() + more);
+    step_.removedSlots.reserve(step_.removed.size() + more);
     holes_.reserve(holes_.size() + more);
   }
   // The record at this place is about to be rewritten: its value now (kept the first time only).
@@ -141,6 +177,33 @@ class StepRecorder {
   HistoryStep Finish(bool sortedAfter);
 
  private:
+  void KnowSlots();
+  template <typename Take>
+  static void MergeHoles(HistoryStep& step, Take take) {
+    step.removedSlots.clear();
+    if (step.inHoles.empty()) return;
+    if (step.removed.empty() || step.removed.back().first < step.inHoles.front().first) {
+      // All after those held (deletions in list order): no merge.
+      step.removed.reserve(step.RemovedCount());
+      for (const auto& [place, slot] : step.inHoles) step.removed.emplace_back(place, take(slot));
+      step.inHoles.clear();
+      step.inHoles.shrink_to_fit();
+      return;
+    }
+    std::vector<std::pair<size_t, Operation>> removed;
+    removed.reserve(step.RemovedCount());
+    auto held = step.removed.begin();
+    for (const auto& [place, slot] : step.inHoles) {
+      for (; held != step.removed.end() && held->first < place; ++held)
+        removed.push_back(std::move(*held));
+      removed.emplace_back(place, take(slot));
+    }
+    for (; held != step.removed.end(); ++held) removed.push_back(std::move(*held));
+    step.removed = std::move(removed);
+    step.inHoles.clear();
+    step.inHoles.shrink_to_fit();
+  }
+
   HistoryStep step_;
   size_t previousSlots_ = 0;  // slots of the records there before the step (live or holes)
   // Places whose records this step removed and whose holes have been closed since, sorted, and
@@ -169,6 +232,11 @@ class UndoHistory {
   size_t UndoCount() const { return undo_.size(); }
   size_t Bytes() const { return bytes_; }
 
+  // Oldest first. After changing what the steps hold, Refit counts their bytes again and
+  // keeps the bounds.
+  std::deque<HistoryStep>& DoneSteps() { return undo_; }
+  std::deque<HistoryStep>& UndoneSteps() { return redo_; }
+  void Refit();
   // The step to undo, moved out; the document applies it and hands it back with Undone.
   HistoryStep TakeUndo();
   void Undone(HistoryStep step);

@@ -5,6 +5,7 @@
 // Only what changed goes into a step (see undo_history.h).
 
 #include <string>
+#include <vector>
 
 #include "model/catalogue.h"
 #include "model/operation_store.h"
@@ -45,8 +46,14 @@ class UndoRecorder final : public OperationChanges, public CatalogueChanges {
   bool TakingAll(std::vector<Operation>& records) override { return step_.TakeAll(records); }
   void RemovingAll(size_t count) override { step_.ReserveRemovals(count); }
   void Removing(size_t slot, Operation& record, bool take) override;
+  void RemovingInPlace(size_t slot, Operation& record) override;
+  void Compacting(OperationStore& store) override;
   void Rewriting(size_t slot, const Operation& record, bool markPaid) override;
-  void Compacted() override { step_.Compacted(); }
+  void Compacted() override {
+    step_.Compacted();
+    olderHoles_ = false;
+    ownHoles_.clear();
+  }
 
   // --- CatalogueChanges
   void CategoryChanged(ListEdit<Category> edit) override {
@@ -66,6 +73,10 @@ class UndoRecorder final : public OperationChanges, public CatalogueChanges {
   StepRecorder step_;
   UndoHistory history_;
   int depth_ = 0;  // open batches
+  // The step began on a list with holes: the slots of its own holes, sorted, tell them from
+  // those (until the holes are closed).
+  bool olderHoles_ = false;
+  std::vector<size_t> ownHoles_;
 };
 
 }  // namespace taliro

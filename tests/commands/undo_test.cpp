@@ -475,6 +475,28 @@ TEST_F(UndoWalk, TheMemoryBoundDropsOldStepsButKeepsTheNewestHoweverLarge) {
   EXPECT_EQ(doc.Operations()[2].notes, big);
 }
 
+// A deletion's records wait in their holes and weigh nothing in the history until the holes
+// close (as a save closes them); from then on they count, and the bound drops the oldest steps.
+TEST_F(UndoWalk, DeletedRecordsCountInTheBoundOnceTheHolesClose) {
+  const std::string big(size_t{6} << 20, 'x');
+  DocumentData data;
+  for (int32_t id = 1; id <= 12; ++id)
+    data.operations.emplace_back(id, clock.Now(), "", 1, 0, 1.0, 0, 1.0, big, 1, 0);
+  data.lastOperationId = 12;
+  doc.Load(std::move(data));
+  for (int32_t id = 1; id <= 12; ++id) doc.DeleteOperation(id);
+  EXPECT_EQ(doc.History().UndoCount(), 12u);
+  EXPECT_LT(doc.History().Bytes(), size_t{1} << 20);
+
+  EXPECT_TRUE(doc.Data().operations.empty());
+  EXPECT_LE(doc.History().Bytes(), UndoHistory::kMaxBytes);
+  EXPECT_EQ(doc.History().UndoCount(), 10u);
+  while (doc.CanUndo()) ASSERT_TRUE(doc.Undo());
+  ASSERT_EQ(doc.Operations().size(), 10u);
+  EXPECT_EQ(doc.Operations().front().id, 3);
+  EXPECT_EQ(doc.Operations().back().notes, big);
+}
+
 TEST_F(UndoWalk, ACommandOfNoChangeLeavesNoStepAndADocumentOperationRefusedNeither) {
   {
     ChangeBatch batch(doc, UndoKind::Delete);

@@ -1,5 +1,6 @@
 #include "view/ui/operation_list_model.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/taliro_doc.h"
@@ -68,14 +69,52 @@ void OperationListModel::LeaveRefreshOrder() {
   inRefreshOrder_ = false;
 }
 
+void OperationListModel::BeginRowChanges() {
+  if (inRefreshOrder_ && !changingRows_) BeginLayoutChange();
+}
+
+void OperationListModel::BeginLayoutChange() {
+  changingRows_ = true;
+  rowsBefore_ = rowCount();
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::HorizontalSortHint);
+  persistent_ = persistentIndexList();
+  persistentRows_.clear();
+  for (const QModelIndex& index : persistent_) persistentRows_.push_back(index.row());
+}
+
+int OperationListModel::EndRowChanges() {
+  if (!changingRows_) return rowCount();
+  changingRows_ = false;
+  QModelIndexList moved;
+  moved.reserve(persistent_.size());
+  for (qsizetype i = 0; i < persistent_.size(); ++i) {
+    const int row = persistentRows_[static_cast<size_t>(i)];
+    moved.push_back(row >= 0 ? index(row, persistent_[i].column()) : QModelIndex());
+  }
+  changePersistentIndexList(persistent_, moved);
+  persistent_ = {};
+  persistentRows_.clear();
+  emit layoutChanged({}, QAbstractItemModel::HorizontalSortHint);
+  return rowsBefore_;
+}
+
 void OperationListModel::RemoveRow(size_t row) {
   if (!inRefreshOrder_) {
     refreshRows_.erase(refreshRows_.begin() + static_cast<std::ptrdiff_t>(row));
     return;
   }
-  beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+  if (!changingRows_) {
+    beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+    rows_.RemoveAt(row);
+    endRemoveRows();
+    return;
+  }
   rows_.RemoveAt(row);
-  endRemoveRows();
+  for (int& r : persistentRows_)
+    if (r > static_cast<int>(row))
+      --r;
+    else if (r == static_cast<int>(row))
+      r = -1;
 }
 
 void OperationListModel::InsertRow(size_t row, OperationRows::Row value) {
@@ -84,9 +123,15 @@ void OperationListModel::InsertRow(size_t row, OperationRows::Row value) {
     refreshRows_.insert(refreshRows_.begin() + static_cast<std::ptrdiff_t>(row), value);
     return;
   }
-  beginInsertRows({}, static_cast<int>(row), static_cast<int>(row));
+  if (!changingRows_) {
+    beginInsertRows({}, static_cast<int>(row), static_cast<int>(row));
+    rows_.InsertAt(row, value);
+    endInsertRows();
+    return;
+  }
   rows_.InsertAt(row, value);
-  endInsertRows();
+  for (int& r : persistentRows_)
+    if (r >= static_cast<int>(row)) ++r;
 }
 
 void OperationListModel::RowChanged(size_t row) {
@@ -95,17 +140,20 @@ void OperationListModel::RowChanged(size_t row) {
   emit dataChanged(index(r, 0), index(r, kOpColumnCount - 1));
 }
 
-void OperationListModel::Settle() {
+int OperationListModel::Settle() {
   if (!inRefreshOrder_) {
-    beginResetModel();
+    // Every row may move: the persistent indexes keep their rows while there are as many.
+    BeginLayoutChange();
     rows_.Reassign(std::move(refreshRows_));
     refreshRows_ = {};
     inRefreshOrder_ = true;
-    endResetModel();
-    return;
+    for (int& r : persistentRows_)
+      if (r >= rowCount()) r = -1;
+    return EndRowChanges();
   }
   if (rows_.Settle() && rowCount() > 0)
     emit dataChanged(index(0, kColLastModified), index(rowCount() - 1, kColPaid));
+  return rowCount();
 }
 
 void OperationListModel::ShowPaid(int row) {

@@ -37,6 +37,15 @@ class OperationListModel final : public SortableTableModel {
   const std::vector<OperationRows::Row>* RefreshRows() const;
   // A refresh that follows single changes: a row of the refresh order goes or comes (on
   // display too while no sort or search has changed it), then Settle puts that order on display.
+  // On display the rows go and come between BeginRowChanges and EndRowChanges, told as one
+  // change of the layout: Qt's row header walks every one of its sections for each row
+  // inserted or removed, a million of them on a large register. The header is therefore left
+  // out of it (the hint says only columns moved) and counts its sections again after it, from
+  // the row count EndRowChanges answers. A removed row's persistent indexes become invalid, so
+  // the first row must not go this way: the column header keeps its sections' widths and
+  // hiding on indexes of that row.
+  void BeginRowChanges();
+  int EndRowChanges();
   void RemoveRow(size_t row);
   void InsertRow(size_t row, OperationRows::Row value);
   // The record of the row changed in place.
@@ -47,7 +56,8 @@ class OperationListModel final : public SortableTableModel {
     for (OperationRows::Row& row : inRefreshOrder_ ? rows_.MutableRows() : refreshRows_)
       row.place = static_cast<uint32_t>(newPlace(row.place));
   }
-  void Settle();
+  // Answers the row count before, as EndRowChanges.
+  int Settle();
 
   // What the commands act on (hidden columns 0 and 1 as the commands read them back).
   int32_t RecordId(int row) const { return rows_.RecordId(static_cast<size_t>(row)); }
@@ -90,11 +100,17 @@ class OperationListModel final : public SortableTableModel {
  private:
   // A sort or a search is about to change the rows on display: the refresh order is kept.
   void LeaveRefreshOrder();
+  void BeginLayoutChange();
 
   OperationRows rows_;
   bool known_ = false;                           // rows came from SetRows
   bool inRefreshOrder_ = false;                  // and no sort or search has changed them since
   std::vector<OperationRows::Row> refreshRows_;  // when not in refresh order
+  // Between BeginRowChanges and EndRowChanges: the persistent indexes and the rows they follow.
+  bool changingRows_ = false;
+  int rowsBefore_ = 0;
+  QModelIndexList persistent_;
+  std::vector<int> persistentRows_;
 };
 
 }  // namespace taliro

@@ -158,6 +158,29 @@ class CollapsingButton final : public QPushButton {
   QString caption_;
 };
 
+}  // namespace
+
+// The list's row header, hidden: rows that come and go in a layout change of the model are
+// counted here at once (see OperationListModel::BeginRowChanges).
+class RowHeader final : public QHeaderView {
+ public:
+  explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+  // From the model's row count before the change: the sections are added or removed at the
+  // end only. QHeaderView's own recount, also the one its posted layout would run, walks every
+  // section for the hidden ones, and this header hides none; once the count is right, that
+  // recount finds nothing to do.
+  void CountSections(int before) {
+    const int rows = model() != nullptr ? model()->rowCount(rootIndex()) : 0;
+    if (rows == before) return;
+    if (rows == 0)
+      initializeSections();
+    else
+      initializeSections(std::clamp(before, 0, rows - 1), rows - 1);
+  }
+};
+
+namespace {
+
 void SetTotalBackground(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, colour);
@@ -290,6 +313,8 @@ void CTaliroView::BuildControls() {
   list_->setWordWrap(false);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setTextElideMode(Qt::ElideRight);
+  rowHeader_ = new RowHeader(list_);
+  list_->setVerticalHeader(rowHeader_);
   list_->verticalHeader()->hide();
   list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
@@ -547,8 +572,12 @@ bool CTaliroView::UpdateList() {
     gone.push_back(static_cast<size_t>(it - places.begin()));
   }
 
-  // From here on the list follows the changes.
+  // From here on the list follows the changes. The marks go first: the rows marked when the
+  // list is refilled are set below (MarkLastRow), and a layout change would follow every
+  // marked cell.
+  if (list_->selectionModel()->hasSelection()) list_->selectionModel()->clearSelection();
   std::sort(gone.rbegin(), gone.rend());
+  if (gone.empty() || gone.back() != 0) model_->BeginRowChanges();
   for (const size_t row : gone) model_->RemoveRow(row);
   const auto key = [&](uint32_t place) -> Key {
     const Operation* op = doc_.OperationAt(now(place));
@@ -573,6 +602,7 @@ bool CTaliroView::UpdateList() {
     model_->InsertRow(rowOf(Key{*day, slot}), {slot, op->id});
     (op->type == kIncome ? income : expense).Add(filter.Amount(*op));
   }
+  rowHeader_->CountSections(model_->EndRowChanges());
   for (const RecordChange* c : staying) {
     const Operation& op = *doc_.OperationAt(now(c->slot));
     (op.type == kIncome ? income : expense).Add(filter.Amount(op));
@@ -581,7 +611,7 @@ bool CTaliroView::UpdateList() {
   // Past what exact sums can follow (an intermediate overflow): a full refresh instead.
   if (!income.Exact() || !expense.Exact()) return false;
   if (!holes.empty()) model_->Renumber(now);
-  model_->Settle();
+  rowHeader_->CountSections(model_->Settle());
   listed_.moment = doc_.RecordChanges().Now();
   listed_.totals.incomeSum = std::move(income);
   listed_.totals.expenseSum = std::move(expense);

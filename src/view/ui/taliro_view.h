@@ -34,6 +34,7 @@ class CTaliroDoc;
 class Clock;
 class OperationListModel;
 class Prompter;
+class RowHeader;
 struct SortClickState;
 
 namespace view_ids {
@@ -227,6 +228,7 @@ class CTaliroView final : public QWidget {
   QLabel* balanceText_ = nullptr;
   CSortableList* list_ = nullptr;
   OperationListModel* model_ = nullptr;
+  RowHeader* rowHeader_ = nullptr;
   QButtonGroup* paidGroup_ = nullptr;
   QPushButton* saveFilterButton_ = nullptr;
   QPushButton* loadFilterButton_ = nullptr;
