@@ -14,12 +14,15 @@ constexpr double kMaxValue = 2958465.99999999;
 bool InRange(double v) { return v > kMinValue - 1.0 && v < kMaxValue + 1e-9; }
 
 // Whole day (toward zero) and seconds of the day, rounded; a rounding to 24:00 moves to the
-// next calendar day.
+// next calendar day. For values in range only, where converting to an integer truncates
+// exactly and, unlike trunc and llround, costs no call.
 void Split(double v, int64_t& dayIndex, int& seconds) {
-  const double whole = std::trunc(v);
-  const double frac = std::fabs(v - whole);
-  dayIndex = static_cast<int64_t>(whole);
-  auto s = static_cast<int64_t>(std::llround(frac * 86400.0));
+  dayIndex = static_cast<int64_t>(v);
+  const double frac = std::fabs(v - static_cast<double>(dayIndex));
+  // Rounded half away from zero, as llround does.
+  const double scaled = frac * 86400.0;
+  auto s = static_cast<int64_t>(scaled);
+  if (scaled - static_cast<double>(s) >= 0.5) ++s;
   if (s >= 86400) {
     s = 0;
     ++dayIndex;
@@ -90,10 +93,10 @@ int64_t DateTime::DayNumber() const {
   return dayIndex;
 }
 
-double DateTime::Chronological() const {
-  if (std::isnan(value_)) return value_;
-  const double whole = std::trunc(value_);
-  return whole + std::fabs(value_ - whole);
+bool DateTime::DayAndSecond(int64_t& day, int& second) const {
+  if (!InRange(value_)) return false;
+  Split(value_, day, second);
+  return true;
 }
 
 DateTime DateTime::StartOfDay() const {

@@ -6,6 +6,7 @@
 // zones and no C library calls, so every date reads the same on every machine.
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace taliro {
@@ -45,9 +46,17 @@ class DateTime {
   // The calendar day as a plain number (0 = 30 December 1899), for comparing days without the
   // civil conversion; equal numbers mean equal year, month and day.
   int64_t DayNumber() const;
+  // DayNumber and the second of that day as Civil rounds them, without the calendar's
+  // arithmetic (a list writing many dates converts each day once); false where Civil reads zeros.
+  bool DayAndSecond(int64_t& day, int& second) const;
 
   // A number that grows with time, also across 1899; what chronological comparison uses.
-  double Chronological() const;
+  // Here, so that the sorts and the scans over every record compare without a call.
+  double Chronological() const {
+    if (std::isnan(value_)) return value_;
+    const double whole = std::trunc(value_);
+    return whole + std::fabs(value_ - whole);
+  }
 
   // The same day at 00:00:00 and at 23:59:59.
   DateTime StartOfDay() const;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,7 +75,33 @@ std::string FormatFixed(double value, int decimals) {
   return std::string(buf, result.ptr);
 }
 
-std::string FormatMoney(double value) { return FormatFixed(value, 2); }
+char* WriteMoney(char* out, double value) {
+  // The cents are the product rounded, unless the product lies so near a half that its own
+  // rounding could have decided it; below 1e10 it is within 2^-14 of the exact product.
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e10) {
+    const double cents = magnitude * 100.0;
+    auto n = static_cast<uint64_t>(cents);
+    const double fraction = cents - static_cast<double>(n);
+    if (std::fabs(fraction - 0.5) > 1e-3) {
+      n += fraction > 0.5 ? 1 : 0;
+      if (std::signbit(value)) *out++ = '-';
+      out = std::to_chars(out, out + 16, n / 100).ptr;
+      n %= 100;
+      out[0] = '.';
+      out[1] = static_cast<char>('0' + n / 10);
+      out[2] = static_cast<char>('0' + n % 10);
+      return out + 3;
+    }
+  }
+  return std::to_chars(out, out + kMoneyTextRoom, value, std::chars_format::fixed, 2).ptr;
+}
+
+std::string FormatMoney(double value) {
+  if (!(std::fabs(value) <= 1e15)) return FormatFixed(value, 2);
+  char buf[kMoneyTextRoom];
+  return std::string(buf, WriteMoney(buf, value));
+}
 std::string FormatRate(double value) { return FormatFixed(value, 6); }
 
 bool ParseDecimal(const std::string& text, double& value) {

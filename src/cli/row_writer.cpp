@@ -1,0 +1,159 @@
+#include "cli/row_writer.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "cli/cell_output.h"
+#include "cli/output_writer.h"
+#include "lists/row_texts.h"
+#include "model/amounts.h"
+#include "model/text_forms.h"
+
+namespace taliro::cli {
+namespace {
+
+// Ids below this are cached by index; files number their categories and currencies from 1.
+constexpr int32_t kDirectIds = 1 << 16;
+
+// Every cell but the two texts and the two names: date, type, two amounts, the last
+// modification (at most "31-12-9999 23:59:59"), paid; their separators and the line's end.
+constexpr size_t kFixedRoom = 16 + 16 + 2 * kMoneyTextRoom + 24 + 16 + 16;
+
+char* Put(char* p, std::string_view text) {
+  std::memcpy(p, text.data(), text.size());
+  return p + text.size();
+}
+
+// printf's "%d" of 0 to 59.
+char* Small(char* p, int value) {
+  if (value >= 10) *p++ = static_cast<char>('0' + value / 10);
+  *p++ = static_cast<char>('0' + value % 10);
+  return p;
+}
+
+}  // namespace
+
+RowWriter::RowWriter(const CTaliroDoc& doc, const ValueUnit& unit, Form form)
+    : doc_(doc),
+      unit_(unit),
+      csv_(form == Form::Csv),
+      separator_(csv_ ? ',' : '\t'),
+      end_(csv_ ? "\r\n" : "\n") {
+  income_ = FormOf(IncomeLetter());
+  expense_ = FormOf(ExpenseLetter());
+  yes_ = FormOf(PaidText(true));
+  no_ = FormOf(PaidText(false));
+  // An amount's field is never quoted nor disarmed: "—" is written as it is.
+  AppendCell(dash_, UnshownAmountText());
+}
+
+std::string RowWriter::FormOf(std::string_view bytes) const {
+  std::string form;
+  if (csv_)
+    AppendCsvField(form, bytes, false);
+  else
+    AppendCell(form, bytes);
+  return form;
+}
+
+char* RowWriter::Text(char* p, std::string_view bytes) const {
+  return csv_ ? WriteCsvField(p, bytes, false) : WriteCell(p, bytes);
+}
+
+const std::string& RowWriter::Named(Names& names, const Operation& op, int column, int32_t id) {
+  if (id >= 0 && id < kDirectIds) {
+    const auto i = static_cast<size_t>(id);
+    if (i >= names.made.size()) {
+      names.made.resize(i + 1);
+      names.forms.resize(i + 1);
+    }
+    if (!names.made[i]) {
+      names.forms[i] = FormOf(MakeCellText(doc_, op, column));
+      names.made[i] = true;
+    }
+    return names.forms[i];
+  }
+  const auto [it, added] = names.other.try_emplace(id);
+  if (added) it->second = FormOf(MakeCellText(doc_, op, column));
+  return it->second;
+}
+
+char* RowWriter::Amount(char* p, double value) {
+  if (IsShownAmount(value)) return WriteMoney(p, value);
+  unshown_ = true;
+  return Put(p, dash_);
+}
+
+char* RowWriter::Date(char* p, const DateTime& date) {
+  int64_t day = 0;
+  int second = 0;
+  if (!date.DayAndSecond(day, second)) day = INT64_MIN;
+  if (!dateMade_ || day != dateDay_) {
+    dateForm_ = FormOf(FormatDate(date));
+    dateDay_ = day;
+    dateMade_ = true;
+  }
+  return Put(p, dateForm_);
+}
+
+char* RowWriter::LastModified(char* p, const DateTime& date) {
+  // Digits, dashes, a blank and colons, beginning with a digit: the same in every form.
+  int64_t day = 0;
+  int second = 0;
+  if (!date.DayAndSecond(day, second)) return Put(p, "0-0-0 0:0:0");
+  DayPrefix& prefix = modifiedDays_[static_cast<uint64_t>(day) % modifiedDays_.size()];
+  if (prefix.day != day || prefix.size == 0) {
+    const CivilTime c = date.Civil();
+    char* q = prefix.text;
+    for (const int part : {c.day, c.month}) {
+      q = std::to_chars(q, q + 3, part).ptr;
+      *q++ = '-';
+    }
+    q = std::to_chars(q, q + 5, c.year).ptr;
+    *q++ = ' ';
+    prefix.size = static_cast<size_t>(q - prefix.text);
+    prefix.day = day;
+  }
+  p = Put(p, std::string_view(prefix.text, prefix.size));
+  p = Small(p, second / 3600);
+  *p++ = ':';
+  p = Small(p, second / 60 % 60);
+  *p++ = ':';
+  return Small(p, second % 60);
+}
+
+void RowWriter::Write(OutputWriter& out, const Operation& op) {
+  const std::string_view descr(op.descr);
+  const std::string_view notes(op.notes);
+  const std::string& category = Named(categories_, op, kColCategory, op.categoryId);
+  const std::string& currency = Named(currencies_, op, kColCurrency, op.currencyId);
+  char* p = out.Room(kFixedRoom + CellRoom(descr) + CellRoom(notes) + category.size() +
+                     currency.size() + dash_.size());
+  p = Date(p, op.date);
+  *p++ = separator_;
+  p = Text(p, descr);
+  *p++ = separator_;
+  if (op.type == kIncome)
+    p = Put(p, income_);
+  else if (op.type == kExpense)
+    p = Put(p, expense_);
+  *p++ = separator_;
+  p = Put(p, category);
+  *p++ = separator_;
+  p = Amount(p, op.sum);
+  *p++ = separator_;
+  p = Put(p, currency);
+  *p++ = separator_;
+  p = Amount(p, unit_.Of(op));
+  *p++ = separator_;
+  p = Text(p, notes);
+  *p++ = separator_;
+  p = LastModified(p, op.lastModified);
+  *p++ = separator_;
+  p = Put(p, op.IsPaid() ? yes_ : no_);
+  p = Put(p, end_);
+  out.Wrote(p);
+  out.EndRow();
+}
+
+}  // namespace taliro::cli
