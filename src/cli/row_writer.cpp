@@ -1,6 +1,7 @@
 #include "cli/row_writer.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "cli/cell_output.h"
@@ -19,9 +20,19 @@ constexpr int32_t kDirectIds = 1 << 16;
 // modification (at most "31-12-9999 23:59:59"), paid; their separators and the line's end.
 constexpr size_t kFixedRoom = 16 + 16 + 2 * kMoneyTextRoom + 24 + 16 + 16;
 
+// The forms made once hold room for this many bytes at least, and the row's room has them to
+// spare, so a short form is copied in one fixed piece instead of through a call.
+constexpr size_t kShort = 64;
+
 char* Put(char* p, std::string_view text) {
   std::memcpy(p, text.data(), text.size());
   return p + text.size();
+}
+
+char* PutForm(char* p, const std::string& form) {
+  if (form.size() > kShort) return Put(p, form);
+  std::memcpy(p, form.data(), kShort);
+  return p + form.size();
 }
 
 // printf's "%d" of 0 to 59.
@@ -44,11 +55,14 @@ RowWriter::RowWriter(const CTaliroDoc& doc, const ValueUnit& unit, Form form)
   yes_ = FormOf(PaidText(true));
   no_ = FormOf(PaidText(false));
   // An amount's field is never quoted nor disarmed: "—" is written as it is.
+  dash_.reserve(kShort);
   AppendCell(dash_, UnshownAmountText());
+  end_.reserve(kShort);
 }
 
 std::string RowWriter::FormOf(std::string_view bytes) const {
   std::string form;
+  form.reserve(kShort);
   if (csv_)
     AppendCsvField(form, bytes, false);
   else
@@ -79,9 +93,10 @@ const std::string& RowWriter::Named(Names& names, const Operation& op, int colum
 }
 
 char* RowWriter::Amount(char* p, double value) {
-  if (IsShownAmount(value)) return WriteMoney(p, value);
+  // IsShownAmount's test, here to spare a call; false for a NaN too.
+  if (std::fabs(value) <= kLargestShownAmount) return WriteMoney(p, value);
   unshown_ = true;
-  return Put(p, dash_);
+  return PutForm(p, dash_);
 }
 
 char* RowWriter::Date(char* p, const DateTime& date) {
@@ -93,7 +108,7 @@ char* RowWriter::Date(char* p, const DateTime& date) {
     dateDay_ = day;
     dateMade_ = true;
   }
-  return Put(p, dateForm_);
+  return PutForm(p, dateForm_);
 }
 
 char* RowWriter::LastModified(char* p, const DateTime& date) {
@@ -114,7 +129,8 @@ char* RowWriter::LastModified(char* p, const DateTime& date) {
     prefix.size = static_cast<size_t>(q - prefix.text);
     prefix.day = day;
   }
-  p = Put(p, std::string_view(prefix.text, prefix.size));
+  std::memcpy(p, prefix.text, sizeof prefix.text);
+  p += prefix.size;
   p = Small(p, second / 3600);
   *p++ = ':';
   p = Small(p, second / 60 % 60);
@@ -127,22 +143,22 @@ void RowWriter::Write(OutputWriter& out, const Operation& op) {
   const std::string_view notes(op.notes);
   const std::string& category = Named(categories_, op, kColCategory, op.categoryId);
   const std::string& currency = Named(currencies_, op, kColCurrency, op.currencyId);
-  char* p = out.Room(kFixedRoom + CellRoom(descr) + CellRoom(notes) + category.size() +
-                     currency.size() + dash_.size());
+  char* p = out.Room(kFixedRoom + kShort + CellRoom(descr) + CellRoom(notes) + category.size() +
+                     currency.size());
   p = Date(p, op.date);
   *p++ = separator_;
   p = Text(p, descr);
   *p++ = separator_;
   if (op.type == kIncome)
-    p = Put(p, income_);
+    p = PutForm(p, income_);
   else if (op.type == kExpense)
-    p = Put(p, expense_);
+    p = PutForm(p, expense_);
   *p++ = separator_;
-  p = Put(p, category);
+  p = PutForm(p, category);
   *p++ = separator_;
   p = Amount(p, op.sum);
   *p++ = separator_;
-  p = Put(p, currency);
+  p = PutForm(p, currency);
   *p++ = separator_;
   p = Amount(p, unit_.Of(op));
   *p++ = separator_;
@@ -150,8 +166,8 @@ void RowWriter::Write(OutputWriter& out, const Operation& op) {
   *p++ = separator_;
   p = LastModified(p, op.lastModified);
   *p++ = separator_;
-  p = Put(p, op.IsPaid() ? yes_ : no_);
-  p = Put(p, end_);
+  p = PutForm(p, op.IsPaid() ? yes_ : no_);
+  p = PutForm(p, end_);
   out.Wrote(p);
   out.EndRow();
 }
