@@ -25,7 +25,10 @@ class OutputWriter {
   void Wrote(const char* end) { used_ = static_cast<size_t>(end - data_.get()); }
 
   void Put(std::string_view text);
-  void Put(char c) { *Room(1) = c, ++used_; }
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
   // A document text (Windows-1251) as a cell of a tab-separated line (see AppendCell).
   void Cell(std::string_view bytes);
   // After a whole row: the buffer goes out once it is large.
