@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace taliro::cli {
@@ -13,6 +14,8 @@ namespace taliro::cli {
 class OutputWriter {
  public:
   explicit OutputWriter(std::ostream& out);
+  // The same onto the end of a string (a block of rows made on another thread).
+  explicit OutputWriter(std::string& into);
   ~OutputWriter() { Flush(); }
   OutputWriter(const OutputWriter&) = delete;
   OutputWriter& operator=(const OutputWriter&) = delete;
@@ -24,6 +27,7 @@ class OutputWriter {
   }
   void Wrote(const char* end) { used_ = static_cast<size_t>(end - data_.get()); }
 
+  // A large text goes out on its own, without passing through the buffer.
   void Put(std::string_view text);
   void Put(char c) {
     *Room(1) = c;
@@ -41,7 +45,8 @@ class OutputWriter {
   static constexpr size_t kChunk = size_t{1} << 16;
   void MakeRoom(size_t size);
 
-  std::ostream& out_;
+  std::ostream* out_ = nullptr;
+  std::string* into_ = nullptr;
   std::unique_ptr<char[]> data_;
   size_t used_ = 0;
   size_t capacity_ = 0;

@@ -1,13 +1,20 @@
 #include "cli/row_writer.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "cli/cell_output.h"
 #include "cli/output_writer.h"
 #include "lists/row_texts.h"
 #include "model/amounts.h"
+#include "model/taliro_doc.h"
 #include "model/text_forms.h"
 
 namespace taliro::cli {
@@ -170,6 +177,106 @@ void RowWriter::Write(OutputWriter& out, const Operation& op) {
   p = PutForm(p, end_);
   out.Wrote(p);
   out.EndRow();
+}
+
+RowThreads RowThreads::ForThisMachine() {
+  RowThreads threads;
+  threads.threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  return threads;
+}
+
+bool WriteRows(OutputWriter& out, const CTaliroDoc& doc, const ValueUnit& unit,
+               RowWriter::Form form, size_t count,
+               const std::function<const Operation&(size_t)>& rowAt, RowThreads threads) {
+  const size_t blockRows = std::max<size_t>(threads.blockRows, 1);
+  if (threads.threads <= 1 || count <= blockRows) {
+    RowWriter rows(doc, unit, form);
+    for (size_t i = 0; i < count; ++i) rows.Write(out, rowAt(i));
+    return rows.WroteUnshownFigure();
+  }
+  // The catalogue makes its indexes at the first look-up; made here, the threads only read them.
+  doc.FindCategory(0);
+  doc.FindCurrency(0);
+
+  const size_t blocks = (count + blockRows - 1) / blockRows;
+  const unsigned workers = threads.threads;
+  struct Slot {
+    std::string text;
+    size_t block = 0;
+    bool ready = false;
+  };
+  std::vector<Slot> ring(2 * size_t{workers});
+  std::mutex mutex;
+  std::condition_variable changed;
+  size_t next = 0;  // the block to go out next
+  bool stop = false;
+  std::exception_ptr failure;
+  std::atomic<bool> unshown = false;
+
+  const auto work = [&](unsigned first) {
+    try {
+      RowWriter rows(doc, unit, form);
+      for (size_t b = first; b < blocks; b += workers) {
+        {
+          // The slot is free once the block that held it before has gone out.
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [&] { return stop || b < next + ring.size(); });
+          if (stop) return;
+        }
+        std::string text;
+        {
+          OutputWriter block(text);
+          const size_t end = std::min(count, (b + 1) * blockRows);
+          for (size_t i = b * blockRows; i < end; ++i) rows.Write(block, rowAt(i));
+        }
+        const std::lock_guard lock(mutex);
+        Slot& slot = ring[b % ring.size()];
+        slot.text = std::move(text);
+        slot.block = b;
+        slot.ready = true;
+        changed.notify_all();
+      }
+      if (rows.WroteUnshownFigure()) unshown = true;
+    } catch (...) {
+      const std::lock_guard lock(mutex);
+      if (!failure) failure = std::current_exception();
+      stop = true;
+      changed.notify_all();
+    }
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(workers);
+  const auto finish = [&] {
+    {
+      const std::lock_guard lock(mutex);
+      stop = true;
+      changed.notify_all();
+    }
+    for (std::thread& t : pool) t.join();
+  };
+  try {
+    for (unsigned w = 0; w < workers; ++w) pool.emplace_back(work, w);
+    for (size_t b = 0; b < blocks; ++b) {
+      std::string text;
+      {
+        std::unique_lock lock(mutex);
+        Slot& slot = ring[b % ring.size()];
+        changed.wait(lock, [&] { return stop || (slot.ready && slot.block == b); });
+        if (stop) break;
+        text = std::move(slot.text);
+        slot.ready = false;
+        next = b + 1;
+        changed.notify_all();
+      }
+      out.Put(text);
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  if (failure) std::rethrow_exception(failure);
+  return unshown;
 }
 
 }  // namespace taliro::cli

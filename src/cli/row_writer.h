@@ -6,7 +6,9 @@
 // rows come by day), the rest is written in place.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -66,5 +68,23 @@ class RowWriter {
   std::array<DayPrefix, 8> modifiedDays_;
   bool unshown_ = false;
 };
+
+// How a long list's rows are shared out: blocks of this many rows made on this many threads
+// (one: all on the calling thread).
+struct RowThreads {
+  unsigned threads = 1;
+  size_t blockRows = 4096;
+  // As many as the machine has cores, at most four: writing is then about as fast as the
+  // stream takes it.
+  static RowThreads ForThisMachine();
+};
+
+// The count rows rowAt(0), rowAt(1), ... written in order into out; whether one showed a figure
+// as "—". On several threads each block goes into a buffer of its own and out in its turn, at
+// most two blocks a thread held at once; the bytes are the same as on one. The rows and the
+// document are only read meanwhile.
+bool WriteRows(OutputWriter& out, const CTaliroDoc& doc, const ValueUnit& unit,
+               RowWriter::Form form, size_t count,
+               const std::function<const Operation&(size_t)>& rowAt, RowThreads threads);
 
 }  // namespace taliro::cli

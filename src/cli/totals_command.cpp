@@ -66,11 +66,12 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   if (!list) return UsageError(io, reason);
 
   OutputWriter out(io.out);
-  RowWriter rows(doc, list->result.unit, csv ? RowWriter::Form::Csv : RowWriter::Form::Tabs);
   // The same file the desktop program exports, with every column and no totals.
   if (csv) out.Put(CsvHead(AllShownColumns(), list->result.unit));
-  for (size_t i = 0; i < list->shown.size(); ++i) rows.Write(out, list->Shown(doc, i));
-  bool unshown = rows.WroteUnshownFigure();
+  bool unshown = WriteRows(
+      out, doc, list->result.unit, csv ? RowWriter::Form::Csv : RowWriter::Form::Tabs,
+      list->shown.size(), [&](size_t i) -> const Operation& { return list->Shown(doc, i); },
+      RowThreads::ForThisMachine());
   if (!csv) {
     const TotalsTexts& totals = list->totals;
     for (const std::string* text : {&totals.incomeText, &totals.expenseText, &totals.balanceText})
