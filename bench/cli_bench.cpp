@@ -12,7 +12,12 @@
 
 #include "bench_support.h"
 #include "cli/cli.h"
+#include "cli/output_writer.h"
+#include "cli/row_writer.h"
 #include "generator/document_generator.h"
+#include "model/clock.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 
@@ -66,12 +71,42 @@ void BM_CliTotalsCsv(benchmark::State& state) { RunCommand(state, {"totals", "--
 void BM_CliTotals(benchmark::State& state) { RunCommand(state, {"totals"}); }
 void BM_CliDump(benchmark::State& state) { RunCommand(state, {"dump"}); }
 
+// What totals does after the document is open and the filter has run: every row written into
+// the output, in document order (the generated rows come by day, as the list shows them).
+// range(1): 1 = CSV, 0 = tab-separated.
+void BM_CliRowWriting(benchmark::State& state) {
+  FixedAnswer no(false);
+  ReadResult read = ReadDocumentFile(Document(state.range(0)), no);
+  MemorySettingsStore settings;
+  SystemClock clock;
+  CTaliroDoc doc(settings, clock);
+  doc.Load(std::move(read.data));
+  const auto form = state.range(1) == 1 ? cli::RowWriter::Form::Csv : cli::RowWriter::Form::Tabs;
+  size_t printed = 0;
+  for (auto _ : state) {
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    {
+      cli::OutputWriter writer(out);
+      cli::RowWriter rows(doc, ValueUnit(), form);
+      for (const Operation& op : doc.Operations()) rows.Write(writer, op);
+    }
+    printed = buffer.count;
+  }
+  state.SetItemsProcessed(state.iterations() * doc.GetOperationCount());
+  state.counters["out_MB"] = static_cast<double>(printed) / 1e6;
+}
+
 #define TALIRO_CLI_SIZES \
   ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_CliCheck) TALIRO_CLI_SIZES;
 BENCHMARK(BM_CliTotalsCsv) TALIRO_CLI_SIZES;
 BENCHMARK(BM_CliTotals) TALIRO_CLI_SIZES;
 BENCHMARK(BM_CliDump) TALIRO_CLI_SIZES;
+BENCHMARK(BM_CliRowWriting)
+    ->ArgsProduct({{1'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace taliro

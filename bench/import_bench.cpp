@@ -3,7 +3,10 @@
 // the one save at the end of the command.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
 #include "bench_support.h"
+#include "cli/cli.h"
 #include "generator/document_generator.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
@@ -44,6 +47,33 @@ void BM_ImportWithAutoSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportWithAutoSave)
     ->ArgsProduct({{10'000, 100'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// taliro-cli import of a generated register into an empty document, the whole command: both
+// files read, the records numbered where they were read, the document and its backup copy
+// written. The time per record should not grow with the register.
+void BM_CliImportIntoEmpty(benchmark::State& state) {
+  BenchDir dir;
+  const std::string source = dir.File("source.tlr");
+  WriteGeneratedDocument(source, state.range(0));
+  const std::string empty = SerializeDocument(DocumentData());
+  const std::string dest = dir.File("dest.tlr");
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string error;
+    if (!WriteFileSafely(dest, empty, error)) state.SkipWithError("no destination");
+    state.ResumeTiming();
+    std::istringstream in;
+    std::ostringstream out, err;
+    cli::CliIo io{in, out, err};
+    if (cli::RunCli({"import", dest, source}, io) != 0) state.SkipWithError("the import failed");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CliImportIntoEmpty)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -2,12 +2,16 @@
 // after every single change, where what counts is how long the user waits per change.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 
 #include "bench_support.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "storage/file_format.h"
+#include "storage/safe_file.h"
 
 namespace taliro {
 namespace {
@@ -58,6 +62,51 @@ void BM_FullSaveWithBackup(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
 BENCHMARK(BM_FullSaveWithBackup)
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// taliro-cli's way of writing a changed document back: the file and its backup copy each made
+// piece by piece as they are written. extra_heap_MB is the most the heap held above the
+// document's own while writing (sampled at each piece), where the full save holds a copy of
+// the file (file_MB) for both.
+void BM_StreamedSaveWithBackup(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  BenchDir dir;
+  const std::string path = dir.File("home.tlr");
+  const DocumentData data = MakeRegister(count);
+  size_t base = 0;
+  size_t most = 0;
+  class Sampling final : public ByteSink {
+   public:
+    Sampling(ByteSink& to, size_t& most) : to_(to), most_(most) {}
+    bool Write(std::string_view bytes) override {
+      most_ = std::max(most_, HeapInUse());
+      return to_.Write(bytes);
+    }
+
+   private:
+    ByteSink& to_;
+    size_t& most_;
+  };
+  const FileContent content = [&](ByteSink& sink) {
+    Sampling sampling(sink, most);
+    return WriteDocumentFile(data, sampling);
+  };
+  for (auto _ : state) {
+    base = HeapInUse();
+    most = base;
+    std::string error;
+    WriteFailure failure = WriteFailure::None;
+    if (!WriteFileSafely(path, content, error, failure) ||
+        !WriteBackupSafely(path + ".bak", content, error, failure))
+      state.SkipWithError("save failed");
+  }
+  state.counters["extra_heap_MB"] = static_cast<double>(most - base) / 1e6;
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+BENCHMARK(BM_StreamedSaveWithBackup)
     ->Arg(1'000'000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)

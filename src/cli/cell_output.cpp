@@ -1,25 +1,121 @@
 #include "cli/cell_output.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "model/amounts.h"
 #include "model/cp1251.h"
 
 namespace taliro::cli {
+namespace {
+
+using Forms = std::array<uint32_t, 256>;
+
+uint32_t Packed(std::string_view form) {
+  char packed[4] = {};
+  form.copy(packed, 3);
+  packed[3] = static_cast<char>(form.size());
+  uint32_t value = 0;
+  std::memcpy(&value, packed, 4);
+  return value;
+}
+
+// The UTF-8 forms with the escapes of a tab-separated cell.
+const Forms& CellForms() {
+  static const Forms forms = [] {
+    Forms all = Cp1251Utf8Forms();
+    all['\t'] = Packed("\\t");
+    all['\n'] = Packed("\\n");
+    all['\r'] = Packed("\\r");
+    all['\\'] = Packed("\\\\");
+    return all;
+  }();
+  return forms;
+}
+
+// Inside a CSV field a quote is doubled; a field that holds one is always quoted.
+const Forms& CsvForms() {
+  static const Forms forms = [] {
+    Forms all = Cp1251Utf8Forms();
+    all['"'] = Packed("\"\"");
+    return all;
+  }();
+  return forms;
+}
+
+char* Convert(char* out, std::string_view bytes, const Forms& forms) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const unsigned char* end = b + bytes.size();
+  // Two at a time: the loop's own work is most of what one byte costs.
+  for (; end - b >= 2; b += 2) {
+    const uint32_t first = forms[b[0]];
+    const uint32_t second = forms[b[1]];
+    std::memcpy(out, &first, 4);
+    out += Utf8FormSize(first);
+    std::memcpy(out, &second, 4);
+    out += Utf8FormSize(second);
+  }
+  if (b != end) {
+    const uint32_t last = forms[*b];
+    std::memcpy(out, &last, 4);
+    out += Utf8FormSize(last);
+  }
+  return out;
+}
+
+// Eight bytes at a time: whether any byte of a word is c (exact, no false alarm).
+bool HasByte(uint64_t word, char c) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  const uint64_t v = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ((v - kOnes) & ~v & (kOnes << 7)) != 0;
+}
+
+bool NeedsQuotes(std::string_view text) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    if (HasByte(word, ',') || HasByte(word, '"') || HasByte(word, '\r') || HasByte(word, '\n'))
+      return true;
+  }
+  bool any = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    any |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
+  }
+  return any;
+}
+
+bool Disarmed(std::string_view text, bool amount) {
+  if (amount || text.empty()) return false;
+  const char c = text.front();
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+}  // namespace
+
+char* WriteCell(char* out, std::string_view bytes) { return Convert(out, bytes, CellForms()); }
+
+char* WriteCsvField(char* out, std::string_view bytes, bool amount) {
+  const bool quoted = NeedsQuotes(bytes);
+  if (quoted) *out++ = '"';
+  if (Disarmed(bytes, amount)) *out++ = '\'';
+  out = Convert(out, bytes, CsvForms());
+  if (quoted) *out++ = '"';
+  return out;
+}
 
 void AppendCell(std::string& out, std::string_view bytes) {
-  size_t plain = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    const char* escape = c == '\t'   ? "\\t"
-                         : c == '\n' ? "\\n"
-                         : c == '\r' ? "\\r"
-                         : c == '\\' ? "\\\\"
-                                     : nullptr;
-    if (escape == nullptr) continue;
-    AppendCp1251AsUtf8(out, bytes.substr(plain, i - plain));
-    out += escape;
-    plain = i + 1;
-  }
-  AppendCp1251AsUtf8(out, bytes.substr(plain));
+  const size_t size = out.size();
+  out.resize(size + CellRoom(bytes));
+  out.resize(static_cast<size_t>(WriteCell(out.data() + size, bytes) - out.data()));
+}
+
+void AppendCsvField(std::string& out, std::string_view bytes, bool amount) {
+  const size_t size = out.size();
+  out.resize(size + CellRoom(bytes));
+  out.resize(static_cast<size_t>(WriteCsvField(out.data() + size, bytes, amount) - out.data()));
 }
 
 bool IsUnshownFigure(const std::string& bytes) { return bytes.starts_with(UnshownAmountText()); }

@@ -13,8 +13,11 @@ int RunConvert(const CommandLine& line, CliIo& io) {
   DocumentMark mark;
   if (const int taken = TakeMarkForCommand(line.operands[1], io, mark); taken != kExitOk)
     return taken;
+  const DocumentData& data = opened.doc->Data();
+  const FileContent content = [&data](ByteSink& sink) { return WriteDocumentFile(data, sink); };
   std::string error;
-  if (!WriteFileSafely(line.operands[1], SerializeDocument(opened.doc->Data()), error)) {
+  WriteFailure failure = WriteFailure::None;
+  if (!WriteFileSafely(line.operands[1], content, error, failure)) {
     Complain(io, error);
     return kExitUnreadable;
   }

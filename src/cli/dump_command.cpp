@@ -17,11 +17,11 @@ namespace {
 // Laid out as a JSON library's dump with an indent of two, whose number forms it also uses.
 class JsonOut {
  public:
-  explicit JsonOut(OutputWriter& out) : out_(out), text_(out.Text()) {}
+  explicit JsonOut(OutputWriter& out) : out_(out) {}
 
   // Opens an object or an array; the first member follows without a comma.
   void Open(char bracket) {
-    text_ += bracket;
+    out_.Put(bracket);
     ++depth_;
     first_ = true;
   }
@@ -29,64 +29,64 @@ class JsonOut {
   void Close(char bracket) {
     --depth_;
     if (!first_) {
-      text_ += '\n';
+      out_.Put('\n');
       Indent();
     }
-    text_ += bracket;
+    out_.Put(bracket);
     first_ = false;
     out_.EndRow();
   }
   // The next member of an object, its value to follow.
   void Key(std::string_view name) {
     Item();
-    text_ += '"';
-    text_ += name;
-    text_ += "\": ";
+    out_.Put('"');
+    out_.Put(name);
+    out_.Put("\": ");
   }
   // The next element of an array.
   void Item() {
-    if (!first_) text_ += ',';
-    text_ += '\n';
+    if (!first_) out_.Put(',');
+    out_.Put('\n');
     Indent();
     first_ = false;
   }
 
-  void Int(int64_t value) { text_ += std::to_string(value); }
+  void Int(int64_t value) { out_.Put(std::to_string(value)); }
   // JSON has no place for the non-finite values a file may hold.
   void Float(double value) {
     if (std::isnan(value))
-      text_ += "\"nan\"";
+      out_.Put("\"nan\"");
     else if (std::isinf(value))
-      text_ += value > 0 ? "\"inf\"" : "\"-inf\"";
+      out_.Put(value > 0 ? "\"inf\"" : "\"-inf\"");
     else
-      text_ += nlohmann::json(value).dump();
+      out_.Put(nlohmann::json(value).dump());
   }
-  void Null() { text_ += "null"; }
+  void Null() { out_.Put("null"); }
   // A document text (Windows-1251) as a JSON string.
   void Text(std::string_view bytes) {
     utf8_.clear();
     AppendCp1251AsUtf8(utf8_, bytes);
-    text_ += '"';
+    out_.Put('"');
     for (const char c : utf8_) {
       switch (c) {
-        case '"': text_ += "\\\""; break;
-        case '\\': text_ += "\\\\"; break;
-        case '\b': text_ += "\\b"; break;
-        case '\f': text_ += "\\f"; break;
-        case '\n': text_ += "\\n"; break;
-        case '\r': text_ += "\\r"; break;
-        case '\t': text_ += "\\t"; break;
+        case '"': out_.Put("\\\""); break;
+        case '\\': out_.Put("\\\\"); break;
+        case '\b': out_.Put("\\b"); break;
+        case '\f': out_.Put("\\f"); break;
+        case '\n': out_.Put("\\n"); break;
+        case '\r': out_.Put("\\r"); break;
+        case '\t': out_.Put("\\t"); break;
         default:
           if (static_cast<unsigned char>(c) < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            text_ += escaped;
+            out_.Put(escaped);
           } else {
-            text_ += c;
+            out_.Put(c);
           }
       }
     }
-    text_ += '"';
+    out_.Put('"');
   }
   void Date(const DateTime& date) {
     Open('{');
@@ -98,10 +98,11 @@ class JsonOut {
   }
 
  private:
-  void Indent() { text_.append(static_cast<size_t>(2 * depth_), ' '); }
+  void Indent() {
+    for (int i = 0; i < depth_; ++i) out_.Put("  ");
+  }
 
   OutputWriter& out_;
-  std::string& text_;
   std::string utf8_;
   int depth_ = 0;
   bool first_ = true;
@@ -161,7 +162,7 @@ void WriteDocument(const OpenedDocument& opened, JsonOut& j) {
     j.Key("date");
     j.Date(op.date);
     j.Key("descr");
-    j.Text(op.descr);
+    j.Text(std::string_view(op.descr));
     j.Key("type");
     j.Int(op.type);
     j.Key("categoryId");
@@ -173,7 +174,7 @@ void WriteDocument(const OpenedDocument& opened, JsonOut& j) {
     j.Key("sumBGL");
     j.Float(op.sumBGL);
     j.Key("notes");
-    j.Text(op.notes);
+    j.Text(std::string_view(op.notes));
     j.Key("lastModified");
     j.Date(op.lastModified);
     j.Key("paid");

@@ -74,10 +74,11 @@ int RunImport(const CommandLine& line, CliIo& io) {
     }
   }
 
-  const ImportResult result =
-      MergeImportedRecords(*dest.doc, std::move(source.data), skip, nullptr);
+  // The records are written where they were read, after the document's own: neither list is
+  // copied into the other.
+  const ImportResult result = TakeImportedRecords(*dest.doc, source.data, skip);
   if (dest.doc->IsModified()) {
-    code = WriteDocumentBack(destPath, *dest.doc, io);
+    code = WriteDocumentBack(destPath, *dest.doc, io, source.data.operations);
     if (code != kExitOk) return code;
   }
   io.out << "добавени: " << result.added << '\n' << "пропуснати: " << result.skipped << '\n';

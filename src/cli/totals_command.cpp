@@ -5,13 +5,12 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 #include "cli/cell_output.h"
 #include "cli/command.h"
 #include "cli/open_for_command.h"
 #include "cli/output_writer.h"
-#include "lists/row_texts.h"
+#include "cli/row_writer.h"
 #include "model/cp1251.h"
 #include "view/core/filter.h"
 #include "view/core/list_csv.h"
@@ -22,45 +21,7 @@ namespace {
 
 constexpr const char* kCsvOption = "--csv";
 
-// The cells both outputs show, one row at a time: the record's own texts read where they lie,
-// the category's and the currency's (which depend on the id alone) made once per id, the rest
-// made into the same strings row after row.
-class ShownCells {
- public:
-  ShownCells(const CTaliroDoc& doc, const ValueUnit& unit) : doc_(doc), unit_(unit) {}
-
-  const RowCells& Make(const Operation& op) {
-    for (int column = kColDate; column <= kColPaid; ++column) {
-      const auto c = static_cast<size_t>(column);
-      switch (column) {
-        case kColDescr: cells_[c] = op.descr; break;
-        case kColNotes: cells_[c] = op.notes; break;
-        case kColCategory: cells_[c] = Named(categories_, op, column, op.categoryId); break;
-        case kColCurrency: cells_[c] = Named(currencies_, op, column, op.currencyId); break;
-        default: made_[c] = MakeCellText(doc_, op, column, unit_); cells_[c] = made_[c];
-      }
-    }
-    return cells_;
-  }
-  bool HasUnshownFigure() const {
-    return IsUnshownFigure(made_[kColSum]) || IsUnshownFigure(made_[kColSumBGL]);
-  }
-
- private:
-  const std::string& Named(std::unordered_map<int32_t, std::string>& made, const Operation& op,
-                           int column, int32_t id) {
-    const auto [it, added] = made.try_emplace(id);
-    if (added) it->second = MakeCellText(doc_, op, column);
-    return it->second;
-  }
-
-  const CTaliroDoc& doc_;
-  const ValueUnit& unit_;
-  RowTexts made_;
-  RowCells cells_;
-  std::unordered_map<int32_t, std::string> categories_;
-  std::unordered_map<int32_t, std::string> currencies_;
-};
+void PutUtf8(OutputWriter& out, std::string_view bytes) { out.Put(Cp1251ToUtf8(bytes)); }
 
 }  // namespace
 
@@ -105,42 +66,24 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   if (!list) return UsageError(io, reason);
 
   OutputWriter out(io.out);
-  ShownCells shown(doc, list->result.unit);
-  bool unshown = false;
-  if (csv) {
-    // The same file the desktop program exports, with every column and no totals.
-    const std::span<const int> columns = AllShownColumns();
-    out.Put(CsvHead(columns, list->result.unit));
-    for (size_t i = 0; i < list->shown.size(); ++i) {
-      const RowCells& cells = shown.Make(list->Shown(doc, i));
-      unshown = unshown || shown.HasUnshownFigure();
-      AppendCsvLine(out.Text(), columns, cells);
-      out.EndRow();
-    }
-    out.Flush();
-    if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
-    return kExitOk;
-  }
-  for (size_t i = 0; i < list->shown.size(); ++i) {
-    const RowCells& cells = shown.Make(list->Shown(doc, i));
-    unshown = unshown || shown.HasUnshownFigure();
-    for (int column = kColDate; column <= kColPaid; ++column) {
-      if (column != kColDate) out.Put('\t');
-      out.Cell(cells[static_cast<size_t>(column)]);
-    }
+  // The same file the desktop program exports, with every column and no totals.
+  if (csv) out.Put(CsvHead(AllShownColumns(), list->result.unit));
+  bool unshown = WriteRows(
+      out, doc, list->result.unit, csv ? RowWriter::Form::Csv : RowWriter::Form::Tabs,
+      list->shown.size(), [&](size_t i) -> const Operation& { return list->Shown(doc, i); },
+      RowThreads::ForThisMachine());
+  if (!csv) {
+    const TotalsTexts& totals = list->totals;
+    for (const std::string* text : {&totals.incomeText, &totals.expenseText, &totals.balanceText})
+      unshown = unshown || IsUnshownFigure(*text);
+    out.Put("приходи:\t");
+    PutUtf8(out, totals.incomeText);
+    out.Put("\nразходи:\t");
+    PutUtf8(out, totals.expenseText);
+    out.Put("\nбаланс:\t");
+    PutUtf8(out, totals.balanceText);
     out.Put('\n');
-    out.EndRow();
   }
-  const TotalsTexts& totals = list->totals;
-  for (const std::string* text : {&totals.incomeText, &totals.expenseText, &totals.balanceText})
-    unshown = unshown || IsUnshownFigure(*text);
-  out.Put("приходи:\t");
-  AppendCp1251AsUtf8(out.Text(), totals.incomeText);
-  out.Put("\nразходи:\t");
-  AppendCp1251AsUtf8(out.Text(), totals.expenseText);
-  out.Put("\nбаланс:\t");
-  AppendCp1251AsUtf8(out.Text(), totals.balanceText);
-  out.Put('\n');
   out.Flush();
   if (unshown) Complain(io, UnshownFiguresNote(line.operands[0]));
   return kExitOk;

@@ -9,22 +9,24 @@
 
 namespace taliro::cli {
 
-int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io) {
-  std::string bytes;
+int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io,
+                      std::span<const Operation> more) {
+  const DocumentData& data = doc.Data();
   try {
-    bytes = SerializeDocument(doc.Data());
+    DocumentFileSize(data, more);
   } catch (const std::length_error&) {
     Complain(io, path + ": документът е твърде голям за формата на файла и не е записан");
     return kExitUnreadable;
   }
+  // The backup copy is made again from the records, which nothing changes meanwhile.
+  const FileContent content = [&](ByteSink& sink) { return WriteDocumentFile(data, sink, more); };
   std::string error;
-  if (!WriteFileSafely(path, bytes, error)) {
+  WriteFailure failure = WriteFailure::None;
+  if (!WriteFileSafely(path, content, error, failure)) {
     Complain(io, error);
     return kExitUnreadable;
   }
-  const std::string backup = BackupPath(path, "");
-  WriteFailure failure = WriteFailure::None;
-  if (!WriteBackupSafely(backup, bytes, error, failure))
+  if (!WriteBackupSafely(BackupPath(path, ""), content, error, failure))
     Complain(io, "резервното копие не е записано: " + error);
   return kExitOk;
 }

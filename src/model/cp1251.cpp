@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -93,39 +94,36 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
   return out;
 }
 
-void AppendCp1251AsUtf8(std::string& out, std::string_view bytes) {
-  // The upper half's forms made once: this runs for every cell of every printed row.
-  struct Form {
-    char bytes[3];
-    uint8_t size;
-  };
-  static const std::array<Form, 128> forms = [] {
-    std::array<Form, 128> all{};
-    for (size_t i = 0; i < all.size(); ++i) {
+const std::array<uint32_t, 256>& Cp1251Utf8Forms() {
+  static const std::array<uint32_t, 256> forms = [] {
+    std::array<uint32_t, 256> all{};
+    for (size_t b = 0; b < all.size(); ++b) {
       std::string form;
-      AppendUtf8(form, kHigh[i]);
-      form.copy(all[i].bytes, form.size());
-      all[i].size = static_cast<uint8_t>(form.size());
+      AppendUtf8(form, Cp1251ToCodePoint(static_cast<unsigned char>(b)));
+      char packed[4] = {};
+      form.copy(packed, form.size());
+      packed[3] = static_cast<char>(form.size());
+      std::memcpy(&all[b], packed, 4);
     }
     return all;
   }();
-  // In pieces through a buffer on the stack: no growing and no filling of the string.
-  char buf[3 * 128];
+  return forms;
+}
+
+void AppendCp1251AsUtf8(std::string& out, std::string_view bytes) {
+  const std::array<uint32_t, 256>& forms = Cp1251Utf8Forms();
+  // In pieces through a buffer on the stack: no growing and no filling of the string. Each
+  // byte stores four and keeps what its form takes, so the buffer has one byte to spare.
+  constexpr size_t kPiece = 128;
+  char buf[3 * kPiece + 1];
   while (!bytes.empty()) {
-    const std::string_view piece = bytes.substr(0, 128);
+    const std::string_view piece = bytes.substr(0, kPiece);
     bytes.remove_prefix(piece.size());
     char* p = buf;
     for (const char c : piece) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b < 0x80) {
-        *p++ = c;
-        continue;
-      }
-      const Form& form = forms[b - 0x80];
-      p[0] = form.bytes[0];
-      p[1] = form.bytes[1];
-      p[2] = form.bytes[2];
-      p += form.size;
+      const uint32_t form = forms[static_cast<unsigned char>(c)];
+      std::memcpy(p, &form, 4);
+      p += Utf8FormSize(form);
     }
     out.append(buf, static_cast<size_t>(p - buf));
   }

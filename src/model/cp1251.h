@@ -1,6 +1,9 @@
 #pragma once
 // Document text is Windows-1251 bytes; the conversions to and from Unicode live only here.
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,13 @@ std::optional<unsigned char> CodePointToCp1251(char32_t codePoint);
 std::string Cp1251ToUtf8(std::string_view bytes);
 // The same onto the end of out, for output made row by row into one buffer.
 void AppendCp1251AsUtf8(std::string& out, std::string_view bytes);
+
+// Each byte's UTF-8 form packed for writers that store four bytes at a time: in memory the
+// form's bytes come first and the fourth byte says how many of them count (1 to 3).
+const std::array<uint32_t, 256>& Cp1251Utf8Forms();
+inline unsigned Utf8FormSize(uint32_t form) {
+  return std::endian::native == std::endian::little ? form >> 24 : form & 0xFF;
+}
 
 // Nothing when the text is not valid UTF-8 or holds a character the code page lacks;
 // firstBad (when given) receives the index of the first offending code point.

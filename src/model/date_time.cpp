@@ -7,26 +7,6 @@ namespace {
 
 // 30 December 1899 counted from 1 January 1970.
 constexpr int64_t kOleEpoch = -25569;
-// 1 January 100 and 31 December 9999, the range the file's day counts are meant to hold.
-constexpr double kMinValue = -657434.0;
-constexpr double kMaxValue = 2958465.99999999;
-
-bool InRange(double v) { return v > kMinValue - 1.0 && v < kMaxValue + 1e-9; }
-
-// Whole day (toward zero) and seconds of the day, rounded; a rounding to 24:00 moves to the
-// next calendar day.
-void Split(double v, int64_t& dayIndex, int& seconds) {
-  const double whole = std::trunc(v);
-  const double frac = std::fabs(v - whole);
-  dayIndex = static_cast<int64_t>(whole);
-  auto s = static_cast<int64_t>(std::llround(frac * 86400.0));
-  if (s >= 86400) {
-    s = 0;
-    ++dayIndex;
-  }
-  seconds = static_cast<int>(s);
-}
-
 }  // namespace
 
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -80,20 +60,6 @@ CivilTime DateTime::Civil() const {
   c.second = seconds % 60;
   c.inRange = true;
   return c;
-}
-
-int64_t DateTime::DayNumber() const {
-  if (!InRange(value_)) return INT64_MIN;
-  int64_t dayIndex = 0;
-  int seconds = 0;
-  Split(value_, dayIndex, seconds);
-  return dayIndex;
-}
-
-double DateTime::Chronological() const {
-  if (std::isnan(value_)) return value_;
-  const double whole = std::trunc(value_);
-  return whole + std::fabs(value_ - whole);
 }
 
 DateTime DateTime::StartOfDay() const {

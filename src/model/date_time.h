@@ -6,6 +6,7 @@
 // zones and no C library calls, so every date reads the same on every machine.
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace taliro {
@@ -44,10 +45,30 @@ class DateTime {
 
   // The calendar day as a plain number (0 = 30 December 1899), for comparing days without the
   // civil conversion; equal numbers mean equal year, month and day.
-  int64_t DayNumber() const;
+  // Here, with what they share with Civil, so that the filter's scan over every record and
+  // the lists' dates cost no call.
+  int64_t DayNumber() const {
+    if (!InRange(value_)) return INT64_MIN;
+    int64_t day = 0;
+    int second = 0;
+    Split(value_, day, second);
+    return day;
+  }
+  // DayNumber and the second of that day as Civil rounds them, without the calendar's
+  // arithmetic (a list writing many dates converts each day once); false where Civil reads zeros.
+  bool DayAndSecond(int64_t& day, int& second) const {
+    if (!InRange(value_)) return false;
+    Split(value_, day, second);
+    return true;
+  }
 
   // A number that grows with time, also across 1899; what chronological comparison uses.
-  double Chronological() const;
+  // Here, so that the sorts and the scans over every record compare without a call.
+  double Chronological() const {
+    if (std::isnan(value_)) return value_;
+    const double whole = std::trunc(value_);
+    return whole + std::fabs(value_ - whole);
+  }
 
   // The same day at 00:00:00 and at 23:59:59.
   DateTime StartOfDay() const;
@@ -73,6 +94,25 @@ class DateTime {
   }
 
  private:
+  // 1 January 100 and 31 December 9999, the range the file's day counts are meant to hold.
+  static constexpr double kMinValue = -657434.0;
+  static constexpr double kMaxValue = 2958465.99999999;
+  static bool InRange(double v) { return v > kMinValue - 1.0 && v < kMaxValue + 1e-9; }
+  // Whole day (toward zero) and seconds of the day, rounded; a rounding to 24:00 moves to the
+  // next calendar day. For values in range only, where converting to an integer truncates
+  // exactly and, unlike trunc and llround, costs no call.
+  static void Split(double v, int64_t& day, int& second) {
+    day = static_cast<int64_t>(v);
+    const double scaled = std::fabs(v - static_cast<double>(day)) * 86400.0;
+    auto s = static_cast<int64_t>(scaled);
+    if (scaled - static_cast<double>(s) >= 0.5) ++s;  // half away from zero, as llround
+    if (s >= 86400) {
+      s = 0;
+      ++day;
+    }
+    second = static_cast<int>(s);
+  }
+
   double value_ = 0.0;
   int32_t status_ = kValid;
 };

@@ -80,6 +80,14 @@ void CTaliroDoc::AddOperation(Operation op) {
   MarkAndAutoSave();
 }
 
+int32_t CTaliroDoc::IssueOperationIds(int32_t count) {
+  const int32_t first = data_.lastOperationId + 1;
+  if (count <= 0) return first;
+  data_.lastOperationId += count;
+  modified_ = true;
+  return first;
+}
+
 void CTaliroDoc::SetLastAddedModified(DateTime lastModified) {
   if (store_.SetLastModifiedOfLast(lastModified)) undo_.ChangeDone();
 }
@@ -116,17 +124,30 @@ Operation CTaliroDoc::GetOperation(int32_t id) const {
   return op ? *op : Operation();
 }
 
+// The bound's own time is worked out once, not once per record.
 DateTime CTaliroDoc::GetEarliestDate() const {
   DateTime result = clock_.Now();
-  for (const Operation& op : Operations())
-    if (op.date < result) result = op.date;
+  double earliest = result.Chronological();
+  for (const Operation& op : Operations()) {
+    const double t = op.date.Chronological();
+    if (t < earliest) {
+      result = op.date;
+      earliest = t;
+    }
+  }
   return result;
 }
 
 DateTime CTaliroDoc::GetLatestDate() const {
   DateTime result = clock_.Now();
-  for (const Operation& op : Operations())
-    if (op.date > result) result = op.date;
+  double latest = result.Chronological();
+  for (const Operation& op : Operations()) {
+    const double t = op.date.Chronological();
+    if (t > latest) {
+      result = op.date;
+      latest = t;
+    }
+  }
   return result;
 }
 

@@ -142,6 +142,11 @@ class CTaliroDoc {
   // Room for this many more records, so that adding them moves the list at most once.
   void ReserveOperations(size_t more) { store_.Reserve(more); }
   int32_t NewMasterOpId() { return ++data_.lastMasterOpId; }
+  // The ids of count records that go into the file after the document's own without entering
+  // its list (taliro-cli's import, which writes the document once and ends): the first of them.
+  // The counter moves past them, as adding them would have moved it, and the document is
+  // modified; nothing is recorded for undo, which never sets a counter back.
+  int32_t IssueOperationIds(int32_t count);
   int32_t GetOperationCount() const { return static_cast<int32_t>(store_.Count()); }
   DateTime GetEarliestDate() const;
   DateTime GetLatestDate() const;

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <locale.h>
 
@@ -74,7 +76,56 @@ std::string FormatFixed(double value, int decimals) {
   return std::string(buf, result.ptr);
 }
 
-std::string FormatMoney(double value) { return FormatFixed(value, 2); }
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Two digits of a number below 100 before at.
+char* PairBefore(char* at, int64_t n) {
+  at -= 2;
+  std::memcpy(at, kDigitPairs + 2 * n, 2);
+  return at;
+}
+
+}  // namespace
+
+char* WriteMoney(char* out, double value) {
+  // The cents are the product rounded, unless the product lies so near a half that its own
+  // rounding could have decided it; below 1e10 it is within 2^-14 of the exact product.
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e10) {
+    const double cents = magnitude * 100.0;
+    auto n = static_cast<int64_t>(cents);
+    const double fraction = cents - static_cast<double>(n);
+    if (std::fabs(fraction - 0.5) > 1e-3) {
+      n += fraction > 0.5 ? 1 : 0;
+      // From the last digit back, two at a time.
+      char digits[16];
+      char* first = PairBefore(digits + sizeof digits, n % 100);
+      *--first = '.';
+      int64_t whole = n / 100;
+      for (; whole >= 100; whole /= 100) first = PairBefore(first, whole % 100);
+      if (whole >= 10)
+        first = PairBefore(first, whole);
+      else
+        *--first = static_cast<char>('0' + whole);
+      if (std::signbit(value)) *out++ = '-';
+      const auto size = static_cast<size_t>(digits + sizeof digits - first);
+      std::memcpy(out, first, size);
+      return out + size;
+    }
+  }
+  return std::to_chars(out, out + kMoneyTextRoom, value, std::chars_format::fixed, 2).ptr;
+}
+
+std::string FormatMoney(double value) {
+  if (!(std::fabs(value) <= 1e15)) return FormatFixed(value, 2);
+  char buf[kMoneyTextRoom];
+  return std::string(buf, WriteMoney(buf, value));
+}
 std::string FormatRate(double value) { return FormatFixed(value, 6); }
 
 bool ParseDecimal(const std::string& text, double& value) {

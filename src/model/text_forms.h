@@ -21,6 +21,10 @@ const std::string& ExpenseLetter();
 std::string FormatMoney(double value);
 std::string FormatRate(double value);
 std::string FormatFixed(double value, int decimals);
+// FormatMoney of a figure within ±1e15 (amounts.h's shown figures), written at out, which has
+// room for kMoneyTextRoom bytes; the end of what it wrote. Lists write millions of these.
+inline constexpr size_t kMoneyTextRoom = 24;
+char* WriteMoney(char* out, double value);
 
 // strtod with a decimal point whatever the locale; nothing when no number starts the text.
 // Like strtod, leading blanks are skipped and trailing text is ignored.

@@ -18,6 +18,7 @@
 #include "model/cp1251.h"
 #include "model/translate.h"
 #include "storage/file_primitives.h"
+#include "storage/safe_file.h"
 #include "storage/system_errors.h"
 
 namespace taliro {
@@ -634,19 +635,18 @@ ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
   }
 }
 
-std::string SerializeDocument(const DocumentData& data) {
-  size_t size = 8 + StringSize(data.password) + kHeaderIntsSize + 4;
-  for (const Currency& c : data.currencies) size += 4 + StringSize(c.name);
-  for (const Category& c : data.categories) size += 8 + StringSize(c.name);
-  for (const Operation& op : data.operations)
-    size += kOperationBaseSize - 2 + 8 + StringSize(op.descr) + StringSize(op.notes);
+namespace {
 
-  ByteWriter w(size);
+// One way to lay the records out, for the whole file in memory and for the file made piece by
+// piece; piece(w) is called after each record and may hand on what w holds.
+template <typename Piece>
+void WriteDocumentBody(ByteWriter& w, const DocumentData& data, std::span<const Operation> more,
+                       Piece piece) {
   w.Double(kCurrentVersion);
   w.String(data.password);
   w.Int32(CountOf(data.currencies.size()));
   w.Int32(CountOf(data.categories.size()));
-  w.Int32(CountOf(data.operations.size()));
+  w.Int32(CountOf(data.operations.size() + more.size()));
   w.Int32(data.lastCurrencyId);
   w.Int32(data.lastCategoryId);
   w.Int32(data.lastOperationId);
@@ -660,20 +660,62 @@ std::string SerializeDocument(const DocumentData& data) {
     w.String(c.name);
     w.Int32(c.parentId);
   }
-  for (const Operation& op : data.operations) {
-    w.Int32(op.id);
-    w.Date(op.date);
-    w.String(op.descr);
-    w.Int32(op.type);
-    w.Int32(op.categoryId);
-    w.Double(op.sum);
-    w.Int32(op.currencyId);
-    w.Double(op.sumBGL);
-    w.String(op.notes);
-    w.Date(op.lastModified);
-    w.Int32(op.paid);
-    w.Int32(op.masterOpId);
+  for (const std::span<const Operation> records :
+       {std::span<const Operation>(data.operations), more}) {
+    for (const Operation& op : records) {
+      w.Int32(op.id);
+      w.Date(op.date);
+      w.String(std::string_view(op.descr));
+      w.Int32(op.type);
+      w.Int32(op.categoryId);
+      w.Double(op.sum);
+      w.Int32(op.currencyId);
+      w.Double(op.sumBGL);
+      w.String(std::string_view(op.notes));
+      w.Date(op.lastModified);
+      w.Int32(op.paid);
+      w.Int32(op.masterOpId);
+      piece(w);
+    }
   }
+}
+
+}  // namespace
+
+size_t DocumentFileSize(const DocumentData& data, std::span<const Operation> more) {
+  size_t size = 8 + StringSize(data.password) + kHeaderIntsSize + 4;
+  for (const Currency& c : data.currencies) size += 4 + StringSize(c.name);
+  for (const Category& c : data.categories) size += 8 + StringSize(c.name);
+  CountOf(data.operations.size() + more.size());
+  for (const std::span<const Operation> records :
+       {std::span<const Operation>(data.operations), more})
+    for (const Operation& op : records)
+      size += kOperationBaseSize - 2 + 8 + StringSize(std::string_view(op.descr)) +
+              StringSize(std::string_view(op.notes));
+  return size;
+}
+
+bool WriteDocumentFile(const DocumentData& data, ByteSink& sink, std::span<const Operation> more) {
+  const size_t size = DocumentFileSize(data, more);
+  constexpr size_t kPiece = size_t{1} << 20;
+  ByteWriter w(std::min(size, kPiece + 4096));
+  bool ok = true;
+  size_t written = 0;
+  WriteDocumentBody(w, data, more, [&](ByteWriter& piece) {
+    if (piece.Size() < kPiece || !ok) return;
+    ok = sink.Write(piece.View());
+    written += piece.Size();
+    piece.Clear();
+  });
+  written += w.Size();
+  if (written != size) throw std::logic_error("document size miscounted");
+  return ok && sink.Write(w.View());
+}
+
+std::string SerializeDocument(const DocumentData& data) {
+  const size_t size = DocumentFileSize(data, {});
+  ByteWriter w(size);
+  WriteDocumentBody(w, data, {}, [](ByteWriter&) {});
   if (w.Size() != size) throw std::logic_error("document size miscounted");
   return w.Take();
 }

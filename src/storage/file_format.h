@@ -13,6 +13,8 @@
 
 namespace taliro {
 
+class ByteSink;
+
 inline constexpr double kCurrentVersion = 1.4;
 // A pipe or a device is read whole before it is parsed; past this it is refused. The largest
 // file the format can describe is far bigger, but no real register comes near 1 GiB.
@@ -108,5 +110,14 @@ ReadResult ReadDocumentStream(StreamBytes bytes, ReadQuestions& questions,
 // The bytes of version 1.4. Throws std::length_error for what the format cannot hold (a text
 // of 4 GiB or more, more than 2^31-1 records of a kind) rather than write a wrong file.
 std::string SerializeDocument(const DocumentData& data);
+
+// The same file made piece by piece into a sink (storage/safe_file.h), so that it never lies in
+// memory whole, with the records of `more` after the document's own: an import writes the
+// records it took where they were read instead of first copying them into the document's list
+// (data's counters must already count them). Whatever the format cannot hold throws before
+// anything is written; false when the sink failed.
+size_t DocumentFileSize(const DocumentData& data, std::span<const Operation> more = {});
+bool WriteDocumentFile(const DocumentData& data, ByteSink& sink,
+                       std::span<const Operation> more = {});
 
 }  // namespace taliro

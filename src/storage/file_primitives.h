@@ -137,6 +137,9 @@ class ByteWriter {
   void Bytes(std::string_view bytes);
 
   size_t Size() const { return size_; }
+  // What is written so far, and starting again on the same room.
+  std::string_view View() const { return {buf_.data(), size_}; }
+  void Clear() { size_ = 0; }
   // Everything written; the writer starts empty again.
   std::string Take();
 

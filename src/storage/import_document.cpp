@@ -80,44 +80,62 @@ bool IsDuplicateOnceMapped(const CTaliroDoc& doc, const DocumentData& imported,
   return doc.IsDuplicate(renumbered);
 }
 
-// taken: imported's own list, whose texts may be moved out; null to copy them.
-ImportResult Merge(CTaliroDoc& doc, const DocumentData& imported, bool skipDuplicates,
-                   Prompter* prompter, std::vector<Operation>* taken) {
-  ImportResult result;
-  // Decided on the document as it was: nothing has been added yet.
+// What every import does before its records go anywhere: decides which records it keeps, on
+// the document as it was, then adds the currencies and, when the trees differ, the category
+// for the import. Inside the import's batch.
+struct Prepared {
   std::vector<size_t> kept;
-  kept.reserve(imported.operations.size());
+  int32_t importCategoryId = 0;
+};
+Prepared Prepare(CTaliroDoc& doc, const DocumentData& imported, bool skipDuplicates,
+                 Prompter* prompter, ImportResult& result) {
+  Prepared prepared;
+  prepared.kept.reserve(imported.operations.size());
   for (size_t i = 0; i < imported.operations.size(); ++i) {
     if (skipDuplicates && IsDuplicateOnceMapped(doc, imported, imported.operations[i])) {
       ++result.skipped;
       continue;
     }
-    kept.push_back(i);
+    prepared.kept.push_back(i);
   }
-
-  // One save at the end instead of one per record when auto-save is on.
-  ChangeBatch batch(doc, UndoKind::Import);
-  const int32_t importCategoryId = doc.LastCategoryId() + 1;
+  prepared.importCategoryId = doc.LastCategoryId() + 1;
   for (const Currency& c : imported.currencies) doc.AddCurrency(c.name);
-
   result.treesMatch = CategoryTreesMatch(doc, imported);
   if (!result.treesMatch) {
     result.importCategory = ImportCategoryName(doc.GetClock());
     doc.AddCategory(result.importCategory, 0);
     if (prompter) prompter->Show(ImportMismatchMessage());
   }
+  return prepared;
+}
 
-  doc.ReserveOperations(kept.size());
-  for (const size_t i : kept) {
-    const Operation* op = &imported.operations[i];
-    const Currency* currency = ImportedCurrency(imported, op->currencyId);
-    const int32_t currencyId = currency ? doc.GetCurrencyId(currency->name) : op->currencyId;
-    const int32_t categoryId = result.treesMatch ? op->categoryId : importCategoryId;
-    Text descr = taken ? std::move((*taken)[i].descr) : op->descr;
-    Text notes = taken ? std::move((*taken)[i].notes) : op->notes;
-    doc.AddOperation(op->date, std::move(descr), op->type, categoryId, op->sum, currencyId,
-                     op->sumBGL, std::move(notes), op->paid, 0);
-    doc.SetLastAddedModified(op->lastModified);
+// The ids a record's currency and category get in the document.
+int32_t MappedCurrencyId(const CTaliroDoc& doc, const DocumentData& imported, const Operation& op) {
+  const Currency* currency = ImportedCurrency(imported, op.currencyId);
+  return currency ? doc.GetCurrencyId(currency->name) : op.currencyId;
+}
+int32_t MappedCategoryId(const ImportResult& result, const Prepared& prepared,
+                         const Operation& op) {
+  return result.treesMatch ? op.categoryId : prepared.importCategoryId;
+}
+
+// taken: imported's own list, whose texts may be moved out; null to copy them.
+ImportResult Merge(CTaliroDoc& doc, const DocumentData& imported, bool skipDuplicates,
+                   Prompter* prompter, std::vector<Operation>* taken) {
+  ImportResult result;
+  // One save at the end instead of one per record when auto-save is on.
+  ChangeBatch batch(doc, UndoKind::Import);
+  const Prepared prepared = Prepare(doc, imported, skipDuplicates, prompter, result);
+  doc.ReserveOperations(prepared.kept.size());
+  for (const size_t i : prepared.kept) {
+    const Operation& op = imported.operations[i];
+    Operation record = taken ? std::move((*taken)[i]) : op;
+    record.categoryId = MappedCategoryId(result, prepared, record);
+    record.currencyId = MappedCurrencyId(doc, imported, record);
+    record.masterOpId = 0;
+    const DateTime lastModified = record.lastModified;
+    doc.AddOperation(std::move(record));
+    doc.SetLastAddedModified(lastModified);
     ++result.added;
   }
   if (taken) std::vector<Operation>().swap(*taken);
@@ -135,6 +153,30 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
 ImportResult MergeImportedRecords(CTaliroDoc& doc, DocumentData&& imported, bool skipDuplicates,
                                   Prompter* prompter) {
   return Merge(doc, imported, skipDuplicates, prompter, &imported.operations);
+}
+
+ImportResult TakeImportedRecords(CTaliroDoc& doc, DocumentData& imported, bool skipDuplicates) {
+  ImportResult result;
+  ChangeBatch batch(doc, UndoKind::Import);
+  const Prepared prepared = Prepare(doc, imported, skipDuplicates, nullptr, result);
+  std::vector<Operation>& records = imported.operations;
+  // The kept records move down over the skipped ones, in order, and are numbered as adding
+  // them one by one would have numbered them.
+  int32_t id = doc.IssueOperationIds(static_cast<int32_t>(prepared.kept.size()));
+  size_t to = 0;
+  for (const size_t i : prepared.kept) {
+    Operation& op = records[i];
+    op.categoryId = MappedCategoryId(result, prepared, op);
+    op.currencyId = MappedCurrencyId(doc, imported, op);
+    op.masterOpId = 0;
+    op.id = id++;
+    if (to != i) records[to] = std::move(op);
+    ++to;
+    ++result.added;
+  }
+  records.erase(records.begin() + static_cast<std::ptrdiff_t>(to), records.end());
+  batch.Commit();
+  return result;
 }
 
 Message ImportMismatchMessage() {

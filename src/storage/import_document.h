@@ -58,6 +58,13 @@ ImportResult MergeImportedRecords(CTaliroDoc& doc, const DocumentData& imported,
 ImportResult MergeImportedRecords(CTaliroDoc& doc, DocumentData&& imported, bool skipDuplicates,
                                   Prompter* prompter);
 
+// For a program that writes the document once and is done with it (taliro-cli): the same
+// import, but the records kept stay in imported's list, in order, numbered and mapped exactly as
+// MergeImportedRecords would have added them, to be written after the document's own
+// (WriteDocumentFile's more). The document gets the currencies, the category and the counter,
+// not the records; nothing is shown.
+ImportResult TakeImportedRecords(CTaliroDoc& doc, DocumentData& imported, bool skipDuplicates);
+
 Message ImportMismatchMessage();
 Message ImportResultMessage(const ImportResult& result, bool skipDuplicates);
 // Asked before the file is read.

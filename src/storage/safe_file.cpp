@@ -163,6 +163,55 @@ bool WriteAll(FileCalls& calls, int fd, std::string_view bytes) {
   return true;
 }
 
+// The content's pieces gathered into large writes; a piece as large as the buffer goes on its
+// own, so bytes that are already whole in memory are not copied.
+class FileSink final : public ByteSink {
+ public:
+  FileSink(FileCalls& calls, int fd) : calls_(calls), fd_(fd) {}
+  bool Write(std::string_view bytes) override {
+    if (failed_) return false;
+    if (buffer_.size() - used_ < bytes.size() && !Drain()) return false;
+    if (bytes.size() >= buffer_.size()) return Done(WriteAll(calls_, fd_, bytes));
+    bytes.copy(buffer_.data() + used_, bytes.size());
+    used_ += bytes.size();
+    return true;
+  }
+  bool Finish() { return !failed_ && Drain(); }
+  // The errno of the write that failed.
+  int Error() const { return error_; }
+
+ private:
+  bool Drain() {
+    const bool ok = WriteAll(calls_, fd_, std::string_view(buffer_.data(), used_));
+    used_ = 0;
+    return Done(ok);
+  }
+  bool Done(bool ok) {
+    if (!ok) {
+      failed_ = true;
+      error_ = errno;
+    }
+    return ok;
+  }
+
+  static constexpr size_t kBuffer = size_t{1} << 20;
+  FileCalls& calls_;
+  int fd_;
+  std::vector<char> buffer_ = std::vector<char>(kBuffer);
+  size_t used_ = 0;
+  bool failed_ = false;
+  int error_ = 0;
+};
+
+// The content into the file; errno says why when it fails.
+bool WriteContent(FileCalls& calls, int fd, const FileContent& content) {
+  FileSink sink(calls, fd);
+  const bool made = content(sink);
+  if (sink.Finish() && made) return true;
+  errno = sink.Error() != 0 ? sink.Error() : EIO;
+  return false;
+}
+
 // A lost folder entry after a power cut is the system's business once the data is on disk;
 // some file systems cannot flush a folder at all, so a failure here is not the save's.
 void FlushFolder(const std::string& folder) {
@@ -176,7 +225,7 @@ void FlushFolder(const std::string& folder) {
 enum class Outcome { Done, NotCreated, Failed, NoUnnamedFile };
 
 // One attempt: with an unnamed temporary file, or with a named one from the start.
-Outcome WriteThrough(FileCalls& calls, const std::string& target, std::string_view bytes,
+Outcome WriteThrough(FileCalls& calls, const std::string& target, const FileContent& content,
                      const struct stat* old, bool unnamed, std::mt19937& random, int& errorNumber) {
   const std::string folder = FolderOf(target);
   const std::string prefix = target.substr(0, target.size() - FileNamePart(target).size());
@@ -204,7 +253,13 @@ Outcome WriteThrough(FileCalls& calls, const std::string& target, std::string_vi
     }
     ok = ::fchmod(temp.fd, old->st_mode & 07777) == 0;
   }
-  ok = ok && WriteAll(calls, temp.fd, bytes) && calls.Fsync(temp.fd) == 0;
+  try {
+    ok = ok && WriteContent(calls, temp.fd, content) && calls.Fsync(temp.fd) == 0;
+  } catch (...) {
+    if (!temp.path.empty()) calls.Unlink(temp.path.c_str());
+    ::close(temp.fd);
+    throw;
+  }
   int savedErrno = errno;
 
   if (ok && unnamed) {
@@ -287,7 +342,7 @@ namespace {
 
 // followLinks: the user's own document may be a link to where it really lies; a backup copy
 // is replaced only where it stands, and only when it is the user's.
-bool WriteSafely(const std::string& path, std::string_view bytes, std::string& error,
+bool WriteSafely(const std::string& path, const FileContent& content, std::string& error,
                  FileCalls& calls, WriteFailure& failure, bool followLinks) {
   // Until the temporary file is open nothing has been written: the file cannot be created.
   failure = WriteFailure::CannotCreate;
@@ -330,10 +385,10 @@ bool WriteSafely(const std::string& path, std::string_view bytes, std::string& e
   std::random_device seed;
   std::mt19937 random(seed());
   Outcome outcome =
-      WriteThrough(calls, target, bytes, exists ? &old : nullptr, true, random, errorNumber);
+      WriteThrough(calls, target, content, exists ? &old : nullptr, true, random, errorNumber);
   if (outcome == Outcome::NoUnnamedFile)
     outcome =
-        WriteThrough(calls, target, bytes, exists ? &old : nullptr, false, random, errorNumber);
+        WriteThrough(calls, target, content, exists ? &old : nullptr, false, random, errorNumber);
   if (outcome != Outcome::Done) {
     if (outcome != Outcome::NotCreated) failure = WriteFailure::Unfinished;
     return Fail(path, errorNumber, error);
@@ -344,11 +399,26 @@ bool WriteSafely(const std::string& path, std::string_view bytes, std::string& e
   return true;
 }
 
+FileContent Whole(std::string_view bytes) {
+  return [bytes](ByteSink& sink) { return sink.Write(bytes); };
+}
+
 }  // namespace
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
                      FileCalls& calls, WriteFailure& failure) {
-  return WriteSafely(path, bytes, error, calls, failure, true);
+  return WriteSafely(path, Whole(bytes), error, calls, failure, true);
+}
+
+bool WriteFileSafely(const std::string& path, const FileContent& content, std::string& error,
+                     WriteFailure& failure) {
+  FileCalls calls;
+  return WriteSafely(path, content, error, calls, failure, true);
+}
+
+bool WriteFileSafely(const std::string& path, const FileContent& content, std::string& error,
+                     FileCalls& calls, WriteFailure& failure) {
+  return WriteSafely(path, content, error, calls, failure, true);
 }
 
 bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
@@ -359,7 +429,13 @@ bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::str
 
 bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
                        FileCalls& calls, WriteFailure& failure) {
-  return WriteSafely(path, bytes, error, calls, failure, false);
+  return WriteSafely(path, Whole(bytes), error, calls, failure, false);
+}
+
+bool WriteBackupSafely(const std::string& path, const FileContent& content, std::string& error,
+                       WriteFailure& failure) {
+  FileCalls calls;
+  return WriteSafely(path, content, error, calls, failure, false);
 }
 
 }  // namespace taliro

@@ -6,6 +6,7 @@
 // next save of the same file removes.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,20 @@ class FileCalls {
   virtual int Access(const char* path, int mode);
 };
 
+// Where a file's bytes go while it is written, in pieces of any size.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // False once writing failed; nothing more is written after that.
+  virtual bool Write(std::string_view bytes) = 0;
+};
+
+// A file's bytes made while they are written, so that they never lie in memory whole (a
+// document of a million records). It may be asked again from the start (when the file has to
+// be created another way) and must give the same bytes each time; false, or an exception,
+// abandons the file.
+using FileContent = std::function<bool(ByteSink& sink)>;
+
 // How far a failed write got: the new file could not be created at all (nothing was
 // written), or it was created and could not be finished (written, flushed, closed, renamed).
 enum class WriteFailure { None, CannotCreate, Unfinished };
@@ -45,6 +60,12 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
                      WriteFailure& failure);
 
+// The same with bytes made while they are written.
+bool WriteFileSafely(const std::string& path, const FileContent& content, std::string& error,
+                     WriteFailure& failure);
+bool WriteFileSafely(const std::string& path, const FileContent& content, std::string& error,
+                     FileCalls& calls, WriteFailure& failure);
+
 // For a file at a name that someone else may have put something at (the backup copy in a
 // folder others can write): a link there is never followed, and only a regular file of this
 // user is replaced. Anything else is left as it is, and the write fails as one that could not
@@ -53,6 +74,8 @@ bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::str
                        WriteFailure& failure);
 bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
                        FileCalls& calls, WriteFailure& failure);
+bool WriteBackupSafely(const std::string& path, const FileContent& content, std::string& error,
+                       WriteFailure& failure);
 
 // The name of the temporary file that saving fileName uses, with random standing for the
 // eight random letters and digits. It never exceeds 255 bytes.

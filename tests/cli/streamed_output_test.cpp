@@ -9,9 +9,18 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cli/output_writer.h"
+#include "cli/row_writer.h"
 #include "cli/run_cli.h"
+#include "model/clock.h"
+#include "model/settings_store.h"
+#include "model/taliro_doc.h"
+#include "storage/file_format.h"
+#include "view/core/filter.h"
+#include "view/core/list_request.h"
 
 namespace taliro::cli {
 namespace {
@@ -48,6 +57,45 @@ TEST(StreamedOutput, IsByteForByteWhatTheCommandsPrintedBefore) {
       const std::string name = std::string(document) + "-" + c.name;
       EXPECT_EQ(r.code, kExitOk) << name << ": " << r.err;
       EXPECT_TRUE(r.out == Golden(name + ".out")) << name;
+    }
+  }
+}
+
+// A long list's rows are made in blocks on several threads: whatever the blocks and threads,
+// the bytes are those of one thread.
+TEST(StreamedOutput, RowsMadeOnSeveralThreadsComeOutAsOnOne) {
+  for (const char* document : {"generated", "odd"}) {
+    FixedAnswer convert(true);
+    ReadResult read =
+        ReadDocumentFile(std::string(TALIRO_CLI_GOLDEN_DIR) + "/" + document + ".tlr", convert);
+    ASSERT_EQ(read.status, ReadStatus::Ok) << document;
+    MemorySettingsStore settings;
+    FixedClock clock(DateTime::FromCivil(2024, 1, 1));
+    CTaliroDoc doc(settings, clock);
+    doc.Load(std::move(read.data));
+    FilterState all;
+    ResetFilter(all, doc);
+    const ListOutcome list = FilteredList(doc, all, false);
+    const auto rowAt = [&](size_t i) -> const Operation& { return list.Shown(doc, i); };
+    for (const RowWriter::Form form : {RowWriter::Form::Tabs, RowWriter::Form::Csv}) {
+      const auto written = [&](RowThreads threads, bool& unshown) {
+        std::ostringstream text;
+        {
+          OutputWriter out(text);
+          unshown = WriteRows(out, doc, ValueUnit(), form, list.shown.size(), rowAt, threads);
+        }
+        return text.str();
+      };
+      bool oneUnshown = false;
+      const std::string one = written({1, 4096}, oneUnshown);
+      EXPECT_FALSE(one.empty());
+      for (const RowThreads threads : {RowThreads{3, 2}, RowThreads{4, 1}, RowThreads{2, 7}}) {
+        SCOPED_TRACE(std::string(document) + ", " + std::to_string(threads.threads) +
+                     " threads, blocks of " + std::to_string(threads.blockRows));
+        bool unshown = false;
+        EXPECT_TRUE(written(threads, unshown) == one);
+        EXPECT_EQ(unshown, oneUnshown);
+      }
     }
   }
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "model/cp1251.h"
 #include "model/records.h"
@@ -40,6 +44,30 @@ TEST(TextForms, DateTextsArePrintfsFormsAcrossTheRange) {
                   c.minute, c.second);
     EXPECT_EQ(FormatDate(op.lastModified), date) << value;
     EXPECT_EQ(LastModifiedText(op), modified) << value;
+  }
+}
+
+// The lists' own formatting of amounts against printf's rounding of the exact binary value,
+// on figures of every size, on the exact ties and next to them.
+TEST(TextForms, WrittenMoneyIsPrintfsTwoDecimals) {
+  std::vector<double> values = {0.0,   -0.0, 0.005, 0.015,     0.125,         -0.125,
+                                2.675, 1e-9, -1e-9, 0.995,     999999999.995, 1e10,
+                                -1e10, 1e15, -1e15, 123456.785};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const double scale = std::pow(10.0, static_cast<double>(random() % 17) - 2.0);
+    const double v = std::uniform_real_distribution<double>(-scale, scale)(random);
+    values.push_back(v);
+    values.push_back(std::round(v * 1000.0) / 1000.0);  // often on or near a half cent
+  }
+  for (double cents = 0.5; cents < 2e12; cents = cents * 3.7 + 0.5) {
+    const double tie = cents / 100.0;
+    values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie});
+  }
+  for (const double v : values) {
+    if (!(std::fabs(v) <= 1e15)) continue;
+    char buf[kMoneyTextRoom];
+    ASSERT_EQ(std::string(buf, WriteMoney(buf, v)), FormatFixed(v, 2)) << std::hexfloat << v;
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "storage/safe_file.h"
 #include "support/hex_bytes.h"
 
 namespace taliro {
@@ -168,6 +169,39 @@ TEST(FileFormat, RoundTripKeepsEveryField) {
   ASSERT_EQ(r.status, ReadStatus::Ok) << r.error;
   EXPECT_EQ(r.data, d);
   EXPECT_EQ(SerializeDocument(r.data), SerializeDocument(d));
+}
+
+// The file made piece by piece, records of a second list after the document's own, is the file
+// of one list holding both; a sink that fails stops it.
+TEST(FileFormat, TheFileMadeInPiecesIsTheWholeFile) {
+  DocumentData whole = FullData();
+  const Operation model = whole.operations.front();
+  for (int i = 0; i < 30000; ++i) {
+    Operation op = model;
+    op.id = 100 + i;
+    op.descr = "a description long enough to take the file past a piece " + std::to_string(i);
+    whole.operations.push_back(op);
+  }
+  DocumentData head = whole;
+  const std::vector<Operation> more(head.operations.begin() + 2, head.operations.end());
+  head.operations.resize(2);
+  struct Sink final : ByteSink {
+    bool Write(std::string_view bytes) override {
+      ++pieces;
+      text += bytes;
+      return pieces < failAt;
+    }
+    std::string text;
+    int pieces = 0;
+    int failAt = 1000;
+  } sink;
+  EXPECT_EQ(DocumentFileSize(head, more), SerializeDocument(whole).size());
+  ASSERT_TRUE(WriteDocumentFile(head, sink, more));
+  EXPECT_GT(sink.pieces, 1);
+  EXPECT_TRUE(sink.text == SerializeDocument(whole));
+  Sink failing;
+  failing.failAt = 1;
+  EXPECT_FALSE(WriteDocumentFile(head, failing, more));
 }
 
 TEST(FileFormat, VersionTable) {

@@ -9,6 +9,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "storage/file_format.h"
+#include "storage/safe_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -61,8 +62,20 @@ TEST_F(ImportTest, ACopyOfTheDocumentWithSkipAddsNothingAndCountsEverything) {
             "Данните бяха импортирани успешно. Бяха пропуснати 1 повтарящи се записа.");
 }
 
-// The command line's import moves the texts out of the file it read instead of copying them:
-// the merged document is the same either way, duplicates skipped or not, trees matching or not.
+// Gathers what a streamed write gives.
+class StringSink final : public ByteSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    text += bytes;
+    return true;
+  }
+  std::string text;
+};
+
+// The desktop's import moves the records out of the file it read instead of copying them, and
+// taliro-cli's leaves them there and writes them after the document's own: the merged document,
+// and the file written of it, are the same every way, duplicates skipped or not, trees matching
+// or not.
 TEST(ImportMoving, GivesTheDocumentTheCopyingImportGives) {
   DocumentData file;
   file.categories = {{2, Cp("Хляб"), 1}, {5, Cp("Друго"), 0}};
@@ -83,15 +96,26 @@ TEST(ImportMoving, GivesTheDocumentTheCopyingImportGives) {
       };
       MemorySettingsStore store;
       FixedClock clock(DateTime::FromCivil(2005, 11, 1, 21, 43, 5));
-      CTaliroDoc copied(store, clock), moved(store, clock);
+      CTaliroDoc copied(store, clock), moved(store, clock), written(store, clock);
       open(copied);
       open(moved);
+      open(written);
+      DocumentData taken = source;
       const ImportResult a = MergeImportedRecords(copied, source, skip, nullptr);
       const ImportResult b = MergeImportedRecords(moved, std::move(source), skip, nullptr);
-      EXPECT_EQ(a.added, b.added);
-      EXPECT_EQ(a.skipped, b.skipped);
+      const ImportResult c = TakeImportedRecords(written, taken, skip);
+      for (const ImportResult* r : {&b, &c}) {
+        EXPECT_EQ(r->added, a.added);
+        EXPECT_EQ(r->skipped, a.skipped);
+        EXPECT_EQ(r->treesMatch, a.treesMatch);
+        EXPECT_EQ(r->importCategory, a.importCategory);
+      }
       EXPECT_EQ(moved.Data(), copied.Data());
       EXPECT_TRUE(source.operations.empty());
+      EXPECT_TRUE(written.IsModified());
+      StringSink bytes;
+      ASSERT_TRUE(WriteDocumentFile(written.Data(), bytes, taken.operations));
+      EXPECT_TRUE(bytes.text == SerializeDocument(copied.Data()));
       ASSERT_TRUE(moved.Undo());
       ASSERT_TRUE(copied.Undo());
       EXPECT_EQ(moved.Data(), copied.Data());

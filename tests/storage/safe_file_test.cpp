@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "support/planted.h"
 #include "support/temp_dir.h"
@@ -252,6 +254,53 @@ TEST_F(SafeFile, FailureLeavesTheOldFileWholeAndNoTemporary) {
     EXPECT_EQ(failure, c.failure);
     EXPECT_NE(error.find(path.string()), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(path.string()), "the old document");
+    EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
+  }
+}
+
+// A file made while it is written: its pieces arrive whole, and a content that gives up, throws
+// or meets a full disk after some of its bytes reached the temporary file leaves the old file.
+TEST_F(SafeFile, AStreamedFileIsWholeOrNotThere) {
+  const fs::path path = dir / "doc.tlr";
+  const std::string big(3 << 20, 'b');
+  const FileContent pieces = [&big](ByteSink& sink) {
+    for (int i = 0; i < 3000; ++i)
+      if (!sink.Write(std::to_string(i) + ",")) return false;
+    return sink.Write(big) && sink.Write("end");
+  };
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) expected += std::to_string(i) + ",";
+  expected += big + "end";
+  std::string error;
+  WriteFailure failure = WriteFailure::None;
+  ASSERT_TRUE(WriteFileSafely(path.string(), pieces, error, failure)) << error;
+  EXPECT_TRUE(ReadFileBytes(path.string()) == expected);
+
+  const FileContent givesUp = [&big](ByteSink& sink) { return sink.Write(big) && false; };
+  const FileContent throws = [&big](ByteSink& sink) -> bool {
+    sink.Write(big);
+    throw std::length_error("too long");
+  };
+  FileCalls calls;
+  FailingCalls diskFull(FailingCalls::kWrite, ENOSPC, 5000);
+  struct Case {
+    const char* name;
+    const FileContent& content;
+    FileCalls& calls;
+  } cases[] = {
+      {"gives up", givesUp, calls}, {"throws", throws, calls}, {"disk full", pieces, diskFull}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(path.string(), "the old document");
+    bool thrown = false;
+    try {
+      EXPECT_FALSE(WriteFileSafely(path.string(), c.content, error, c.calls, failure));
+      EXPECT_EQ(failure, WriteFailure::Unfinished);
+    } catch (const std::length_error&) {
+      thrown = true;
+    }
+    EXPECT_EQ(thrown, &c.content == &throws);
     EXPECT_EQ(ReadFileBytes(path.string()), "the old document");
     EXPECT_EQ(Names(), std::set<std::string>{"doc.tlr"});
   }

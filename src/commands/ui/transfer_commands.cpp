@@ -1,5 +1,7 @@
 #include "commands/ui/transfer_commands.h"
 
+#include <utility>
+
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "model/taliro_doc.h"
@@ -32,7 +34,7 @@ void TransferCommands::OnImport() {
   const bool skipDuplicates = skip == MsgResult::Yes;
 
   // Whole before anything changes: a file that cannot be read changes nothing.
-  const ImportSource source = ReadImportSource(*path);
+  ImportSource source = ReadImportSource(*path);
   switch (source.status) {
     case ImportSource::Status::Ok: break;
     case ImportSource::Status::NewerVersion:
@@ -54,8 +56,9 @@ void TransferCommands::OnImport() {
     }
   }
 
+  // The records move into the document instead of being copied beside the ones read.
   const ImportResult result =
-      MergeImportedRecords(ctx_.doc, source.data, skipDuplicates, &ctx_.prompter);
+      MergeImportedRecords(ctx_.doc, std::move(source.data), skipDuplicates, &ctx_.prompter);
   ctx_.prompter.Show(ImportResultMessage(result, skipDuplicates));
   ctx_.view.RebuildCategoryTree();
   ctx_.view.RefreshList();
