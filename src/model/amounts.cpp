@@ -1,6 +1,7 @@
 #include "model/amounts.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/cp1251.h"
 #include "model/text_forms.h"
@@ -35,6 +36,10 @@ bool IsShownAmount(double value) {
 
 std::string AmountText(double value) {
   return IsShownAmount(value) ? FormatMoney(value) : UnshownAmountText();
+}
+
+double AmountValueShown(double value) {
+  return IsShownAmount(value) ? MoneyValueShown(value) : std::numeric_limits<double>::quiet_NaN();
 }
 
 const std::string& UnshownAmountText() {

@@ -31,5 +31,7 @@ bool IsShownAmount(double value);
 // "%.2f" of a shown figure, else "—" (Windows-1251).
 std::string AmountText(double value);
 const std::string& UnshownAmountText();
+// The figure AmountText shows, as a number: what reading its text back gives, NaN for "—".
+double AmountValueShown(double value);
 
 }  // namespace taliro

@@ -90,35 +90,52 @@ char* PairBefore(char* at, int64_t n) {
   return at;
 }
 
+// The cents "%.2f" shows of the magnitude, when the product with 100 tells them for certain:
+// the product rounded, unless it lies so near a half that its own rounding could have decided
+// it; below 1e10 it is within 2^-14 of the exact product.
+bool CentsForCertain(double magnitude, int64_t& n) {
+  if (!(magnitude < 1e10)) return false;
+  const double cents = magnitude * 100.0;
+  n = static_cast<int64_t>(cents);
+  const double fraction = cents - static_cast<double>(n);
+  if (std::fabs(fraction - 0.5) <= 1e-3) return false;
+  n += fraction > 0.5 ? 1 : 0;
+  return true;
+}
+
 }  // namespace
 
 char* WriteMoney(char* out, double value) {
-  // The cents are the product rounded, unless the product lies so near a half that its own
-  // rounding could have decided it; below 1e10 it is within 2^-14 of the exact product.
-  const double magnitude = std::fabs(value);
-  if (magnitude < 1e10) {
-    const double cents = magnitude * 100.0;
-    auto n = static_cast<int64_t>(cents);
-    const double fraction = cents - static_cast<double>(n);
-    if (std::fabs(fraction - 0.5) > 1e-3) {
-      n += fraction > 0.5 ? 1 : 0;
-      // From the last digit back, two at a time.
-      char digits[16];
-      char* first = PairBefore(digits + sizeof digits, n % 100);
-      *--first = '.';
-      int64_t whole = n / 100;
-      for (; whole >= 100; whole /= 100) first = PairBefore(first, whole % 100);
-      if (whole >= 10)
-        first = PairBefore(first, whole);
-      else
-        *--first = static_cast<char>('0' + whole);
-      if (std::signbit(value)) *out++ = '-';
-      const auto size = static_cast<size_t>(digits + sizeof digits - first);
-      std::memcpy(out, first, size);
-      return out + size;
-    }
+  int64_t n = 0;
+  if (CentsForCertain(std::fabs(value), n)) {
+    // From the last digit back, two at a time.
+    char digits[16];
+    char* first = PairBefore(digits + sizeof digits, n % 100);
+    *--first = '.';
+    int64_t whole = n / 100;
+    for (; whole >= 100; whole /= 100) first = PairBefore(first, whole % 100);
+    if (whole >= 10)
+      first = PairBefore(first, whole);
+    else
+      *--first = static_cast<char>('0' + whole);
+    if (std::signbit(value)) *out++ = '-';
+    const auto size = static_cast<size_t>(digits + sizeof digits - first);
+    std::memcpy(out, first, size);
+    return out + size;
   }
   return std::to_chars(out, out + kMoneyTextRoom, value, std::chars_format::fixed, 2).ptr;
+}
+
+double MoneyValueShown(double value) {
+  int64_t n = 0;
+  if (CentsForCertain(std::fabs(value), n)) {
+    // Both exact, so the quotient is the double nearest the decimal, as strtod reads it.
+    const double shown = static_cast<double>(n) / 100.0;
+    return std::signbit(value) ? -shown : shown;
+  }
+  double shown = 0.0;
+  ParseDecimal(FormatMoney(value), shown);
+  return shown;
 }
 
 std::string FormatMoney(double value) {

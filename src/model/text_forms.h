@@ -29,5 +29,8 @@ char* WriteMoney(char* out, double value);
 // strtod with a decimal point whatever the locale; nothing when no number starts the text.
 // Like strtod, leading blanks are skipped and trailing text is ignored.
 bool ParseDecimal(const std::string& text, double& value);
+// What ParseDecimal reads back from FormatMoney(value), without making the text (a figure
+// within ±1e15).
+double MoneyValueShown(double value);
 
 }  // namespace taliro

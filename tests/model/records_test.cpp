@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -48,7 +49,8 @@ TEST(TextForms, DateTextsArePrintfsFormsAcrossTheRange) {
 }
 
 // The lists' own formatting of amounts against printf's rounding of the exact binary value,
-// on figures of every size, on the exact ties and next to them.
+// on figures of every size, on the exact ties and next to them; and the figure the search's
+// totals and the amount filter read from it without the text, against reading the text back.
 TEST(TextForms, WrittenMoneyIsPrintfsTwoDecimals) {
   std::vector<double> values = {0.0,   -0.0, 0.005, 0.015,     0.125,         -0.125,
                                 2.675, 1e-9, -1e-9, 0.995,     999999999.995, 1e10,
@@ -68,6 +70,11 @@ TEST(TextForms, WrittenMoneyIsPrintfsTwoDecimals) {
     if (!(std::fabs(v) <= 1e15)) continue;
     char buf[kMoneyTextRoom];
     ASSERT_EQ(std::string(buf, WriteMoney(buf, v)), FormatFixed(v, 2)) << std::hexfloat << v;
+    double readBack = 0.0;
+    ASSERT_TRUE(ParseDecimal(FormatFixed(v, 2), readBack));
+    const double shown = MoneyValueShown(v);
+    ASSERT_EQ(std::bit_cast<uint64_t>(shown), std::bit_cast<uint64_t>(readBack))
+        << std::hexfloat << v << " " << shown << " " << readBack;
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "model/amounts.h"
+
 namespace taliro {
 namespace {
 
@@ -28,6 +32,23 @@ TEST(AmountFilterTest, BoundsAreInclusiveOnTheCellTexts) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(AmountRowStays(c.filter, c.sum, c.sumBGL), c.stays) << c.name;
+}
+
+// The window and taliro-cli test a record's figures, not its cells: the answer must be the
+// one its cells would give, "—" and the half cents included.
+TEST(AmountFilterTest, ARecordsFiguresStayWhereTheirCellsWould) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double figures[] = {100.0,  100.004, 100.005, 100.015, 99.995, 94.995,  105.005,
+                            -0.001, 0.0,     -0.0,    2e15,    nan,    1e300,   0.004999,
+                            1e10,   -12.5,   97.785,  97.795,  0.005,  -100.005};
+  const AmountFilter filters[] = {{100, 0, false}, {100, 5, true},   {0, 0, false},
+                                  {0, 0, true},    {97.79, 0, true}, {-12.5, 0.01, false}};
+  for (const AmountFilter& filter : filters)
+    for (const double sum : figures)
+      for (const double sumBGL : figures)
+        ASSERT_EQ(AmountRowStays(filter, sum, sumBGL),
+                  AmountRowStays(filter, AmountText(sum), AmountText(sumBGL)))
+            << filter.amount << " ± " << filter.tolerance << " " << sum << " " << sumBGL;
 }
 
 TEST(AmountFilterTest, TwiceNarrowsAgain) {

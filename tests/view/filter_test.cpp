@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
@@ -387,6 +388,37 @@ TEST(TotalsFromRows, SumsTheShownTextsOfTheChosenColumn) {
   EXPECT_EQ(dashed.incomeText, "2.00 BGL");
   EXPECT_EQ(dashed.expenseText, Cp("—") + " BGL");
   EXPECT_EQ(dashed.balanceText, Cp("—") + " BGL");
+}
+
+// The window and taliro-cli add a search's records from their figures, not their cells: the
+// totals must be those the cells give, in leva, in one currency and in euro.
+TEST_F(FilterTest, ASearchsTotalsFromTheRecordsAreThoseOfTheirCells) {
+  std::mt19937 random(11);
+  const double odd[] = {
+      std::nan(""), std::numeric_limits<double>::infinity(), 2e15, -0.001, 0.005, 100.015, 97.785};
+  std::vector<Operation> ops;
+  for (int i = 1; i <= 400; ++i) {
+    const double sum = i % 9 == 0 ? odd[i % 7] : std::round(random() % 2000000 * 0.1) / 1000.0;
+    const double sumBGL = i % 11 == 0 ? odd[(i + 3) % 7] : sum * 1.95583;
+    ops.push_back(Op(i, At(2024, 1 + i % 12, 1), static_cast<int>(i % 3), 4, sum,
+                     static_cast<int>(i % 3), sumBGL));
+  }
+  doc.Load(Doc(ops));
+  for (const ValueUnit& unit : {ValueUnit(), ValueUnit::Euro(doc)})
+    for (const std::string& choice : {std::string(), AllCurrenciesEntry(), std::string("USD")}) {
+      ShownRowTotals fromRecords(choice, unit);
+      ShownRowTotals fromCells(choice, unit);
+      for (const Operation& op : doc.Operations()) {
+        fromRecords.Add(op);
+        fromCells.Add({MakeCellText(doc, op, kColType), MakeCellText(doc, op, kColSum),
+                       MakeCellText(doc, op, kColSumBGL, unit), unit.Of(op)});
+      }
+      const TotalsTexts a = fromRecords.Texts();
+      const TotalsTexts b = fromCells.Texts();
+      EXPECT_EQ(a.incomeText + " | " + a.expenseText + " | " + a.balanceText,
+                b.incomeText + " | " + b.expenseText + " | " + b.balanceText)
+          << unit.Name() << " " << choice;
+    }
 }
 
 TEST_F(FilterTest, ResetCoversEveryRecordAndToday) {

@@ -21,9 +21,12 @@ TotalsTexts TotalsOfShownRows(const OperationListModel& model, const std::string
   const ValueUnit& unit = model.Unit();
   ShownRowTotals totals(currencyChoice, unit);
   for (int row = 0; row < model.rowCount(); ++row) {
-    const Operation* op = model.Record(row);
-    totals.Add({model.CellText(row, kColType), model.CellText(row, kColSum),
-                model.CellText(row, kColSumBGL), op != nullptr ? unit.Of(*op) : 0.0});
+    // A row whose record is gone shows empty cells.
+    if (const Operation* op = model.Record(row))
+      totals.Add(*op);
+    else
+      totals.Add({model.CellText(row, kColType), model.CellText(row, kColSum),
+                  model.CellText(row, kColSumBGL), 0.0});
   }
   return totals.Texts();
 }
@@ -84,9 +87,12 @@ void FilterShownRowsByAmount(CTaliroView& view, const AmountFilter& filter) {
   const OperationListModel& model = view.ListModel();
   static const std::string none;
   std::vector<bool> kept(static_cast<size_t>(model.rowCount()));
-  for (int r = 0; r < model.rowCount(); ++r)
-    kept[static_cast<size_t>(r)] = AmountRowStays(
-        filter, model.CellText(r, kColSum), filter.withBGL ? model.CellText(r, kColSumBGL) : none);
+  const ValueUnit& unit = model.Unit();
+  for (int r = 0; r < model.rowCount(); ++r) {
+    const Operation* op = model.Record(r);
+    kept[static_cast<size_t>(r)] = op != nullptr ? AmountRowStays(filter, op->sum, unit.Of(*op))
+                                                 : AmountRowStays(filter, none, none);
+  }
   // The totals stay those of the last refresh or search, and no message follows.
   view.KeepRows(kept);
 }

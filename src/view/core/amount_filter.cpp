@@ -30,6 +30,13 @@ bool AmountRowStays(const AmountFilter& filter, const std::string& sumText,
   return filter.withBGL && Within(CellValue(sumBGLText), lo, hi);
 }
 
+bool AmountRowStays(const AmountFilter& filter, double sum, double sumBGL) {
+  const double lo = filter.amount - filter.tolerance;
+  const double hi = filter.amount + filter.tolerance;
+  if (Within(AmountValueShown(sum), lo, hi)) return true;
+  return filter.withBGL && Within(AmountValueShown(sumBGL), lo, hi);
+}
+
 std::vector<bool> AmountRowsKept(const AmountFilter& filter, const std::vector<std::string>& sums,
                                  const std::vector<std::string>& sumsBGL) {
   static const std::string none;

@@ -19,6 +19,9 @@ struct AmountFilter {
 // sumText: the amount column's cell; sumBGLText: the BGL value's cell.
 bool AmountRowStays(const AmountFilter& filter, const std::string& sumText,
                     const std::string& sumBGLText);
+// The same for a record on display, from its figures (sumBGL in the list's unit) instead of its
+// cells' texts.
+bool AmountRowStays(const AmountFilter& filter, double sum, double sumBGL);
 // sumsBGL is read only with the box ticked (and may be empty without it).
 std::vector<bool> AmountRowsKept(const AmountFilter& filter, const std::vector<std::string>& sums,
                                  const std::vector<std::string>& sumsBGL);

@@ -166,6 +166,7 @@ ShownRowTotals::ShownRowTotals(const std::string& currencyChoice, const ValueUni
     : oneCurrency_(!currencyChoice.empty() && currencyChoice != BaseCurrencyName() &&
                    currencyChoice != AllCurrenciesEntry()),
       values_(!oneCurrency_ && unit.InEuro()),
+      unit_(unit),
       label_(oneCurrency_ ? currencyChoice : unit.Name()) {}
 
 void ShownRowTotals::Add(const ShownRowAmounts& row) {
@@ -177,6 +178,12 @@ void ShownRowTotals::Add(const ShownRowAmounts& row) {
   else if (text != UnshownAmountText())
     ParseDecimal(text, value);
   (row.typeText == IncomeLetter() ? income_ : expense_) += value;
+}
+
+void ShownRowTotals::Add(const Operation& op) {
+  const double value =
+      values_ ? unit_.Of(op) : AmountValueShown(oneCurrency_ ? op.sum : unit_.Of(op));
+  (op.type == kIncome ? income_ : expense_) += value;
 }
 
 TotalsTexts ShownRowTotals::Texts() const {

@@ -129,11 +129,14 @@ class ShownRowTotals {
  public:
   explicit ShownRowTotals(const std::string& currencyChoice, const ValueUnit& unit = {});
   void Add(const ShownRowAmounts& row);
+  // The same for a record on display, from its figures instead of its cells' texts.
+  void Add(const Operation& op);
   TotalsTexts Texts() const;
 
  private:
   bool oneCurrency_;
   bool values_;  // in euro: the rows' unrounded values, not their texts
+  ValueUnit unit_;
   std::string label_;
   double income_ = 0.0;
   double expense_ = 0.0;

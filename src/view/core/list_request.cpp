@@ -184,22 +184,17 @@ std::optional<ListOutcome> RunListRequest(const CTaliroDoc& doc, const ListReque
     for (size_t i = 0; i < out.shown.size(); ++i) {
       const Operation& op = out.Shown(doc, i);
       keep[i] = search.Matches(op.descr, op.notes, MakeCellText(doc, op, kColCurrency));
-      if (keep[i])
-        totals.Add({MakeCellText(doc, op, kColType), MakeCellText(doc, op, kColSum),
-                    MakeCellText(doc, op, kColSumBGL, unit), unit.Of(op)});
+      if (keep[i]) totals.Add(op);
     }
     Keep(out.shown, keep);
     out.totals = totals.Texts();
   }
   // The amount filter leaves the totals as they were, as in the window.
   if (request.amount) {
-    static const std::string none;
     keep.resize(out.shown.size());
     for (size_t i = 0; i < out.shown.size(); ++i) {
       const Operation& op = out.Shown(doc, i);
-      keep[i] =
-          AmountRowStays(*request.amount, MakeCellText(doc, op, kColSum),
-                         request.amount->withBGL ? MakeCellText(doc, op, kColSumBGL, unit) : none);
+      keep[i] = AmountRowStays(*request.amount, op.sum, unit.Of(op));
     }
     Keep(out.shown, keep);
   }
