@@ -6,29 +6,21 @@
 
 #include "model/amounts.h"
 #include "model/cp1251.h"
+#include "view/core/list_csv.h"
 
 namespace taliro::cli {
 namespace {
 
 using Forms = std::array<uint32_t, 256>;
 
-uint32_t Packed(std::string_view form) {
-  char packed[4] = {};
-  form.copy(packed, 3);
-  packed[3] = static_cast<char>(form.size());
-  uint32_t value = 0;
-  std::memcpy(&value, packed, 4);
-  return value;
-}
-
 // The UTF-8 forms with the escapes of a tab-separated cell.
 const Forms& CellForms() {
   static const Forms forms = [] {
     Forms all = Cp1251Utf8Forms();
-    all['\t'] = Packed("\\t");
-    all['\n'] = Packed("\\n");
-    all['\r'] = Packed("\\r");
-    all['\\'] = Packed("\\\\");
+    all['\t'] = PackUtf8Form("\\t");
+    all['\n'] = PackUtf8Form("\\n");
+    all['\r'] = PackUtf8Form("\\r");
+    all['\\'] = PackUtf8Form("\\\\");
     return all;
   }();
   return forms;
@@ -38,7 +30,7 @@ const Forms& CellForms() {
 const Forms& CsvForms() {
   static const Forms forms = [] {
     Forms all = Cp1251Utf8Forms();
-    all['"'] = Packed("\"\"");
+    all['"'] = PackUtf8Form("\"\"");
     return all;
   }();
   return forms;
@@ -64,43 +56,14 @@ char* Convert(char* out, std::string_view bytes, const Forms& forms) {
   return out;
 }
 
-// Eight bytes at a time: whether any byte of a word is c (exact, no false alarm).
-bool HasByte(uint64_t word, char c) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  const uint64_t v = word ^ (kOnes * static_cast<unsigned char>(c));
-  return ((v - kOnes) & ~v & (kOnes << 7)) != 0;
-}
-
-bool NeedsQuotes(std::string_view text) {
-  size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, 8);
-    if (HasByte(word, ',') || HasByte(word, '"') || HasByte(word, '\r') || HasByte(word, '\n'))
-      return true;
-  }
-  bool any = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    any |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
-  }
-  return any;
-}
-
-bool Disarmed(std::string_view text, bool amount) {
-  if (amount || text.empty()) return false;
-  const char c = text.front();
-  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
-}
-
 }  // namespace
 
 char* WriteCell(char* out, std::string_view bytes) { return Convert(out, bytes, CellForms()); }
 
 char* WriteCsvField(char* out, std::string_view bytes, bool amount) {
-  const bool quoted = NeedsQuotes(bytes);
+  const bool quoted = CsvFieldNeedsQuotes(bytes);
   if (quoted) *out++ = '"';
-  if (Disarmed(bytes, amount)) *out++ = '\'';
+  if (CsvFieldDisarmed(bytes, amount)) *out++ = '\'';
   out = Convert(out, bytes, CsvForms());
   if (quoted) *out++ = '"';
   return out;

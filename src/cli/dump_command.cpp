@@ -162,7 +162,7 @@ void WriteDocument(const OpenedDocument& opened, JsonOut& j) {
     j.Key("date");
     j.Date(op.date);
     j.Key("descr");
-    j.Text(std::string_view(op.descr));
+    j.Text(op.descr);
     j.Key("type");
     j.Int(op.type);
     j.Key("categoryId");
@@ -174,7 +174,7 @@ void WriteDocument(const OpenedDocument& opened, JsonOut& j) {
     j.Key("sumBGL");
     j.Float(op.sumBGL);
     j.Key("notes");
-    j.Text(std::string_view(op.notes));
+    j.Text(op.notes);
     j.Key("lastModified");
     j.Date(op.lastModified);
     j.Key("paid");

@@ -94,16 +94,22 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
   return out;
 }
 
+uint32_t PackUtf8Form(std::string_view form) {
+  char packed[4] = {};
+  form.copy(packed, 3);
+  packed[3] = static_cast<char>(form.size());
+  uint32_t value = 0;
+  std::memcpy(&value, packed, 4);
+  return value;
+}
+
 const std::array<uint32_t, 256>& Cp1251Utf8Forms() {
   static const std::array<uint32_t, 256> forms = [] {
     std::array<uint32_t, 256> all{};
     for (size_t b = 0; b < all.size(); ++b) {
       std::string form;
       AppendUtf8(form, Cp1251ToCodePoint(static_cast<unsigned char>(b)));
-      char packed[4] = {};
-      form.copy(packed, form.size());
-      packed[3] = static_cast<char>(form.size());
-      std::memcpy(&all[b], packed, 4);
+      all[b] = PackUtf8Form(form);
     }
     return all;
   }();

@@ -24,6 +24,8 @@ void AppendCp1251AsUtf8(std::string& out, std::string_view bytes);
 // Each byte's UTF-8 form packed for writers that store four bytes at a time: in memory the
 // form's bytes come first and the fourth byte says how many of them count (1 to 3).
 const std::array<uint32_t, 256>& Cp1251Utf8Forms();
+// A form of 1 to 3 bytes packed so.
+uint32_t PackUtf8Form(std::string_view form);
 inline unsigned Utf8FormSize(uint32_t form) {
   return std::endian::native == std::endian::little ? form >> 24 : form & 0xFF;
 }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string_view>
 
 namespace taliro {
 size_t StepBytesOf(const Operation& op) {
-  return sizeof(Operation) + std::string_view(op.descr).size() + std::string_view(op.notes).size();
+  return sizeof(Operation) + op.descr.size() + op.notes.size();
 }
 
 UndoKind HistoryStep::ShownKind() const {
@@ -59,7 +58,7 @@ void StepRecorder::Remove(size_t place, Operation record, size_t slot) {
 bool StepRecorder::RemoveInHole(size_t place, size_t slot) {
   if (rewritten_.count(place) != 0) return false;
   step_.changes |= HistoryStep::kRemove;
-  step_.bytes += sizeof(std::pair<size_t, size_t>);
+  step_.bytes += sizeof(decltype(step_.inHoles)::value_type);
   step_.inHoles.emplace_back(static_cast<uint32_t>(place), static_cast<uint32_t>(slot));
   holes_.push_back(place);
   return true;

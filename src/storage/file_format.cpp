@@ -665,13 +665,13 @@ void WriteDocumentBody(ByteWriter& w, const DocumentData& data, std::span<const 
     for (const Operation& op : records) {
       w.Int32(op.id);
       w.Date(op.date);
-      w.String(std::string_view(op.descr));
+      w.String(op.descr);
       w.Int32(op.type);
       w.Int32(op.categoryId);
       w.Double(op.sum);
       w.Int32(op.currencyId);
       w.Double(op.sumBGL);
-      w.String(std::string_view(op.notes));
+      w.String(op.notes);
       w.Date(op.lastModified);
       w.Int32(op.paid);
       w.Int32(op.masterOpId);
@@ -690,8 +690,7 @@ size_t DocumentFileSize(const DocumentData& data, std::span<const Operation> mor
   for (const std::span<const Operation> records :
        {std::span<const Operation>(data.operations), more})
     for (const Operation& op : records)
-      size += kOperationBaseSize - 2 + 8 + StringSize(std::string_view(op.descr)) +
-              StringSize(std::string_view(op.notes));
+      size += kOperationBaseSize - 2 + 8 + StringSize(op.descr) + StringSize(op.notes);
   return size;
 }
 

@@ -31,24 +31,13 @@ constexpr size_t npos = std::string_view::npos;
 
 bool IsAmount(int column) { return column == kColSum || column == kColSumBGL; }
 
-bool NeedsQuotes(std::string_view text) {
-  // Without an early exit the compiler tests many bytes at once; cells are short.
-  bool any = false;
-  for (const char c : text) any |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
-  return any;
-}
-
-bool Disarmed(std::string_view text, bool amount) {
-  return !amount && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != npos;
-}
-
 // The characters the field's form depends on are ASCII, the same in Windows-1251 and UTF-8,
 // so a cell is tested on its own bytes and converted once, straight into the line.
 template <typename Append>
 void AppendField(std::string& out, std::string_view text, bool amount, Append append) {
-  const bool quoted = NeedsQuotes(text);
+  const bool quoted = CsvFieldNeedsQuotes(text);
   if (quoted) out += '"';
-  if (Disarmed(text, amount)) out += '\'';
+  if (CsvFieldDisarmed(text, amount)) out += '\'';
   if (!quoted) {
     append(out, text);
     return;

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +50,39 @@ void AppendCsvLine(std::string& out, std::span<const int> columns, const RowCell
 
 // One field as the file holds it; the text is UTF-8.
 std::string CsvField(std::string_view text, bool amount);
+// The two rules of a field's form, for writers of their own (taliro-cli's rows): quoted when it
+// holds a comma, a quote or a line break; disarmed with an apostrophe when it could be taken
+// for a formula (never an amount's). Both test ASCII alone, the same in Windows-1251 and UTF-8.
+// Here so that a writer of a million rows calls neither.
+namespace csv_detail {
+// Whether any byte of a word is c (exact, no false alarm).
+inline bool HasByte(uint64_t word, char c) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  const uint64_t v = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ((v - kOnes) & ~v & (kOnes << 7)) != 0;
+}
+}  // namespace csv_detail
+inline bool CsvFieldNeedsQuotes(std::string_view text) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    using csv_detail::HasByte;
+    if (HasByte(word, ',') || HasByte(word, '"') || HasByte(word, '\r') || HasByte(word, '\n'))
+      return true;
+  }
+  bool any = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    any |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
+  }
+  return any;
+}
+inline bool CsvFieldDisarmed(std::string_view text, bool amount) {
+  if (amount || text.empty()) return false;
+  const char c = text.front();
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
 
 // The columns 2 to 11, every one of them (taliro-cli).
 std::span<const int> AllShownColumns();
