@@ -21,6 +21,9 @@ struct StatementLine {
   std::string payee;     // the payee or counterparty
   std::string memo;
   std::string reference;  // the bank's own reference, where the format has one
+  // The bank's own name of the kind of movement (OFX's TRNTYPE, camt.053's bank transaction
+  // code, a CSV's type column), where the format has one; a line without text is named by it.
+  std::string kind;
   // Why the line cannot be imported (with where it stands); the fields above then mean nothing.
   std::string error;
 };
