@@ -168,12 +168,13 @@ TEST_F(AddCommand, TheEuroWithoutAValueIsAtTheFixedRate) {
     args.insert(args.end(), payments.begin(), payments.end());
     return args;
   };
-  const Outcome r = Add(with({"--payment", "100,EUR", "--payment", "100,EUR,190"}));
+  // 9500 × 1.95583 is 18580.385: the law rounds the half up.
+  const Outcome r = Add(with({"--payment", "9500,EUR", "--payment", "100,EUR,190"}));
   ASSERT_EQ(r.code, kExitOk) << r.err;
   const DocumentData after = Read(path);
   ASSERT_EQ(after.operations.size(), 2u);
-  EXPECT_EQ(after.operations[0].sum, 100.0);
-  EXPECT_EQ(after.operations[0].sumBGL, 195.58);
+  EXPECT_EQ(after.operations[0].sum, 9500.0);
+  EXPECT_EQ(after.operations[0].sumBGL, 18580.39);
   EXPECT_EQ(after.operations[1].sumBGL, 190.0);
 
   const std::string before = ReadFileBytes(path);

@@ -34,16 +34,21 @@ PaymentTexts AfterTyping(PaymentField entered, const PaymentTexts& texts, bool b
         const double typed = NumberOf(texts.rate);
         const double rate = typed > 0.0 ? typed : kLevaPerEuro;
         out.rate = FormatRate(rate);
-        out.value = FormatMoney(amount * rate);
+        out.value = FormatMoney(ValueAtRate(amount, rate));
       } else if (baseCurrency || currentRecordId < 1) {
         // A payment not yet stored starts again from rate 1 (a proposed rate is dropped).
         out.rate = FormatRate(1.0);
         out.value = FormatMoney(amount);
       } else {
-        out.value = FormatMoney(amount * NumberOf(texts.rate));
+        const double rate = NumberOf(texts.rate);
+        out.value = FormatMoney(euro ? ValueAtRate(amount, rate) : amount * rate);
       }
       break;
-    case PaymentField::Rate: out.value = FormatMoney(amount * NumberOf(texts.rate)); break;
+    case PaymentField::Rate: {
+      const double rate = NumberOf(texts.rate);
+      out.value = FormatMoney(euro && !baseCurrency ? ValueAtRate(amount, rate) : amount * rate);
+      break;
+    }
     case PaymentField::Value:
       if (amount != 0.0) out.rate = FormatRate(NumberOf(texts.value) / amount);
       break;
@@ -55,7 +60,7 @@ PaymentTexts AfterTyping(PaymentField entered, const PaymentTexts& texts, bool b
 bool IsEuroCode(const std::string& code) { return code == kEuroCode; }
 
 FixedRatePayment EuroPayment(double amount) {
-  return {NumberOf(FormatRate(kLevaPerEuro)), NumberOf(FormatMoney(amount * kLevaPerEuro))};
+  return {NumberOf(FormatRate(kLevaPerEuro)), EuroInLeva(amount)};
 }
 
 const std::string& PaidText() {

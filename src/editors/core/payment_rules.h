@@ -36,14 +36,16 @@ struct PaymentTexts {
 // The texts after the user changed the entered field: only the other fields change.
 // currentRecordId is the stored record whose payment is in the fields (0: not a stored one).
 // euro: the currency is the euro, whose new payments keep the rate in the field (the fixed one
-// unless the user typed another) instead of starting again from 1.
+// unless the user typed another) instead of starting again from 1, and whose value is rounded
+// as the law rounds the fixed rate (ValueAtRate), whatever the rate.
 PaymentTexts AfterTyping(PaymentField entered, const PaymentTexts& texts, bool baseCurrency,
                          int32_t currentRecordId, bool euro = false);
 
 // Whether a currency code (Windows-1251) is the euro's, entered at the fixed rate.
 bool IsEuroCode(const std::string& code);
 // The rate and value a payment not yet stored gets when the euro is chosen: kLevaPerEuro and
-// the amount times it, as the fields show them. Never asked, whatever the rate suggestion says.
+// EuroInLeva of the amount, as the fields show them. Never asked, whatever the rate suggestion
+// says.
 struct FixedRatePayment {
   double rate = 0.0;
   double value = 0.0;

@@ -200,7 +200,8 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
       if (p.op.currencyId == kBaseCurrencyId) {
         Value(p, 1.0);
       } else if (IsEuro(p.currency)) {
-        Value(p, kLevaPerEuro);
+        p.op.sumBGL = EuroInLeva(p.op.sum);
+        p.reason = AmountReason(CheckPaymentValue(p.op.sumBGL), true);
       } else if (const auto given = choices.rates.find(code); given != choices.rates.end()) {
         Value(p, given->second);
       } else {
