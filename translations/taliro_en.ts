@@ -2422,18 +2422,6 @@ Do you want to go on anyway?</translation>
         <translation>the record has no amount (T)</translation>
     </message>
     <message>
-        <source>видът &quot;</source>
-        <translation>the kind &quot;</translation>
-    </message>
-    <message>
-        <source>&quot; не е на банкова сметка, карта или каса</source>
-        <translation>&quot; is not of a bank account, a card or cash</translation>
-    </message>
-    <message>
-        <source>непознат заглавен ред &quot;</source>
-        <translation>unknown header line &quot;</translation>
-    </message>
-    <message>
         <source>файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash</source>
         <translation>the file does not start with !Type:Bank, !Type:CCard or !Type:Cash</translation>
     </message>
@@ -2450,8 +2438,32 @@ Do you want to go on anyway?</translation>
         <translation>the amount &quot;</translation>
     </message>
     <message>
-        <source>ред 1: файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash</source>
-        <translation>line 1: the file does not start with !Type:Bank, !Type:CCard or !Type:Cash</translation>
+        <source>без ^ между записите от редове </source>
+        <translation>no ^ between the records of lines </translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>: разделени са при втората дата (D)</source>
+        <translation>: split at the second date (D)</translation>
+    </message>
+    <message>
+        <source>: разделени са при втората сума (T)</source>
+        <translation>: split at the second amount (T)</translation>
+    </message>
+    <message>
+        <source>ред 1: във файла няма записи от !Type:Bank, !Type:CCard или !Type:Cash</source>
+        <translation>line 1: the file has no records of !Type:Bank, !Type:CCard or !Type:Cash</translation>
+    </message>
+    <message>
+        <source>датите </source>
+        <translation>the dates </translation>
+    </message>
+    <message>
+        <source> могат да се четат и като ден.месец, и като месец.ден; прочетени са с деня първи</source>
+        <translation> can be read both as day.month and as month.day; they were read with the day first</translation>
     </message>
 </context>
 <context>
@@ -2854,16 +2866,6 @@ Create them so that the rows in them are imported?</translation>
 </translation>
     </message>
     <message>
-        <source>Датите във файла QIF започват ли с деня (03/04/26 е 3 април 2026)?
-
-(Yes) да, денят е първи
-(No) не, първи е месецът (03/04/26 е 4 март 2026)</source>
-        <translation>Do the dates of the QIF file start with the day (03/04/26 is 3 April 2026)?
-
-(Yes) yes, the day comes first
-(No) no, the month comes first (03/04/26 is 4 March 2026)</translation>
-    </message>
-    <message>
         <source>Добавени операции: </source>
         <translation>Operations added: </translation>
     </message>
@@ -2884,6 +2886,10 @@ Rows refused: </translation>
 Нови валути: </source>
         <translation>
 New currencies: </translation>
+    </message>
+    <message>
+        <source>Датите във файла могат да се четат и като ден.месец, и като месец.ден. Денят ли е първи?</source>
+        <translation>The dates of the file can be read both as day.month and as month.day. Is the day first?</translation>
     </message>
 </context>
 <context>

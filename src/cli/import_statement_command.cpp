@@ -38,7 +38,8 @@ constexpr OptionSpec kOptions[] = {
     {"--currency-column", "N", "колоната с кода на валутата"},
     {"--notes-column", "N", "колоната с референцията на банката"},
     {"--decimal-comma", "", "десетична запетая"},
-    {"--month-first", "", "QIF: месецът е преди деня"},
+    {"--day-first", "", "QIF: денят е преди месеца, когато датите позволяват и двете"},
+    {"--month-first", "", "QIF: месецът е преди деня, когато датите позволяват и двете"},
     {"--currency", "КОД", "валутата, когато файлът не я посочва (по подразбиране BGL)"},
     {"--rate", "КОД=КУРС", "курс в BGL за единица от валутата; може да се повтаря"},
     {"--category", "НОМЕР", "категорията на редовете, за които няма научена"},
@@ -148,8 +149,11 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
       wrong = column(m.notesColumn);
     } else if (o.name == "--decimal-comma") {
       m.decimalComma = true;
-    } else if (o.name == "--month-first") {
-      r.options.qifDayFirst = false;
+    } else if (o.name == "--month-first" || o.name == "--day-first") {
+      const bool dayFirst = o.name == "--day-first";
+      if (r.options.qifDayFirst && *r.options.qifDayFirst != dayFirst)
+        wrong = "--day-first и --month-first не се дават заедно";
+      r.options.qifDayFirst = dayFirst;
     } else if (o.name == "--currency") {
       if (v.empty()) wrong = "опцията --currency иска код";
       r.choices.defaultCurrency = v;
@@ -259,6 +263,7 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
     Complain(io, read.error);
     return kExitUnreadable;
   }
+  if (!read.note.empty()) Complain(io, filePath + ": " + read.note);
   StatementProposal proposal = ProposeOperations(doc, read.lines, request.choices);
   if (request.keepDuplicates)
     for (ProposedLine& p : proposal.lines)

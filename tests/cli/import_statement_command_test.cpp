@@ -118,6 +118,30 @@ TEST(ImportStatementCommand, OtherFormatsByContentAndTheirOptions) {
   EXPECT_NE(wrong.err.find("XML: No document element found"), std::string::npos) << wrong.err;
 }
 
+TEST(ImportStatementCommand, QifDatesThatFitBothOrdersAreReadDayFirstAndSaidSo) {
+  TempDir dir;
+  const std::string dest = dir.File("d.tlr"), qif = dir.File("s.qif"), us = dir.File("us.qif");
+  WriteFileBytes(dest, Register());
+  WriteFileBytes(qif, "!Type:Bank\nD03/04/26\nT-1\n^\nD05/06/26\nT-2\n^\nD07/08/26\nT-3\n^\n");
+  WriteFileBytes(us, "!Type:Bank\nD8/15/13\nT-1\n^\nD3/4/13\nT-2\n^\n");
+  const Outcome guessed = Cli({"import-statement", "--dry-run", dest, qif});
+  ASSERT_EQ(guessed.code, 0) << guessed.err;
+  EXPECT_EQ(guessed.out.substr(0, 10), "03-04-2026");
+  EXPECT_EQ(guessed.err, "taliro-cli: " + qif +
+                             ": датите 03/04/26 (ред 2) и 05/06/26 (ред 5) могат да се четат и "
+                             "като ден.месец, и като месец.ден; прочетени са с деня първи\n");
+  const Outcome chosen = Cli({"import-statement", "--dry-run", "--day-first", dest, qif});
+  EXPECT_EQ(chosen.out, guessed.out);
+  EXPECT_EQ(chosen.err, "");
+  const Outcome told = Cli({"import-statement", "--dry-run", dest, us});
+  EXPECT_EQ(told.out.substr(0, 10), "15-08-2013") << told.err;
+  EXPECT_EQ(told.err, "");
+  const Outcome both =
+      Cli({"import-statement", "--dry-run", "--day-first", "--month-first", dest, qif});
+  EXPECT_EQ(both.code, 2);
+  EXPECT_NE(both.err.find("--day-first и --month-first"), std::string::npos) << both.err;
+}
+
 TEST(ImportStatementCommand, AProfileSavedByTheDesktopReadsTheCsv) {
   TempDir dir;
   const std::string dest = dir.File("d.tlr"), csv = dir.File("s.csv");

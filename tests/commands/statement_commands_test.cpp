@@ -187,10 +187,9 @@ TEST_F(StatementCommandsTest, AnUnreadableStatementOrACancelChangesNothing) {
   const std::string bad = dir_.File("bad.qif");
   WriteFileBytes(bad, "!Type:Invst\n");
   prompter_.ExpectOpenFile(bad, kStatementFilter);
-  prompter_.ExpectMessage(QifDateOrderQuestion().text, "Импортиране на извлечение",
-                          MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes);
-  prompter_.ExpectMessageContaining("ред 1: видът \"Invst\"", "Импортиране на извлечение",
-                                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  prompter_.ExpectMessageContaining("ред 1: във файла няма записи от !Type:Bank",
+                                    "Импортиране на извлечение", MsgButtons::Ok,
+                                    MsgIcon::Exclamation, MsgResult::Ok);
   Run(cmd::kImportStatement);
   prompter_.ExpectOpenFile(csv_, kStatementFilter);
   ExpectMapping();
@@ -203,10 +202,20 @@ TEST_F(StatementCommandsTest, QifAsksTheDateOrderAndAChosenProfileFillsTheMappin
   const std::string qif = dir_.File("s.qif");
   WriteFileBytes(qif, "!Type:Bank\nD03/04'26\nT-1.00\nPShop\n^\n");
   prompter_.ExpectOpenFile(qif, kStatementFilter);
-  prompter_.ExpectMessage(QifDateOrderQuestion().text, "Импортиране на извлечение",
-                          MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::No);
+  prompter_.ExpectMessage(
+      "Датите във файла могат да се четат и като ден.месец, и като месец.ден. Денят ли е първи?",
+      "Импортиране на извлечение", MsgButtons::YesNo, MsgIcon::Question, MsgResult::No);
   dialogs_.Expect(rev::kDialog, [](QDialog& d) {
     EXPECT_EQ(Cell(d, 0, StatementReviewModel::kDate), "04-03-2026");
+    d.reject();
+  });
+  Run(cmd::kImportStatement);
+  // Dates that tell their order ask nothing; a record without its "^" is marked.
+  WriteFileBytes(qif, "!Type:Bank\nD8/15/13\nT-1.00\nD3/4/13\nT-2.00\n^\n");
+  prompter_.ExpectOpenFile(qif, kStatementFilter);
+  dialogs_.Expect(rev::kDialog, [](QDialog& d) {
+    EXPECT_EQ(Cell(d, 1, StatementReviewModel::kDate), "04-03-2013");
+    EXPECT_NE(Cell(d, 0, StatementReviewModel::kMark).find("без ^"), std::string::npos);
     d.reject();
   });
   Run(cmd::kImportStatement);

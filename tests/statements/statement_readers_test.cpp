@@ -233,7 +233,7 @@ TEST(QifStatement, RecordsWithApostropheYearsAndADayFirstOrder) {
 
 TEST(QifStatement, AFileOfAnotherKindIsRefused) {
   EXPECT_EQ(ReadQifStatement("!Type:Invst\nD1/1'26\n^\n").error,
-            "ред 1: видът \"Invst\" не е на банкова сметка, карта или каса");
+            "ред 1: във файла няма записи от !Type:Bank, !Type:CCard или !Type:Cash");
   EXPECT_EQ(ReadQifStatement("D1/1'26\nT5\n^\n").error,
             "ред 1: файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash");
 }

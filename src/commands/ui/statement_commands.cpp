@@ -7,6 +7,7 @@
 #include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/taliro_doc.h"
+#include "statements/core/qif_statement.h"
 #include "statements/core/statement_file.h"
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
@@ -36,10 +37,9 @@ void StatementCommands::OnImportStatement() {
     CStatementMappingDlg mapping(bytes, ctx_.store, ctx_.prompter, ctx_.window);
     if (ctx_.dialogs.Run(mapping) != QDialog::Accepted) return;
     options.csv = mapping.Mapping();
-  } else if (options.format == StatementFormat::Qif) {
-    const MsgResult order = ctx_.prompter.Show(QifDateOrderQuestion());
-    if (order == MsgResult::Cancel) return;
-    options.qifDayFirst = order != MsgResult::No;
+  } else if (options.format == StatementFormat::Qif && ScanQifDateOrder(bytes).Ambiguous()) {
+    // Asked only when the dates themselves do not tell.
+    options.qifDayFirst = ctx_.prompter.Show(QifDateOrderQuestion()) != MsgResult::No;
   }
   // Whole before anything changes: a file that cannot be read changes nothing.
   const StatementRead read = ReadStatementFile(*path, options);

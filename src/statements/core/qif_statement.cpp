@@ -1,8 +1,5 @@
 #include "statements/core/qif_statement.h"
 
-#include <optional>
-#include <string>
-
 #include "model/translate.h"
 #include "statements/core/statement_text.h"
 
@@ -24,7 +21,14 @@ bool StartsNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-std::optional<DateTime> QifDate(std::string_view text, bool dayFirst) {
+// A date's three fields as written, before the order is known.
+struct DateFields {
+  int first = 0;
+  int second = 0;
+  int year = 0;
+};
+
+std::optional<DateFields> QifDateFields(std::string_view text) {
   text = Trimmed(text);
   int parts[3] = {};
   int counts[3] = {};
@@ -51,7 +55,7 @@ std::optional<DateTime> QifDate(std::string_view text, bool dayFirst) {
     year += apostrophe ? 2000 : (year < 70 ? 2000 : 1900);
   else if (counts[2] != 4)
     return std::nullopt;
-  return dayFirst ? CheckedDate(year, parts[1], parts[0]) : CheckedDate(year, parts[0], parts[1]);
+  return DateFields{parts[0], parts[1], year};
 }
 
 // QIF amounts use a decimal point; some exports write a decimal comma with no point.
@@ -63,28 +67,39 @@ std::optional<double> QifAmount(std::string_view text) {
   return ParseStatementAmount(text, decimalComma);
 }
 
-}  // namespace
-
-StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
-  StatementRead read;
-  const std::string text = DecodeStatementText(bytes, TextEncoding::Detect);
-  bool typed = false;     // the "!Type:" line is read
-  bool skipping = false;  // inside a block of another kind (!Account, !Type:Memorized, ...)
+struct Record {
   StatementLine line;
+  std::string date;  // as written
+  int32_t dateLine = 0;
+  bool hasDate = false;
+  bool hasAmount = false;  // by T or U
+  bool hasT = false;
+  std::string why;  // the amount that cannot be read
+  int32_t whyLine = 0;
+};
+
+struct Parsed {
+  std::vector<Record> records;
+  std::string error;
+};
+
+void AddWarning(StatementLine& line, const std::string& warning) {
+  line.warning += (line.warning.empty() ? "" : "; ") + warning;
+}
+
+Parsed Parse(std::string_view bytes) {
+  Parsed out;
+  const std::string text = DecodeStatementText(bytes, TextEncoding::Detect);
+  bool typed = false;    // a block of bank records has been read
+  bool reading = false;  // inside such a block
+  bool anyHeader = false;
+  Record record;
   bool open = false;
-  bool hasAmount = false, hasDate = false;
-  std::string why;
   auto finish = [&] {
     if (!open) return;
-    if (why.empty() && !hasDate)
-      why = At(line.source) + Tr("QifStatement", "записът няма дата (D)");
-    if (why.empty() && !hasAmount)
-      why = At(line.source) + Tr("QifStatement", "записът няма сума (T)");
-    line.error = why;
-    read.lines.push_back(line);
-    line = StatementLine();
-    open = hasAmount = hasDate = false;
-    why.clear();
+    out.records.push_back(std::move(record));
+    record = Record();
+    open = false;
   };
   int32_t number = 0;
   size_t start = 0;
@@ -96,79 +111,144 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
     ++number;
     const std::string_view row = Trimmed(raw);
     if (row.empty()) continue;
+    if (row[0] == '#' && !open) continue;  // a comment some exports open with
     if (row[0] == '!') {
       finish();
+      anyHeader = true;
       if (StartsNoCase(row, "!Type:")) {
         const std::string_view kind = Trimmed(row.substr(6));
-        skipping = !(StartsNoCase(kind, "Bank") || StartsNoCase(kind, "CCard") ||
-                     StartsNoCase(kind, "Cash"));
-        if (skipping && !typed) {
-          read.error = At(number) + Tr("QifStatement", "видът \"") + std::string(kind) +
-                       Tr("QifStatement", "\" не е на банкова сметка, карта или каса");
-          return read;
-        }
-        typed = typed || !skipping;
-      } else if (StartsNoCase(row, "!Account")) {
-        skipping = true;  // the account's block, up to its "^"
-      } else if (!StartsNoCase(row, "!Option") && !StartsNoCase(row, "!Clear")) {
-        if (!typed) {
-          read.error =
-              At(number) + Tr("QifStatement", "непознат заглавен ред \"") + std::string(row) + "\"";
-          return read;
-        }
+        reading =
+            StartsNoCase(kind, "Bank") || StartsNoCase(kind, "CCard") || StartsNoCase(kind, "Cash");
+        typed = typed || reading;
+      } else if (!StartsNoCase(row, "!Clear")) {
+        // !Account, !Option:… and whatever else: its block, up to the next header.
+        reading = false;
       }
       continue;
     }
-    if (!typed && !skipping) {
-      read.error = At(number) +
-                   Tr("QifStatement", "файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash");
-      return read;
+    if (!anyHeader) {
+      out.error = At(number) +
+                  Tr("QifStatement", "файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash");
+      return out;
     }
-    if (skipping) {
-      // The account block ends with its "^"; the records of the type that follows are read.
-      continue;
-    }
+    if (!reading) continue;
     const char code = row[0];
     const std::string_view value = row.substr(1);
     if (code == '^') {
       finish();
       continue;
     }
+    // A second date or amount is the next record: the "^" between them is missing.
+    if (open && ((code == 'D' && record.hasDate) || (code == 'T' && record.hasT))) {
+      const int32_t first = record.line.source;
+      const std::string warning =
+          Tr("QifStatement", "без ^ между записите от редове ") + std::to_string(first) +
+          Tr("QifStatement", " и ") + std::to_string(number) +
+          (code == 'D' ? Tr("QifStatement", ": разделени са при втората дата (D)")
+                       : Tr("QifStatement", ": разделени са при втората сума (T)"));
+      AddWarning(record.line, At(first) + warning);
+      finish();
+      open = true;
+      record.line.source = number;
+      AddWarning(record.line, At(number) + warning);
+    }
     if (!open) {
       open = true;
-      line.source = number;
+      record.line.source = number;
     }
     switch (code) {
       case 'D':
-        if (const auto date = QifDate(value, dayFirst)) {
-          line.date = *date;
-          hasDate = true;
-        } else if (why.empty()) {
-          why = At(number) + Tr("QifStatement", "датата \"") + std::string(Trimmed(value)) +
-                Tr("QifStatement", "\" не може да бъде прочетена");
-        }
+        record.date = Trimmed(value);
+        record.dateLine = number;
+        record.hasDate = true;
         break;
       case 'T':
       case 'U':
-        if (code == 'U' && hasAmount) break;
+        if (code == 'U' && record.hasAmount) break;
+        record.hasT = record.hasT || code == 'T';
         if (const auto amount = QifAmount(value)) {
-          line.amount = *amount;
-          hasAmount = true;
-        } else if (why.empty()) {
-          why = At(number) + Tr("QifStatement", "сумата \"") + std::string(Trimmed(value)) +
-                Tr("QifStatement", "\" не може да бъде прочетена");
+          record.line.amount = *amount;
+          record.hasAmount = true;
+        } else if (record.why.empty()) {
+          record.why = At(number) + Tr("QifStatement", "сумата \"") + std::string(Trimmed(value)) +
+                       Tr("QifStatement", "\" не може да бъде прочетена");
+          record.whyLine = number;
         }
         break;
-      case 'P': line.payee = Trimmed(value); break;
-      case 'M': line.memo = Trimmed(value); break;
-      case 'N': line.reference = Trimmed(value); break;
+      case 'P': record.line.payee = Trimmed(value); break;
+      case 'M': record.line.memo = Trimmed(value); break;
+      case 'N': record.line.reference = Trimmed(value); break;
       default: break;  // categories, splits, addresses, the cleared mark
     }
   }
   finish();
   if (!typed)
-    read.error =
-        Tr("QifStatement", "ред 1: файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash");
+    out.error = Tr("QifStatement",
+                   "ред 1: във файла няма записи от !Type:Bank, !Type:CCard или !Type:Cash");
+  return out;
+}
+
+QifDateOrder OrderOf(const std::vector<Record>& records) {
+  QifDateOrder order;
+  for (const Record& r : records) {
+    if (!r.hasDate) continue;
+    const auto fields = QifDateFields(r.date);
+    if (!fields) continue;
+    if (fields->first > 12) order.monthFirstFits = false;
+    if (fields->second > 12) order.dayFirstFits = false;
+    if (fields->first != fields->second && fields->first <= 12 && fields->second <= 12 &&
+        order.ambiguous.size() < 2)
+      order.ambiguous.push_back(r.date + " (" + Tr("QifStatement", "ред ") +
+                                std::to_string(r.dateLine) + ")");
+  }
+  return order;
+}
+
+}  // namespace
+
+QifDateOrder ScanQifDateOrder(std::string_view bytes) { return OrderOf(Parse(bytes).records); }
+
+StatementRead ReadQifStatement(std::string_view bytes, std::optional<bool> dayFirst) {
+  StatementRead read;
+  Parsed parsed = Parse(bytes);
+  if (!parsed.error.empty()) {
+    read.error = std::move(parsed.error);
+    return read;
+  }
+  const QifDateOrder order = OrderOf(parsed.records);
+  // The dates tell the order when one of them fits only one; a file where neither fits every
+  // date keeps the default, and the dates that do not fit it are refused.
+  bool dayIsFirst = dayFirst.value_or(true);
+  if (order.dayFirstFits != order.monthFirstFits) dayIsFirst = order.dayFirstFits;
+  if (order.Ambiguous() && !dayFirst) {
+    read.note = Tr("QifStatement", "датите ") + order.ambiguous[0] +
+                (order.ambiguous.size() > 1 ? Tr("QifStatement", " и ") + order.ambiguous[1] : "") +
+                Tr("QifStatement",
+                   " могат да се четат и като ден.месец, и като месец.ден; прочетени са с деня "
+                   "първи");
+  }
+  read.lines.reserve(parsed.records.size());
+  for (Record& r : parsed.records) {
+    StatementLine& line = r.line;
+    std::string why = std::move(r.why);
+    if (r.hasDate) {
+      const auto fields = QifDateFields(r.date);
+      const auto date = !fields      ? std::nullopt
+                        : dayIsFirst ? CheckedDate(fields->year, fields->second, fields->first)
+                                     : CheckedDate(fields->year, fields->first, fields->second);
+      if (date)
+        line.date = *date;
+      else if (why.empty() || r.dateLine < r.whyLine)  // the first field that cannot be read
+        why = At(r.dateLine) + Tr("QifStatement", "датата \"") + r.date +
+              Tr("QifStatement", "\" не може да бъде прочетена");
+    }
+    if (why.empty() && !r.hasDate)
+      why = At(line.source) + Tr("QifStatement", "записът няма дата (D)");
+    if (why.empty() && !r.hasAmount)
+      why = At(line.source) + Tr("QifStatement", "записът няма сума (T)");
+    line.error = std::move(why);
+    read.lines.push_back(std::move(line));
+  }
   return read;
 }
 

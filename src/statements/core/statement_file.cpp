@@ -41,7 +41,18 @@ StatementFormat DetectStatementFormat(std::string_view bytes) {
   if (head.starts_with("OFXHEADER") || ContainsNoCase(head, "<OFX>") ||
       ContainsNoCase(head, "OFXHEADER="))
     return StatementFormat::Ofx;
-  if (head.starts_with("!") && ContainsNoCase(head, "!TYPE:")) return StatementFormat::Qif;
+  // Some QIF exports open with "#" comment lines, some with their account list.
+  std::string_view qif = head;
+  while (qif.starts_with("#")) {
+    const size_t next = qif.find('\n');
+    qif = next == std::string_view::npos ? std::string_view() : qif.substr(next + 1);
+    while (!qif.empty() && (qif[0] == ' ' || qif[0] == '\t' || qif[0] == '\r' || qif[0] == '\n'))
+      qif.remove_prefix(1);
+  }
+  if (qif.starts_with("!") &&
+      (ContainsNoCase(qif, "!TYPE:") || ContainsNoCase(qif.substr(0, 9), "!ACCOUNT") ||
+       ContainsNoCase(qif.substr(0, 8), "!OPTION:")))
+    return StatementFormat::Qif;
   if (head.starts_with("<") && ContainsNoCase(head, "BKTOCSTMRSTMT"))
     return StatementFormat::Camt053;
   return StatementFormat::Csv;

@@ -2,6 +2,7 @@
 // One entry to every reader: the format told from the file's content, the file read with the
 // reader of its format.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,12 @@ namespace taliro {
 struct StatementOptions {
   StatementFormat format = StatementFormat::Auto;
   CsvMapping csv;
-  bool qifDayFirst = true;
+  // The order of QIF dates that fit both; unset: day first, said in the read's note.
+  std::optional<bool> qifDayFirst;
 };
 
-// The format the content shows: OFX's header or <OFX>, QIF's "!Type:", camt.053's
+// The format the content shows: OFX's header or <OFX>, QIF's "!Type:" (after "#" comment
+// lines, or an opening "!Account" or "!Option:"), camt.053's
 // BkToCstmrStmt; CSV for anything else.
 StatementFormat DetectStatementFormat(std::string_view bytes);
 const char* StatementFormatName(StatementFormat format);  // "csv", "ofx", "qif", "camt053"

@@ -399,10 +399,9 @@ Message StatementUnreadableMessage(const std::string& error) {
 
 Message QifDateOrderQuestion() {
   return {Tr("StatementImport",
-             "Датите във файла QIF започват ли с деня (03/04/26 е 3 април 2026)?\n\n"
-             "(Yes) да, денят е първи\n(No) не, първи е месецът (03/04/26 е 4 март 2026)"),
-          Tr("StatementImport", "Импортиране на извлечение"), MsgButtons::YesNoCancel,
-          MsgIcon::Question};
+             "Датите във файла могат да се четат и като ден.месец, и като месец.ден. Денят ли е "
+             "първи?"),
+          Tr("StatementImport", "Импортиране на извлечение"), MsgButtons::YesNo, MsgIcon::Question};
 }
 
 Message StatementResultMessage(const StatementImportResult& result) {

@@ -102,7 +102,7 @@ Message NewCurrenciesQuestion(const std::vector<std::string>& codes);
 // The file cannot be read as its format; nothing changed.
 Message StatementUnreadableMessage(const std::string& error);
 Message StatementResultMessage(const StatementImportResult& result);
-// QIF gives no date order: Yes for the day first (the default), No for the month first.
+// A QIF file whose dates fit both orders: Yes (the default) for the day first, No for the month.
 Message QifDateOrderQuestion();
 
 }  // namespace taliro

@@ -26,6 +26,9 @@ struct StatementLine {
   std::string kind;
   // Why the line cannot be imported (with where it stands); the fields above then mean nothing.
   std::string error;
+  // What the reader doubts of a line it read (with where it stands), for the review to show;
+  // the line is imported as read.
+  std::string warning;
 };
 
 struct StatementRead {
@@ -33,6 +36,9 @@ struct StatementRead {
   // Why the file as a whole cannot be read as the format, naming the line or element where
   // reading stopped; empty when it was read.
   std::string error;
+  // What the reader had to assume of the file as a whole, in one line for the user; empty
+  // when the file told everything.
+  std::string note;
   bool Ok() const { return error.empty(); }
 };
 

@@ -56,6 +56,9 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
       if (p.folded)
         mark += (mark.isEmpty() ? QString() : QStringLiteral("; ")) +
                 QCoreApplication::translate("StatementReviewDlg", "текстът е променен");
+      if (!p.line.warning.empty())
+        mark +=
+            (mark.isEmpty() ? QString() : QStringLiteral("; ")) + QStringFromUtf8(p.line.warning);
       return mark;
     }
     case kReason: return QStringFromUtf8(p.reason);
