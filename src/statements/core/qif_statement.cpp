@@ -193,7 +193,8 @@ QifDateOrder OrderOf(const std::vector<Record>& records) {
   for (const Record& r : records) {
     if (!r.hasDate) continue;
     const auto fields = QifDateFields(r.date);
-    if (!fields) continue;
+    // A field no day has ("2019-01-23") tells nothing of the order.
+    if (!fields || fields->first > 31 || fields->second > 31) continue;
     if (fields->first > 12) order.monthFirstFits = false;
     if (fields->second > 12) order.dayFirstFits = false;
     if (fields->first != fields->second && fields->first <= 12 && fields->second <= 12 &&
