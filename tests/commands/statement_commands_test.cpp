@@ -215,7 +215,11 @@ TEST_F(StatementCommandsTest, QifAsksTheDateOrderAndAChosenProfileFillsTheMappin
   prompter_.ExpectOpenFile(qif, kStatementFilter);
   dialogs_.Expect(rev::kDialog, [](QDialog& d) {
     EXPECT_EQ(Cell(d, 1, StatementReviewModel::kDate), "04-03-2013");
-    EXPECT_NE(Cell(d, 0, StatementReviewModel::kMark).find("без ^"), std::string::npos);
+    const QModelIndex mark =
+        Find<QTableView>(d, rev::kList)->model()->index(0, StatementReviewModel::kMark);
+    EXPECT_EQ(mark.data().toString().toStdString(),
+              "ред 2: без ^ между записите от редове 2 и 4: разделени са при втората дата (D)");
+    EXPECT_EQ(mark.data(Qt::ToolTipRole), mark.data());  // read whole where the column is narrow
     d.reject();
   });
   Run(cmd::kImportStatement);

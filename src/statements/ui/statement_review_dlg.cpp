@@ -37,7 +37,10 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
   const bool refused = p.status == LineStatus::Refused;
   if (role == Qt::CheckStateRole && index.column() == kTick)
     return p.ticked && !refused ? Qt::Checked : Qt::Unchecked;
-  if (role != Qt::DisplayRole) return {};
+  // A mark or a reason longer than its column is read whole in its tooltip.
+  const bool tip =
+      role == Qt::ToolTipRole && (index.column() == kMark || index.column() == kReason);
+  if (role != Qt::DisplayRole && !tip) return {};
   const bool read = p.line.error.empty();
   switch (index.column()) {
     case kDate: return read ? QStringFromCp1251(FormatDate(p.op.date)) : QString();
