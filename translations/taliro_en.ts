@@ -1512,8 +1512,30 @@ and it is left to you to sort the imported operations as fits...</translation>
 <context>
     <name>Main</name>
     <message>
-        <source>Езикът на интерфейса: bg (по подразбиране) или en</source>
-        <translation>The interface&apos;s language: bg (the default) or en</translation>
+        <source>Употреба: taliro [--lang bg|en] [ФАЙЛ]
+Регистър на приходите и разходите
+
+  ФАЙЛ           документ на Taliro (.tlr) за отваряне (по избор)
+  --lang bg|en   езикът на интерфейса: bg (по подразбиране) или en
+  -h, --help     показва тази помощ
+  -v, --version  показва версията
+
+Без прозорец (и без дисплей):
+</source>
+        <translation>Usage: taliro [--lang bg|en] [FILE]
+Register of income and expenses
+
+  FILE           a Taliro document (.tlr) to open (optional)
+  --lang bg|en   the interface language: bg (the default) or en
+  -h, --help     shows this help
+  -v, --version  shows the version
+
+Without a window (and without a display):
+</translation>
+    </message>
+    <message>
+        <source>Вижте „taliro --help“.</source>
+        <translation>See “taliro --help”.</translation>
     </message>
 </context>
 <context>

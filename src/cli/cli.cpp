@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "model/version.h"
+
 namespace taliro::cli {
 namespace {
 
@@ -43,17 +45,20 @@ const Command* FindCommand(std::string_view name) {
   return nullptr;
 }
 
+void CommandUsage(std::ostream& out, const Command& c) {
+  out << "  " << c.name << ' ' << c.operands << "\n      " << c.summary << '\n';
+  for (const OptionSpec& o : OptionsOf(c)) {
+    std::string head = std::string(o.name);
+    if (!o.value.empty()) head += " " + std::string(o.value);
+    out << "      " << head << "\n          " << o.help << '\n';
+  }
+}
+
 void Usage(std::ostream& out) {
   out << "Употреба: taliro-cli [--password-stdin] КОМАНДА ...\n"
-         "          taliro-cli --help\n\nКоманди:\n";
-  for (const Command& c : kCommands) {
-    out << "  " << c.name << ' ' << c.operands << "\n      " << c.summary << '\n';
-    for (const OptionSpec& o : OptionsOf(c)) {
-      std::string head = std::string(o.name);
-      if (!o.value.empty()) head += " " + std::string(o.value);
-      out << "      " << head << "\n          " << o.help << '\n';
-    }
-  }
+         "          taliro-cli help [КОМАНДА]\n"
+         "          taliro-cli --help | --version\n\nКоманди:\n";
+  for (const Command& c : kCommands) CommandUsage(out, c);
   out << "\n  --password-stdin  паролата на защитен документ се чете от първия ред на\n"
          "                    стандартния вход\n\n"
          "Изход: 0 готово, 1 файлът не може да бъде прочетен или записан, 2 грешна употреба,\n"
@@ -63,11 +68,31 @@ void Usage(std::ostream& out) {
 
 }  // namespace
 
+// What was wrong stays on the screen: the whole usage text would scroll it away.
 int UsageError(CliIo& io, const std::string& message) {
   Complain(io, message);
-  Usage(io.err);
+  io.err << "Вижте „taliro-cli --help“.\n";
   return kExitUsage;
 }
+
+namespace {
+
+// "help" alone is the whole usage text; "help COMMAND" that command's.
+int RunHelp(const std::vector<std::string>& words, CliIo& io) {
+  if (words.size() == 1) {
+    Usage(io.out);
+    return kExitOk;
+  }
+  if (words.size() > 2) return UsageError(io, "help иска най-много една команда");
+  const Command* command = FindCommand(words[1]);
+  if (command == nullptr) return UsageError(io, "непозната команда " + words[1]);
+  io.out << "Употреба: taliro-cli [--password-stdin] " << command->name << ' ' << command->operands
+         << "\n\n";
+  CommandUsage(io.out, *command);
+  return kExitOk;
+}
+
+}  // namespace
 
 int RunCli(const std::vector<std::string>& args, CliIo& io) {
   CommandLine line;
@@ -81,6 +106,9 @@ int RunCli(const std::vector<std::string>& args, CliIo& io) {
         optionsEnd = true;
       } else if (arg == "--help" || arg == "-h") {
         Usage(io.out);
+        return kExitOk;
+      } else if (arg == "--version" || arg == "-V") {
+        io.out << "taliro-cli " << kReleaseName << '\n';
         return kExitOk;
       } else if (arg == "--password-stdin") {
         line.passwordStdin = true;
@@ -111,6 +139,7 @@ int RunCli(const std::vector<std::string>& args, CliIo& io) {
     words.push_back(arg);
   }
   if (words.empty()) return UsageError(io, "липсва команда");
+  if (words[0] == "help") return RunHelp(words, io);
   if (command == nullptr) return UsageError(io, "непозната команда " + words[0]);
   line.operands.assign(words.begin() + 1, words.end());
   if (line.operands.size() != command->operandCount)

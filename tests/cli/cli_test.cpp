@@ -17,6 +17,7 @@
 #include "cli/run_cli.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "model/version.h"
 #include "storage/document_mark.h"
 #include "storage/file_format.h"
 #include "support/file_size_limit.h"
@@ -57,6 +58,16 @@ class CliTest : public testing::Test {
   TempDir dir;
 };
 
+TEST_F(CliTest, HelpOfOneCommandAndTheVersion) {
+  const Outcome help = Cli({"help", "totals"});
+  EXPECT_EQ(help.code, kExitOk);
+  EXPECT_NE(help.out.find("taliro-cli [--password-stdin] totals [ОПЦИИ] ФАЙЛ"), std::string::npos);
+  EXPECT_NE(help.out.find("--from"), std::string::npos);
+  EXPECT_EQ(help.out.find("import-statement"), std::string::npos);
+  const Outcome version = Cli({"--version"});
+  EXPECT_EQ(version.out, std::string("taliro-cli ") + kReleaseName + "\n");
+}
+
 TEST_F(CliTest, ExitCodes) {
   DocumentData locked = Example();
   locked.password = ScramblePassword(Cp("тайна"));
@@ -75,6 +86,11 @@ TEST_F(CliTest, ExitCodes) {
     int code;
   } cases[] = {
       {{"--help"}, "", kExitOk},
+      {{"--version"}, "", kExitOk},
+      {{"help"}, "", kExitOk},
+      {{"help", "totals"}, "", kExitOk},
+      {{"help", "frobnicate"}, "", kExitUsage},
+      {{"help", "check", "dump"}, "", kExitUsage},
       {{"check", example}, "", kExitOk},
       {{}, "", kExitUsage},
       {{"frobnicate", example}, "", kExitUsage},
@@ -104,7 +120,9 @@ TEST_F(CliTest, ExitCodes) {
     const Outcome r = Cli(c.args, c.input);
     EXPECT_EQ(r.code, c.code) << r.err;
     if (c.code == kExitUsage) {
-      EXPECT_NE(r.err.find("Употреба"), std::string::npos);
+      // What was wrong, then where the usage is: nothing that scrolls it away.
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+      EXPECT_TRUE(r.err.ends_with("\nВижте „taliro-cli --help“.\n")) << r.err;
     }
     if (c.code != kExitOk && c.code != kExitUsage) {
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;

@@ -206,7 +206,7 @@ TEST_F(TotalsCommandTest, BadDatesAndOptionsAreWrongUsage) {
     const Outcome r = Totals(c.args);
     EXPECT_EQ(r.code, kExitUsage) << c.args[0] << " " << c.args.back();
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Употреба"), std::string::npos);
+    EXPECT_NE(r.err.find("Вижте „taliro-cli --help“."), std::string::npos);
     EXPECT_EQ(r.out, "");
   }
   // A missing value, and an option given before the command it belongs to.
