@@ -187,7 +187,8 @@ TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
       "id": 1,
       "date": {
         "status": 0,
-        "value": 38353.0
+        "value": 38353.0,
+        "iso": "2005-01-01T00:00:00"
       },
       "descr": "Хляб",
       "type": 2,
@@ -198,7 +199,8 @@ TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
       "notes": "",
       "lastModified": {
         "status": 2,
-        "value": 38353.5
+        "value": 38353.5,
+        "iso": null
       },
       "paid": 1,
       "masterOpId": 5
@@ -207,20 +209,25 @@ TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
       "id": 2,
       "date": {
         "status": 1,
-        "value": -1.25
+        "value": -1.25,
+        "iso": null
       },
       "descr": "x",
       "type": 3,
       "categoryId": 1,
-      "sum": "nan",
+      "sum": null,
+      "sumText": "nan",
       "currencyId": 1,
-      "sumBGL": "-inf",
+      "sumBGL": null,
+      "sumBGLText": "-inf",
       "notes": ")"
                    "\u0098"
                    R"(\n",
       "lastModified": {
         "status": 0,
-        "value": "inf"
+        "value": null,
+        "valueText": "inf",
+        "iso": null
       },
       "paid": 0,
       "masterOpId": 5
