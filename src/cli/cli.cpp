@@ -15,24 +15,26 @@ struct Command {
   size_t operandCount;
   int (*run)(const CommandLine&, CliIo&);
   std::span<const OptionSpec> (*options)() = nullptr;
+  // The operands the command only reads, as bits (1 the first): "-" there is standard input.
+  unsigned readOperands = 1;
 };
 
 // A new command is one line here and one file beside this one.
 constexpr Command kCommands[] = {
     {"check", "ФАЙЛ", "проверява документа и казва версията и броя на записите", 1, RunCheck},
     {"dump", "ФАЙЛ", "извежда целия документ като JSON", 1, RunDump},
-    {"convert", "ВХОД ИЗХОД", "записва документа във версия 1.4", 2, RunConvert},
+    {"convert", "ВХОД ИЗХОД", "записва документа във версия 1.4", 2, RunConvert, nullptr, 1},
     {"totals", "[ОПЦИИ] ФАЙЛ", "извежда операциите, които филтърът пропуска, и сумите им", 1,
      RunTotals, TotalsOptions},
     {"add", "ОПЦИИ ФАЙЛ", "добавя една операция с плащанията ѝ (записва файла и .bak)", 1, RunAdd,
-     AddOptions},
+     AddOptions, 0},
     {"currencies", "[ОПЦИИ] ФАЙЛ", "извежда редовете на валутната каса", 1, RunCurrencies,
      CurrenciesOptions},
     {"import", "[ОПЦИИ] ЦЕЛ ИЗТОЧНИК", "добавя записите на ИЗТОЧНИК към документа ЦЕЛ", 2,
-     RunImport, ImportOptions},
+     RunImport, ImportOptions, 2},
     {"import-statement", "[ОПЦИИ] ЦЕЛ ФАЙЛ",
      "добавя редовете на банково извлечение (CSV, OFX, QIF, camt.053) към документа ЦЕЛ", 2,
-     RunImportStatement, ImportStatementOptions},
+     RunImportStatement, ImportStatementOptions, 2},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {
@@ -144,6 +146,15 @@ int RunCli(const std::vector<std::string>& args, CliIo& io) {
   line.operands.assign(words.begin() + 1, words.end());
   if (line.operands.size() != command->operandCount)
     return UsageError(io, std::string(command->name) + " иска " + std::string(command->operands));
+  // "-" reads standard input, with the bounds of any pipe; a file to write it cannot be.
+  for (size_t i = 0; i < line.operands.size(); ++i) {
+    if (line.operands[i] != "-") continue;
+    if ((command->readOperands >> i & 1) == 0)
+      return UsageError(io, "„-“ (стандартният вход) не може да бъде записан");
+    if (line.passwordStdin)
+      return UsageError(io, "„-“ и --password-stdin четат един и същ стандартен вход");
+    line.operands[i] = "/dev/stdin";
+  }
   return command->run(line, io);
 }
 

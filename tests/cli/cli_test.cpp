@@ -288,6 +288,24 @@ TEST_F(CliTest, ProgramPassesExitCodeAndStandardInput) {
   EXPECT_EQ(run("тайна\\n", "dump --password-stdin " + path), kExitOk);
   EXPECT_EQ(run("", "check " + dir.File("missing")), kExitUnreadable);
   EXPECT_EQ(run("", ""), kExitUsage);
+
+  // "-" is standard input where a file is read, and nowhere else.
+  const std::string plain = dir.File("plain.tlr");
+  WriteFileBytes(plain, SerializeDocument(Example()));
+  const auto piped = [&](const std::string& args) {
+    const std::string command =
+        std::string(TALIRO_CLI_PATH) + " " + args + " <" + plain + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(piped("check -"), kExitOk);
+  EXPECT_EQ(piped("dump -"), kExitOk);
+  EXPECT_EQ(piped("convert - " + dir.File("out.tlr")), kExitOk);
+  EXPECT_EQ(ReadFileBytes(dir.File("out.tlr")), SerializeDocument(Example()));
+  EXPECT_EQ(piped("convert " + plain + " -"), kExitUsage);
+  EXPECT_EQ(piped("add --descr x --type income --payment 1,BGL -"), kExitUsage);
+  EXPECT_EQ(piped("dump --password-stdin -"), kExitUsage);
+  EXPECT_EQ(piped("import " + dir.File("out.tlr") + " -"), kExitOk);
 }
 
 // Input that is no document file: every such case ends at once with one line and exit code 1
