@@ -823,6 +823,13 @@ records associated with it.</translation>
     </message>
 </context>
 <context>
+    <name>DialogKit</name>
+    <message>
+        <source>помощ</source>
+        <translation>help</translation>
+    </message>
+</context>
+<context>
     <name>DirChooserDlg</name>
     <message>
         <source>Показвай само директории|.|Всички файлове (*.*)|*.*||</source>
@@ -2273,6 +2280,10 @@ Press OK to exit ...</translation>
         <source>изберете категория</source>
         <translation>choose a category</translation>
     </message>
+    <message>
+        <source>избор на категория</source>
+        <translation>choose a category</translation>
+    </message>
 </context>
 <context>
     <name>OperationSave</name>
@@ -3395,6 +3406,30 @@ Try again in a moment.</translation>
     <message>
         <source>Потвърдете</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>начало на периода</source>
+        <translation>start of the period</translation>
+    </message>
+    <message>
+        <source>край на периода</source>
+        <translation>end of the period</translation>
+    </message>
+    <message>
+        <source>филтриране по валута</source>
+        <translation>filter by currency</translation>
+    </message>
+    <message>
+        <source>запиши филтъра във файл</source>
+        <translation>save the filter to a file</translation>
+    </message>
+    <message>
+        <source>зареди филтър от файл</source>
+        <translation>load a filter from a file</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
     </message>
 </context>
 <context>

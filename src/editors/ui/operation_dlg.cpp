@@ -297,6 +297,7 @@ void COperationDlg::BuildControls() {
   categoryBox_->setAlignment(Qt::AlignCenter);
   categoryBox_->setStyleSheet(u"background-color: black; color: white;"_s);
   choose_ = button(cat, u"..."_s, ids::kChooseCategory, 36, 30);
+  NameGlyphButton(*choose_, QCoreApplication::translate("OperationDlg", "избор на категория"));
   catRow->addWidget(categoryBox_);
   catRow->addWidget(choose_);
   catRow->addStretch(1);
@@ -311,6 +312,7 @@ void COperationDlg::BuildControls() {
   saveAndAdd_ = button(this, QCoreApplication::translate("OperationDlg", "съхрани и добави нова"),
                        ids::kSaveAndAdd, 200, 30);
   help_ = button(this, u"?"_s, ids::kHelp, 34, 30);
+  NameHelpButton(*help_);
   ok_ = button(this, QCoreApplication::translate("OperationDlg", "съхрани"), ids::kOk, 76, 30);
   cancel_ =
       button(this, QCoreApplication::translate("OperationDlg", "отказ"), ids::kCancel, 74, 30);

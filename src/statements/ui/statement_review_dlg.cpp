@@ -155,6 +155,7 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   auto* help = new QPushButton(QStringLiteral("?"), this);
   help->setObjectName(QString::fromLatin1(ids::kHelp));
   help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("???")) + 8);
+  NameHelpButton(*help);
   connect(help, &QPushButton::clicked, this, &CStatementReviewDlg::OnHelp);
   bottom->addWidget(help);
   auto* category =
