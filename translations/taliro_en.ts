@@ -264,6 +264,10 @@ Please delete them first!</translation>
         <source>Отказ</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>няма</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>ChartGeometry</name>
@@ -1350,6 +1354,13 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     </message>
 </context>
 <context>
+    <name>Filter</name>
+    <message>
+        <source>:: ВСИЧКИ ВАЛУТИ В %1 ::</source>
+        <translation>:: ALL CURRENCIES IN %1 ::</translation>
+    </message>
+</context>
+<context>
     <name>FilterFile</name>
     <message>
         <source>Филтърът не може да бъде зареден от &quot;</source>
@@ -2284,6 +2295,10 @@ Press OK to exit ...</translation>
         <source>избор на категория</source>
         <translation>choose a category</translation>
     </message>
+    <message>
+        <source>НЕ</source>
+        <translation>NO</translation>
+    </message>
 </context>
 <context>
     <name>OperationSave</name>
@@ -2675,6 +2690,25 @@ Do you want to replace it?</translation>
     <message>
         <source>отпечатването не завърши</source>
         <translation>the printing did not finish</translation>
+    </message>
+</context>
+<context>
+    <name>RowTexts</name>
+    <message>
+        <source>П</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Р</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>не</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>

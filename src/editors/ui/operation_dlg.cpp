@@ -701,7 +701,13 @@ void COperationDlg::WriteRow(int row, const PaymentCells& cells, bool allColumns
   put(kPayColCurrency, QStringFromCp1251(cells.currency), Qt::AlignHCenter);
   put(kPayColValue, QStringFromUtf8(cells.value), Qt::AlignRight);
   put(kPayColRate, QStringFromUtf8(cells.rate), Qt::AlignRight);
-  put(kPayColPaid, QStringFromUtf8(cells.paid), Qt::AlignHCenter);
+  // Shown in the interface's language; the cell keeps the text the rules read.
+  put(kPayColPaid,
+      cells.paid == PaidText()     ? QCoreApplication::translate("OperationDlg", "ДА")
+      : cells.paid == UnpaidText() ? QCoreApplication::translate("OperationDlg", "НЕ")
+                                   : QStringFromUtf8(cells.paid),
+      Qt::AlignHCenter);
+  payments_->item(row, kPayColPaid)->setData(Qt::UserRole, QStringFromUtf8(cells.paid));
   if (allColumns) put(kPayColInner, QStringFromUtf8(cells.rowNumber), Qt::AlignHCenter);
 }
 
@@ -716,7 +722,8 @@ PaymentCells COperationDlg::RowAt(int row) const {
   c.currency = Cp1251FromQString(text(kPayColCurrency)).value_or(std::string());
   c.value = Utf8FromQString(text(kPayColValue));
   c.rate = Utf8FromQString(text(kPayColRate));
-  c.paid = Utf8FromQString(text(kPayColPaid));
+  const QTableWidgetItem* paid = payments_->item(row, kPayColPaid);
+  c.paid = paid ? Utf8FromQString(paid->data(Qt::UserRole).toString()) : std::string();
   c.rowNumber = Utf8FromQString(text(kPayColInner));
   return c;
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "lists/row_texts.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
@@ -42,7 +43,8 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
   switch (index.column()) {
     case kDate: return read ? QStringFromCp1251(FormatDate(p.op.date)) : QString();
     case kDescription: return QStringFromCp1251(p.op.descr);
-    case kType: return read ? QStringFromCp1251(TypeLetter(p.op)) : QString();
+    case kType:
+      return read ? QStringFromCp1251(ShownCellText(kColType, TypeLetter(p.op))) : QString();
     case kAmount: return read ? QStringFromCp1251(FormatMoney(p.op.sum)) : QString();
     case kCurrency: return QStringFromCp1251(p.currency);
     case kCategory:
