@@ -12,6 +12,20 @@ endif()
 if(TALIRO_WERROR)
   target_compile_options(taliro_settings INTERFACE -Werror)
 endif()
+# The programs read bank files from anywhere: they are built as Debian hardens its packages
+# (dpkg-buildflags): stack protector, fortified calls where optimised, full RELRO, PIE. The
+# sanitizer and fuzz builds instrument in their own way.
+option(TALIRO_HARDEN "Build with Debian's hardening flags" ON)
+if(TALIRO_HARDEN AND NOT TALIRO_SANITIZE AND NOT TALIRO_FUZZ)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(taliro_settings INTERFACE -fstack-protector-strong -Wformat
+                                                   -Werror=format-security)
+  target_compile_definitions(taliro_settings INTERFACE
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+  target_link_options(taliro_settings INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
 if(TALIRO_SANITIZE)
   target_compile_options(taliro_settings INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(taliro_settings INTERFACE -fsanitize=address,undefined)

@@ -24,7 +24,7 @@ set(TALIRO_RELEASE_DATE_RFC2822
 # A packaging revision makes the version a non-native one, whose changelog is
 # changelog.Debian.gz.
 set(TALIRO_DEBIAN_REVISION 1)
-set(TALIRO_DEBIAN_VERSION "${PROJECT_VERSION}-${TALIRO_DEBIAN_REVISION}")
+set(TALIRO_DEBIAN_VERSION "${TALIRO_PACKAGE_VERSION}-${TALIRO_DEBIAN_REVISION}")
 
 set(taliro_doc_dir "${CMAKE_BINARY_DIR}/share/doc/taliro")
 configure_file(cmake/debian/copyright.in "${taliro_doc_dir}/copyright" @ONLY)
@@ -42,7 +42,7 @@ install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR
 set(CPACK_PACKAGE_NAME taliro)
 set(CPACK_PACKAGE_VENDOR "Velmora Software Solutions")
 set(CPACK_PACKAGE_CONTACT "${TALIRO_MAINTAINER}")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VERSION "${TALIRO_PACKAGE_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "register of a household's income and expenses")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY taliro)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -54,7 +54,9 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${TALIRO_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALIRO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TALIRO_HOMEPAGE}")
+if(TALIRO_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TALIRO_HOMEPAGE}")
+endif()
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Taliro keeps the register of a household's or a small business's income and
@@ -65,9 +67,11 @@ totals; reports print or go to PDF. The interface is Bulgarian.
 
 taliro-cli reads, checks, converts and adds to the documents from scripts.")
 # The libraries come from the programs themselves; the platform plugins (the window system),
-# the report's and the chart's font and Qt's own Bulgarian texts are loaded at run time.
+# the report's and the chart's font are loaded at run time. Qt's own Bulgarian texts (of the
+# standard dialogs) are welcome but not needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -17,7 +17,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 locales-all
   poppler-utils
   dpkg-dev lintian appstream bash-completion man-db file
-  python3
+  python3 python3-jsonschema
 )
 
 missing=()

@@ -264,6 +264,10 @@ Please delete them first!</translation>
         <source>Отказ</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>няма</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>ChartGeometry</name>
@@ -823,6 +827,13 @@ records associated with it.</translation>
     </message>
 </context>
 <context>
+    <name>DialogKit</name>
+    <message>
+        <source>помощ</source>
+        <translation>help</translation>
+    </message>
+</context>
+<context>
     <name>DirChooserDlg</name>
     <message>
         <source>Показвай само директории|.|Всички файлове (*.*)|*.*||</source>
@@ -1343,6 +1354,13 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     </message>
 </context>
 <context>
+    <name>Filter</name>
+    <message>
+        <source>:: ВСИЧКИ ВАЛУТИ В %1 ::</source>
+        <translation>:: ALL CURRENCIES IN %1 ::</translation>
+    </message>
+</context>
+<context>
     <name>FilterFile</name>
     <message>
         <source>Филтърът не може да бъде зареден от &quot;</source>
@@ -1512,8 +1530,30 @@ and it is left to you to sort the imported operations as fits...</translation>
 <context>
     <name>Main</name>
     <message>
-        <source>Езикът на интерфейса: bg (по подразбиране) или en</source>
-        <translation>The interface&apos;s language: bg (the default) or en</translation>
+        <source>Употреба: taliro [--lang bg|en] [ФАЙЛ]
+Регистър на приходите и разходите
+
+  ФАЙЛ           документ на Taliro (.tlr) за отваряне (по избор)
+  --lang bg|en   езикът на интерфейса: bg (по подразбиране) или en
+  -h, --help     показва тази помощ
+  -v, --version  показва версията
+
+Без прозорец (и без дисплей):
+</source>
+        <translation>Usage: taliro [--lang bg|en] [FILE]
+Register of income and expenses
+
+  FILE           a Taliro document (.tlr) to open (optional)
+  --lang bg|en   the interface language: bg (the default) or en
+  -h, --help     shows this help
+  -v, --version  shows the version
+
+Without a window (and without a display):
+</translation>
+    </message>
+    <message>
+        <source>Вижте „taliro --help“.</source>
+        <translation>See “taliro --help”.</translation>
     </message>
 </context>
 <context>
@@ -2251,6 +2291,14 @@ Press OK to exit ...</translation>
         <source>изберете категория</source>
         <translation>choose a category</translation>
     </message>
+    <message>
+        <source>избор на категория</source>
+        <translation>choose a category</translation>
+    </message>
+    <message>
+        <source>НЕ</source>
+        <translation>NO</translation>
+    </message>
 </context>
 <context>
     <name>OperationSave</name>
@@ -2654,6 +2702,25 @@ Do you want to replace it?</translation>
     <message>
         <source>отпечатването не завърши</source>
         <translation>the printing did not finish</translation>
+    </message>
+</context>
+<context>
+    <name>RowTexts</name>
+    <message>
+        <source>П</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Р</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>не</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>
@@ -3379,6 +3446,30 @@ Try again in a moment.</translation>
     <message>
         <source>Потвърдете</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>начало на периода</source>
+        <translation>start of the period</translation>
+    </message>
+    <message>
+        <source>край на периода</source>
+        <translation>end of the period</translation>
+    </message>
+    <message>
+        <source>филтриране по валута</source>
+        <translation>filter by currency</translation>
+    </message>
+    <message>
+        <source>запиши филтъра във файл</source>
+        <translation>save the filter to a file</translation>
+    </message>
+    <message>
+        <source>зареди филтър от файл</source>
+        <translation>load a filter from a file</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
     </message>
 </context>
 <context>

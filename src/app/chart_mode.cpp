@@ -56,6 +56,13 @@ int Run(const ChartPictureRequest& request) {
 
 }  // namespace
 
+std::string ChartPictureUsage() {
+  std::string text = kUsage;
+  const std::string_view head = "\nупотреба: ";
+  if (text.starts_with(head)) text.replace(0, head.size(), "  ");
+  return text + '\n';
+}
+
 std::optional<int> RunChartPictureIfAsked(int argc, char** argv, const std::string& language) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!WantsChartPicture(args)) return std::nullopt;

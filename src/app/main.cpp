@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <clocale>
@@ -90,6 +91,41 @@ std::optional<std::string> TakeLanguageOption(int& argc, char** argv) {
   return language;
 }
 
+// "--help" or "--version" before "--": they are answered without a display.
+std::optional<std::string_view> HelpOrVersionAsked(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "--help-all" || arg == "-h" || arg == "-?") return "help";
+    if (arg == "--version" || arg == "-v") return "version";
+  }
+  return std::nullopt;
+}
+
+std::string HelpText() {
+  const QString text = QCoreApplication::translate(
+      "Main",
+      "Употреба: taliro [--lang bg|en] [ФАЙЛ]\n"
+      "Регистър на приходите и разходите\n\n"
+      "  ФАЙЛ           документ на Taliro (.tlr) за отваряне (по избор)\n"
+      "  --lang bg|en   езикът на интерфейса: bg (по подразбиране) или en\n"
+      "  -h, --help     показва тази помощ\n"
+      "  -v, --version  показва версията\n\n"
+      "Без прозорец (и без дисплей):\n");
+  return taliro::Utf8FromQString(text) + taliro::PrintModeUsage() + taliro::ChartPictureUsage();
+}
+
+int AnswerHelpOrVersion(std::string_view asked, char** argv, const std::string& language) {
+  // Translations need an application object; a core one needs no display.
+  int qtArgc = 1;
+  QCoreApplication app(qtArgc, argv);
+  const auto translation = taliro::ModeLanguage(language);
+  const std::string text =
+      asked == "help" ? HelpText() : std::string("taliro ") + taliro::kReleaseName + '\n';
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +153,8 @@ int Run(int argc, char** argv) {
   if (const std::optional<int> printed = taliro::RunPrintModeIfAsked(argc, argv, modeLanguage))
     return *printed;
   if (const auto code = taliro::RunChartPictureIfAsked(argc, argv, modeLanguage)) return *code;
+  if (const auto asked = HelpOrVersionAsked(argc, argv))
+    return AnswerHelpOrVersion(*asked, argv, modeLanguage);
   TaliroApplication qapp(argc, argv);
   // Qt took the user's locale for everything; numbers are read and written with a point.
   std::setlocale(LC_NUMERIC, "C");
@@ -136,17 +174,15 @@ int Run(int argc, char** argv) {
   icon.addFile(QStringLiteral(":/icons/taliro-256.png"));
   QApplication::setWindowIcon(icon);
 
+  // --help and --version were answered and --lang taken before; whatever option is left is
+  // wrong usage.
   QCommandLineParser parser;
-  parser.setApplicationDescription(taliro::QStringFromUtf8("Регистър на приходите и разходите"));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addOption(QCommandLineOption(
-      QStringLiteral("lang"),
-      QCoreApplication::translate("Main", "Езикът на интерфейса: bg (по подразбиране) или en"),
-      QStringLiteral("bg|en")));
-  parser.addPositionalArgument(QStringLiteral("file"),
-                               taliro::QStringFromUtf8("Документ на Taliro (.tlr) за отваряне"));
-  parser.process(qapp);
+  if (!parser.parse(QCoreApplication::arguments())) {
+    std::fprintf(
+        stderr, "taliro: %s\n%s\n", parser.errorText().toLocal8Bit().constData(),
+        QCoreApplication::translate("Main", "Вижте „taliro --help“.").toLocal8Bit().constData());
+    return 2;
+  }
   const QStringList files = parser.positionalArguments();
 
   taliro::CTaliroApp app;

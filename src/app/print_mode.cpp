@@ -82,13 +82,7 @@ const PrintMode* FindMode(const std::string& word) {
 
 int Usage(CommandIo& io, const std::string& message) {
   Complain(io, message);
-  io.err << "Употреба:\n";
-  for (const PrintMode& m : kPrintModes)
-    io.err << "  taliro " << m.word << " [--password-stdin] " << m.operands << '\n';
-  io.err << "Опции на филтъра:";
-  for (const FilterOptionSpec& o : ListOptionSpecs()) io.err << ' ' << o.name;
-  io.err << '\n';
-  io.err << "  --force: ИЗХОД.pdf се заменя и когато в него има документ на Taliro\n";
+  io.err << "Употреба:\n" << PrintModeUsage();
   return kExitUsage;
 }
 
@@ -317,6 +311,17 @@ int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileC
 }
 
 }  // namespace
+
+std::string PrintModeUsage() {
+  std::string text;
+  for (const PrintMode& m : kPrintModes)
+    text +=
+        "  taliro " + std::string(m.word) + " [--password-stdin] " + std::string(m.operands) + '\n';
+  text += "Опции на филтъра:";
+  for (const FilterOptionSpec& o : ListOptionSpecs()) text += ' ' + std::string(o.name);
+  text += "\n  --force: ИЗХОД.pdf се заменя и когато в него има документ на Taliro\n";
+  return text;
+}
 
 bool IsPrintMode(const std::vector<std::string>& args) {
   return !args.empty() && FindMode(args[0]) != nullptr;

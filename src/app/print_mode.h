@@ -16,6 +16,9 @@ class FileCalls;
 class SettingsStore;
 struct CommandIo;
 
+// The modes' usage lines, for the usage text and taliro --help.
+std::string PrintModeUsage();
+
 // args[0] is the mode's word ("--print").
 bool IsPrintMode(const std::vector<std::string>& args);
 

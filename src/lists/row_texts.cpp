@@ -4,6 +4,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -60,6 +61,17 @@ RowTexts MakeRowTexts(const CTaliroDoc& doc, const Operation& op, const ValueUni
   for (int c = 0; c < kOpColumnCount; ++c)
     texts[static_cast<size_t>(c)] = MakeCellText(doc, op, c, unit);
   return texts;
+}
+
+std::string ShownCellText(int column, const std::string& text) {
+  if (column == kColType) {
+    if (text == IncomeLetter()) return Cp(Tr("RowTexts", "П"));
+    if (text == ExpenseLetter()) return Cp(Tr("RowTexts", "Р"));
+  } else if (column == kColPaid) {
+    if (text == Yes()) return Cp(Tr("RowTexts", "да"));
+    if (text == No()) return Cp(Tr("RowTexts", "не"));
+  }
+  return text;
 }
 
 }  // namespace taliro

@@ -38,5 +38,9 @@ std::string MakeCellText(const CTaliroDoc& doc, const Operation& op, int column,
                          const ValueUnit& unit = {});
 // The paid cell's "да" or "не".
 const std::string& PaidText(bool paid);
+// A cell as the interface shows it: the type letter ("П", "Р") and the paid state ("да", "не")
+// in the interface's language, any other text as it is. Sorting, searching, the CSV and
+// taliro-cli keep the Bulgarian texts.
+std::string ShownCellText(int column, const std::string& text);
 
 }  // namespace taliro

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -31,6 +32,15 @@ void ApplyFormColours(QWidget& form) {
   const QPalette platform = QGuiApplication::palette();
   for (QWidget* field : form.findChildren<QLineEdit*>()) field->setPalette(platform);
   for (QWidget* list : form.findChildren<QAbstractItemView*>()) list->setPalette(platform);
+}
+
+void NameGlyphButton(QAbstractButton& button, const QString& name) {
+  button.setAccessibleName(name);
+  if (button.toolTip().isEmpty()) button.setToolTip(name);
+}
+
+void NameHelpButton(QAbstractButton& button) {
+  NameGlyphButton(button, QCoreApplication::translate("DialogKit", "помощ"));
 }
 
 void OneTabStop(const std::vector<QAbstractButton*>& group) {

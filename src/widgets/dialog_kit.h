@@ -22,6 +22,12 @@ void ApplyFormColours(QWidget& form);
 // the arrow keys move within the group.
 void OneTabStop(const std::vector<QAbstractButton*>& group);
 
+// A button that shows a glyph ("?", "...") is read by what it does: the name and, when it has
+// none yet, the tooltip.
+void NameGlyphButton(QAbstractButton& button, const QString& name);
+// "помощ", the name of every "?" button.
+void NameHelpButton(QAbstractButton& button);
+
 // Opens the help page of a topic ("help.chm::/cat_elem.htm"). Without help pages nothing
 // happens, as with a missing help file.
 class HelpTopics {

@@ -15,8 +15,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
@@ -34,6 +36,8 @@
 #include "accessories/ui/dir_chooser_dlg.h"
 #include "accessories/ui/help_window.h"
 #include "accessories/ui/tip_dlg.h"
+#include "app/main_frame.h"
+#include "commands/core/command_router.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "editors/ui/category_editor_dlg.h"
 #include "editors/ui/currency_desk_dlg.h"
@@ -57,6 +61,7 @@
 #include "view/ui/amount_filter_dlg.h"
 #include "view/ui/password_dlg.h"
 #include "view/ui/search_dlg.h"
+#include "view/ui/taliro_view.h"
 
 namespace taliro {
 namespace {
@@ -67,12 +72,13 @@ QString WithoutMnemonic(QString text) {
 }
 
 // The parts Qt makes inside a control (a spin box's line edit, a list's scroll bars and
-// header) are read as part of that control.
+// header, the menu bar's overflow button) are read as part of that control.
 bool IsPartOfAnotherControl(const QWidget& w, const QWidget& window) {
   if (qobject_cast<const QScrollBar*>(&w) != nullptr) return true;
   for (const QWidget* p = w.parentWidget(); p != nullptr && p != &window; p = p->parentWidget())
     if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
-        qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
+        qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p) ||
+        qobject_cast<const QMenuBar*>(p))
       return true;
   return false;
 }
@@ -118,10 +124,14 @@ std::vector<std::string> Unnamed(QWidget& window) {
       const auto [at, added] = inputNames.emplace(name, what);
       if (!added) faults.push_back(what + " has the name of " + at->second);
     }
-    // A picture's button is never named after the group around it.
+    // A picture's button is never named after the group around it, nor a glyph's ("?", "...",
+    // "↑") after the glyph.
     if (button != nullptr && WithoutMnemonic(button->text()).isEmpty()) {
       if (w->accessibleName().isEmpty()) faults.push_back(what + " shows a picture without a name");
       if (w->toolTip().isEmpty()) faults.push_back(what + " shows a picture without a tooltip");
+    } else if (button != nullptr && !WithoutMnemonic(button->text())
+                                         .contains(QRegularExpression(QStringLiteral("\\p{L}")))) {
+      if (w->accessibleName().isEmpty()) faults.push_back(what + " is named by its glyph");
     }
   }
   return faults;
@@ -151,10 +161,14 @@ class AccessibleDialogsTest : public testing::Test {
   SortClickState sortClicks_;
   PosixDirFileSystem fs_;
   TempDir dir_;
+  CommandRouter router_;
 };
 
 TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
   const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+      {"main window", [&] { return std::make_unique<CMainFrame>(router_); }},
+      {"filter panel and list",
+       [&] { return std::make_unique<CTaliroView>(doc_, prompter_, clock_, sortClicks_); }},
       {"about", [] { return std::make_unique<CAboutDlg>(); }},
       {"directory chooser",
        [&] { return std::make_unique<CDirChooserDlg>(dir_.Path(), "", fs_, prompter_, nullptr); }},
@@ -238,6 +252,7 @@ TEST(AccessibleDialogsWalk, FindsWhatIsUnnamed) {
   picture->setArrowType(Qt::UpArrow);
   picture->setAccessibleName(QStringLiteral("нагоре"));
   picture->setObjectName(QStringLiteral("1006"));
+  (new QPushButton(QStringLiteral("?"), &dialog))->setObjectName(QStringLiteral("1007"));
   dialog.show();
   EXPECT_EQ(Unnamed(dialog), (std::vector<std::string>{
                                  "QLineEdit \"1001\" has no accessible name",
@@ -245,6 +260,7 @@ TEST(AccessibleDialogsWalk, FindsWhatIsUnnamed) {
                                  "QLineEdit \"1004\" has the name of QLineEdit \"1003\"",
                                  "QToolButton \"1005\" shows a picture without a name",
                                  "QToolButton \"1006\" shows a picture without a tooltip",
+                                 "QPushButton \"1007\" is named by its glyph",
                              }));
 }
 

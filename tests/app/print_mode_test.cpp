@@ -545,3 +545,40 @@ TEST_F(PrintModeTest, AFilterFileThatIsAPipeIsRefusedAtOnce) {
 
 }  // namespace
 }  // namespace taliro
+
+// Help and the version need no display; an option nobody knows is wrong usage.
+TEST(ProgramCommandLine, HelpAndVersionWithoutADisplayAndUnknownOptions) {
+  struct Case {
+    QStringList args;
+    int code;
+    const char* out;  // in standard output, or in the error output when it fails
+  };
+  const Case cases[] = {
+      {{QStringLiteral("--help")}, 0, "--chart-png"},
+      {{QStringLiteral("-h")}, 0, "--print-pdf"},
+      {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, 0, "[FILE]"},
+      {{QStringLiteral("--version")}, 0, "taliro 1.5"},
+      {{QStringLiteral("--frobnicate")}, 2, "Вижте „taliro --help“."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      env.remove(QString::fromLatin1(name));
+    // The unknown option needs the window's platform to get as far as the check.
+    if (c.code != 0) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TALIRO_PROGRAM), c.args);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), c.code);
+    const std::string text =
+        (c.code == 0 ? program.readAllStandardOutput() : program.readAllStandardError())
+            .toStdString();
+    EXPECT_NE(text.find(c.out), std::string::npos) << text;
+    if (c.code == 0 && c.args.contains(QStringLiteral("--help"))) {
+      EXPECT_NE(text.find("taliro [--lang bg|en]"), std::string::npos) << text;
+    }
+  }
+}

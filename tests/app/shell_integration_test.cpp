@@ -16,7 +16,7 @@ TEST(ShellIntegration, DesktopEntryOpensTheDocumentType) {
   QFile mime(Resource("taliro-mime.xml"));
   ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&mime);
-  QString type, glob, comment;
+  QString type, glob, comment, bulgarian;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -27,10 +27,15 @@ TEST(ShellIntegration, DesktopEntryOpensTheDocumentType) {
     else if (xml.name() == QLatin1String("comment") &&
              !attributes.hasAttribute(QStringLiteral("xml:lang")))
       comment = xml.readElementText();
+    else if (xml.name() == QLatin1String("comment") &&
+             attributes.value(QStringLiteral("xml:lang")) == QLatin1String("bg"))
+      bulgarian = xml.readElementText();
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(glob, QStringLiteral("*.tlr"));
-  EXPECT_EQ(comment, QString::fromUtf8("Документ на Taliro"));
+  // English by default, as desktops expect; Bulgarian as its translation.
+  EXPECT_EQ(comment, QStringLiteral("Taliro document"));
+  EXPECT_EQ(bulgarian, QString::fromUtf8("Документ на Taliro"));
 
   QFile desktop(Resource("taliro.desktop"));
   ASSERT_TRUE(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -46,6 +51,7 @@ TEST(ShellIntegration, DesktopEntryOpensTheDocumentType) {
   // %f: one local file per start, which the running program then takes over.
   EXPECT_EQ(value("Exec"), QStringLiteral("taliro %f"));
   EXPECT_EQ(value("Icon"), QStringLiteral("taliro"));
+  EXPECT_EQ(value("StartupNotify"), QStringLiteral("true"));
   EXPECT_TRUE(QFile::exists(Resource("icons/taliro.svg")));
 }
 

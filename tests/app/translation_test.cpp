@@ -2,15 +2,23 @@
 // asked for.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,7 +26,11 @@
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_strings.h"
+#include "editors/ui/category_editor_dlg.h"
+#include "editors/ui/operation_dlg.h"
+#include "model/records.h"
 #include "model/translate.h"
+#include "support/document_builder.h"
 #include "support/temp_dir.h"
 #include "support/ui/app_fixture.h"
 #include "widgets/qt_language.h"
@@ -201,6 +213,85 @@ TEST(LanguageSetting, OnlyEnglishIsReadAsEnglish) {
            {"en", "en"}, {"bg", "bg"}, {"EN", "bg"}, {"fr", "bg"}, {"", "bg"}}) {
     store.SetString(kSettingsSection, "Language", stored);
     EXPECT_EQ(settings.Language(), read) << stored;
+  }
+}
+
+}  // namespace
+}  // namespace taliro
+
+namespace taliro {
+namespace {
+
+// Every text a window shows (captions, items, headers, cells, tooltips), with where it stands.
+std::vector<std::string> CyrillicTexts(QWidget& window) {
+  const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+  std::vector<std::string> found;
+  const auto check = [&](const QWidget& w, const QString& what, const QString& text) {
+    if (text.contains(cyrillic))
+      found.push_back(w.metaObject()->className() + std::string(" \"") +
+                      w.objectName().toStdString() + "\" " + what.toStdString() + ": " +
+                      text.toStdString());
+  };
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets.push_back(&window);
+  for (QWidget* w : widgets) {
+    if (!w->isVisibleTo(&window) && w != &window) continue;
+    check(*w, QStringLiteral("tooltip"), w->toolTip());
+    check(*w, QStringLiteral("title"), w->windowTitle());
+    if (auto* l = qobject_cast<QLabel*>(w)) check(*w, QStringLiteral("text"), l->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) check(*w, QStringLiteral("text"), b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) check(*w, QStringLiteral("title"), g->title());
+    if (auto* c = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < c->count(); ++i) check(*w, QStringLiteral("item"), c->itemText(i));
+    if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+      const QAbstractItemModel& m = *v->model();
+      for (int c = 0; c < m.columnCount(); ++c)
+        check(*w, QStringLiteral("header"), m.headerData(c, Qt::Horizontal).toString());
+      for (int r = 0; r < std::min(m.rowCount(), 50); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+          check(*w, QStringLiteral("cell"), m.index(r, c).data().toString());
+    }
+  }
+  return found;
+}
+
+class EnglishWalkTest : public AppTest {};
+
+// In English nothing the program itself says is Bulgarian; the document's own texts (here all
+// Latin) are shown as stored.
+TEST_F(EnglishWalkTest, TheMainWindowShowsNoBulgarian) {
+  const InterfaceLanguage language("en", QStringLiteral(TALIRO_DATA_DIR));
+  ASSERT_TRUE(language.English());
+  DocumentBuilder builder;
+  builder.Currency("USD")
+      .Category("Food")
+      .Category("Meat", "Food")
+      .Record(DateTime::FromCivil(2024, 3, 1), "salary", kIncome, "", 1200)
+      .Record(DateTime::FromCivil(2024, 3, 5), "bread", kExpense, "Food", 2.5)
+      .Unpaid()
+      .Record(DateTime::FromCivil(2024, 3, 6), "steak", kExpense, "Meat", 10, "USD", 18);
+  CTaliroApp* app = Start(WriteDocument("walk.tlr", builder.Build()));
+  ASSERT_NE(app, nullptr);
+  app->Frame().show();
+  for (const std::string& text : CyrillicTexts(app->Frame())) ADD_FAILURE() << text;
+
+  // The editors of that document: a record with its payment, and the category tree.
+  CTaliroDoc& doc = app->Doc();
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+      {"operation editor",
+       [&] {
+         return std::make_unique<COperationDlg>(doc, prompter_, store_, dialogs_, 0, 2, 0, nullptr);
+       }},
+      {"category editor",
+       [&] {
+         return std::make_unique<CCategoryEditorDlg>(doc, prompter_, dialogs_, store_, nullptr);
+       }},
+  };
+  for (const auto& [name, make] : windows) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<QWidget> window = make();
+    window->show();
+    for (const std::string& text : CyrillicTexts(*window)) ADD_FAILURE() << text;
   }
 }
 

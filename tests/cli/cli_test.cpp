@@ -17,6 +17,7 @@
 #include "cli/run_cli.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "model/version.h"
 #include "storage/document_mark.h"
 #include "storage/file_format.h"
 #include "support/file_size_limit.h"
@@ -57,6 +58,16 @@ class CliTest : public testing::Test {
   TempDir dir;
 };
 
+TEST_F(CliTest, HelpOfOneCommandAndTheVersion) {
+  const Outcome help = Cli({"help", "totals"});
+  EXPECT_EQ(help.code, kExitOk);
+  EXPECT_NE(help.out.find("taliro-cli [--password-stdin] totals [ОПЦИИ] ФАЙЛ"), std::string::npos);
+  EXPECT_NE(help.out.find("--from"), std::string::npos);
+  EXPECT_EQ(help.out.find("import-statement"), std::string::npos);
+  const Outcome version = Cli({"--version"});
+  EXPECT_EQ(version.out, std::string("taliro-cli ") + kReleaseName + "\n");
+}
+
 TEST_F(CliTest, ExitCodes) {
   DocumentData locked = Example();
   locked.password = ScramblePassword(Cp("тайна"));
@@ -75,6 +86,11 @@ TEST_F(CliTest, ExitCodes) {
     int code;
   } cases[] = {
       {{"--help"}, "", kExitOk},
+      {{"--version"}, "", kExitOk},
+      {{"help"}, "", kExitOk},
+      {{"help", "totals"}, "", kExitOk},
+      {{"help", "frobnicate"}, "", kExitUsage},
+      {{"help", "check", "dump"}, "", kExitUsage},
       {{"check", example}, "", kExitOk},
       {{}, "", kExitUsage},
       {{"frobnicate", example}, "", kExitUsage},
@@ -104,7 +120,9 @@ TEST_F(CliTest, ExitCodes) {
     const Outcome r = Cli(c.args, c.input);
     EXPECT_EQ(r.code, c.code) << r.err;
     if (c.code == kExitUsage) {
-      EXPECT_NE(r.err.find("Употреба"), std::string::npos);
+      // What was wrong, then where the usage is: nothing that scrolls it away.
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+      EXPECT_TRUE(r.err.ends_with("\nВижте „taliro-cli --help“.\n")) << r.err;
     }
     if (c.code != kExitOk && c.code != kExitUsage) {
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -169,7 +187,8 @@ TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
       "id": 1,
       "date": {
         "status": 0,
-        "value": 38353.0
+        "value": 38353.0,
+        "iso": "2005-01-01T00:00:00"
       },
       "descr": "Хляб",
       "type": 2,
@@ -180,7 +199,8 @@ TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
       "notes": "",
       "lastModified": {
         "status": 2,
-        "value": 38353.5
+        "value": 38353.5,
+        "iso": null
       },
       "paid": 1,
       "masterOpId": 5
@@ -189,20 +209,25 @@ TEST_F(CliTest, DumpWritesTheDocumentAsJson) {
       "id": 2,
       "date": {
         "status": 1,
-        "value": -1.25
+        "value": -1.25,
+        "iso": null
       },
       "descr": "x",
       "type": 3,
       "categoryId": 1,
-      "sum": "nan",
+      "sum": null,
+      "sumText": "nan",
       "currencyId": 1,
-      "sumBGL": "-inf",
+      "sumBGL": null,
+      "sumBGLText": "-inf",
       "notes": ")"
                    "\u0098"
                    R"(\n",
       "lastModified": {
         "status": 0,
-        "value": "inf"
+        "value": null,
+        "valueText": "inf",
+        "iso": null
       },
       "paid": 0,
       "masterOpId": 5
@@ -263,6 +288,24 @@ TEST_F(CliTest, ProgramPassesExitCodeAndStandardInput) {
   EXPECT_EQ(run("тайна\\n", "dump --password-stdin " + path), kExitOk);
   EXPECT_EQ(run("", "check " + dir.File("missing")), kExitUnreadable);
   EXPECT_EQ(run("", ""), kExitUsage);
+
+  // "-" is standard input where a file is read, and nowhere else.
+  const std::string plain = dir.File("plain.tlr");
+  WriteFileBytes(plain, SerializeDocument(Example()));
+  const auto piped = [&](const std::string& args) {
+    const std::string command =
+        std::string(TALIRO_CLI_PATH) + " " + args + " <" + plain + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(piped("check -"), kExitOk);
+  EXPECT_EQ(piped("dump -"), kExitOk);
+  EXPECT_EQ(piped("convert - " + dir.File("out.tlr")), kExitOk);
+  EXPECT_EQ(ReadFileBytes(dir.File("out.tlr")), SerializeDocument(Example()));
+  EXPECT_EQ(piped("convert " + plain + " -"), kExitUsage);
+  EXPECT_EQ(piped("add --descr x --type income --payment 1,BGL -"), kExitUsage);
+  EXPECT_EQ(piped("dump --password-stdin -"), kExitUsage);
+  EXPECT_EQ(piped("import " + dir.File("out.tlr") + " -"), kExitOk);
 }
 
 // Input that is no document file: every such case ends at once with one line and exit code 1

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -87,6 +88,45 @@ TEST_F(TotalsCommandTest, PrintsTheRowsInDisplayOrderAndTheTotals) {
             "разходи:\t43.70 BGL\n"
             "баланс:\t151.80 BGL\n");
   EXPECT_EQ(r.err, "");
+}
+
+// The same rows and totals as numbers, ISO dates and ids for a script; a figure the list shows
+// as "—" is null with its text beside it.
+TEST_F(TotalsCommandTest, JsonGivesTheRowsAndTotalsAsNumbers) {
+  const Outcome r = Cli({"totals", "--json", path});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["unit"], "BGL");
+  ASSERT_EQ(j["rows"].size(), 4u);
+  const nlohmann::json& pay = j["rows"][0];
+  EXPECT_EQ(pay["description"], "заплата");
+  EXPECT_EQ(pay["type"], "income");
+  EXPECT_EQ(pay["currency"], "USD");
+  EXPECT_DOUBLE_EQ(pay["sum"].get<double>(), 100.0);
+  EXPECT_DOUBLE_EQ(pay["value"].get<double>(), 195.5);
+  EXPECT_EQ(pay["paid"], true);
+  EXPECT_EQ(pay["date"].get<std::string>().substr(0, 11), "2024-03-01T");
+  EXPECT_EQ(j["rows"][2]["paid"], false);
+  EXPECT_EQ(j["totals"]["currency"], "BGL");
+  EXPECT_DOUBLE_EQ(j["totals"]["income"].get<double>(), 195.5);
+  EXPECT_DOUBLE_EQ(j["totals"]["expense"].get<double>(), 43.7);
+  EXPECT_DOUBLE_EQ(j["totals"]["balance"].get<double>(), 151.8);
+
+  EXPECT_EQ(Cli({"totals", "--json", "--csv", path}).code, kExitUsage);
+
+  DocumentData d = Register();
+  d.operations.resize(1);
+  d.operations.emplace_back(2, DateTime::FromCivil(2024, 3, 6), "c", 2, 1,
+                            std::numeric_limits<double>::quiet_NaN(), 0,
+                            std::numeric_limits<double>::quiet_NaN(), "", 1, 0);
+  WriteFileBytes(path, SerializeDocument(d));
+  const Outcome odd = Cli({"totals", "--json", path});
+  ASSERT_EQ(odd.code, kExitOk) << odd.err;
+  const nlohmann::json o = nlohmann::json::parse(odd.out);
+  EXPECT_TRUE(o["rows"][1]["sum"].is_null());
+  EXPECT_EQ(o["rows"][1]["sumText"], "nan");
+  EXPECT_TRUE(o["totals"]["expense"].is_null());
+  EXPECT_EQ(o["totals"]["expenseText"], "—");
 }
 
 TEST_F(TotalsCommandTest, OptionsSetTheFilter) {
@@ -206,7 +246,7 @@ TEST_F(TotalsCommandTest, BadDatesAndOptionsAreWrongUsage) {
     const Outcome r = Totals(c.args);
     EXPECT_EQ(r.code, kExitUsage) << c.args[0] << " " << c.args.back();
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Употреба"), std::string::npos);
+    EXPECT_NE(r.err.find("Вижте „taliro-cli --help“."), std::string::npos);
     EXPECT_EQ(r.out, "");
   }
   // A missing value, and an option given before the command it belongs to.

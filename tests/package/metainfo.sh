@@ -7,7 +7,7 @@ appstreamcli="$1"
 metainfo="$2"
 resources="$3"
 
-"$appstreamcli" validate --no-net "$metainfo"
+"$appstreamcli" validate --no-net --pedantic "$metainfo"
 
 failed=0
 mime_type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$resources/taliro-mime.xml")"

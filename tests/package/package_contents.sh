@@ -51,14 +51,45 @@ for program in taliro taliro-cli; do
 done
 gzip -t "$scratch/root/usr/share/doc/taliro/changelog.Debian.gz" || fail "changelog.Debian.gz is not gzip"
 
+# Hardened as Debian's packages are: PIE, full RELRO (BIND_NOW), the stack protector and
+# fortified calls.
+if command -v readelf >/dev/null; then
+  for program in taliro taliro-cli; do
+    binary="$scratch/root/usr/bin/$program"
+    readelf -h "$binary" | grep -q 'Type: *DYN' || fail "/usr/bin/$program is not PIE"
+    readelf -d "$binary" | grep -qE 'BIND_NOW|FLAGS_1.*NOW' || fail "/usr/bin/$program lacks BIND_NOW"
+    readelf -lW "$binary" | grep -q GNU_RELRO || fail "/usr/bin/$program lacks RELRO"
+    symbols="$(readelf --dyn-syms -W "$binary")"
+    grep -q __stack_chk_fail <<<"$symbols" || fail "/usr/bin/$program has no stack protector"
+    grep -qE '__[a-z0-9_]+_chk@' <<<"$symbols" || fail "/usr/bin/$program has no fortified call"
+  done
+fi
+
+# The package's version is the program's, and a release candidate sorts before its release.
+version="$(dpkg-deb -f "$deb" Version)"
+program_version="$("$scratch/root/usr/bin/taliro-cli" --version | sed 's/^taliro-cli //')"
+expected_version="$(tr 'A-Z ' 'a-z~' <<<"$program_version")-1"
+[ "$version" = "$expected_version" ] ||
+  fail "the package is $version, the program $program_version (expected $expected_version)"
+if [[ $version == *~* ]]; then
+  release="${version%%~*}-1"
+  dpkg --compare-versions "$version" lt "$release" || fail "$version does not sort before $release"
+fi
+
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in fonts-liberation2 qt6-translations-l10n qt6-qpa-plugins libqt6widgets6 libc6; do
+for package in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+[[ ", $recommends," == *", qt6-translations-l10n"[\ ,]* ]] ||
+  fail "Recommends lacks qt6-translations-l10n: $recommends"
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || [[ "$(dpkg-deb -f "$deb" Homepage)" != *.example* ]] ||
+  fail "the Homepage is a made-up address"
 
 if [ "$lintian_too" = "--lintian" ] && command -v lintian >/dev/null; then
   # Errors fail; warnings are shown.
-  lintian --no-tag-display-limit "$deb" 2>/dev/null | tee "$scratch/lintian" >&2 || true
+  lintian --pedantic --no-tag-display-limit "$deb" 2>/dev/null | tee "$scratch/lintian" >&2 || true
   if grep -q '^E:' "$scratch/lintian"; then fail "lintian reports errors"; fi
+  if grep -q 'hardening' "$scratch/lintian"; then fail "lintian reports a hardening tag"; fi
 fi
 exit $failed

@@ -108,6 +108,7 @@ void CDirChooserDlg::BuildControls() {
   up->setObjectName(QString::fromLatin1(dir_chooser_ids::kUp));
   up->setText(QStringLiteral("↑"));
   up->setToolTip(QCoreApplication::translate("DirChooserDlg", "Една директория нагоре"));
+  up->setAccessibleName(up->toolTip());
   du.Fix(up, 17, 13);
 
   model_ = new QStandardItemModel(this);

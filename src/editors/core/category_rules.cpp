@@ -24,7 +24,7 @@ std::vector<CategoryListRow> CategoryListRows(const CTaliroDoc& doc) {
   const std::vector<Category>& categories = doc.Categories();
   std::vector<CategoryListRow> rows;
   rows.reserve(categories.size());
-  const std::string none = Cp("няма");
+  const std::string none = Cp(Tr("CategoryRules", "няма"));
   for (auto it = categories.rbegin(); it != categories.rend(); ++it)
     rows.push_back({std::to_string(it->id), it->name,
                     it->parentId == 0 ? none : doc.GetCategoryName(it->parentId)});

@@ -124,6 +124,7 @@ void CCategoryEditorDlg::BuildControls() {
   refresh->setToolTip(
       QCoreApplication::translate("CategoryEditorDlg", "опресняване на данните..."));
   QPushButton* help = button("?", ids::kHelp, 18);
+  NameHelpButton(*help);
   QPushButton* exit = button(TrC("CategoryEditorDlg", "изхо&д"), ids::kExit, 46);
   exit->setToolTip(QCoreApplication::translate("CategoryEditorDlg", "изход ..."));
 

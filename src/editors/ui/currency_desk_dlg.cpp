@@ -98,6 +98,7 @@ void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
   delete_ = MakeButton(this, TrC("CurrencyDeskDlg", "&изтриване"), ids::kDelete,
                        TrC("CurrencyDeskDlg", "изтриване на маркираната валута ..."), 100);
   help_ = MakeButton(this, "?", ids::kHelp, nullptr, kButtonHeight);
+  NameHelpButton(*help_);
   close_ = MakeButton(this, TrC("CurrencyDeskDlg", "&затвори"), ids::kClose,
                       TrC("CurrencyDeskDlg", "изход ..."), 92);
 

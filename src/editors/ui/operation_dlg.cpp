@@ -297,6 +297,7 @@ void COperationDlg::BuildControls() {
   categoryBox_->setAlignment(Qt::AlignCenter);
   categoryBox_->setStyleSheet(u"background-color: black; color: white;"_s);
   choose_ = button(cat, u"..."_s, ids::kChooseCategory, 36, 30);
+  NameGlyphButton(*choose_, QCoreApplication::translate("OperationDlg", "избор на категория"));
   catRow->addWidget(categoryBox_);
   catRow->addWidget(choose_);
   catRow->addStretch(1);
@@ -311,6 +312,7 @@ void COperationDlg::BuildControls() {
   saveAndAdd_ = button(this, QCoreApplication::translate("OperationDlg", "съхрани и добави нова"),
                        ids::kSaveAndAdd, 200, 30);
   help_ = button(this, u"?"_s, ids::kHelp, 34, 30);
+  NameHelpButton(*help_);
   ok_ = button(this, QCoreApplication::translate("OperationDlg", "съхрани"), ids::kOk, 76, 30);
   cancel_ =
       button(this, QCoreApplication::translate("OperationDlg", "отказ"), ids::kCancel, 74, 30);
@@ -699,7 +701,13 @@ void COperationDlg::WriteRow(int row, const PaymentCells& cells, bool allColumns
   put(kPayColCurrency, QStringFromCp1251(cells.currency), Qt::AlignHCenter);
   put(kPayColValue, QStringFromUtf8(cells.value), Qt::AlignRight);
   put(kPayColRate, QStringFromUtf8(cells.rate), Qt::AlignRight);
-  put(kPayColPaid, QStringFromUtf8(cells.paid), Qt::AlignHCenter);
+  // Shown in the interface's language; the cell keeps the text the rules read.
+  put(kPayColPaid,
+      cells.paid == PaidText()     ? QCoreApplication::translate("OperationDlg", "ДА")
+      : cells.paid == UnpaidText() ? QCoreApplication::translate("OperationDlg", "НЕ")
+                                   : QStringFromUtf8(cells.paid),
+      Qt::AlignHCenter);
+  payments_->item(row, kPayColPaid)->setData(Qt::UserRole, QStringFromUtf8(cells.paid));
   if (allColumns) put(kPayColInner, QStringFromUtf8(cells.rowNumber), Qt::AlignHCenter);
 }
 
@@ -714,7 +722,8 @@ PaymentCells COperationDlg::RowAt(int row) const {
   c.currency = Cp1251FromQString(text(kPayColCurrency)).value_or(std::string());
   c.value = Utf8FromQString(text(kPayColValue));
   c.rate = Utf8FromQString(text(kPayColRate));
-  c.paid = Utf8FromQString(text(kPayColPaid));
+  const QTableWidgetItem* paid = payments_->item(row, kPayColPaid);
+  c.paid = paid ? Utf8FromQString(paid->data(Qt::UserRole).toString()) : std::string();
   c.rowNumber = Utf8FromQString(text(kPayColInner));
   return c;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "model/text_forms.h"
@@ -168,7 +169,9 @@ ReportPage LayoutReportPage(const ReportHeading& heading, const ReportRows& rows
     };
     cell(kRepDate, "", kColDate, "", ReportAlign::Centre);
     cell(kRepCategory, " ", kColCategory, "", ReportAlign::Left);
-    cell(kRepType, "", kColType, "", ReportAlign::Centre);
+    const PrintedColumn& type = columns[static_cast<size_t>(kRepType)];
+    b.Cell({type.left, d, type.width, lh}, Cp1251ToUtf8(ShownCellText(kColType, row[kColType])),
+           ReportAlign::Centre, false);
     cell(kRepDescr, " ", kColDescr, "", ReportAlign::Left);
     cell(kRepSum, sign, kColSum, " ", ReportAlign::Right);
     cell(kRepCurrency, "", kColCurrency, "", ReportAlign::Centre);

@@ -127,6 +127,7 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   auto* help = new QPushButton(QStringLiteral("?"), this);
   help->setObjectName(QString::fromLatin1(ids::kHelp));
   help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("???")) + 8);
+  NameHelpButton(*help);
   connect(help, &QPushButton::clicked, this, &CStatementMappingDlg::OnHelp);
   buttons->addWidget(help);
   buttons->addStretch(1);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "lists/row_texts.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
@@ -45,7 +46,8 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
   switch (index.column()) {
     case kDate: return read ? QStringFromCp1251(FormatDate(p.op.date)) : QString();
     case kDescription: return QStringFromCp1251(p.op.descr);
-    case kType: return read ? QStringFromCp1251(TypeLetter(p.op)) : QString();
+    case kType:
+      return read ? QStringFromCp1251(ShownCellText(kColType, TypeLetter(p.op))) : QString();
     case kAmount: return read ? QStringFromCp1251(FormatMoney(p.op.sum)) : QString();
     case kCurrency: return QStringFromCp1251(p.currency);
     case kCategory:
@@ -161,6 +163,7 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   auto* help = new QPushButton(QStringLiteral("?"), this);
   help->setObjectName(QString::fromLatin1(ids::kHelp));
   help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("???")) + 8);
+  NameHelpButton(*help);
   connect(help, &QPushButton::clicked, this, &CStatementReviewDlg::OnHelp);
   bottom->addWidget(help);
   auto* category =

@@ -8,6 +8,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -48,8 +49,9 @@ const std::string& AllCurrenciesEntry() {
   return entry;
 }
 
+// In the interface's language; what a filter or a filter file stores stays the Bulgarian entry.
 std::string ShownAllCurrenciesEntry(const ValueUnit& unit) {
-  return Cp(":: ВСИЧКИ ВАЛУТИ В ") + unit.Name() + " ::";
+  return Cp(WithArgs(Tr("Filter", ":: ВСИЧКИ ВАЛУТИ В %1 ::"), {Cp1251ToUtf8(unit.Name())}));
 }
 
 std::string ShownCurrencyChoice(const std::string& choice, const ValueUnit& unit) {

@@ -187,7 +187,8 @@ int OperationListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant OperationListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return QStringFromCp1251(CellText(index.row(), index.column()));
+  if (role == Qt::DisplayRole)
+    return QStringFromCp1251(ShownCellText(index.column(), CellText(index.row(), index.column())));
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(OperationColumn(index.column()).alignment);
   return {};

@@ -390,6 +390,23 @@ void CTaliroView::BuildControls() {
       {loadFilterButton_, TrC("TaliroView", "Зарежда филтри от външен файл ...")},
   };
   for (const auto& [widget, text] : tips) widget->setToolTip(QStringFromUtf8(text));
+  // What a screen reader calls each control: a group's title is no name of its own, and a
+  // picture says nothing.
+  const std::pair<QWidget*, const char*> names[] = {
+      {dateFrom_, TrC("TaliroView", "начало на периода")},
+      {dateTo_, TrC("TaliroView", "край на периода")},
+      {typeCombo_, TrC("TaliroView", "тип")},
+      {tree_, TrC("TaliroView", "категории")},
+      {chosenList_, TrC("TaliroView", "избрани категории")},
+      {currencyCombo_, TrC("TaliroView", "филтриране по валута")},
+      {list_, TrC("TaliroView", "операции")},
+      {resetButton_, TrC("TaliroView", "без филтър")},
+      {saveFilterButton_, TrC("TaliroView", "запиши филтъра във файл")},
+      {loadFilterButton_, TrC("TaliroView", "зареди филтър от файл")},
+  };
+  for (const auto& [widget, text] : names) widget->setAccessibleName(QStringFromUtf8(text));
+  chosenList_->setHeaderLabels(
+      {QStringLiteral("#"), QStringFromUtf8(TrC("TaliroView", "категория"))});
 
   for (QWidget* field : std::initializer_list<QWidget*>{dateFrom_, dateTo_, typeCombo_, tree_,
                                                         chosenList_, currencyCombo_, list_})
