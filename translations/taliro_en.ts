@@ -262,7 +262,7 @@ Please delete them first!</translation>
     </message>
     <message>
         <source>Отказ</source>
-        <translation>Cancel</translation>
+        <translation>Refused</translation>
     </message>
     <message>
         <source>няма</source>
@@ -772,7 +772,7 @@ It is the program&apos;s base currency.</translation>
     </message>
     <message>
         <source>Отказ</source>
-        <translation>Cancel</translation>
+        <translation>Refused</translation>
     </message>
     <message>
         <source>Валутата не може да бъде изтрита.
