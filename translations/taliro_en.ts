@@ -1388,6 +1388,29 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     </message>
 </context>
 <context>
+    <name>FilterOptions</name>
+    <message>
+        <source>неправилна стойност за %1: &quot;%2&quot; (очаква се дата ДД-ММ-ГГГГ)</source>
+        <translation>wrong value for %1: &quot;%2&quot; (a date DD-MM-YYYY is expected)</translation>
+    </message>
+    <message>
+        <source>неправилна стойност за %1: &quot;%2&quot; (both, income или expense)</source>
+        <translation>wrong value for %1: &quot;%2&quot; (both, income or expense)</translation>
+    </message>
+    <message>
+        <source>неправилна стойност за %1: &quot;%2&quot; (all, paid или unpaid)</source>
+        <translation>wrong value for %1: &quot;%2&quot; (all, paid or unpaid)</translation>
+    </message>
+    <message>
+        <source>неправилна стойност за %1: &quot;%2&quot; (очаква се цяло число)</source>
+        <translation>wrong value for %1: &quot;%2&quot; (a whole number is expected)</translation>
+    </message>
+    <message>
+        <source>документът няма валута &quot;%1&quot;</source>
+        <translation>the document has no currency &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Taliro - помощна информация</source>
@@ -1514,6 +1537,49 @@ and it is left to you to sort the imported operations as fits...</translation>
     <message>
         <source>сума в %1</source>
         <translation>in %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListRequest</name>
+    <message>
+        <source>%1 иска --search</source>
+        <translation>%1 needs --search</translation>
+    </message>
+    <message>
+        <source>празен текст за --search</source>
+        <translation>empty text for --search</translation>
+    </message>
+    <message>
+        <source>текстът за --search съдържа знак, който документът не може да съхрани</source>
+        <translation>the text for --search holds a character the document cannot keep</translation>
+    </message>
+    <message>
+        <source>неправилна стойност за --search-mode: &quot;%1&quot; (and, or или not)</source>
+        <translation>wrong value for --search-mode: &quot;%1&quot; (and, or or not)</translation>
+    </message>
+    <message>
+        <source>неправилно поле за --in: &quot;%1&quot; (description, currency, notes)</source>
+        <translation>wrong field for --in: &quot;%1&quot; (description, currency, notes)</translation>
+    </message>
+    <message>
+        <source>--phrase не се съчетава с --search-mode or</source>
+        <translation>--phrase does not go with --search-mode or</translation>
+    </message>
+    <message>
+        <source>--in не назовава нито едно от полетата description, currency, notes</source>
+        <translation>--in names none of the fields description, currency, notes</translation>
+    </message>
+    <message>
+        <source>%1 иска --amount</source>
+        <translation>%1 needs --amount</translation>
+    </message>
+    <message>
+        <source>неправилна стойност за --amount: &quot;%1&quot; (число)</source>
+        <translation>wrong value for --amount: &quot;%1&quot; (a number)</translation>
+    </message>
+    <message>
+        <source>неправилна стойност за --tolerance: &quot;%1&quot; (неотрицателно число)</source>
+        <translation>wrong value for --tolerance: &quot;%1&quot; (a number not below zero)</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2519,85 @@ Do you want to go on anyway?</translation>
     <message>
         <source>Отказ</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMode</name>
+    <message>
+        <source>картината</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>непозната опция %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>опцията %1 не приема стойност</source>
+        <translation>the option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>опцията %1 иска %2</source>
+        <translation>the option %1 needs %2</translation>
+    </message>
+    <message>
+        <source>%1 иска %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>принтерът %1 не може да бъде използван: %2</source>
+        <translation>the printer %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>няма принтер по подразбиране</source>
+        <translation>there is no default printer</translation>
+    </message>
+    <message>
+        <source>няма принтер с името &quot;%1&quot;</source>
+        <translation>there is no printer named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>справката</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>%1 е самият документ; %2 се записва в друг файл</source>
+        <translation>%1 is the document itself; the %2 is written to another file</translation>
+    </message>
+    <message>
+        <source>%1: файлът не може да бъде записан: %2</source>
+        <translation>%1: the file cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1: във файла има документ на Taliro; за да бъде заменен, дайте %2</source>
+        <translation>%1: the file holds a Taliro document; to replace it, give %2</translation>
+    </message>
+    <message>
+        <source>непознат режим</source>
+        <translation>unknown mode</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>ПРИНТЕР ФАЙЛ</source>
+        <translation>PRINTER FILE</translation>
+    </message>
+    <message>
+        <source>ИЗХОД.pdf [--landscape] [--force] [--in-eur] [ОПЦИИ НА taliro-cli totals] ФАЙЛ</source>
+        <translation>OUT.pdf [--landscape] [--force] [--in-eur] [OPTIONS OF taliro-cli totals] FILE</translation>
+    </message>
+    <message>
+        <source>Употреба:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>Опции на филтъра:</source>
+        <translation>Filter options:</translation>
+    </message>
+    <message>
+        <source>ИЗХОД.pdf се заменя и когато в него има документ на Taliro</source>
+        <translation>OUT.pdf is replaced even when it holds a Taliro document</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "app/print_mode.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "output/core/year_diagram.h"
 #include "output/ui/chart_painter.h"
 #include "storage/command_opening.h"
@@ -32,8 +33,8 @@ int Run(const ChartPictureRequest& request) {
   // bounded, the password of a protected one from standard input (the diagram shows what the
   // lock hides).
   CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
-  if (const std::optional<ModeOutputRefusal> refusal =
-          CheckModeOutput(request.output, request.document, request.force, "картината")) {
+  if (const std::optional<ModeOutputRefusal> refusal = CheckModeOutput(
+          request.output, request.document, request.force, Tr("PrintMode", "картината"))) {
     if (refusal->code == kExitUsage) return Fail(refusal->code, refusal->message + kUsage);
     return Fail(refusal->code, refusal->message);
   }

@@ -67,11 +67,13 @@ int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileC
 
 // A new mode is one line here and its function below.
 constexpr PrintMode kPrintModes[] = {
-    {"--print", "ФАЙЛ", 1, NoOptions, RunPrint},
-    {"--print-to", "ПРИНТЕР ФАЙЛ", 2, NoOptions, RunPrintTo},
+    {"--print", QT_TRANSLATE_NOOP("PrintMode", "ФАЙЛ"), 1, NoOptions, RunPrint},
+    {"--print-to", QT_TRANSLATE_NOOP("PrintMode", "ПРИНТЕР ФАЙЛ"), 2, NoOptions, RunPrintTo},
     {"--print-pdf",
-     "ИЗХОД.pdf [--landscape] [--force] [--in-eur] [ОПЦИИ НА taliro-cli totals] ФАЙЛ", 2,
-     PdfOptions, RunPrintPdf},
+     QT_TRANSLATE_NOOP("PrintMode",
+                       "ИЗХОД.pdf [--landscape] [--force] [--in-eur] [ОПЦИИ НА taliro-cli totals] "
+                       "ФАЙЛ"),
+     2, PdfOptions, RunPrintPdf},
 };
 
 const PrintMode* FindMode(const std::string& word) {
@@ -82,7 +84,7 @@ const PrintMode* FindMode(const std::string& word) {
 
 int Usage(CommandIo& io, const std::string& message) {
   Complain(io, message);
-  io.err << "Употреба:\n" << PrintModeUsage();
+  io.err << Tr("PrintMode", "Употреба:") << '\n' << PrintModeUsage();
   return kExitUsage;
 }
 
@@ -108,21 +110,23 @@ std::string ReadArguments(const PrintMode& mode, const std::vector<std::string>&
       continue;
     }
     const FilterOptionSpec* spec = mode.findOption(name);
-    if (spec == nullptr) return "непозната опция " + arg;
+    if (spec == nullptr) return WithArgs(Tr("PrintMode", "непозната опция %1"), {arg});
     std::string value;
     if (spec->value.empty()) {
-      if (equals != std::string::npos) return "опцията " + name + " не приема стойност";
+      if (equals != std::string::npos)
+        return WithArgs(Tr("PrintMode", "опцията %1 не приема стойност"), {name});
     } else if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return "опцията " + name + " иска " + std::string(spec->value);
+      return WithArgs(Tr("PrintMode", "опцията %1 иска %2"), {name, spec->value});
     }
     line.options.emplace_back(name, std::move(value));
   }
   if (line.operands.size() != mode.operandCount)
-    return std::string(mode.word) + " иска " + std::string(mode.operands);
+    return WithArgs(Tr("PrintMode", "%1 иска %2"),
+                    {mode.word, Translated("PrintMode", std::string(mode.operands).c_str())});
   return {};
 }
 
@@ -214,8 +218,8 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
 int PrintOn(QPrinter& printer, const ReportSource& source, CommandIo& io) {
   QString error;
   if (!PrintReport(printer, source, error)) {
-    Complain(io, "принтерът " + Utf8FromQString(printer.printerName()) +
-                     " не може да бъде използван: " + Utf8FromQString(error));
+    Complain(io, WithArgs(Tr("PrintMode", "принтерът %1 не може да бъде използван: %2"),
+                          {Utf8FromQString(printer.printerName()), Utf8FromQString(error)}));
     return kExitUnreadable;
   }
   return kExitOk;
@@ -237,7 +241,7 @@ int PrintOnPrinter(const ModeLine& line, const QPrinterInfo& info, CommandIo& io
 int RunPrint(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCalls&) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
-    Complain(io, "няма принтер по подразбиране");
+    Complain(io, Tr("PrintMode", "няма принтер по подразбиране"));
     return kExitUnreadable;
   }
   return PrintOnPrinter(line, info, io, store);
@@ -247,7 +251,7 @@ int RunPrintTo(const ModeLine& line, CommandIo& io, SettingsStore& store, FileCa
   const std::string& name = line.operands[0];
   const QPrinterInfo info = QPrinterInfo::printerInfo(QStringFromUtf8(name));
   if (info.isNull()) {
-    Complain(io, "няма принтер с името \"" + name + "\"");
+    Complain(io, WithArgs(Tr("PrintMode", "няма принтер с името \"%1\""), {name}));
     return kExitUnreadable;
   }
   return PrintOnPrinter(line, info, io, store);
@@ -275,7 +279,7 @@ int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileC
   }
   const std::string& out = line.operands[0];
   if (const std::optional<ModeOutputRefusal> refusal =
-          CheckModeOutput(out, line.operands[1], force, "справката")) {
+          CheckModeOutput(out, line.operands[1], force, Tr("PrintMode", "справката"))) {
     if (refusal->code == kExitUsage) return Usage(io, refusal->message);
     Complain(io, refusal->message);
     return refusal->code;
@@ -315,11 +319,12 @@ int RunPrintPdf(const ModeLine& line, CommandIo& io, SettingsStore& store, FileC
 std::string PrintModeUsage() {
   std::string text;
   for (const PrintMode& m : kPrintModes)
-    text +=
-        "  taliro " + std::string(m.word) + " [--password-stdin] " + std::string(m.operands) + '\n';
-  text += "Опции на филтъра:";
+    text += "  taliro " + std::string(m.word) + " [--password-stdin] " +
+            Translated("PrintMode", std::string(m.operands).c_str()) + '\n';
+  text += Tr("PrintMode", "Опции на филтъра:");
   for (const FilterOptionSpec& o : ListOptionSpecs()) text += ' ' + std::string(o.name);
-  text += "\n  --force: ИЗХОД.pdf се заменя и когато в него има документ на Taliro\n";
+  text += "\n  --force: " +
+          Tr("PrintMode", "ИЗХОД.pdf се заменя и когато в него има документ на Taliro") + '\n';
   return text;
 }
 
@@ -331,17 +336,19 @@ std::optional<ModeOutputRefusal> CheckModeOutput(const std::string& output,
                                                  const std::string& document, bool force,
                                                  const std::string& what) {
   if (NamesSameFile(output, document))
-    return ModeOutputRefusal{kExitUsage,
-                             output + " е самият документ; " + what + " се записва в друг файл"};
+    return ModeOutputRefusal{
+        kExitUsage, WithArgs(Tr("PrintMode", "%1 е самият документ; %2 се записва в друг файл"),
+                             {output, what})};
   if (const std::optional<SpecialFile> special = SpecialFileAt(output))
-    return ModeOutputRefusal{kExitUnreadable, output + ": файлът не може да бъде записан: " +
-                                                  SpecialFileReason(*special)};
-  if (!force && HoldsTaliroDocument(output))
     return ModeOutputRefusal{kExitUnreadable,
-                             output +
-                                 ": във файла има документ на Taliro; за да бъде заменен, "
-                                 "дайте " +
-                                 kForceOption};
+                             WithArgs(Tr("PrintMode", "%1: файлът не може да бъде записан: %2"),
+                                      {output, SpecialFileReason(*special)})};
+  if (!force && HoldsTaliroDocument(output))
+    return ModeOutputRefusal{
+        kExitUnreadable,
+        WithArgs(
+            Tr("PrintMode", "%1: във файла има документ на Taliro; за да бъде заменен, дайте %2"),
+            {output, kForceOption})};
   return std::nullopt;
 }
 
@@ -353,7 +360,7 @@ int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsSt
 int RunPrintMode(const std::vector<std::string>& args, CommandIo& io, SettingsStore& userStore,
                  FileCalls& calls) {
   const PrintMode* mode = args.empty() ? nullptr : FindMode(args[0]);
-  if (mode == nullptr) return Usage(io, "непознат режим");
+  if (mode == nullptr) return Usage(io, Tr("PrintMode", "непознат режим"));
   ModeLine line;
   if (const std::string reason = ReadArguments(*mode, args, line); !reason.empty())
     return Usage(io, reason);

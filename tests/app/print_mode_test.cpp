@@ -582,3 +582,31 @@ TEST(ProgramCommandLine, HelpAndVersionWithoutADisplayAndUnknownOptions) {
     }
   }
 }
+
+// In English the modes' messages are English too; without --lang they stay Bulgarian.
+TEST(ProgramCommandLine, TheModesMessagesFollowTheLangOption) {
+  struct Case {
+    QStringList args;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--print-pdf"),
+        QStringLiteral("x.pdf"), QStringLiteral("--type"), QStringLiteral("xx"),
+        QStringLiteral("d.tlr")},
+       "wrong value for --type: \"xx\" (both, income or expense)"},
+      {{QStringLiteral("--print-pdf"), QStringLiteral("x.pdf"), QStringLiteral("--type"),
+        QStringLiteral("xx"), QStringLiteral("d.tlr")},
+       "неправилна стойност за --type: \"xx\" (both, income или expense)"},
+      {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--print-pdf")},
+       "Usage:\n  taliro --print [--password-stdin] FILE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+    QProcess program;
+    program.start(QStringLiteral(TALIRO_PROGRAM), c.args);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 2);
+    const std::string err = program.readAllStandardError().toStdString();
+    EXPECT_NE(err.find(c.err), std::string::npos) << err;
+  }
+}

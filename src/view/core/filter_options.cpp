@@ -6,6 +6,7 @@
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "view/core/filter.h"
 
 namespace taliro {
@@ -73,30 +74,32 @@ bool ReadFilterOption(std::string_view name, const std::string& value, FilterOpt
                       std::string& reason) {
   reason.clear();
   if (FindFilterOption(name) == nullptr) return false;
-  const std::string bad = "неправилна стойност за " + std::string(name) + ": \"" + value + "\"";
+  const auto bad = [&](const std::string& pattern) { return WithArgs(pattern, {name, value}); };
   if (name == "--from" || name == "--to") {
     const std::optional<DateTime> day = ParseDayOption(value);
     if (!day)
-      reason = bad + " (очаква се дата ДД-ММ-ГГГГ)";
+      reason =
+          bad(Tr("FilterOptions", "неправилна стойност за %1: \"%2\" (очаква се дата ДД-ММ-ГГГГ)"));
     else
       (name == "--from" ? options.from : options.to) = day;
   } else if (name == "--type") {
     const std::optional<int> choice = ParseChoice(value, {"both", "income", "expense"});
     if (!choice)
-      reason = bad + " (both, income или expense)";
+      reason =
+          bad(Tr("FilterOptions", "неправилна стойност за %1: \"%2\" (both, income или expense)"));
     else
       options.typeChoice = *choice;
   } else if (name == "--paid") {
     const std::optional<int> choice = ParseChoice(value, {"all", "paid", "unpaid"});
     if (!choice)
-      reason = bad + " (all, paid или unpaid)";
+      reason = bad(Tr("FilterOptions", "неправилна стойност за %1: \"%2\" (all, paid или unpaid)"));
     else
       options.paidChoice = *choice;
   } else if (name == "--category") {
     const std::optional<int32_t> id = ParseId(value);
     auto& chosen = options.categories;
     if (!id)
-      reason = bad + " (очаква се цяло число)";
+      reason = bad(Tr("FilterOptions", "неправилна стойност за %1: \"%2\" (очаква се цяло число)"));
     else if (std::find(chosen.begin(), chosen.end(), *id) == chosen.end())
       chosen.push_back(*id);
   } else if (name == "--subcategories") {
@@ -122,7 +125,7 @@ std::optional<FilterState> FilterFromOptions(const CTaliroDoc& doc, const Filter
   if (options.currency) {
     const std::optional<std::string> code1251 = Utf8ToCp1251(*options.currency);
     if (!code1251 || doc.GetCurrencyId(*code1251) == -1) {
-      reason = "документът няма валута \"" + *options.currency + "\"";
+      reason = WithArgs(Tr("FilterOptions", "документът няма валута \"%1\""), {*options.currency});
       return std::nullopt;
     }
     state.currencyChoice = *code1251;

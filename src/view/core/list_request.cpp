@@ -6,6 +6,7 @@
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 
 namespace taliro {
 namespace {
@@ -48,20 +49,25 @@ std::string ReadSearch(const Given& options, ListRequest& request) {
   const std::pair<std::string, std::string>* search = Find(options, "--search");
   if (search == nullptr) {
     for (const char* name : {"--search-mode", "--phrase", "--in", "--case-sensitive"})
-      if (Find(options, name) != nullptr) return std::string(name) + " иска --search";
+      if (Find(options, name) != nullptr)
+        return WithArgs(Tr("ListRequest", "%1 иска --search"), {name});
     return {};
   }
   SearchOptions o;
   // The dialog's "търси" stays disabled while the text is empty; blanks are a query.
-  if (search->second.empty()) return "празен текст за --search";
+  if (search->second.empty()) return Tr("ListRequest", "празен текст за --search");
   const std::optional<std::string> query = Utf8ToCp1251(search->second);
-  if (!query) return "текстът за --search съдържа знак, който документът не може да съхрани";
+  if (!query)
+    return Tr("ListRequest",
+              "текстът за --search съдържа знак, който документът не може да съхрани");
   o.query = *query;
   if (const std::pair<std::string, std::string>* mode = Find(options, "--search-mode")) {
     const std::string modes[] = {"and", "or", "not"};
     const auto* found = std::find(std::begin(modes), std::end(modes), mode->second);
     if (found == std::end(modes))
-      return "неправилна стойност за --search-mode: \"" + mode->second + "\" (and, or или not)";
+      return WithArgs(
+          Tr("ListRequest", "неправилна стойност за --search-mode: \"%1\" (and, or или not)"),
+          {mode->second});
     o.mode = static_cast<SearchMode>(found - std::begin(modes));
   }
   o.exactPhrase = Find(options, "--phrase") != nullptr;
@@ -79,15 +85,17 @@ std::string ReadSearch(const Given& options, ListRequest& request) {
       else if (field == "notes")
         o.inNotes = true;
       else if (!field.empty())
-        return "неправилно поле за --in: \"" + std::string(field) +
-               "\" (description, currency, notes)";
+        return WithArgs(
+            Tr("ListRequest", "неправилно поле за --in: \"%1\" (description, currency, notes)"),
+            {field});
       if (comma == rest.size()) break;
       rest.remove_prefix(comma + 1);
     }
   }
   if (o.mode == SearchMode::Or && o.exactPhrase)
-    return "--phrase не се съчетава с --search-mode or";
-  if (CheckSearch(o)) return "--in не назовава нито едно от полетата description, currency, notes";
+    return Tr("ListRequest", "--phrase не се съчетава с --search-mode or");
+  if (CheckSearch(o))
+    return Tr("ListRequest", "--in не назовава нито едно от полетата description, currency, notes");
   request.search = std::move(o);
   return {};
 }
@@ -96,18 +104,22 @@ std::string ReadAmount(const Given& options, ListRequest& request) {
   const std::pair<std::string, std::string>* amount = Find(options, "--amount");
   if (amount == nullptr) {
     for (const char* name : {"--tolerance", "--with-bgl"})
-      if (Find(options, name) != nullptr) return std::string(name) + " иска --amount";
+      if (Find(options, name) != nullptr)
+        return WithArgs(Tr("ListRequest", "%1 иска --amount"), {name});
     return {};
   }
   AmountFilter f;
   const std::optional<double> value = ReadNumberField(amount->second);
-  if (!value) return "неправилна стойност за --amount: \"" + amount->second + "\" (число)";
+  if (!value)
+    return WithArgs(Tr("ListRequest", "неправилна стойност за --amount: \"%1\" (число)"),
+                    {amount->second});
   f.amount = *value;
   if (const std::pair<std::string, std::string>* tolerance = Find(options, "--tolerance")) {
     const std::optional<double> t = ReadNumberField(tolerance->second);
     if (!t || *t < 0)
-      return "неправилна стойност за --tolerance: \"" + tolerance->second +
-             "\" (неотрицателно число)";
+      return WithArgs(
+          Tr("ListRequest", "неправилна стойност за --tolerance: \"%1\" (неотрицателно число)"),
+          {tolerance->second});
     f.tolerance = *t;
   }
   f.withBGL = Find(options, "--with-bgl") != nullptr;
