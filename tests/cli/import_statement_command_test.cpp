@@ -68,7 +68,7 @@ TEST(ImportStatementCommand, DryRunPrintsEveryLineAndWritesNothing) {
   EXPECT_EQ(r.out,
             "01-03-2026\tР\t12.30\tBGL\t1\tnew\tЛИДЛ 12\n"
             "02-03-2026\tП\t1000.00\tBGL\t2\tnew\tЗаплата\n"
-            "\t\t\t\t\trefused: ред 4: сумата \"-x\" не може да бъде прочетена\t\n"
+            "\t\t\t\t\trefused: ред 4: сумата \"-x\" не е число\t\n"
             "04-03-2026\tР\t20.00\tUSD\t2\tnew\tAmazon\n"
             "05-03-2026\tР\t15.00\tGBP\t2\trefused: няма курс за валутата GBP\tHotel\n");
   EXPECT_EQ(ReadFileBytes(dest), Register());
@@ -167,7 +167,10 @@ TEST(ImportStatementCommand, RefusalsChangeNothing) {
       {"protected destination", CsvArgs(locked, csv), 4, "парола"},
       {"unreadable csv", CsvArgs(dest, bad), 1, "ред 2: кавичките на полето не са затворени"},
       {"missing file", CsvArgs(dest, dir.File("none.csv")), 1, "none.csv"},
-      {"no amount column", {"import-statement", dest, csv}, 2, "колоната със сумата"},
+      {"no amount column",
+       {"import-statement", "--no-header", dest, csv},
+       2,
+       "колоната със сумата"},
       {"a rate for the euro", {"import-statement", "--rate", "EUR=2", dest, csv}, 2, "фиксиран"},
       {"a bad rate", {"import-statement", "--rate", "USD=0", dest, csv}, 2, "--rate"},
       {"no such category",

@@ -54,13 +54,10 @@ std::optional<DateTime> QifDate(std::string_view text, bool dayFirst) {
   return dayFirst ? CheckedDate(year, parts[1], parts[0]) : CheckedDate(year, parts[0], parts[1]);
 }
 
-// QIF amounts use a decimal point; some exports write a decimal comma with no point.
+// QIF amounts use a decimal point: the point decides 1,234 (1234.00); a decimal comma some
+// exports write shows itself (12,30 or 1.234,56).
 std::optional<double> QifAmount(std::string_view text) {
-  text = Trimmed(text);
-  const size_t comma = text.rfind(',');
-  const bool decimalComma = text.find('.') == std::string_view::npos &&
-                            comma != std::string_view::npos && text.size() - comma <= 3;
-  return ParseStatementAmount(text, decimalComma);
+  return ReadStatementAmount(text, '.').value;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/cp1251.h"
+#include "model/translate.h"
 
 namespace taliro {
 
@@ -103,11 +104,6 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-TextEncoding DetectEncoding(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return TextEncoding::Utf8;
-  return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1251;
-}
-
 namespace {
 
 // Windows-1252's 0x80..0x9F; 0 where the code page defines nothing.
@@ -144,15 +140,114 @@ std::string SingleByteToUtf8(std::string_view bytes, bool cp1252) {
   return out;
 }
 
+// Each line of the bytes in turn: its text without the '\n', its number from 1.
+template <typename Each>
+void ForEachLine(std::string_view bytes, Each each) {
+  size_t start = 0;
+  int32_t number = 1;
+  while (start < bytes.size()) {
+    const void* found = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+    const size_t end =
+        found ? static_cast<size_t>(static_cast<const char*>(found) - bytes.data()) : bytes.size();
+    each(bytes.substr(start, end - start), number++);
+    start = end + 1;
+  }
+}
+
+bool IsAscii(std::string_view line) {
+  for (const char c : line)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Cyrillic words are all bytes above 0x7F in Windows-1251; Latin words with accents mix
+// them with ASCII letters. Words of one letter say nothing.
+TextEncoding SingleByteOf(std::string_view bytes) {
+  size_t cyrillic = 0, latin = 0;
+  size_t length = 0;
+  bool high = false, ascii = false;
+  auto endWord = [&] {
+    if (length > 1 && high) ++(ascii ? latin : cyrillic);
+    length = 0;
+    high = ascii = false;
+  };
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool asciiLetter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+    if (asciiLetter || (b >= 0xC0 && b != 0xD7 && b != 0xF7)) {
+      ++length;
+      (asciiLetter ? ascii : high) = true;
+    } else {
+      endWord();
+    }
+  }
+  endWord();
+  return latin > cyrillic ? TextEncoding::Cp1252 : TextEncoding::Cp1251;
+}
+
+void AppendUtf8Line(std::string& out, std::string_view line) {
+  size_t i = 0;
+  while (i < line.size()) {
+    const size_t at = i;
+    if (NextCodePoint(line, i)) {
+      out.append(line.data() + at, i - at);
+    } else {
+      out += "\xEF\xBF\xBD";
+      i = at + 1;
+    }
+  }
+}
+
 }  // namespace
 
-std::string DecodeStatementText(std::string_view bytes, TextEncoding encoding) {
+TextEncoding DetectEncoding(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return TextEncoding::Utf8;
+  if (IsValidUtf8(bytes)) return TextEncoding::Utf8;
+  size_t valid = 0, invalid = 0;
+  ForEachLine(bytes, [&](std::string_view line, int32_t) {
+    if (IsAscii(line)) return;
+    ++(IsValidUtf8(line) ? valid : invalid);
+  });
+  if (valid > 0 && valid >= invalid) return TextEncoding::Utf8;
+  return SingleByteOf(bytes);
+}
+
+DecodedText DecodeStatement(std::string_view bytes, TextEncoding encoding) {
+  DecodedText decoded;
+  if (encoding == TextEncoding::Detect) encoding = DetectEncoding(bytes);
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  if (encoding == TextEncoding::Cp1252 || encoding == TextEncoding::Latin1)
-    return SingleByteToUtf8(bytes, encoding == TextEncoding::Cp1252);
-  // Forced UTF-8 that is not valid is read as Windows-1251 too, so nothing is lost.
-  if (encoding != TextEncoding::Cp1251 && IsValidUtf8(bytes)) return std::string(bytes);
-  return Cp1251ToUtf8(bytes);
+  decoded.encoding = encoding;
+  switch (encoding) {
+    case TextEncoding::Cp1252:
+    case TextEncoding::Latin1:
+      decoded.text = SingleByteToUtf8(bytes, encoding == TextEncoding::Cp1252);
+      break;
+    case TextEncoding::Cp1251: decoded.text = Cp1251ToUtf8(bytes); break;
+    case TextEncoding::Detect:
+    case TextEncoding::Utf8:
+      decoded.encoding = TextEncoding::Utf8;
+      if (IsValidUtf8(bytes)) {
+        decoded.text.assign(bytes);
+        break;
+      }
+      decoded.text.reserve(bytes.size());
+      ForEachLine(bytes, [&](std::string_view line, int32_t number) {
+        if (number > 1) decoded.text += '\n';
+        if (IsValidUtf8(line)) {
+          decoded.text.append(line);
+        } else {
+          decoded.badLines.push_back(number);
+          AppendUtf8Line(decoded.text, line);
+        }
+      });
+      if (bytes.ends_with('\n')) decoded.text += '\n';
+      break;
+  }
+  return decoded;
+}
+
+std::string DecodeStatementText(std::string_view bytes, TextEncoding encoding) {
+  return DecodeStatement(bytes, encoding).text;
 }
 
 const char* DateFormName(DateForm form) {
@@ -241,7 +336,78 @@ std::optional<DateTime> ParseStatementDate(std::string_view text, DateForm form)
   return CheckedDate(year, month, day);
 }
 
-std::optional<double> ParseStatementAmount(std::string_view text, bool decimalComma) {
+namespace {
+
+// The digit runs of an amount and the separators between them (' ' for any blank).
+struct AmountParts {
+  std::vector<std::string_view> groups;  // one more than separators; a run may be empty
+  std::vector<char> separators;
+};
+
+std::optional<AmountParts> SplitAmount(std::string_view text) {
+  AmountParts parts;
+  size_t start = 0, i = 0;
+  auto cut = [&](char separator, size_t width) {
+    parts.groups.push_back(text.substr(start, i - start));
+    parts.separators.push_back(separator);
+    i += width;
+    start = i;
+  };
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9')
+      ++i;
+    else if (c == '.' || c == ',' || c == '\'')
+      cut(c, 1);
+    else if (c == ' ')
+      cut(' ', 1);
+    else if (text.substr(i).starts_with("\xC2\xA0"))
+      cut(' ', 2);
+    else if (text.substr(i).starts_with("\xE2\x80\xAF"))
+      cut(' ', 3);
+    else
+      return std::nullopt;
+  }
+  parts.groups.push_back(text.substr(start));
+  return parts;
+}
+
+// The amount's integer and decimal digits when mark is its decimal mark, else nothing.
+struct Reading {
+  std::string integer, fraction;
+};
+
+std::optional<Reading> ReadWithMark(const AmountParts& p, char mark) {
+  size_t last = p.groups.size() - 1;  // the integer part's last group
+  Reading r;
+  if (!p.separators.empty() && p.separators.back() == mark) {
+    if (p.groups.back().empty()) return std::nullopt;
+    r.fraction = p.groups.back();
+    --last;
+  }
+  char thousands = 0;
+  for (size_t k = 0; k < last; ++k) {
+    const char s = p.separators[k];
+    if (s == mark || (thousands != 0 && s != thousands)) return std::nullopt;
+    thousands = s;
+  }
+  for (size_t k = 0; k <= last; ++k) {
+    const std::string_view g = p.groups[k];
+    if (last > 0) {
+      // A grouped number starts with a digit that is not 0 and continues by threes.
+      if (k == 0 && (g.empty() || g.size() > 3 || g.front() == '0')) return std::nullopt;
+      if (k > 0 && g.size() != 3) return std::nullopt;
+    }
+    r.integer += g;
+  }
+  if (r.integer.empty() && r.fraction.empty()) return std::nullopt;
+  return r;
+}
+
+}  // namespace
+
+AmountReading ReadStatementAmount(std::string_view text, char mark) {
+  AmountReading result;
   text = Trimmed(text);
   bool negative = false;
   if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
@@ -258,37 +424,50 @@ std::optional<double> ParseStatementAmount(std::string_view text, bool decimalCo
     negative = !negative;
     text = Trimmed(text.substr(0, text.size() - 1));
   }
-  const char decimal = decimalComma ? ',' : '.';
-  const char thousands = decimalComma ? '.' : ',';
-  std::string number;
-  bool seenDecimal = false, seenDigit = false;
-  for (size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      number += c;
-      seenDigit = true;
-      ++i;
-    } else if (c == decimal && !seenDecimal && seenDigit) {
-      number += '.';
-      seenDecimal = true;
-      ++i;
-    } else if (!seenDecimal && seenDigit && (c == thousands || c == ' ' || c == '\'')) {
-      ++i;
-    } else if (!seenDecimal && seenDigit && text.substr(i).starts_with("\xC2\xA0")) {
-      i += 2;
-    } else if (!seenDecimal && seenDigit && text.substr(i).starts_with("\xE2\x80\xAF")) {
-      i += 3;
-    } else {
-      return std::nullopt;
-    }
+  const std::optional<AmountParts> parts = SplitAmount(text);
+  if (!parts || text.empty()) {
+    result.why = Tr("StatementText", "не е число");
+    return result;
   }
-  if (!seenDigit || number.back() == '.') return std::nullopt;
+  const std::optional<Reading> point = ReadWithMark(*parts, '.');
+  const std::optional<Reading> comma = ReadWithMark(*parts, ',');
+  if (!point && !comma) {
+    const bool empty = parts->groups.front().empty() || parts->groups.back().empty();
+    result.why = empty ? Tr("StatementText", "не е число")
+                       : Tr("StatementText", "хилядите не са отделени в групи по три цифри");
+    return result;
+  }
+  const bool differ =
+      point && comma && (point->integer != comma->integer || point->fraction != comma->fraction);
+  result.ambiguous = differ;
+  if (!differ) result.shows = point && comma ? 0 : (point ? '.' : ',');
+  if (differ && mark != '.' && mark != ',') {
+    result.why = Tr("StatementText", "може да се чете и с десетична точка, и с десетична запетая");
+    return result;
+  }
+  const Reading& r = differ ? (mark == '.' ? *point : *comma) : (point ? *point : *comma);
+  for (size_t k = 2; k < r.fraction.size(); ++k)
+    if (r.fraction[k] != '0') {
+      result.why = Tr("StatementText", "не е до стотинка");
+      return result;
+    }
+  size_t lead = 0;
+  while (lead + 1 < r.integer.size() && r.integer[lead] == '0') ++lead;
+  // Checked on the digits, before any arithmetic: no overflow, nothing infinite.
+  if (r.integer.size() - lead > 15) {
+    result.why = Tr("StatementText", "е твърде голяма");
+    return result;
+  }
+  std::string number = r.integer.empty() ? "0" : r.integer.substr(lead);
+  if (!r.fraction.empty()) number += "." + r.fraction.substr(0, 2);
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
-    return std::nullopt;
-  value = std::round(value * 100.0) / 100.0;
-  return negative ? -value : value;
+  std::from_chars(number.data(), number.data() + number.size(), value);
+  result.value = negative ? -value : value;
+  return result;
+}
+
+std::optional<double> ParseStatementAmount(std::string_view text, bool decimalComma) {
+  return ReadStatementAmount(text, decimalComma ? ',' : '.').value;
 }
 
 namespace {
