@@ -212,7 +212,11 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
 // gave them, the decimal mark refused when every amount fits both readings.
 int PrepareCsv(std::string_view bytes, Request& r, CliIo& io) {
   CsvMapping& m = r.options.csv;
-  if (!r.columnsGiven) ProposeCsvColumns(CsvHeader(bytes, m), m);
+  const std::vector<std::string> header = CsvHeader(bytes, m);
+  if (!r.columnsGiven) ProposeCsvColumns(header, m);
+  for (const auto& named : m.namedColumns)
+    if (!m.header || CsvColumnNamed(header, named.second) == 0)
+      return UsageError(io, "CSV: редът със заглавия няма колона \"" + named.second + "\"");
   if (const auto wrong = CheckCsvMapping(m))
     return UsageError(io, "CSV: " + *wrong +
                               " (--amount-column или --debit-column и "
