@@ -200,9 +200,10 @@ void AppendUtf8Line(std::string& out, std::string_view line) {
 
 }  // namespace
 
-TextEncoding DetectEncoding(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return TextEncoding::Utf8;
-  if (IsValidUtf8(bytes)) return TextEncoding::Utf8;
+namespace {
+
+// What Detect chooses for bytes that are not valid UTF-8 as a whole.
+TextEncoding DetectNotUtf8(std::string_view bytes) {
   size_t valid = 0, invalid = 0;
   ForEachLine(bytes, [&](std::string_view line, int32_t) {
     if (IsAscii(line)) return;
@@ -212,10 +213,22 @@ TextEncoding DetectEncoding(std::string_view bytes) {
   return SingleByteOf(bytes);
 }
 
+}  // namespace
+
+TextEncoding DetectEncoding(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF") || IsValidUtf8(bytes)) return TextEncoding::Utf8;
+  return DetectNotUtf8(bytes);
+}
+
 DecodedText DecodeStatement(std::string_view bytes, TextEncoding encoding) {
   DecodedText decoded;
-  if (encoding == TextEncoding::Detect) encoding = DetectEncoding(bytes);
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const bool bom = bytes.starts_with("\xEF\xBB\xBF");
+  if (bom) bytes.remove_prefix(3);
+  // Validated once: the whole of most statements is valid UTF-8.
+  const bool valid =
+      (encoding == TextEncoding::Detect || encoding == TextEncoding::Utf8) && IsValidUtf8(bytes);
+  if (encoding == TextEncoding::Detect)
+    encoding = bom || valid ? TextEncoding::Utf8 : DetectNotUtf8(bytes);
   decoded.encoding = encoding;
   switch (encoding) {
     case TextEncoding::Cp1252:
@@ -226,7 +239,7 @@ DecodedText DecodeStatement(std::string_view bytes, TextEncoding encoding) {
     case TextEncoding::Detect:
     case TextEncoding::Utf8:
       decoded.encoding = TextEncoding::Utf8;
-      if (IsValidUtf8(bytes)) {
+      if (valid) {
         decoded.text.assign(bytes);
         break;
       }
@@ -338,70 +351,67 @@ std::optional<DateTime> ParseStatementDate(std::string_view text, DateForm form)
 
 namespace {
 
-// The digit runs of an amount and the separators between them (' ' for any blank).
+// The digit runs of an amount and the separators between them (' ' for any blank); no amount
+// of up to 15 digits needs more runs.
+constexpr size_t kMostGroups = 24;
 struct AmountParts {
-  std::vector<std::string_view> groups;  // one more than separators; a run may be empty
-  std::vector<char> separators;
+  std::string_view groups[kMostGroups];  // a run may be empty
+  char separators[kMostGroups] = {};     // separators[k] follows groups[k]
+  size_t count = 0;                      // of groups; one more than separators
 };
 
-std::optional<AmountParts> SplitAmount(std::string_view text) {
-  AmountParts parts;
+bool SplitAmount(std::string_view text, AmountParts& parts) {
   size_t start = 0, i = 0;
   auto cut = [&](char separator, size_t width) {
-    parts.groups.push_back(text.substr(start, i - start));
-    parts.separators.push_back(separator);
+    if (parts.count + 1 >= kMostGroups) return false;
+    parts.groups[parts.count] = text.substr(start, i - start);
+    parts.separators[parts.count++] = separator;
     i += width;
     start = i;
+    return true;
   };
   while (i < text.size()) {
     const char c = text[i];
+    bool ok = true;
     if (c >= '0' && c <= '9')
       ++i;
-    else if (c == '.' || c == ',' || c == '\'')
-      cut(c, 1);
-    else if (c == ' ')
-      cut(' ', 1);
+    else if (c == '.' || c == ',' || c == '\'' || c == ' ')
+      ok = cut(c, 1);
     else if (text.substr(i).starts_with("\xC2\xA0"))
-      cut(' ', 2);
+      ok = cut(' ', 2);
     else if (text.substr(i).starts_with("\xE2\x80\xAF"))
-      cut(' ', 3);
+      ok = cut(' ', 3);
     else
-      return std::nullopt;
+      return false;
+    if (!ok) return false;
   }
-  parts.groups.push_back(text.substr(start));
-  return parts;
+  parts.groups[parts.count++] = text.substr(start);
+  return true;
 }
 
-// The amount's integer and decimal digits when mark is its decimal mark, else nothing.
-struct Reading {
-  std::string integer, fraction;
-};
-
-std::optional<Reading> ReadWithMark(const AmountParts& p, char mark) {
-  size_t last = p.groups.size() - 1;  // the integer part's last group
-  Reading r;
-  if (!p.separators.empty() && p.separators.back() == mark) {
-    if (p.groups.back().empty()) return std::nullopt;
-    r.fraction = p.groups.back();
+// Whether the amount reads with mark as its decimal mark; fraction tells whether its last run
+// is then the decimal part.
+bool ReadsWithMark(const AmountParts& p, char mark, bool& fraction) {
+  size_t last = p.count - 1;  // the integer part's last run
+  fraction = p.count > 1 && p.separators[p.count - 2] == mark;
+  if (fraction) {
+    if (p.groups[p.count - 1].empty()) return false;
     --last;
   }
   char thousands = 0;
   for (size_t k = 0; k < last; ++k) {
     const char s = p.separators[k];
-    if (s == mark || (thousands != 0 && s != thousands)) return std::nullopt;
+    if (s == mark || (thousands != 0 && s != thousands)) return false;
     thousands = s;
   }
-  for (size_t k = 0; k <= last; ++k) {
-    const std::string_view g = p.groups[k];
-    if (last > 0) {
-      // A grouped number starts with a digit that is not 0 and continues by threes.
-      if (k == 0 && (g.empty() || g.size() > 3 || g.front() == '0')) return std::nullopt;
-      if (k > 0 && g.size() != 3) return std::nullopt;
-    }
-    r.integer += g;
+  if (last > 0) {
+    // A grouped number starts with a digit that is not 0 and continues by threes.
+    const std::string_view first = p.groups[0];
+    if (first.empty() || first.size() > 3 || first.front() == '0') return false;
+    for (size_t k = 1; k <= last; ++k)
+      if (p.groups[k].size() != 3) return false;
   }
-  if (r.integer.empty() && r.fraction.empty()) return std::nullopt;
-  return r;
+  return !(p.groups[0].empty() && !fraction);
 }
 
 }  // namespace
@@ -424,44 +434,56 @@ AmountReading ReadStatementAmount(std::string_view text, char mark) {
     negative = !negative;
     text = Trimmed(text.substr(0, text.size() - 1));
   }
-  const std::optional<AmountParts> parts = SplitAmount(text);
-  if (!parts || text.empty()) {
+  AmountParts parts;
+  if (text.empty() || !SplitAmount(text, parts)) {
     result.why = Tr("StatementText", "не е число");
     return result;
   }
-  const std::optional<Reading> point = ReadWithMark(*parts, '.');
-  const std::optional<Reading> comma = ReadWithMark(*parts, ',');
+  bool pointFraction = false, commaFraction = false;
+  const bool point = ReadsWithMark(parts, '.', pointFraction);
+  const bool comma = ReadsWithMark(parts, ',', commaFraction);
   if (!point && !comma) {
-    const bool empty = parts->groups.front().empty() || parts->groups.back().empty();
+    const bool empty = parts.groups[0].empty() || parts.groups[parts.count - 1].empty();
     result.why = empty ? Tr("StatementText", "не е число")
                        : Tr("StatementText", "хилядите не са отделени в групи по три цифри");
     return result;
   }
-  const bool differ =
-      point && comma && (point->integer != comma->integer || point->fraction != comma->fraction);
+  // Both readings take the same runs; they differ only in whether the last is a fraction.
+  const bool differ = point && comma && pointFraction != commaFraction;
   result.ambiguous = differ;
   if (!differ) result.shows = point && comma ? 0 : (point ? '.' : ',');
   if (differ && mark != '.' && mark != ',') {
     result.why = Tr("StatementText", "може да се чете и с десетична точка, и с десетична запетая");
     return result;
   }
-  const Reading& r = differ ? (mark == '.' ? *point : *comma) : (point ? *point : *comma);
-  for (size_t k = 2; k < r.fraction.size(); ++k)
-    if (r.fraction[k] != '0') {
+  const bool fraction = differ ? (mark == '.' ? pointFraction : commaFraction)
+                               : (point ? pointFraction : commaFraction);
+  const size_t integerRuns = parts.count - (fraction ? 1 : 0);
+  const std::string_view decimals = fraction ? parts.groups[parts.count - 1] : std::string_view();
+  for (size_t k = 2; k < decimals.size(); ++k)
+    if (decimals[k] != '0') {
       result.why = Tr("StatementText", "не е до стотинка");
       return result;
     }
-  size_t lead = 0;
-  while (lead + 1 < r.integer.size() && r.integer[lead] == '0') ++lead;
-  // Checked on the digits, before any arithmetic: no overflow, nothing infinite.
-  if (r.integer.size() - lead > 15) {
-    result.why = Tr("StatementText", "е твърде голяма");
-    return result;
+  // The digits, checked before any arithmetic: no overflow, nothing infinite.
+  char number[24];
+  size_t length = 0;
+  for (size_t k = 0; k < integerRuns; ++k)
+    for (const char c : parts.groups[k]) {
+      if (length == 0 && c == '0') continue;
+      if (length == 15) {
+        result.why = Tr("StatementText", "е твърде голяма");
+        return result;
+      }
+      number[length++] = c;
+    }
+  if (length == 0) number[length++] = '0';
+  if (!decimals.empty()) {
+    number[length++] = '.';
+    for (size_t k = 0; k < decimals.size() && k < 2; ++k) number[length++] = decimals[k];
   }
-  std::string number = r.integer.empty() ? "0" : r.integer.substr(lead);
-  if (!r.fraction.empty()) number += "." + r.fraction.substr(0, 2);
   double value = 0.0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  std::from_chars(number, number + length, value);
   result.value = negative ? -value : value;
   return result;
 }
