@@ -154,13 +154,17 @@ TEST(CsvRules, CamtAndQifAmounts) {
             "е в CdtDbtInd)");
   EXPECT_NE(camt("1e400").error, "");
   const StatementRead qif = ReadQifStatement(
-      "!Type:Bank\nD01/03/2026\nT1,234\n^\nD02/03/2026\nT-12,30\n^\n"
+      "!Type:Bank\nD01/03/2026\nT1.234\n^\nD02/03/2026\nT-12,30\n^\n"
       "D03/03/2026\nT0x10\n^\n",
       true);
   ASSERT_EQ(qif.lines.size(), 3u);
-  EXPECT_DOUBLE_EQ(qif.lines[0].amount, 1234.0);  // QIF's own mark is the point
+  EXPECT_DOUBLE_EQ(qif.lines[0].amount, 1234.0);  // -12,30 shows the comma: 1.234 is 1234
   EXPECT_DOUBLE_EQ(qif.lines[1].amount, -12.3);
   EXPECT_NE(qif.lines[2].error, "");
+  // With nothing else to go by, QIF's own point.
+  const StatementRead plain = ReadQifStatement("!Type:Bank\nD01/03/2026\nT1,234\n^\n", true);
+  ASSERT_EQ(plain.lines.size(), 1u);
+  EXPECT_DOUBLE_EQ(plain.lines[0].amount, 1234.0);
 }
 
 }  // namespace

@@ -54,10 +54,22 @@ std::optional<DateTime> QifDate(std::string_view text, bool dayFirst) {
   return dayFirst ? CheckedDate(year, parts[1], parts[0]) : CheckedDate(year, parts[0], parts[1]);
 }
 
-// QIF amounts use a decimal point: the point decides 1,234 (1234.00); a decimal comma some
-// exports write shows itself (12,30 or 1.234,56).
-std::optional<double> QifAmount(std::string_view text) {
-  return ReadStatementAmount(text, '.').value;
+// The decimal mark of the file's amounts: the first T or U that shows it (12,30 or 1,234.56),
+// else QIF's own point, which then decides 1,234.
+char QifDecimalMark(std::string_view text) {
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view row = Trimmed(text.substr(start, end - start));
+    start = end + 1;
+    if (row.empty() || (row[0] != 'T' && row[0] != 'U')) continue;
+    if (const char shows = ReadStatementAmount(row.substr(1), 0).shows) return shows;
+  }
+  return '.';
+}
+
+std::optional<double> QifAmount(std::string_view text, char mark) {
+  return ReadStatementAmount(text, mark).value;
 }
 
 }  // namespace
@@ -65,6 +77,7 @@ std::optional<double> QifAmount(std::string_view text) {
 StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
   StatementRead read;
   const std::string text = DecodeStatementText(bytes, TextEncoding::Detect);
+  const char mark = QifDecimalMark(text);
   bool typed = false;     // the "!Type:" line is read
   bool skipping = false;  // inside a block of another kind (!Account, !Type:Memorized, ...)
   StatementLine line;
@@ -148,7 +161,7 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
       case 'T':
       case 'U':
         if (code == 'U' && hasAmount) break;
-        if (const auto amount = QifAmount(value)) {
+        if (const auto amount = QifAmount(value, mark)) {
           line.amount = *amount;
           hasAmount = true;
         } else if (why.empty()) {
