@@ -2485,6 +2485,10 @@ Do you want to go on anyway?</translation>
         <source>ред 1: файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash</source>
         <translation>line 1: the file does not start with !Type:Bank, !Type:CCard or !Type:Cash</translation>
     </message>
+    <message>
+        <source>редът не е в UTF-8 като останалите</source>
+        <translation>the line is not in UTF-8 like the others</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompter</name>

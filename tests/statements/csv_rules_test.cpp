@@ -72,6 +72,13 @@ TEST(CsvRules, SingleByteFilesAreToldByTheirLettersAndAUtf8FilesBadLineIsRefused
   EXPECT_EQ(read.lines[2].payee, "Билла");
   m.encoding = TextEncoding::Latin1;
   EXPECT_EQ(ReadCsvStatement(german, m).lines[1].payee, "Gebühr");
+
+  const StatementRead qif = ReadQifStatement(
+      "!Type:Bank\nD01/03/2026\nT-5.00\nPЛидл\n^\nD02/03/2026\nT-1.00\nP" + Cp("Лидл") + "\n^\n",
+      true);
+  ASSERT_EQ(qif.lines.size(), 2u);
+  EXPECT_EQ(qif.lines[0].payee, "Лидл");
+  EXPECT_EQ(qif.lines[1].error, "ред 8: редът не е в UTF-8 като останалите");
 }
 
 TEST(CsvRules, TheHeaderNamesTheColumnsAndThePayeeHasItsOwn) {

@@ -76,7 +76,9 @@ std::optional<double> QifAmount(std::string_view text, char mark) {
 
 StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
   StatementRead read;
-  const std::string text = DecodeStatementText(bytes, TextEncoding::Detect);
+  const DecodedText decoded = DecodeStatement(bytes, TextEncoding::Detect);
+  const std::string& text = decoded.text;
+  size_t nextBad = 0;  // into decoded.badLines, which rise with the rows
   const char mark = QifDecimalMark(text);
   bool typed = false;     // the "!Type:" line is read
   bool skipping = false;  // inside a block of another kind (!Account, !Type:Memorized, ...)
@@ -148,6 +150,9 @@ StatementRead ReadQifStatement(std::string_view bytes, bool dayFirst) {
       open = true;
       line.source = number;
     }
+    while (nextBad < decoded.badLines.size() && decoded.badLines[nextBad] < number) ++nextBad;
+    if (nextBad < decoded.badLines.size() && decoded.badLines[nextBad] == number && why.empty())
+      why = At(number) + Tr("QifStatement", "редът не е в UTF-8 като останалите");
     switch (code) {
       case 'D':
         if (const auto date = QifDate(value, dayFirst)) {
