@@ -2,9 +2,11 @@
 
 #include "model/cp1251.h"
 #include "model/settings_store.h"
+#include "model/taliro_doc.h"
 #include "statements/core/camt_statement.h"
 #include "statements/core/csv_statement.h"
 #include "statements/core/qif_statement.h"
+#include "statements/core/statement_import.h"
 
 namespace taliro {
 namespace {
@@ -124,6 +126,16 @@ TEST(CsvRules, TheHeaderNamesTheColumnsAndThePayeeHasItsOwn) {
   ASSERT_TRUE(own.Ok()) << own.error;
   EXPECT_EQ(own.lines[0].payee, "VISA Firma");
   EXPECT_EQ(own.lines[0].memo, "card 1234");
+  // The payee alone teaches the category of the register's operation named after it.
+  MemorySettingsStore store;
+  FixedClock clock(DateTime::FromCivil(2026, 4, 1));
+  CTaliroDoc doc(store, clock);
+  doc.AddCategory(Cp("Карти"), 0);
+  doc.AddOperation(DateTime::FromCivil(2026, 2, 1), "VISA Firma", 2, 1, 7.0, 0, 7.0, "", 1, 0);
+  const StatementProposal proposal = ProposeOperations(doc, own.lines, {});
+  ASSERT_EQ(proposal.lines.size(), 1u);
+  EXPECT_EQ(proposal.lines[0].op.categoryId, 1);
+  EXPECT_EQ(proposal.lines[0].op.descr, "VISA Firma card 1234");
   named.namedColumns = {{CsvRole::Amount, "Betrag"}};
   EXPECT_EQ(ReadCsvStatement(bank, named).error, "редът със заглавия няма колона \"Betrag\"");
 }
