@@ -215,8 +215,11 @@ int PrepareCsv(std::string_view bytes, Request& r, CliIo& io) {
   const std::vector<std::string> header = CsvHeader(bytes, m);
   if (!r.columnsGiven) ProposeCsvColumns(header, m);
   for (const auto& named : m.namedColumns)
-    if (!m.header || CsvColumnNamed(header, named.second) == 0)
-      return UsageError(io, "CSV: редът със заглавия няма колона \"" + named.second + "\"");
+    if (!m.header || CsvColumnNamed(header, named.second) == 0) {
+      // The file's fault as much as the options': said alone, without the usage.
+      Complain(io, "CSV: редът със заглавия няма колона \"" + named.second + "\"");
+      return kExitUsage;
+    }
   if (const auto wrong = CheckCsvMapping(m))
     return UsageError(io, "CSV: " + *wrong +
                               " (--amount-column или --debit-column и "
@@ -227,8 +230,9 @@ int PrepareCsv(std::string_view bytes, Request& r, CliIo& io) {
   std::string lines;
   for (const auto& [line, amount] : mark.ambiguous)
     lines += (lines.empty() ? "" : ", ") + ("ред " + std::to_string(line)) + " \"" + amount + "\"";
-  return UsageError(io, "сумите могат да се четат и с десетична точка, и с десетична запетая (" +
-                            lines + "): дайте --decimal-point или --decimal-comma");
+  Complain(io, "сумите могат да се четат и с десетична точка, и с десетична запетая (" + lines +
+                   "): дайте --decimal-point или --decimal-comma");
+  return kExitUsage;
 }
 
 std::string StatusText(const ProposedLine& p, bool keepDuplicates) {
