@@ -74,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!line.error.empty()) continue;
     Require(line.date.Civil().inRange, "a line read without a real date");
     Require(std::isfinite(line.amount), "a line read without a finite amount");
-    Require(std::fabs(line.amount * 100.0 - std::round(line.amount * 100.0)) < 1e-3 ||
-                std::fabs(line.amount) > 1e13,
+    // Past kLargestAmount the import refuses the line, and a double no longer holds the cents.
+    Require(std::fabs(line.amount) > kLargestAmount ||
+                std::fabs(line.amount * 100.0 - std::round(line.amount * 100.0)) < 1e-3,
             "an amount not to the cent");
   }
 

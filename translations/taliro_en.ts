@@ -97,6 +97,14 @@
         <source>сумата на TxDtls не може да бъде прочетена</source>
         <translation>the amount of TxDtls cannot be read</translation>
     </message>
+    <message>
+        <source>е отрицателна (посоката е в CdtDbtInd)</source>
+        <translation>is negative (the direction is in CdtDbtInd)</translation>
+    </message>
+    <message>
+        <source>не е десетично число с точка по ISO 20022</source>
+        <translation>is not an ISO 20022 decimal with a point</translation>
+    </message>
 </context>
 <context>
     <name>CategoryChooserDlg</name>
@@ -686,16 +694,40 @@ Exit</translation>
         <translation>the amount &quot;</translation>
     </message>
     <message>
-        <source>&quot; не може да бъде прочетена</source>
-        <translation>&quot; cannot be read</translation>
-    </message>
-    <message>
         <source>няма сума нито в колоната за дебит, нито в колоната за кредит</source>
         <translation>there is no amount in either the debit or the credit column</translation>
     </message>
     <message>
         <source>файлът няма нито един ред с данни</source>
         <translation>the file has no row of data</translation>
+    </message>
+    <message>
+        <source>колоната &quot;</source>
+        <translation>the column &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; е дадена по заглавие, а файлът няма ред със заглавия</source>
+        <translation>&quot; is given by its header, but the file has no header line</translation>
+    </message>
+    <message>
+        <source>редът със заглавия няма колона &quot;</source>
+        <translation>the header line has no column &quot;</translation>
+    </message>
+    <message>
+        <source>Сумите във файла могат да се четат и с десетична запетая, и с десетична точка (</source>
+        <translation>The amounts in the file can be read with a decimal comma and with a decimal point (</translation>
+    </message>
+    <message>
+        <source>). Запетаята ли е десетичният знак?</source>
+        <translation>). Is the comma the decimal mark?</translation>
+    </message>
+    <message>
+        <source>Колони на извлечението</source>
+        <translation>Columns of the statement</translation>
+    </message>
+    <message>
+        <source>редът не е в UTF-8 като останалите</source>
+        <translation>the line is not in UTF-8 like the others</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2690,10 @@ Do you want to go on anyway?</translation>
         <source> могат да се четат и като ден.месец, и като месец.ден; прочетени са с деня първи</source>
         <translation> can be read both as day.month and as month.day; they were read with the day first</translation>
     </message>
+    <message>
+        <source>редът не е в UTF-8 като останалите</source>
+        <translation>the line is not in UTF-8 like the others</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompter</name>
@@ -3214,6 +3250,10 @@ New currencies: </translation>
         <source>Колоните не са указани: </source>
         <translation>The columns are not given: </translation>
     </message>
+    <message>
+        <source>Получател</source>
+        <translation>Payee</translation>
+    </message>
 </context>
 <context>
     <name>StatementReviewDlg</name>
@@ -3296,6 +3336,29 @@ New currencies: </translation>
     <message>
         <source> BGL, разходи </source>
         <translation> BGL, expenses </translation>
+    </message>
+</context>
+<context>
+    <name>StatementText</name>
+    <message>
+        <source>не е число</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>хилядите не са отделени в групи по три цифри</source>
+        <translation>does not separate thousands in groups of three digits</translation>
+    </message>
+    <message>
+        <source>може да се чете и с десетична точка, и с десетична запетая</source>
+        <translation>can be read with a decimal point and with a decimal comma</translation>
+    </message>
+    <message>
+        <source>не е до стотинка</source>
+        <translation>is not to the cent</translation>
+    </message>
+    <message>
+        <source>е твърде голяма</source>
+        <translation>is too large</translation>
     </message>
 </context>
 <context>

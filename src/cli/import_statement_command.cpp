@@ -24,20 +24,23 @@ constexpr OptionSpec kOptions[] = {
     {"--format", "auto|csv|ofx|qif|camt053", "видът на извлечението (auto: по съдържанието)"},
     {"--profile", "ИМЕ", "профил за CSV, записан в програмата"},
     {"--delimiter", "C|tab", "разделителят на CSV (по подразбиране се разпознава)"},
-    {"--encoding", "utf-8|cp1251", "кодировката на CSV (по подразбиране се разпознава)"},
+    {"--encoding", "utf-8|cp1251|cp1252|latin1",
+     "кодировката на CSV (по подразбиране се разпознава)"},
     {"--skip-lines", "N", "пропуска N реда в началото"},
     {"--header", "", "първият ред са заглавия (по подразбиране)"},
     {"--no-header", "", "няма ред със заглавия"},
-    {"--date-column", "N", "колоната с датата (от 1)"},
+    {"--date-column", "N|ИМЕ", "колоната с датата (от 1 или по заглавието ѝ)"},
     {"--date-format", "F",
      "DD.MM.YYYY (по подразбиране), DD/MM/YYYY, MM/DD/YYYY, YYYY-MM-DD, DD.MM.YY"},
-    {"--amount-column", "N", "колоната със сумата със знак"},
-    {"--debit-column", "N", "колоната за дебит"},
-    {"--credit-column", "N", "колоната за кредит"},
-    {"--description-column", "N", "колона на описанието; може да се повтаря"},
-    {"--currency-column", "N", "колоната с кода на валутата"},
-    {"--notes-column", "N", "колоната с референцията на банката"},
-    {"--decimal-comma", "", "десетична запетая"},
+    {"--amount-column", "N|ИМЕ", "колоната със сумата със знак"},
+    {"--debit-column", "N|ИМЕ", "колоната за дебит"},
+    {"--credit-column", "N|ИМЕ", "колоната за кредит"},
+    {"--description-column", "N|ИМЕ", "колона на описанието; може да се повтаря"},
+    {"--payee-column", "N|ИМЕ", "колоната с получателя (по подразбиране първата на описанието)"},
+    {"--currency-column", "N|ИМЕ", "колоната с кода на валутата"},
+    {"--notes-column", "N|ИМЕ", "колоната с референцията на банката"},
+    {"--decimal-comma", "", "десетична запетая (по подразбиране се разпознава по сумите)"},
+    {"--decimal-point", "", "десетична точка (по подразбиране се разпознава по сумите)"},
     {"--day-first", "", "QIF: денят е преди месеца, когато датите позволяват и двете"},
     {"--month-first", "", "QIF: месецът е преди деня, когато датите позволяват и двете"},
     {"--currency", "КОД", "валутата, когато файлът не я посочва (по подразбиране BGL)"},
@@ -60,6 +63,7 @@ struct Request {
   StatementChoices choices;
   bool keepDuplicates = false;
   bool dryRun = false;
+  bool columnsGiven = false;  // by options or a profile; else taken from the header's words
   std::optional<int32_t> category;
 };
 
@@ -67,6 +71,7 @@ struct Request {
 std::string ReadRequest(const CommandLine& line, Request& r) {
   CsvMapping& m = r.options.csv;
   bool columnsGiven = false;
+  bool markGiven = false;
   std::string profile;
   for (const GivenOption& o : line.options)
     if (o.name == "--profile") profile = o.value;
@@ -80,11 +85,18 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
   }
   for (const GivenOption& o : line.options) {
     const std::string& v = o.value;
-    auto column = [&](int& into) -> std::string {
-      const auto n = Count(v);
-      if (!n || *n < 1) return "опцията " + o.name + " иска номер на колона от 1 нагоре";
-      into = *n;
+    // A number of digits only, else the column's header.
+    auto column = [&](int& into, CsvRole role) -> std::string {
       columnsGiven = true;
+      if (!v.empty() && v.find_first_not_of("0123456789") == std::string::npos) {
+        const auto n = Count(v);
+        if (!n || *n < 1) return "опцията " + o.name + " иска номер на колона от 1 нагоре";
+        into = *n;
+        return "";
+      }
+      if (v.empty()) return "опцията " + o.name + " иска номер или заглавие на колона";
+      m.namedColumns.emplace_back(role, v);
+      into = 0;
       return "";
     };
     std::string wrong;
@@ -113,8 +125,12 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
         m.encoding = TextEncoding::Utf8;
       else if (v == "cp1251")
         m.encoding = TextEncoding::Cp1251;
+      else if (v == "cp1252")
+        m.encoding = TextEncoding::Cp1252;
+      else if (v == "latin1")
+        m.encoding = TextEncoding::Latin1;
       else
-        wrong = "кодировката е utf-8 или cp1251";
+        wrong = "кодировката е utf-8, cp1251, cp1252 или latin1";
     } else if (o.name == "--skip-lines") {
       const auto n = Count(v);
       if (!n)
@@ -126,7 +142,7 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
     } else if (o.name == "--no-header") {
       m.header = false;
     } else if (o.name == "--date-column") {
-      wrong = column(m.dateColumn);
+      wrong = column(m.dateColumn, CsvRole::Date);
     } else if (o.name == "--date-format") {
       const auto form = DateFormFromName(v);
       if (!form)
@@ -134,21 +150,27 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
       else
         m.dateForm = *form;
     } else if (o.name == "--amount-column") {
-      wrong = column(m.amountColumn);
+      wrong = column(m.amountColumn, CsvRole::Amount);
     } else if (o.name == "--debit-column") {
-      wrong = column(m.debitColumn);
+      wrong = column(m.debitColumn, CsvRole::Debit);
     } else if (o.name == "--credit-column") {
-      wrong = column(m.creditColumn);
+      wrong = column(m.creditColumn, CsvRole::Credit);
     } else if (o.name == "--description-column") {
       int n = 0;
-      wrong = column(n);
-      if (wrong.empty()) m.descriptionColumns.push_back(n);
+      wrong = column(n, CsvRole::Description);
+      if (wrong.empty() && n > 0) m.descriptionColumns.push_back(n);
+    } else if (o.name == "--payee-column") {
+      wrong = column(m.payeeColumn, CsvRole::Payee);
     } else if (o.name == "--currency-column") {
-      wrong = column(m.currencyColumn);
+      wrong = column(m.currencyColumn, CsvRole::Currency);
     } else if (o.name == "--notes-column") {
-      wrong = column(m.notesColumn);
-    } else if (o.name == "--decimal-comma") {
-      m.decimalComma = true;
+      wrong = column(m.notesColumn, CsvRole::Notes);
+    } else if (o.name == "--decimal-comma" || o.name == "--decimal-point") {
+      const bool comma = o.name == "--decimal-comma";
+      if (m.decimalComma && *m.decimalComma != comma && markGiven)
+        wrong = "--decimal-comma и --decimal-point не се дават заедно";
+      m.decimalComma = comma;
+      markGiven = true;
     } else if (o.name == "--month-first" || o.name == "--day-first") {
       const bool dayFirst = o.name == "--day-first";
       if (r.options.qifDayFirst && *r.options.qifDayFirst != dayFirst)
@@ -186,7 +208,35 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
     if (!wrong.empty()) return wrong;
   }
   if (!profile.empty() && columnsGiven) return "--profile и колоните на CSV не се дават заедно";
+  r.columnsGiven = columnsGiven || !profile.empty();
   return "";
+}
+
+// The CSV mapping completed from the file: the columns from the header's words when no option
+// gave them, the decimal mark refused when every amount fits both readings.
+int PrepareCsv(std::string_view bytes, Request& r, CliIo& io) {
+  CsvMapping& m = r.options.csv;
+  const std::vector<std::string> header = CsvHeader(bytes, m);
+  if (!r.columnsGiven) ProposeCsvColumns(header, m);
+  for (const auto& named : m.namedColumns)
+    if (!m.header || CsvColumnNamed(header, named.second) == 0) {
+      // The file's fault as much as the options': said alone, without the usage.
+      Complain(io, "CSV: редът със заглавия няма колона \"" + named.second + "\"");
+      return kExitUsage;
+    }
+  if (const auto wrong = CheckCsvMapping(m))
+    return UsageError(io, "CSV: " + *wrong +
+                              " (--amount-column или --debit-column и "
+                              "--credit-column, или --profile)");
+  if (m.decimalComma) return kExitOk;
+  const CsvDecimalMark mark = FindCsvDecimalMark(bytes, m);
+  if (!mark.Ambiguous()) return kExitOk;
+  std::string lines;
+  for (const auto& [line, amount] : mark.ambiguous)
+    lines += (lines.empty() ? "" : ", ") + ("ред " + std::to_string(line)) + " \"" + amount + "\"";
+  Complain(io, "сумите могат да се четат и с десетична точка, и с десетична запетая (" + lines +
+                   "): дайте --decimal-point или --decimal-comma");
+  return kExitUsage;
 }
 
 std::string StatusText(const ProposedLine& p, bool keepDuplicates) {
@@ -252,10 +302,7 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
       format = request.options.format == StatementFormat::Csv ? StatementFormat::Csv
                                                               : DetectStatementFormat(bytes);
       if (format == StatementFormat::Csv)
-        if (const auto wrong = CheckCsvMapping(request.options.csv))
-          return UsageError(io, "CSV: " + *wrong +
-                                    " (--amount-column или --debit-column и "
-                                    "--credit-column, или --profile)");
+        if (const int wrong = PrepareCsv(bytes, request, io); wrong != kExitOk) return wrong;
     }
   }
   const StatementRead read = ReadStatementFile(filePath, request.options);

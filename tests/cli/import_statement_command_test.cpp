@@ -68,7 +68,7 @@ TEST(ImportStatementCommand, DryRunPrintsEveryLineAndWritesNothing) {
   EXPECT_EQ(r.out,
             "01-03-2026\tР\t12.30\tBGL\t1\tnew\tЛИДЛ 12\n"
             "02-03-2026\tП\t1000.00\tBGL\t2\tnew\tЗаплата\n"
-            "\t\t\t\t\trefused: ред 4: сумата \"-x\" не може да бъде прочетена\t\n"
+            "\t\t\t\t\trefused: ред 4: сумата \"-x\" не е число\t\n"
             "04-03-2026\tР\t20.00\tUSD\t2\tnew\tAmazon\n"
             "05-03-2026\tР\t15.00\tGBP\t2\trefused: няма курс за валутата GBP\tHotel\n");
   EXPECT_EQ(ReadFileBytes(dest), Register());
@@ -173,6 +173,55 @@ TEST(ImportStatementCommand, AProfileSavedByTheDesktopReadsTheCsv) {
   EXPECT_EQ(missing.code, 2);
 }
 
+TEST(ImportStatementCommand, TheDecimalMarkTheHeaderAndTheEncodingFromTheFile) {
+  TempDir dir;
+  const std::string dest = dir.File("d.tlr"), csv = dir.File("s.csv"), de = dir.File("de.csv");
+  WriteFileBytes(dest, Register());
+  // The header names the columns; every amount fits both readings.
+  WriteFileBytes(csv,
+                 "Дата;Описание;Сума\n"
+                 "01.03.2026;Лидл;-1.234\n"
+                 "02.03.2026;Заплата;2.500\n");
+  const Outcome asked = Cli({"import-statement", "--dry-run", dest, csv});
+  EXPECT_EQ(asked.code, 2);
+  EXPECT_NE(asked.err.find("ред 2 \"-1.234\", ред 3 \"2.500\""), std::string::npos) << asked.err;
+  EXPECT_NE(asked.err.find("--decimal-point"), std::string::npos) << asked.err;
+  const Outcome comma = Cli({"import-statement", "--dry-run", "--decimal-comma", dest, csv});
+  EXPECT_EQ(comma.out,
+            "01-03-2026\tР\t1234.00\tBGL\t1\tnew\tЛидл\n"
+            "02-03-2026\tП\t2500.00\tBGL\t2\tnew\tЗаплата\n")
+      << comma.err;
+  const Outcome point = Cli({"import-statement", "--dry-run", "--decimal-point", dest, csv});
+  EXPECT_EQ(point.out.substr(0, point.out.find('\n')),
+            "\t\t\t\t\trefused: ред 2: сумата "
+            "\"-1.234\" не е до стотинка\t")
+      << point.err;
+  const Outcome both = Cli({"import-statement", "--decimal-point", "--decimal-comma", dest, csv});
+  EXPECT_EQ(both.code, 2);
+  EXPECT_NE(both.err.find("не се дават заедно"), std::string::npos) << both.err;
+
+  // Windows-1252 named or detected; columns by header name, the payee apart from the memo.
+  WriteFileBytes(de,
+                 "Buchungstag;Empf\xE4nger;Verwendungszweck;Betrag\n"
+                 "01.03.2026;M\xFCller;\xDC"
+                 "berweisung;-12,30\n");
+  for (const char* encoding : {"cp1252", "latin1"}) {
+    const Outcome r =
+        Cli({"import-statement", "--dry-run", "--encoding", encoding, "--amount-column", "betrag",
+             "--description-column", "3", "--payee-column", "Empfänger", dest, de});
+    EXPECT_EQ(r.out, "01-03-2026\tР\t12.30\tBGL\t2\tnew\tMuller Uberweisung\n")
+        << encoding << ": " << r.err;
+  }
+  const Outcome detected = Cli({"import-statement", "--dry-run", dest, de});
+  EXPECT_EQ(detected.out, "01-03-2026\tР\t12.30\tBGL\t2\tnew\tMuller Uberweisung\n")
+      << detected.err;
+  const Outcome unknown = Cli({"import-statement", "--amount-column", "Summe", dest, de});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("няма колона \"Summe\""), std::string::npos) << unknown.err;
+  EXPECT_EQ(Cli({"import-statement", "--encoding", "koi8", dest, de}).code, 2);
+  EXPECT_EQ(ReadFileBytes(dest), Register());
+}
+
 TEST(ImportStatementCommand, RefusalsChangeNothing) {
   TempDir dir;
   const std::string dest = dir.File("d.tlr"), csv = dir.File("s.csv"), bad = dir.File("b.csv");
@@ -191,7 +240,10 @@ TEST(ImportStatementCommand, RefusalsChangeNothing) {
       {"protected destination", CsvArgs(locked, csv), 4, "парола"},
       {"unreadable csv", CsvArgs(dest, bad), 1, "ред 2: кавичките на полето не са затворени"},
       {"missing file", CsvArgs(dest, dir.File("none.csv")), 1, "none.csv"},
-      {"no amount column", {"import-statement", dest, csv}, 2, "колоната със сумата"},
+      {"no amount column",
+       {"import-statement", "--no-header", dest, csv},
+       2,
+       "колоната със сумата"},
       {"a rate for the euro", {"import-statement", "--rate", "EUR=2", dest, csv}, 2, "фиксиран"},
       {"a bad rate", {"import-statement", "--rate", "USD=0", dest, csv}, 2, "--rate"},
       {"no such category",

@@ -119,8 +119,7 @@ TEST_F(StatementCommandsTest, ReviewsLearnsMarksAndImportsAsOneUndoStep) {
     EXPECT_TRUE(Ticked(d, 0));
     EXPECT_EQ(Cell(d, 1, StatementReviewModel::kMark), "вероятно повторение");
     EXPECT_FALSE(Ticked(d, 1));
-    EXPECT_EQ(Cell(d, 2, StatementReviewModel::kReason),
-              "ред 4: сумата \"-x\" не може да бъде прочетена");
+    EXPECT_EQ(Cell(d, 2, StatementReviewModel::kReason), "ред 4: сумата \"-x\" не е число");
     EXPECT_EQ(Cell(d, 3, StatementReviewModel::kDescription), "Cafe");
     EXPECT_EQ(Cell(d, 3, StatementReviewModel::kMark), "текстът е променен");
     EXPECT_EQ(Find<QLabel>(d, rev::kTotals)->text().toStdString(),
@@ -239,6 +238,38 @@ TEST_F(StatementCommandsTest, QifAsksTheDateOrderAndAChosenProfileFillsTheMappin
   CsvMapping shown = dlg.Mapping();
   shown.encoding = saved.encoding;  // the dialog shows the one detected
   EXPECT_EQ(shown, saved);
+}
+
+TEST_F(StatementCommandsTest, TheHeaderProposesTheRolesAndAnAmbiguousMarkIsAsked) {
+  const std::string bytes =
+      "Дата;Описание;Сума;Получател\n01.03.2026;карта;1,234;Лидл\n02.03.2026;заплата;2,500;X\n";
+  CStatementMappingDlg dlg(bytes, store_, prompter_, nullptr);
+  const ColumnRole expected[] = {ColumnRole::Date, ColumnRole::Description, ColumnRole::Amount,
+                                 ColumnRole::Payee};
+  for (int c = 0; c < 4; ++c)
+    EXPECT_EQ(Find<QComboBox>(dlg, QStringLiteral("role:%1").arg(c + 1))->currentIndex(),
+              int(expected[c]))
+        << c;
+  auto* encoding = Find<QComboBox>(dlg, map::kEncoding);
+  EXPECT_GE(encoding->findData(QVariant(int(TextEncoding::Cp1252))), 0);
+  EXPECT_GE(encoding->findData(QVariant(int(TextEncoding::Latin1))), 0);
+  const CsvDecimalMark mark = FindCsvDecimalMark(bytes, dlg.Mapping());
+  ASSERT_TRUE(mark.Ambiguous());
+  const Message question = CsvDecimalMarkQuestion(mark);
+  EXPECT_EQ(question.text,
+            "Сумите във файла могат да се четат и с десетична запетая, и с десетична точка (ред "
+            "2: \"1,234\"; ред 3: \"2,500\"). Запетаята ли е десетичният знак?");
+  // Cancel stays in the step; No is a decimal point.
+  prompter_.ExpectMessage(question.text, question.caption, MsgButtons::YesNoCancel,
+                          MsgIcon::Question, MsgResult::Cancel);
+  Find<QPushButton>(dlg, map::kOk)->click();
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  prompter_.ExpectMessage(question.text, question.caption, MsgButtons::YesNoCancel,
+                          MsgIcon::Question, MsgResult::No);
+  Find<QPushButton>(dlg, map::kOk)->click();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.Mapping().decimalComma, false);
+  EXPECT_EQ(dlg.Mapping().payeeColumn, 4);
 }
 
 // taliro-cli --profile reads the desktop's settings file without Qt.

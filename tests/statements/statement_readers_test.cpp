@@ -17,38 +17,59 @@ std::string Day(const StatementLine& line) {
   return std::to_string(t.year) + "-" + std::to_string(t.month) + "-" + std::to_string(t.day);
 }
 
-TEST(StatementText, AmountsAsBanksWriteThem) {
+TEST(StatementText, AmountsAreReadStrictly) {
+  // mark: the file's decimal mark, 0 when its amounts have not shown it.
   struct Row {
     const char* text;
-    bool comma;
+    char mark;
     std::optional<double> expected;
+    const char* why;  // for no value
   } rows[] = {
-      {"1234.56", false, 1234.56},
-      {"-12.30", false, -12.3},
-      {"1,234.56", false, 1234.56},
-      {"1 234,56", true, 1234.56},
-      {"1.234,56", true, 1234.56},
+      {"1234.56", 0, 1234.56, ""},
+      {"-12,30", 0, -12.3, ""},  // a comma before two digits is the decimal mark
+      {"-12,30", '.', -12.3, ""},
+      {"-1,5", 0, -1.5, ""},
+      {"1.234,56", 0, 1234.56, ""},
+      {"1,234.56", 0, 1234.56, ""},
+      {"1 234,56", 0, 1234.56, ""},
       {"1\xC2\xA0"
        "234,5",
-       true, 1234.5},  // no-break space
-      {"(45.00)", false, -45.0},
-      {"45.00-", false, -45.0},
-      {"+7", false, 7.0},
-      {"0.005", false, 0.01},
-      {"12,34", false, 1234.0},  // a comma is a thousands separator with a decimal point
-      {"1.2.3", false, std::nullopt},
-      {"abc", false, std::nullopt},
-      {"", false, std::nullopt},
-      {"12.", false, std::nullopt},
-      {"1e5", false, std::nullopt},
+       0, 1234.5, ""},  // no-break space
+      {"1,234,567", 0, 1234567.0, ""},
+      {"(45.00)", 0, -45.0, ""},
+      {"45.00-", 0, -45.0, ""},
+      {"+7", 0, 7.0, ""},
+      {"-,01", 0, -0.01, ""},
+      {"12.3400", 0, 12.34, ""},
+      {"1,234", 0, std::nullopt, "може да се чете и с десетична точка, и с десетична запетая"},
+      {"1,234", '.', 1234.0, ""},
+      {"1.234", ',', 1234.0, ""},
+      {"1,234", ',', std::nullopt, "не е до стотинка"},
+      {"0.005", 0, std::nullopt, "не е до стотинка"},
+      {"1,23,456", 0, std::nullopt, "хилядите не са отделени в групи по три цифри"},
+      {"1.234.56", 0, std::nullopt, "хилядите не са отделени в групи по три цифри"},
+      {"1 234.567,00", 0, std::nullopt, "хилядите не са отделени в групи по три цифри"},
+      {"12abc", 0, std::nullopt, "не е число"},
+      {"0x10", 0, std::nullopt, "не е число"},
+      {"1e400", 0, std::nullopt, "не е число"},
+      {"inf", 0, std::nullopt, "не е число"},
+      {"12.", 0, std::nullopt, "не е число"},
+      {"", 0, std::nullopt, "не е число"},
+      {"1000000000000000.00", 0, std::nullopt, "е твърде голяма"},
   };
   for (const Row& r : rows) {
-    const auto got = ParseStatementAmount(r.text, r.comma);
-    ASSERT_EQ(got.has_value(), r.expected.has_value()) << r.text;
-    if (got) {
-      EXPECT_DOUBLE_EQ(*got, *r.expected) << r.text;
-    }
+    const AmountReading got = ReadStatementAmount(r.text, r.mark);
+    ASSERT_EQ(got.value.has_value(), r.expected.has_value()) << r.text << " " << got.why;
+    if (got.value)
+      EXPECT_DOUBLE_EQ(*got.value, *r.expected) << r.text;
+    else
+      EXPECT_EQ(got.why, r.why) << r.text;
   }
+  // The digits of a huge amount are refused before any arithmetic.
+  EXPECT_FALSE(ReadStatementAmount(std::string(400, '9'), 0).value);
+  EXPECT_EQ(ReadStatementAmount("1,234", 0).shows, 0);
+  EXPECT_EQ(ReadStatementAmount("1,234.00", 0).shows, '.');
+  EXPECT_EQ(ReadStatementAmount("12,3", 0).shows, ',');
 }
 
 TEST(StatementText, DatesInEveryForm) {
@@ -102,6 +123,14 @@ TEST(StatementText, LettersTheCodePageLacksFoldToTheirBase) {
   EXPECT_EQ(MatchHash(Cp("ЛИДЛ 5")), MatchHash(Cp("лидл")));
 }
 
+TEST(StatementText, WesternSingleByteCodePages) {
+  // Ü, the euro sign and the undefined 0x81 in both readings of the same bytes.
+  const std::string bytes = "\xDC \x80 \x81 \xE9";
+  EXPECT_EQ(DecodeStatementText(bytes, TextEncoding::Cp1252), "Ü € \uFFFD é");
+  EXPECT_EQ(DecodeStatementText(bytes, TextEncoding::Latin1), "Ü \u0080 \u0081 é");
+  EXPECT_EQ(DecodeStatementText("\x8A\x9F\x93x\x94", TextEncoding::Cp1252), "ŠŸ“x”");
+}
+
 TEST(CsvStatement, SemicolonsAndCommaDecimalsInWindows1251) {
   const std::string bytes =
       Cp("Дата;Описание;Сума;Валута;Реф\r\n"
@@ -145,7 +174,8 @@ TEST(CsvStatement, DebitAndCreditColumnsParenthesesAndABom) {
   ASSERT_TRUE(read.Ok()) << read.error;
   ASSERT_EQ(read.lines.size(), 3u);
   EXPECT_DOUBLE_EQ(read.lines[0].amount, -12.5);
-  EXPECT_EQ(read.lines[0].payee, "Coffee two\nlines");
+  EXPECT_EQ(read.lines[0].payee, "Coffee");
+  EXPECT_EQ(read.lines[0].memo, "two\nlines");
   EXPECT_EQ(read.lines[0].source, 3);
   EXPECT_DOUBLE_EQ(read.lines[1].amount, 1000.0);
   EXPECT_EQ(read.lines[1].source, 5);  // after the quoted line break
@@ -168,7 +198,7 @@ TEST(CsvStatement, ABrokenLineIsToldWithItsNumberAndTheRestIsRead) {
   ASSERT_EQ(read.lines.size(), 5u);
   EXPECT_EQ(read.lines[0].error, "");
   EXPECT_EQ(read.lines[1].error, "ред 2: датата \"32.03.2026\" не е във вида DD.MM.YYYY");
-  EXPECT_EQ(read.lines[2].error, "ред 3: сумата \"x\" не може да бъде прочетена");
+  EXPECT_EQ(read.lines[2].error, "ред 3: сумата \"x\" не е число");
   EXPECT_EQ(read.lines[3].error, "");  // a missing description is no fault
   EXPECT_EQ(read.lines[4].error, "");
 }

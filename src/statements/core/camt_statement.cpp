@@ -82,16 +82,34 @@ struct Amount {
   double value = 0.0;
   std::string currency;
   bool read = false;
+  std::string why;  // when not read and there is an Amt: the text and why
 };
 
+// ISO 20022 amounts are digits with at most one decimal point; the sign is CdtDbtInd's.
 Amount AmountOf(const pugi::xml_node& amt) {
   Amount a;
   if (!amt) return a;
-  const auto value = ParseStatementAmount(Text(amt), false);
-  if (!value) return a;
-  a.value = *value;
-  a.currency = amt.attribute("Ccy").value();
-  a.read = true;
+  const std::string text = Text(amt);
+  bool iso = !text.empty() && text.front() != '.' && text.back() != '.';
+  size_t points = 0;
+  for (const char c : text) {
+    if (c == '.') ++points;
+    iso = iso && ((c >= '0' && c <= '9') || c == '.');
+  }
+  const AmountReading reading = ReadStatementAmount(text, '.');
+  if (iso && points <= 1 && reading.value) {
+    a.value = *reading.value;
+    a.currency = amt.attribute("Ccy").value();
+    a.read = true;
+    return a;
+  }
+  a.why = " \"" + text + "\" ";
+  if (!text.empty() && text.front() == '-')
+    a.why += Tr("CamtStatement", "е отрицателна (посоката е в CdtDbtInd)");
+  else if (iso && points <= 1)
+    a.why += reading.why;
+  else
+    a.why += Tr("CamtStatement", "не е десетично число с точка по ISO 20022");
   return a;
 }
 
@@ -135,7 +153,8 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
       if (!date) {
         base.error = where + Tr("CamtStatement", "няма дата (BookgDt или ValDt)");
       } else if (!amount.read) {
-        base.error = where + Tr("CamtStatement", "сумата (Amt) не може да бъде прочетена");
+        base.error = where + Tr("CamtStatement", "сумата (Amt) не може да бъде прочетена") +
+                     (amount.why.empty() ? "" : ":" + amount.why);
       } else if (indicator != "CRDT" && indicator != "DBIT") {
         base.error =
             where + "CdtDbtInd \"" + indicator + Tr("CamtStatement", "\" не е CRDT или DBIT");
@@ -173,7 +192,8 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
         std::string txIndicator = Text(Child(tx, "CdtDbtInd"));
         if (txIndicator.empty()) txIndicator = indicator;
         if (!own.read) {
-          line.error = where + Tr("CamtStatement", "сумата на TxDtls не може да бъде прочетена");
+          line.error = where + Tr("CamtStatement", "сумата на TxDtls не може да бъде прочетена") +
+                       (own.why.empty() ? "" : ":" + own.why);
         } else if (txIndicator != "CRDT" && txIndicator != "DBIT") {
           line.error =
               where + "CdtDbtInd \"" + txIndicator + Tr("CamtStatement", "\" не е CRDT или DBIT");

@@ -1,5 +1,6 @@
 #include "statements/core/csv_statement.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/settings_store.h"
@@ -37,13 +38,23 @@ size_t CountOutsideQuotes(std::string_view line, char delimiter) {
 }  // namespace
 
 std::optional<std::string> CheckCsvMapping(const CsvMapping& m) {
-  if (m.dateColumn < 1) return std::string(Tr("CsvStatement", "не е указана колоната с датата"));
-  const bool split = m.debitColumn > 0 || m.creditColumn > 0;
-  if (m.amountColumn < 1 && !(m.debitColumn > 0 && m.creditColumn > 0))
+  auto given = [&](CsvRole role, int column) {
+    if (column > 0) return true;
+    for (const auto& named : m.namedColumns)
+      if (named.first == role) return true;
+    return false;
+  };
+  if (!given(CsvRole::Date, m.dateColumn))
+    return std::string(Tr("CsvStatement", "не е указана колоната с датата"));
+  const bool debit = given(CsvRole::Debit, m.debitColumn);
+  const bool credit = given(CsvRole::Credit, m.creditColumn);
+  const bool amount = given(CsvRole::Amount, m.amountColumn);
+  const bool split = debit || credit;
+  if (!amount && !(debit && credit))
     return std::string(
         split ? Tr("CsvStatement", "указвайте и колоната за дебит, и колоната за кредит")
               : Tr("CsvStatement", "не е указана колоната със сумата"));
-  if (m.amountColumn > 0 && split)
+  if (amount && split)
     return std::string(
         Tr("CsvStatement", "сумата е или в една колона, или в колони за дебит и кредит"));
   if (m.skipLines < 0)
@@ -153,13 +164,20 @@ CsvTable SplitCsv(std::string_view text, char delimiter, size_t maxRecords, int3
   return table;
 }
 
-StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
-  StatementRead read;
-  if (const auto wrong = CheckCsvMapping(m)) {
-    read.error = *wrong;
-    return read;
-  }
-  const std::string text = DecodeStatementText(bytes, m.encoding);
+namespace {
+
+// The text after the lines to skip, ready for records.
+struct CsvText {
+  DecodedText decoded;
+  std::string_view rest;
+  int32_t firstLine = 1;
+  char delimiter = ',';
+};
+
+CsvText PrepareCsv(std::string_view bytes, const CsvMapping& m) {
+  CsvText t;
+  t.decoded = DecodeStatement(bytes, m.encoding);
+  const std::string& text = t.decoded.text;
   // The lines to skip are lines of the file, before any quote is looked at.
   size_t start = 0;
   int32_t skipped = 0;
@@ -167,13 +185,136 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
     const size_t end = text.find('\n', start);
     start = end == std::string::npos ? text.size() : end + 1;
   }
-  const std::string_view rest = std::string_view(text).substr(start);
-  const char delimiter = m.delimiter != 0 ? m.delimiter : DetectDelimiter(rest);
-  // One record at a time: a statement of a million lines is held once, as its lines.
-  CsvReader reader(rest, delimiter, skipped + 1);
+  t.rest = std::string_view(text).substr(start);
+  t.firstLine = skipped + 1;
+  t.delimiter = m.delimiter != 0 ? m.delimiter : DetectDelimiter(t.rest);
+  return t;
+}
+
+// The first record that is not blank: the header.
+bool NextHeader(CsvReader& reader, CsvRecord& record) {
+  while (reader.Next(record))
+    if (!Blank(record)) return true;
+  return false;
+}
+
+std::vector<std::string> HeaderOf(const CsvText& t, const CsvMapping& m) {
+  if (!m.header) return {};
+  CsvReader reader(t.rest, t.delimiter, t.firstLine);
+  CsvRecord record;
+  if (!NextHeader(reader, record)) return {};
+  return record.fields;
+}
+
+// The named columns found in the header; why not otherwise.
+std::optional<std::string> ResolveNamedColumns(const std::vector<std::string>& header,
+                                               CsvMapping& m) {
+  for (const auto& [role, name] : m.namedColumns) {
+    if (!m.header)
+      return Tr("CsvStatement", "колоната \"") + name +
+             Tr("CsvStatement", "\" е дадена по заглавие, а файлът няма ред със заглавия");
+    const int column = CsvColumnNamed(header, name);
+    if (column == 0) return Tr("CsvStatement", "редът със заглавия няма колона \"") + name + "\"";
+    switch (role) {
+      case CsvRole::Date: m.dateColumn = column; break;
+      case CsvRole::Amount: m.amountColumn = column; break;
+      case CsvRole::Debit: m.debitColumn = column; break;
+      case CsvRole::Credit: m.creditColumn = column; break;
+      case CsvRole::Description: m.descriptionColumns.push_back(column); break;
+      case CsvRole::Payee: m.payeeColumn = column; break;
+      case CsvRole::Currency: m.currencyColumn = column; break;
+      case CsvRole::Notes: m.notesColumn = column; break;
+      case CsvRole::None: break;
+    }
+  }
+  m.namedColumns.clear();
+  return std::nullopt;
+}
+
+// Reads the amount columns until one shows its decimal mark.
+CsvDecimalMark FindMark(const CsvText& t, const CsvMapping& m) {
+  CsvDecimalMark found;
+  CsvReader reader(t.rest, t.delimiter, t.firstLine);
   CsvRecord record;
   bool headerSeen = !m.header;
   while (reader.Next(record)) {
+    if (Blank(record)) continue;
+    if (!headerSeen) {
+      headerSeen = true;
+      continue;
+    }
+    for (const int column : {m.amountColumn, m.debitColumn, m.creditColumn}) {
+      const std::string* field = Field(record, column);
+      if (!field || Trimmed(*field).empty()) continue;
+      const AmountReading a = ReadStatementAmount(*field, 0);
+      if (a.shows != 0) {
+        found.comma = a.shows == ',';
+        found.ambiguous.clear();
+        return found;
+      }
+      if (a.ambiguous && found.ambiguous.size() < 2)
+        found.ambiguous.emplace_back(record.line, std::string(Trimmed(*field)));
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+CsvDecimalMark FindCsvDecimalMark(std::string_view bytes, const CsvMapping& mapping) {
+  const CsvText t = PrepareCsv(bytes, mapping);
+  CsvMapping m = mapping;
+  if (ResolveNamedColumns(HeaderOf(t, m), m)) return {};
+  return FindMark(t, m);
+}
+
+Message CsvDecimalMarkQuestion(const CsvDecimalMark& mark) {
+  std::string lines;
+  for (const auto& [line, amount] : mark.ambiguous)
+    lines += (lines.empty() ? "" : "; ") + At(line) + "\"" + amount + "\"";
+  return {Tr("CsvStatement",
+             "Сумите във файла могат да се четат и с десетична запетая, и с десетична точка (") +
+              lines + Tr("CsvStatement", "). Запетаята ли е десетичният знак?"),
+          Tr("CsvStatement", "Колони на извлечението"), MsgButtons::YesNoCancel, MsgIcon::Question};
+}
+
+std::vector<std::string> CsvHeader(std::string_view bytes, const CsvMapping& mapping) {
+  return HeaderOf(PrepareCsv(bytes, mapping), mapping);
+}
+
+StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& mapping) {
+  StatementRead read;
+  if (const auto wrong = CheckCsvMapping(mapping)) {
+    read.error = *wrong;
+    return read;
+  }
+  const CsvText t = PrepareCsv(bytes, mapping);
+  CsvMapping m = mapping;
+  if (const auto wrong = ResolveNamedColumns(HeaderOf(t, m), m)) {
+    read.error = *wrong;
+    return read;
+  }
+  char mark = 0;
+  if (m.decimalComma)
+    mark = *m.decimalComma ? ',' : '.';
+  else if (const auto comma = FindMark(t, m).comma)
+    mark = *comma ? ',' : '.';
+  const int payeeColumn = m.payeeColumn > 0
+                              ? m.payeeColumn
+                              : (m.descriptionColumns.empty() ? 0 : m.descriptionColumns.front());
+  const std::vector<int32_t>& badLines = t.decoded.badLines;
+  size_t nextBad = 0;
+  // One record at a time: a statement of a million lines is held once, as its lines.
+  CsvReader reader(t.rest, t.delimiter, t.firstLine);
+  CsvRecord record;
+  bool headerSeen = !m.header;
+  while (reader.Next(record)) {
+    // The lines the record stands on, up to where the next one starts.
+    int32_t bad = 0;
+    while (nextBad < badLines.size() && badLines[nextBad] < record.line) ++nextBad;
+    const int32_t after = std::max(reader.Line(), record.line + 1);
+    for (; nextBad < badLines.size() && badLines[nextBad] < after; ++nextBad)
+      if (bad == 0) bad = badLines[nextBad];
     if (Blank(record)) continue;
     if (!headerSeen) {
       headerSeen = true;
@@ -185,6 +326,11 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
       line.error = At(record.line) + why;
       read.lines.push_back(line);
     };
+    if (bad != 0) {
+      line.error = At(bad) + Tr("CsvStatement", "редът не е в UTF-8 като останалите");
+      read.lines.push_back(line);
+      continue;
+    }
     const std::string* date = Field(record, m.dateColumn);
     if (!date) {
       fail(Tr("CsvStatement", "няма колона ") + std::to_string(m.dateColumn) +
@@ -198,6 +344,13 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
       continue;
     }
     line.date = *day;
+    // The amount's value, or why not (said with the amount).
+    auto amountOf = [&](const std::string& text, std::string& why) {
+      const AmountReading a = ReadStatementAmount(text, mark);
+      if (!a.value)
+        why = Tr("CsvStatement", "сумата \"") + std::string(Trimmed(text)) + "\" " + a.why;
+      return a.value;
+    };
     std::string why;
     if (m.amountColumn > 0) {
       const std::string* amount = Field(record, m.amountColumn);
@@ -206,10 +359,9 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
              Tr("CsvStatement", " (сумата)"));
         continue;
       }
-      const auto value = ParseStatementAmount(*amount, m.decimalComma);
+      const auto value = amountOf(*amount, why);
       if (!value) {
-        fail(Tr("CsvStatement", "сумата \"") + std::string(Trimmed(*amount)) +
-             Tr("CsvStatement", "\" не може да бъде прочетена"));
+        fail(why);
         continue;
       }
       line.amount = *value;
@@ -219,16 +371,10 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
       const bool hasDebit = debit && !Trimmed(*debit).empty();
       const bool hasCredit = credit && !Trimmed(*credit).empty();
       std::optional<double> d, c;
-      if (hasDebit) d = ParseStatementAmount(*debit, m.decimalComma);
-      if (hasCredit) c = ParseStatementAmount(*credit, m.decimalComma);
-      if (hasDebit && !d) {
-        fail(Tr("CsvStatement", "сумата \"") + std::string(Trimmed(*debit)) +
-             Tr("CsvStatement", "\" не може да бъде прочетена"));
-        continue;
-      }
-      if (hasCredit && !c) {
-        fail(Tr("CsvStatement", "сумата \"") + std::string(Trimmed(*credit)) +
-             Tr("CsvStatement", "\" не може да бъде прочетена"));
+      if (hasDebit) d = amountOf(*debit, why);
+      if (hasCredit && why.empty()) c = amountOf(*credit, why);
+      if (!why.empty()) {
+        fail(why);
         continue;
       }
       // A bank that writes 0,00 in the other column means no amount there.
@@ -241,11 +387,12 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
         continue;
       }
     }
+    if (const std::string* payee = Field(record, payeeColumn)) line.payee = Trimmed(*payee);
     for (const int column : m.descriptionColumns) {
       const std::string* part = Field(record, column);
-      if (!part || Trimmed(*part).empty()) continue;
-      if (!line.payee.empty()) line.payee += ' ';
-      line.payee += Trimmed(*part);
+      if (column == payeeColumn || !part || Trimmed(*part).empty()) continue;
+      if (!line.memo.empty()) line.memo += ' ';
+      line.memo += Trimmed(*part);
     }
     if (const std::string* currency = Field(record, m.currencyColumn))
       line.currency = Trimmed(*currency);
@@ -259,6 +406,179 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
   }
   if (read.lines.empty()) read.error = Tr("CsvStatement", "файлът няма нито един ред с данни");
   return read;
+}
+
+// --- header words
+
+namespace {
+
+// Lower case of the letters header words use: ASCII, Latin-1's and the Cyrillic capitals.
+std::string LowerWords(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b >= 'A' && b <= 'Z') {
+      out += static_cast<char>(b - 'A' + 'a');
+    } else if (b == 0xC3 && i + 1 < utf8.size()) {
+      const auto c = static_cast<unsigned char>(utf8[i + 1]);
+      out += static_cast<char>(b);
+      out += static_cast<char>(c >= 0x80 && c <= 0x9E && c != 0x97 ? c + 0x20 : c);
+      ++i;
+    } else if (b == 0xD0 && i + 1 < utf8.size()) {
+      // А..П (U+0410..U+041F) to а..п in the same lead byte; Р..Я and Ѐ..Џ move to 0xD1.
+      const auto c = static_cast<unsigned char>(utf8[i + 1]);
+      if (c >= 0x90 && c <= 0x9F) {
+        out += static_cast<char>(b);
+        out += static_cast<char>(c + 0x20);
+      } else if (c >= 0xA0 && c <= 0xAF) {
+        out += static_cast<char>(0xD1);
+        out += static_cast<char>(c - 0x20);
+      } else if (c >= 0x80 && c <= 0x8F) {
+        out += static_cast<char>(0xD1);
+        out += static_cast<char>(c + 0x10);
+      } else {
+        out += static_cast<char>(b);
+        out += static_cast<char>(c);
+      }
+      ++i;
+    } else {
+      out += static_cast<char>(b);
+    }
+  }
+  return out;
+}
+
+// The header's words: runs of letters and digits, lower-cased.
+std::vector<std::string> HeaderWords(std::string_view header) {
+  const std::string lower = LowerWords(Trimmed(header));
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : lower) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+struct HeaderWord {
+  const char* words;  // one or more words, lower case, separated by a space
+  CsvRole role;
+};
+
+// The most telling first: "booking date" before the "date" of a value date.
+constexpr HeaderWord kHeaderWords[] = {
+    {"booking date", CsvRole::Date},
+    {"buchungstag", CsvRole::Date},
+    {"buchungsdatum", CsvRole::Date},
+    {"дата", CsvRole::Date},
+    {"date", CsvRole::Date},
+    {"datum", CsvRole::Date},
+    {"сума", CsvRole::Amount},
+    {"amount", CsvRole::Amount},
+    {"betrag", CsvRole::Amount},
+    {"umsatz", CsvRole::Amount},
+    {"дебит", CsvRole::Debit},
+    {"debit", CsvRole::Debit},
+    {"soll", CsvRole::Debit},
+    {"кредит", CsvRole::Credit},
+    {"credit", CsvRole::Credit},
+    {"haben", CsvRole::Credit},
+    {"получател", CsvRole::Payee},
+    {"payee", CsvRole::Payee},
+    {"empfänger", CsvRole::Payee},
+    {"name", CsvRole::Payee},
+    {"контрагент", CsvRole::Payee},
+    {"описание", CsvRole::Description},
+    {"основание", CsvRole::Description},
+    {"description", CsvRole::Description},
+    {"details", CsvRole::Description},
+    {"memo", CsvRole::Description},
+    {"verwendungszweck", CsvRole::Description},
+    {"buchungstext", CsvRole::Description},
+    {"валута", CsvRole::Currency},
+    {"currency", CsvRole::Currency},
+    {"währung", CsvRole::Currency},
+    {"референция", CsvRole::Notes},
+    {"reference", CsvRole::Notes},
+    {"referenz", CsvRole::Notes},
+};
+
+bool HoldsWords(const std::vector<std::string>& words, std::string_view phrase) {
+  std::vector<std::string> wanted;
+  size_t start = 0;
+  while (start <= phrase.size()) {
+    size_t end = phrase.find(' ', start);
+    if (end == std::string_view::npos) end = phrase.size();
+    wanted.emplace_back(phrase.substr(start, end - start));
+    start = end + 1;
+  }
+  for (size_t k = 0; k + wanted.size() <= words.size(); ++k) {
+    bool all = true;
+    for (size_t w = 0; w < wanted.size() && all; ++w) all = words[k + w] == wanted[w];
+    if (all) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ProposeCsvColumns(const std::vector<std::string>& header, CsvMapping& mapping) {
+  std::vector<CsvRole> roles(header.size(), CsvRole::None);
+  std::vector<std::vector<std::string>> words;
+  for (const std::string& h : header) words.push_back(HeaderWords(h));
+  auto taken = [&](CsvRole role) {
+    for (const CsvRole r : roles)
+      if (r == role) return true;
+    return false;
+  };
+  for (const HeaderWord& w : kHeaderWords) {
+    if (w.role != CsvRole::Description && taken(w.role)) continue;
+    for (size_t c = 0; c < header.size(); ++c) {
+      if (roles[c] != CsvRole::None || !HoldsWords(words[c], w.words)) continue;
+      roles[c] = w.role;
+      if (w.role != CsvRole::Description) break;
+    }
+  }
+  // One signed amount, or debits and credits apart.
+  const bool split = taken(CsvRole::Debit) && taken(CsvRole::Credit);
+  if (!taken(CsvRole::Date) || !(taken(CsvRole::Amount) || split)) return false;
+  CsvMapping m = mapping;
+  m.dateColumn = m.amountColumn = m.debitColumn = m.creditColumn = 0;
+  m.payeeColumn = m.currencyColumn = m.notesColumn = 0;
+  m.descriptionColumns.clear();
+  for (size_t c = 0; c < roles.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    switch (roles[c]) {
+      case CsvRole::Date: m.dateColumn = column; break;
+      case CsvRole::Amount: m.amountColumn = column; break;
+      case CsvRole::Debit:
+        if (!taken(CsvRole::Amount)) m.debitColumn = column;
+        break;
+      case CsvRole::Credit:
+        if (!taken(CsvRole::Amount)) m.creditColumn = column;
+        break;
+      case CsvRole::Description: m.descriptionColumns.push_back(column); break;
+      case CsvRole::Payee: m.payeeColumn = column; break;
+      case CsvRole::Currency: m.currencyColumn = column; break;
+      case CsvRole::Notes: m.notesColumn = column; break;
+      case CsvRole::None: break;
+    }
+  }
+  mapping = m;
+  return true;
+}
+
+int CsvColumnNamed(const std::vector<std::string>& header, std::string_view name) {
+  const std::string wanted = LowerWords(Trimmed(name));
+  for (size_t c = 0; c < header.size(); ++c)
+    if (LowerWords(Trimmed(header[c])) == wanted) return static_cast<int>(c) + 1;
+  return 0;
 }
 
 // --- profiles
@@ -322,12 +642,15 @@ std::string CsvMappingText(const CsvMapping& m) {
   char text[256];
   std::snprintf(text, sizeof text,
                 "d:%d e:%d s:%d h:%d dt:%d a:%d db:%d cr:%d ds:%s cu:%d n:%d "
-                "df:%d c:%d",
+                "df:%d payee:%d",
                 static_cast<unsigned char>(m.delimiter), static_cast<int>(m.encoding), m.skipLines,
                 m.header ? 1 : 0, m.dateColumn, m.amountColumn, m.debitColumn, m.creditColumn,
                 descr.c_str(), m.currencyColumn, m.notesColumn, static_cast<int>(m.dateForm),
-                m.decimalComma ? 1 : 0);
-  return text;
+                m.payeeColumn);
+  // No "c" when the decimal mark is taken from each file's amounts.
+  std::string out = text;
+  if (m.decimalComma) out += *m.decimalComma ? " c:1" : " c:0";
+  return out;
 }
 
 std::optional<CsvMapping> CsvMappingFromText(std::string_view text) {
@@ -357,7 +680,7 @@ std::optional<CsvMapping> CsvMappingFromText(std::string_view text) {
       if (n != 0 && n != ',' && n != ';' && n != '\t') return std::nullopt;
       m.delimiter = static_cast<char>(n);
     } else if (key == "e") {
-      if (n > 2) return std::nullopt;
+      if (n > int(TextEncoding::Latin1)) return std::nullopt;
       m.encoding = static_cast<TextEncoding>(n);
     } else if (key == "s") {
       m.skipLines = n;
@@ -380,6 +703,8 @@ std::optional<CsvMapping> CsvMappingFromText(std::string_view text) {
       m.dateForm = static_cast<DateForm>(n);
     } else if (key == "c") {
       m.decimalComma = n != 0;
+    } else if (key == "payee") {
+      m.payeeColumn = n;
     }  // a key of a later version is passed over
   }
   return m;

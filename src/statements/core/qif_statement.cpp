@@ -58,13 +58,22 @@ std::optional<DateFields> QifDateFields(std::string_view text) {
   return DateFields{parts[0], parts[1], year};
 }
 
-// QIF amounts use a decimal point; some exports write a decimal comma with no point.
-std::optional<double> QifAmount(std::string_view text) {
-  text = Trimmed(text);
-  const size_t comma = text.rfind(',');
-  const bool decimalComma = text.find('.') == std::string_view::npos &&
-                            comma != std::string_view::npos && text.size() - comma <= 3;
-  return ParseStatementAmount(text, decimalComma);
+// The decimal mark of the file's amounts: the first T or U that shows it (12,30 or 1,234.56),
+// else QIF's own point, which then decides 1,234.
+char QifDecimalMark(std::string_view text) {
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view row = Trimmed(text.substr(start, end - start));
+    start = end + 1;
+    if (row.empty() || (row[0] != 'T' && row[0] != 'U')) continue;
+    if (const char shows = ReadStatementAmount(row.substr(1), 0).shows) return shows;
+  }
+  return '.';
+}
+
+std::optional<double> QifAmount(std::string_view text, char mark) {
+  return ReadStatementAmount(text, mark).value;
 }
 
 struct Record {
@@ -89,7 +98,10 @@ void AddWarning(StatementLine& line, const std::string& warning) {
 
 Parsed Parse(std::string_view bytes) {
   Parsed out;
-  const std::string text = DecodeStatementText(bytes, TextEncoding::Detect);
+  const DecodedText decoded = DecodeStatement(bytes, TextEncoding::Detect);
+  const std::string& text = decoded.text;
+  size_t nextBad = 0;  // into decoded.badLines, which rise with the rows
+  const char mark = QifDecimalMark(text);
   bool typed = false;    // a block of bank records has been read
   bool reading = false;  // inside such a block
   bool anyHeader = false;
@@ -156,6 +168,12 @@ Parsed Parse(std::string_view bytes) {
       open = true;
       record.line.source = number;
     }
+    while (nextBad < decoded.badLines.size() && decoded.badLines[nextBad] < number) ++nextBad;
+    if (nextBad < decoded.badLines.size() && decoded.badLines[nextBad] == number &&
+        record.why.empty()) {
+      record.why = At(number) + Tr("QifStatement", "редът не е в UTF-8 като останалите");
+      record.whyLine = number;
+    }
     switch (code) {
       case 'D':
         record.date = Trimmed(value);
@@ -166,7 +184,7 @@ Parsed Parse(std::string_view bytes) {
       case 'U':
         if (code == 'U' && record.hasAmount) break;
         record.hasT = record.hasT || code == 'T';
-        if (const auto amount = QifAmount(value)) {
+        if (const auto amount = QifAmount(value, mark)) {
           record.line.amount = *amount;
           record.hasAmount = true;
         } else if (record.why.empty()) {

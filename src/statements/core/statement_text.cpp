@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/cp1251.h"
+#include "model/translate.h"
 
 namespace taliro {
 
@@ -103,16 +104,163 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+namespace {
+
+// Windows-1252's 0x80..0x9F; 0 where the code page defines nothing.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       //
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  //
+};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string SingleByteToUtf8(std::string_view bytes, bool cp1252) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 4);
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    char32_t cp = b;
+    if (cp1252 && b >= 0x80 && b < 0xA0)
+      cp = kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : 0xFFFD;
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+// Each line of the bytes in turn: its text without the '\n', its number from 1.
+template <typename Each>
+void ForEachLine(std::string_view bytes, Each each) {
+  size_t start = 0;
+  int32_t number = 1;
+  while (start < bytes.size()) {
+    const void* found = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+    const size_t end =
+        found ? static_cast<size_t>(static_cast<const char*>(found) - bytes.data()) : bytes.size();
+    each(bytes.substr(start, end - start), number++);
+    start = end + 1;
+  }
+}
+
+bool IsAscii(std::string_view line) {
+  for (const char c : line)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Cyrillic words are all bytes above 0x7F in Windows-1251; Latin words with accents mix
+// them with ASCII letters. Words of one letter say nothing.
+TextEncoding SingleByteOf(std::string_view bytes) {
+  size_t cyrillic = 0, latin = 0;
+  size_t length = 0;
+  bool high = false, ascii = false;
+  auto endWord = [&] {
+    if (length > 1 && high) ++(ascii ? latin : cyrillic);
+    length = 0;
+    high = ascii = false;
+  };
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool asciiLetter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+    if (asciiLetter || (b >= 0xC0 && b != 0xD7 && b != 0xF7)) {
+      ++length;
+      (asciiLetter ? ascii : high) = true;
+    } else {
+      endWord();
+    }
+  }
+  endWord();
+  return latin > cyrillic ? TextEncoding::Cp1252 : TextEncoding::Cp1251;
+}
+
+void AppendUtf8Line(std::string& out, std::string_view line) {
+  size_t i = 0;
+  while (i < line.size()) {
+    const size_t at = i;
+    if (NextCodePoint(line, i)) {
+      out.append(line.data() + at, i - at);
+    } else {
+      out += "\xEF\xBF\xBD";
+      i = at + 1;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What Detect chooses for bytes that are not valid UTF-8 as a whole.
+TextEncoding DetectNotUtf8(std::string_view bytes) {
+  size_t valid = 0, invalid = 0;
+  ForEachLine(bytes, [&](std::string_view line, int32_t) {
+    if (IsAscii(line)) return;
+    ++(IsValidUtf8(line) ? valid : invalid);
+  });
+  if (valid > 0 && valid >= invalid) return TextEncoding::Utf8;
+  return SingleByteOf(bytes);
+}
+
+}  // namespace
+
 TextEncoding DetectEncoding(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return TextEncoding::Utf8;
-  return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1251;
+  if (bytes.starts_with("\xEF\xBB\xBF") || IsValidUtf8(bytes)) return TextEncoding::Utf8;
+  return DetectNotUtf8(bytes);
+}
+
+DecodedText DecodeStatement(std::string_view bytes, TextEncoding encoding) {
+  DecodedText decoded;
+  const bool bom = bytes.starts_with("\xEF\xBB\xBF");
+  if (bom) bytes.remove_prefix(3);
+  // Validated once: the whole of most statements is valid UTF-8.
+  const bool valid =
+      (encoding == TextEncoding::Detect || encoding == TextEncoding::Utf8) && IsValidUtf8(bytes);
+  if (encoding == TextEncoding::Detect)
+    encoding = bom || valid ? TextEncoding::Utf8 : DetectNotUtf8(bytes);
+  decoded.encoding = encoding;
+  switch (encoding) {
+    case TextEncoding::Cp1252:
+    case TextEncoding::Latin1:
+      decoded.text = SingleByteToUtf8(bytes, encoding == TextEncoding::Cp1252);
+      break;
+    case TextEncoding::Cp1251: decoded.text = Cp1251ToUtf8(bytes); break;
+    case TextEncoding::Detect:
+    case TextEncoding::Utf8:
+      decoded.encoding = TextEncoding::Utf8;
+      if (valid) {
+        decoded.text.assign(bytes);
+        break;
+      }
+      decoded.text.reserve(bytes.size());
+      ForEachLine(bytes, [&](std::string_view line, int32_t number) {
+        if (number > 1) decoded.text += '\n';
+        if (IsValidUtf8(line)) {
+          decoded.text.append(line);
+        } else {
+          decoded.badLines.push_back(number);
+          AppendUtf8Line(decoded.text, line);
+        }
+      });
+      if (bytes.ends_with('\n')) decoded.text += '\n';
+      break;
+  }
+  return decoded;
 }
 
 std::string DecodeStatementText(std::string_view bytes, TextEncoding encoding) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  // Forced UTF-8 that is not valid is read as Windows-1251 too, so nothing is lost.
-  if (encoding != TextEncoding::Cp1251 && IsValidUtf8(bytes)) return std::string(bytes);
-  return Cp1251ToUtf8(bytes);
+  return DecodeStatement(bytes, encoding).text;
 }
 
 const char* DateFormName(DateForm form) {
@@ -201,7 +349,75 @@ std::optional<DateTime> ParseStatementDate(std::string_view text, DateForm form)
   return CheckedDate(year, month, day);
 }
 
-std::optional<double> ParseStatementAmount(std::string_view text, bool decimalComma) {
+namespace {
+
+// The digit runs of an amount and the separators between them (' ' for any blank); no amount
+// of up to 15 digits needs more runs.
+constexpr size_t kMostGroups = 24;
+struct AmountParts {
+  std::string_view groups[kMostGroups];  // a run may be empty
+  char separators[kMostGroups] = {};     // separators[k] follows groups[k]
+  size_t count = 0;                      // of groups; one more than separators
+};
+
+bool SplitAmount(std::string_view text, AmountParts& parts) {
+  size_t start = 0, i = 0;
+  auto cut = [&](char separator, size_t width) {
+    if (parts.count + 1 >= kMostGroups) return false;
+    parts.groups[parts.count] = text.substr(start, i - start);
+    parts.separators[parts.count++] = separator;
+    i += width;
+    start = i;
+    return true;
+  };
+  while (i < text.size()) {
+    const char c = text[i];
+    bool ok = true;
+    if (c >= '0' && c <= '9')
+      ++i;
+    else if (c == '.' || c == ',' || c == '\'' || c == ' ')
+      ok = cut(c, 1);
+    else if (text.substr(i).starts_with("\xC2\xA0"))
+      ok = cut(' ', 2);
+    else if (text.substr(i).starts_with("\xE2\x80\xAF"))
+      ok = cut(' ', 3);
+    else
+      return false;
+    if (!ok) return false;
+  }
+  parts.groups[parts.count++] = text.substr(start);
+  return true;
+}
+
+// Whether the amount reads with mark as its decimal mark; fraction tells whether its last run
+// is then the decimal part.
+bool ReadsWithMark(const AmountParts& p, char mark, bool& fraction) {
+  size_t last = p.count - 1;  // the integer part's last run
+  fraction = p.count > 1 && p.separators[p.count - 2] == mark;
+  if (fraction) {
+    if (p.groups[p.count - 1].empty()) return false;
+    --last;
+  }
+  char thousands = 0;
+  for (size_t k = 0; k < last; ++k) {
+    const char s = p.separators[k];
+    if (s == mark || (thousands != 0 && s != thousands)) return false;
+    thousands = s;
+  }
+  if (last > 0) {
+    // A grouped number starts with a digit that is not 0 and continues by threes.
+    const std::string_view first = p.groups[0];
+    if (first.empty() || first.size() > 3 || first.front() == '0') return false;
+    for (size_t k = 1; k <= last; ++k)
+      if (p.groups[k].size() != 3) return false;
+  }
+  return !(p.groups[0].empty() && !fraction);
+}
+
+}  // namespace
+
+AmountReading ReadStatementAmount(std::string_view text, char mark) {
+  AmountReading result;
   text = Trimmed(text);
   bool negative = false;
   if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
@@ -218,37 +434,62 @@ std::optional<double> ParseStatementAmount(std::string_view text, bool decimalCo
     negative = !negative;
     text = Trimmed(text.substr(0, text.size() - 1));
   }
-  const char decimal = decimalComma ? ',' : '.';
-  const char thousands = decimalComma ? '.' : ',';
-  std::string number;
-  bool seenDecimal = false, seenDigit = false;
-  for (size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      number += c;
-      seenDigit = true;
-      ++i;
-    } else if (c == decimal && !seenDecimal && seenDigit) {
-      number += '.';
-      seenDecimal = true;
-      ++i;
-    } else if (!seenDecimal && seenDigit && (c == thousands || c == ' ' || c == '\'')) {
-      ++i;
-    } else if (!seenDecimal && seenDigit && text.substr(i).starts_with("\xC2\xA0")) {
-      i += 2;
-    } else if (!seenDecimal && seenDigit && text.substr(i).starts_with("\xE2\x80\xAF")) {
-      i += 3;
-    } else {
-      return std::nullopt;
-    }
+  AmountParts parts;
+  if (text.empty() || !SplitAmount(text, parts)) {
+    result.why = Tr("StatementText", "не е число");
+    return result;
   }
-  if (!seenDigit || number.back() == '.') return std::nullopt;
+  bool pointFraction = false, commaFraction = false;
+  const bool point = ReadsWithMark(parts, '.', pointFraction);
+  const bool comma = ReadsWithMark(parts, ',', commaFraction);
+  if (!point && !comma) {
+    const bool empty = parts.groups[0].empty() || parts.groups[parts.count - 1].empty();
+    result.why = empty ? Tr("StatementText", "не е число")
+                       : Tr("StatementText", "хилядите не са отделени в групи по три цифри");
+    return result;
+  }
+  // Both readings take the same runs; they differ only in whether the last is a fraction.
+  const bool differ = point && comma && pointFraction != commaFraction;
+  result.ambiguous = differ;
+  if (!differ) result.shows = point && comma ? 0 : (point ? '.' : ',');
+  if (differ && mark != '.' && mark != ',') {
+    result.why = Tr("StatementText", "може да се чете и с десетична точка, и с десетична запетая");
+    return result;
+  }
+  const bool fraction = differ ? (mark == '.' ? pointFraction : commaFraction)
+                               : (point ? pointFraction : commaFraction);
+  const size_t integerRuns = parts.count - (fraction ? 1 : 0);
+  const std::string_view decimals = fraction ? parts.groups[parts.count - 1] : std::string_view();
+  for (size_t k = 2; k < decimals.size(); ++k)
+    if (decimals[k] != '0') {
+      result.why = Tr("StatementText", "не е до стотинка");
+      return result;
+    }
+  // The digits, checked before any arithmetic: no overflow, nothing infinite.
+  char number[24];
+  size_t length = 0;
+  for (size_t k = 0; k < integerRuns; ++k)
+    for (const char c : parts.groups[k]) {
+      if (length == 0 && c == '0') continue;
+      if (length == 15) {
+        result.why = Tr("StatementText", "е твърде голяма");
+        return result;
+      }
+      number[length++] = c;
+    }
+  if (length == 0) number[length++] = '0';
+  if (!decimals.empty()) {
+    number[length++] = '.';
+    for (size_t k = 0; k < decimals.size() && k < 2; ++k) number[length++] = decimals[k];
+  }
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
-    return std::nullopt;
-  value = std::round(value * 100.0) / 100.0;
-  return negative ? -value : value;
+  std::from_chars(number, number + length, value);
+  result.value = negative ? -value : value;
+  return result;
+}
+
+std::optional<double> ParseStatementAmount(std::string_view text, bool decimalComma) {
+  return ReadStatementAmount(text, decimalComma ? ',' : '.').value;
 }
 
 namespace {

@@ -31,7 +31,8 @@ constexpr const char* kRoleNames[] = {"—",
                                       QT_TRANSLATE_NOOP("StatementMappingDlg", "Кредит"),
                                       QT_TRANSLATE_NOOP("StatementMappingDlg", "Описание"),
                                       QT_TRANSLATE_NOOP("StatementMappingDlg", "Валута"),
-                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Референция")};
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Референция"),
+                                      QT_TRANSLATE_NOOP("StatementMappingDlg", "Получател")};
 
 std::vector<ColumnRole> RolesOf(const CsvMapping& m, size_t columns) {
   std::vector<ColumnRole> roles(columns, ColumnRole::None);
@@ -46,6 +47,7 @@ std::vector<ColumnRole> RolesOf(const CsvMapping& m, size_t columns) {
   set(m.creditColumn, ColumnRole::Credit);
   set(m.currencyColumn, ColumnRole::Currency);
   set(m.notesColumn, ColumnRole::Notes);
+  set(m.payeeColumn, ColumnRole::Payee);
   return roles;
 }
 
@@ -95,6 +97,8 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   encoding_->setObjectName(QString::fromLatin1(ids::kEncoding));
   encoding_->addItem(QStringLiteral("UTF-8"), QVariant(int(TextEncoding::Utf8)));
   encoding_->addItem(QStringLiteral("Windows-1251"), QVariant(int(TextEncoding::Cp1251)));
+  encoding_->addItem(QStringLiteral("Windows-1252"), QVariant(int(TextEncoding::Cp1252)));
+  encoding_->addItem(QStringLiteral("ISO-8859-1"), QVariant(int(TextEncoding::Latin1)));
   form->addRow(QCoreApplication::translate("StatementMappingDlg", "Кодировка:"), encoding_);
   skipLines_ = new QSpinBox(this);
   skipLines_->setObjectName(QString::fromLatin1(ids::kSkipLines));
@@ -140,13 +144,14 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
-  // What the file shows: its encoding and delimiter, a header line, the usual columns.
+  // What the file shows: its encoding and delimiter, a header line, the columns its header
+  // names (else the usual ones); the decimal mark is left to the amounts.
   CsvMapping guess;
   guess.encoding = DetectEncoding(bytes_);
   guess.delimiter = DetectDelimiter(DecodeStatementText(bytes_, guess.encoding));
-  guess.decimalComma = guess.delimiter == ';';
   guess.amountColumn = 2;
   guess.descriptionColumns = {3};
+  ProposeCsvColumns(CsvHeader(bytes_, guess), guess);
   ShowMapping(guess);
 
   connect(profile_, &QComboBox::currentIndexChanged, this, &CStatementMappingDlg::OnProfileChosen);
@@ -156,6 +161,7 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   connect(delimiter_, &QComboBox::currentIndexChanged, this, &CStatementMappingDlg::RefreshPreview);
   connect(encoding_, &QComboBox::currentIndexChanged, this, &CStatementMappingDlg::RefreshPreview);
   connect(skipLines_, &QSpinBox::valueChanged, this, &CStatementMappingDlg::RefreshPreview);
+  connect(decimalComma_, &QCheckBox::clicked, this, [this] { markChosen_ = true; });
   ApplyFormColours(*this);
   resize(800, 560);
   new DialogPlacement(*this, store_, kTemplateId);
@@ -173,7 +179,14 @@ void CStatementMappingDlg::ShowMapping(const CsvMapping& m) {
   skipLines_->setValue(m.skipLines);
   header_->setChecked(m.header);
   dateForm_->setCurrentIndex(static_cast<int>(m.dateForm));
-  decimalComma_->setChecked(m.decimalComma);
+  markChosen_ = m.decimalComma.has_value();
+  if (m.decimalComma) {
+    decimalComma_->setChecked(*m.decimalComma);
+  } else {
+    CsvMapping shown = m;
+    shown.encoding = encoding;
+    decimalComma_->setChecked(FindCsvDecimalMark(bytes_, shown).comma.value_or(false));
+  }
   pendingRoles_ = RolesOf(m, 256);
   showing_ = false;
   RefreshPreview();
@@ -225,7 +238,7 @@ CsvMapping CStatementMappingDlg::Mapping() const {
   m.skipLines = skipLines_->value();
   m.header = header_->isChecked();
   m.dateForm = static_cast<DateForm>(dateForm_->currentIndex());
-  m.decimalComma = decimalComma_->isChecked();
+  if (markChosen_) m.decimalComma = decimalComma_->isChecked();
   m.dateColumn = 0;
   for (size_t c = 0; c < roles_.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
@@ -238,6 +251,7 @@ CsvMapping CStatementMappingDlg::Mapping() const {
       case ColumnRole::Description: m.descriptionColumns.push_back(column); break;
       case ColumnRole::Currency: m.currencyColumn = column; break;
       case ColumnRole::Notes: m.notesColumn = column; break;
+      case ColumnRole::Payee: m.payeeColumn = column; break;
     }
   }
   return m;
@@ -273,6 +287,17 @@ void CStatementMappingDlg::OnOk() {
                     Tr("StatementMappingDlg", "Колони на извлечението"), MsgButtons::Ok,
                     MsgIcon::Exclamation});
     return;
+  }
+  if (!markChosen_) {
+    const CsvDecimalMark mark = FindCsvDecimalMark(bytes_, Mapping());
+    if (mark.Ambiguous()) {
+      const MsgResult answer = prompter_.Show(CsvDecimalMarkQuestion(mark));
+      if (answer == MsgResult::Cancel) return;
+      decimalComma_->setChecked(answer == MsgResult::Yes);
+      markChosen_ = true;
+    } else if (mark.comma) {
+      decimalComma_->setChecked(*mark.comma);
+    }
   }
   accept();
 }

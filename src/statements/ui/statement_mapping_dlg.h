@@ -39,7 +39,7 @@ inline constexpr const char* kHelp = "9";
 }  // namespace statement_mapping_ids
 
 // The roles a column can take, in the drop-downs' order.
-enum class ColumnRole { None, Date, Amount, Debit, Credit, Description, Currency, Notes };
+using ColumnRole = CsvRole;
 
 class CStatementMappingDlg final : public QDialog {
   Q_OBJECT
@@ -73,6 +73,9 @@ class CStatementMappingDlg final : public QDialog {
   std::vector<QComboBox*> roles_;
   std::vector<ColumnRole> pendingRoles_;  // kept while the preview is rebuilt
   bool showing_ = false;
+  // The decimal mark chosen (by the user, a profile or the question); else the file's amounts
+  // decide, and the box only shows what they showed.
+  bool markChosen_ = false;
 };
 
 }  // namespace taliro
