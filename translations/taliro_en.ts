@@ -3946,10 +3946,6 @@ The file&apos;s URL is: </translation>
         <translation>months</translation>
     </message>
     <message>
-        <source>сума</source>
-        <translation>amount</translation>
-    </message>
-    <message>
         <source>приходи</source>
         <translation>income</translation>
     </message>
@@ -3960,6 +3956,10 @@ The file&apos;s URL is: </translation>
     <message>
         <source>СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ПРЕЗ %1 ГОДИНА</source>
         <translation>REPORT OF THE INCOME AND EXPENSES IN %1</translation>
+    </message>
+    <message>
+        <source>сума %1</source>
+        <translation>amount %1</translation>
     </message>
 </context>
 <context>

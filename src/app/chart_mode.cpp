@@ -18,10 +18,14 @@
 namespace taliro {
 namespace {
 
-constexpr const char* kUsage =
-    "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--in-eur] [--force] "
-    "[--password-stdin] ДОКУМЕНТ\n  --force: ФАЙЛ.png се заменя и когато в него има документ на "
-    "Taliro\n  --in-eur: стойностите в EUR по фиксирания курс 1.95583";
+std::string Usage() {
+  return "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--in-eur] [--force] "
+         "[--password-stdin] ДОКУМЕНТ\n  --size: от " +
+         SmallestChartSize() +
+         " (най-малкото, в което легендата, месеците и числата се побират) до 10000x10000; без "
+         "нея 700x400\n  --force: ФАЙЛ.png се заменя и когато в него има документ на Taliro\n  "
+         "--in-eur: стойностите в EUR по фиксирания курс 1.95583";
+}
 
 int Fail(int code, const std::string& message) {
   std::cerr << "taliro: " << message << '\n';
@@ -35,7 +39,7 @@ int Run(const ChartPictureRequest& request) {
   CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
   if (const std::optional<ModeOutputRefusal> refusal = CheckModeOutput(
           request.output, request.document, request.force, Tr("PrintMode", "картината"))) {
-    if (refusal->code == kExitUsage) return Fail(refusal->code, refusal->message + kUsage);
+    if (refusal->code == kExitUsage) return Fail(refusal->code, refusal->message + Usage());
     return Fail(refusal->code, refusal->message);
   }
   OpenedDocument opened;
@@ -45,11 +49,12 @@ int Run(const ChartPictureRequest& request) {
     return code;
   const CTaliroDoc& doc = *opened.doc;
   YearStats stats;
-  doc.GetYearStats(request.year, stats, request.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
+  const ValueUnit unit = request.inEuro ? ValueUnit::Euro(doc) : ValueUnit();
+  doc.GetYearStats(request.year, stats, unit);
   if (const auto refusal = YearChartRefusal(request.year, stats))
     return Fail(kExitUnreadable, request.document + ": " + *refusal);
   std::string error;
-  if (!SaveChartPng(BuildYearChart(request.year, stats), QSize(request.width, request.height),
+  if (!SaveChartPng(BuildYearChart(request.year, stats, unit), QSize(request.width, request.height),
                     request.output, error))
     return Fail(kExitUnreadable, request.output + ": " + error);
   return kExitOk;
@@ -58,7 +63,7 @@ int Run(const ChartPictureRequest& request) {
 }  // namespace
 
 std::string ChartPictureUsage() {
-  std::string text = kUsage;
+  std::string text = Usage();
   const std::string_view head = "\nупотреба: ";
   if (text.starts_with(head)) text.replace(0, head.size(), "  ");
   return text + '\n';
@@ -69,7 +74,7 @@ std::optional<int> RunChartPictureIfAsked(int argc, char** argv, const std::stri
   if (!WantsChartPicture(args)) return std::nullopt;
   const auto parsed = ParseChartPictureArgs(args);
   if (const auto* reason = std::get_if<std::string>(&parsed))
-    return Fail(kExitUsage, *reason + kUsage);
+    return Fail(kExitUsage, *reason + Usage());
   // Fonts need a GUI application, a screen does not.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -34,6 +36,7 @@
 #include "support/temp_dir.h"
 #include "support/ui/app_fixture.h"
 #include "widgets/dialog_kit.h"
+#include "widgets/dialog_runner.h"
 
 namespace taliro {
 namespace {
@@ -184,6 +187,55 @@ TEST(HelpWindow, TheContentsShowEveryTitleWhole) {
       window->findChild<QListWidget*>(QString::fromLatin1(help_window_ids::kContents));
   EXPECT_GE(contents->viewport()->width(), contents->sizeHintForColumn(0));
   window->close();
+}
+
+// "?" of a dialog run as the program runs it: the help comes up in front and takes clicks and
+// keys, delivered as the window system delivers them, while the dialog still waits.
+TEST(HelpWindow, OpensInFrontOfAModalDialogAndTakesInput) {
+  QtHelpTopics help(QStringLiteral(TALIRO_RESOURCES_DIR "/help"));
+  QWidget frame;
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QDialog dialog(&frame);
+  auto* question = new QPushButton(QStringLiteral("?"), &dialog);
+  QObject::connect(question, &QPushButton::clicked,
+                   [&help] { help.ShowTopic("help.chm::/ops_elem.htm"); });
+  bool checked = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    const auto leave = qScopeGuard([&] { dialog.reject(); });
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    question->click();
+    CHelpWindow* window = help.Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::activeWindow(), window);
+
+    auto* contents =
+        window->findChild<QListWidget*>(QString::fromLatin1(help_window_ids::kContents));
+    QListWidgetItem* categories = nullptr;
+    for (int i = 0; i < contents->count(); ++i)
+      if (contents->item(i)->data(Qt::UserRole).toString() == QLatin1String("cat_elem.html"))
+        categories = contents->item(i);
+    ASSERT_NE(categories, nullptr);
+    const QPoint at =
+        contents->viewport()->mapTo(window, contents->visualItemRect(categories).center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(window->Browser()->source().toLocalFile().endsWith(QLatin1String("cat_elem.html")));
+
+    // Back on the long page, Page Down scrolls it.
+    window->ShowPage(QStringLiteral("ops_elem.html"));
+    window->Browser()->setFocus();
+    QScrollBar* bar = window->Browser()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    checked = true;
+  });
+  QtDialogRunner runner;
+  EXPECT_EQ(runner.Run(dialog), QDialog::Rejected);
+  EXPECT_TRUE(checked);
+  help.Window()->close();
 }
 
 TEST(HelpWindow, WithoutThePagesNothingHappens) {

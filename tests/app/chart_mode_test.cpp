@@ -74,7 +74,8 @@ TEST_F(ChartModeTest, TheBarsStandWhereTheLayoutPutsThem) {
 
   YearStats stats;
   doc_.GetYearStats(2024, stats);
-  const ChartLayout layout = BuildYearChart(2024, stats).Layout(700, 400, QtChartMetrics());
+  const ChartLayout layout =
+      BuildYearChart(2024, stats, ValueUnit()).Layout(700, 400, QtChartMetrics());
   // January's income: green from x 83 to 95, 280 pixels up from the axis; March's expense red.
   const int januaryIncome = layout.x0 + layout.groupWidth / 2 - layout.barWidth;
   const int marchExpense = layout.x0 + 2 * layout.groupWidth + layout.groupWidth / 2;
@@ -148,6 +149,12 @@ TEST_F(ChartModeTest, SizesAndExitCodes) {
     }
   }
   EXPECT_FALSE(QImage(QStringFromUtf8(other)).isNull());
+  // Too small for the legend, the months and the numbers: wrong usage, naming the smallest.
+  const Outcome small =
+      Taliro(base + QStringList{QStringLiteral("--size=200x150"), QStringFromUtf8(doc)});
+  EXPECT_EQ(small.code, 2);
+  EXPECT_NE(small.err.find("поне 300x160"), std::string::npos) << small.err;
+  EXPECT_NE(small.err.find("--size: от 300x160"), std::string::npos) << small.err;
 }
 
 TEST_F(ChartModeTest, ThePictureNeverTakesThePlaceOfItsDocument) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "model/clock.h"
 #include "model/cp1251.h"
+#include "model/euro.h"
+#include "model/settings_store.h"
 #include "output/core/year_diagram.h"
 
 namespace taliro {
@@ -46,7 +50,7 @@ CChartCtrl Example() {
   stats.monthIncome[0] = 1234;
   stats.monthExpense[0] = 617;
   stats.largest = 1234;
-  return BuildYearChart(2024, stats);
+  return BuildYearChart(2024, stats, ValueUnit());
 }
 
 TEST(ChartGeometry, TheExampleOnSevenHundredByFourHundred) {
@@ -65,7 +69,6 @@ TEST(ChartGeometry, TheExampleOnSevenHundredByFourHundred) {
       {"legend right", l.legend.right, 690},
       {"legend top", l.legend.top, 159},
       {"legend bottom", l.legend.bottom, 221},
-      {"tick spacing", l.tickSpacing, 11},
       {"GW", l.groupWidth, 44},
       {"BW", l.barWidth, 13},
   };
@@ -80,16 +83,21 @@ TEST(ChartGeometry, TheExampleOnSevenHundredByFourHundred) {
   EXPECT_EQ(red[0], (ChartBox{96, 330 - 140, 109, 330, kRed, kRed}));
   EXPECT_EQ(green[1].top, 330);  // 0: a bar of no height
 
-  // 25 ticks 11 pixels apart, numbered 50 to 1250, then the origin's 0.
+  // 24 ticks, numbered 50 to 1200, each where a bar of its value ends (k x 50 x 280 / 1234
+  // pixels up, 11 or 12 apart), then the origin's 0; none above the largest month.
   std::vector<ChartLine> ticks;
   for (const ChartLine& line : ItemsOf<ChartLine>(l))
     if (line.x1 == 74 - 4 && line.x2 == 74 + 3) ticks.push_back(line);
-  ASSERT_EQ(ticks.size(), 25u);
-  for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i].y1, 330 - 11 * int(i + 1));
-  const ChartText* top = FindText(l, "1250");
+  ASSERT_EQ(ticks.size(), 24u);
+  for (int k = 1; k <= 24; ++k) EXPECT_EQ(ticks[k - 1].y1, 330 - k * 50 * 280 / 1234) << k;
+  EXPECT_EQ(ticks[0].y1, 330 - 11);
+  EXPECT_EQ(ticks[1].y1, 330 - 22);
+  EXPECT_EQ(ticks[2].y1, 330 - 34);
+  const ChartText* top = FindText(l, "1200");
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->x, 74 - 10 - 4 * 6);
-  EXPECT_EQ(top->y, 330 - 275 - 6);
+  EXPECT_EQ(top->y, 330 - 272 - 6);
+  EXPECT_EQ(FindText(l, "1250"), nullptr);
   ASSERT_NE(FindText(l, "0"), nullptr);
   EXPECT_EQ(FindText(l, "0")->y, 324);
 
@@ -115,11 +123,11 @@ TEST(ChartGeometry, TheExampleOnSevenHundredByFourHundred) {
 
   // Axis titles: the vertical one rotated, upward from x 10.
   EXPECT_EQ(l.axisTitleFontHeight, 16);
-  const ChartText* sum = FindText(l, Cp("сума"));
+  const ChartText* sum = FindText(l, Cp("сума BGL"));
   ASSERT_NE(sum, nullptr);
   EXPECT_EQ(sum->placement, TextPlacement::Upward);
   EXPECT_EQ(sum->x, 10);
-  EXPECT_EQ(sum->y, 330 - 145 + (4 * 8) / 2);
+  EXPECT_EQ(sum->y, 330 - 145 + (8 * 8) / 2);
   const ChartText* months = FindText(l, Cp("месеци"));
   ASSERT_NE(months, nullptr);
   EXPECT_EQ(months->x, 74 + 266 - 3 * 8);
@@ -155,7 +163,8 @@ TEST(ChartGeometry, Scales) {
 }
 
 TEST(ChartGeometry, AnEmptyScaleHasOneTickLabelledOneAndFlatBars) {
-  const ChartLayout l = BuildYearChart(2024, YearStats()).Layout(700, 400, HalfHeightMetrics());
+  const ChartLayout l =
+      BuildYearChart(2024, YearStats(), ValueUnit()).Layout(700, 400, HalfHeightMetrics());
   ASSERT_NE(FindText(l, "1"), nullptr);
   EXPECT_EQ(FindText(l, "1")->y, 330 - 280 - 6);
   for (const ChartBox& bar : Bars(l, kGreen)) EXPECT_EQ(bar.top, bar.bottom);
@@ -254,8 +263,9 @@ std::vector<ChartText> TickNumbers(const ChartLayout& l) {
   return numbers;
 }
 
-// The scale's step stays while its ticks are 11 pixels apart; otherwise the step grows
-// through 50 x 1, 2, 5, 10, 20, 50, ... until they are.
+// The scale's step stays while its ticks are 11 pixels apart on the bars' scale; otherwise
+// the step grows through 50 x 1, 2, 5, 10, 20, 50, ... until they are. Numbered up to the
+// largest value, never beyond.
 TEST(ChartGeometry, TheValueAxisKeepsItsNumbersApart) {
   struct Row {
     const char* name;
@@ -263,14 +273,15 @@ TEST(ChartGeometry, TheValueAxisKeepsItsNumbersApart) {
     int height;
     int64_t wantStep, wantTicks;
   } rows[] = {
-      {"the example keeps 50", 1234, 400, 50, 25},
-      {"25 ticks of 50 at most on 280 pixels", 1250, 400, 50, 25},
-      {"one more tick would crowd", 1251, 400, 100, 13},
+      {"the example keeps 50", 1234, 400, 50, 24},
+      {"25 ticks of 50 on 280 pixels", 1250, 400, 50, 25},
+      {"50 stays 11 pixels apart up to 1272", 1272, 400, 50, 25},
+      {"50 would crowd", 1273, 400, 100, 12},
       {"3000 on a 400 pixel chart", 3000, 400, 250, 12},
       {"a month of 14000", 14000, 400, 1000, 14},
       {"14000 on a taller chart", 14000, 800, 250, 56},
       {"two thousand million", 2000000000, 400, 100000000, 20},
-      {"the largest month", INT32_MAX, 400, 100000000, 22},
+      {"the largest month", INT32_MAX, 400, 100000000, 21},
       {"nothing: one tick of 1", 0, 400, 1, 1},
       {"a step above the range", 30, 400, 30, 1},
   };
@@ -285,10 +296,10 @@ TEST(ChartGeometry, TheValueAxisKeepsItsNumbersApart) {
     const ChartLayout l = chart.Layout(700, r.height, HalfHeightMetrics());
     EXPECT_EQ(l.valueStep, r.wantStep) << r.name;
     EXPECT_EQ(l.tickCount, r.wantTicks) << r.name;
-    EXPECT_GE(l.tickSpacing, CChartCtrl::kMinTickSpacing) << r.name;
     const std::vector<ChartText> numbers = TickNumbers(l);
     ASSERT_EQ(numbers.size(), static_cast<size_t>(r.wantTicks + 1)) << r.name;
-    EXPECT_GE(std::stoll(numbers.front().text), r.yMax) << r.name;  // the top one
+    EXPECT_LE(std::stoll(numbers.front().text), chart.YMax()) << r.name;  // the top one
+    EXPECT_GT(std::stoll(numbers.front().text) + l.valueStep, chart.YMax()) << r.name;
     EXPECT_EQ(numbers.back().text, "0") << r.name;
     for (size_t i = 1; i < numbers.size(); ++i)
       EXPECT_GE(numbers[i].y - numbers[i - 1].y, CChartCtrl::kMinTickSpacing) << r.name << i;
@@ -330,7 +341,7 @@ TEST(ChartGeometry, MonthLabelsNeverOverlap) {
   YearStats stats;
   stats.monthIncome[5] = 14000;
   stats.largest = 14000;
-  const CChartCtrl chart = BuildYearChart(2024, stats);
+  const CChartCtrl chart = BuildYearChart(2024, stats, ValueUnit());
   for (const Row& r : rows) {
     const ChartLayout l = chart.Layout(r.width, 400, r.metrics);
     if (r.wantFont) {
@@ -353,6 +364,70 @@ TEST(ChartGeometry, MonthLabelsNeverOverlap) {
       const int previousRight =
           labels[i - 1].x + r.metrics.TextWidth(labels[i - 1].text, labels[i - 1].fontHeight);
       EXPECT_GE(labels[i].x, previousRight + CChartCtrl::kLabelGap) << r.name << i;
+    }
+  }
+}
+
+// Every bar's top read on the value axis as a ruler is read, between the two numbered ticks
+// around it (above the top one, from the origin through it), gives the bar's value within a
+// pixel: the
+// picture's default size and the diagram's chart area maximized on 1366 x 768 and 800 x 600
+// screens, the figures in leva and in euro, the largest month 1234, 3,000, 14,000 or 19,992.
+TEST(ChartGeometry, EveryBarReadsItsValueOnTheAxis) {
+  MemorySettingsStore store;
+  FixedClock clock(DateTime::FromCivil(2026, 1, 1));
+  const struct Size {
+    const char* name;
+    int width, height;
+  } sizes[] = {{"--chart-png", 700, 400}, {"1366x768", 1340, 688}, {"800x600", 774, 520}};
+  for (const bool euro : {false, true}) {
+    for (const int largest : {1234, 3000, 14000, 19992}) {
+      // The largest month and eleven others below it, paid in the unit shown.
+      CTaliroDoc doc(store, clock);
+      ASSERT_TRUE(doc.AddCurrency(EuroName()));
+      const int32_t currency = euro ? doc.GetCurrencyId(EuroName()) : 0;
+      const auto pay = [&](int month, int type, double amount) {
+        doc.AddOperation(DateTime::FromCivil(2026, month, 3), "x", type, 0, amount, currency,
+                         euro ? amount * kLevaPerEuro : amount, "", 1, 0);
+      };
+      for (int m = 1; m <= 12; ++m) {
+        pay(m, 1, largest * m / 12.0 + 0.75);
+        pay(m, 2, largest * (13 - m) / 17.0);
+      }
+      const ValueUnit unit = euro ? ValueUnit::Euro(doc) : ValueUnit();
+      YearStats stats;
+      doc.GetYearStats(2026, stats, unit);
+      const CChartCtrl chart = BuildYearChart(2026, stats, unit);
+      ASSERT_EQ(chart.YMax(), largest);
+      for (const Size& size : sizes) {
+        const std::string name =
+            std::string(size.name) + (euro ? " EUR " : " BGL ") + std::to_string(largest);
+        const ChartLayout l = chart.Layout(size.width, size.height, HalfHeightMetrics());
+        EXPECT_NE(FindText(l, Cp(euro ? "сума EUR" : "сума BGL")), nullptr) << name;
+        // The ruler: (value, y) of each number's tick, from the origin up.
+        std::vector<std::pair<int64_t, int>> ruler;
+        for (const ChartText& t : TickNumbers(l))
+          ruler.emplace(ruler.begin(), std::stoll(t.text), t.y + 6);
+        ASSERT_GE(ruler.size(), 3u) << name;
+        EXPECT_LE(ruler.back().first, largest) << name;
+        EXPECT_GT(ruler.back().first + l.valueStep, largest) << name;
+        const auto bars = Bars(l, kGreen), expenses = Bars(l, kRed);
+        ASSERT_EQ(bars.size(), 12u);
+        ASSERT_EQ(expenses.size(), 12u);
+        for (int g = 0; g < 12; ++g) {
+          for (const auto& [series, bar] : {std::pair{0, bars[g]}, std::pair{1, expenses[g]}}) {
+            const int32_t value = chart.Groups()[g].Value(series);
+            size_t above = 1;
+            while (above + 1 < ruler.size() && ruler[above].first < value) ++above;
+            const auto [v0, y0] = ruler[value > ruler[above].first ? 0 : above - 1];
+            const auto [v1, y1] = ruler[above];
+            const double reads = y0 + double(value - v0) * (y1 - y0) / double(v1 - v0);
+            // In whole pixels, as the picture has them.
+            EXPECT_LE(std::abs(bar.top - std::lround(reads)), 1)
+                << name << " month " << g + 1 << " value " << value;
+          }
+        }
+      }
     }
   }
 }

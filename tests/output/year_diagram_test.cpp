@@ -17,7 +17,7 @@ TEST(YearDiagram, TheChartOfAYear) {
   stats.monthIncome[2] = 1234.99;
   stats.monthExpense[2] = 0.5;
   stats.largest = 1234.99;
-  const CChartCtrl chart = BuildYearChart(2004, stats);
+  const CChartCtrl chart = BuildYearChart(2004, stats, ValueUnit());
   EXPECT_EQ(chart.Title(), Cp("СПРАВКА ЗА ПРИХОДИТЕ И РАЗХОДИТЕ ПРЕЗ 2004 ГОДИНА"));
   ASSERT_EQ(chart.Groups().size(), 12u);
   const char* labels[12] = {"януари", "феврурари", "март",      "април",    "май",     "юни",
@@ -109,6 +109,11 @@ TEST(YearDiagram, PictureCommandLines) {
       {"size too small",
        {"--chart-png", "o.png", "--year", "2024", "--size", "99x400", "d"},
        false},
+      {"the smallest size",
+       {"--chart-png", "o.png", "--year", "2024", "--size=300x160", "d"},
+       true},
+      {"narrower", {"--chart-png", "o.png", "--year", "2024", "--size=299x400", "d"}, false},
+      {"lower", {"--chart-png", "o.png", "--year", "2024", "--size=700x159", "d"}, false},
       {"size too large", {"--chart-png", "o", "--year", "2024", "--size", "700x10001", "d"}, false},
       {"size without x", {"--chart-png", "o.png", "--year", "2024", "--size", "700", "d"}, false},
       {"with a PDF",
@@ -138,9 +143,13 @@ TEST(YearDiagram, PictureCommandLines) {
   EXPECT_EQ(least.width, 700);
   EXPECT_EQ(least.height, 400);
   EXPECT_FALSE(least.force);
-  EXPECT_TRUE(std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[14].args)).force);
+  EXPECT_TRUE(std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[17].args)).force);
   EXPECT_FALSE(least.inEuro);
-  EXPECT_TRUE(std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[16].args)).inEuro);
+  EXPECT_TRUE(std::get<ChartPictureRequest>(ParseChartPictureArgs(rows[19].args)).inEuro);
+  // Too small a picture names the smallest one.
+  EXPECT_EQ(std::get<std::string>(ParseChartPictureArgs(rows[10].args)),
+            "картината трябва да е поне 300x160, за да се поберат легендата, месеците и числата: "
+            "299x400");
   EXPECT_FALSE(WantsChartPicture({"--print-pdf", "x.pdf", "d.tlr"}));
 }
 

@@ -1,7 +1,6 @@
 #include "output/core/chart_geometry.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -23,13 +22,6 @@ std::string DecimalText(int64_t value) {
 int ShrinkToFit(int height, int length, int room) {
   while (height > 2 && static_cast<int64_t>(length) * (height / 2) > room) height -= 2;
   return height;
-}
-
-// The tick count of a step over a range, as the scale counts it: one tick of the whole range
-// when the step is larger.
-int64_t TicksOf(int64_t range, int64_t step) {
-  if (step <= 0 || step > range) return 1;
-  return range / step + (range % step != 0 ? 1 : 0);
 }
 
 }  // namespace
@@ -104,6 +96,10 @@ ChartLayout CChartCtrl::Layout(int width, int height, const ChartTextMetrics& me
   out.usableWidth = uw;
 
   out.titleFontHeight = ShrinkToFit(24, Length(title_), uw);
+  // Bold capitals are wider than the length rule counts: a title wrapped onto a second line
+  // would run into the top of the plot.
+  while (out.titleFontHeight > 2 && metrics.TextWidth(title_, out.titleFontHeight) > uw)
+    out.titleFontHeight -= 2;
   items.push_back(
       ChartText{title_, 0, 10, width, height, out.titleFontHeight, TextPlacement::CentredWrapped});
 
@@ -157,34 +153,49 @@ void CChartCtrl::LayOutLegend(ChartLayout& out, const ChartTextMetrics& metrics)
   out.xl = left - 10 - out.x0;
 }
 
+int64_t CChartCtrl::HeightOf(int64_t value, int room) const {
+  // The exact fraction of the plot's room, truncated as whole numbers are: a tick and a bar of
+  // the same value always stand at the same height.
+  const int64_t base = yMin_ >= 1 ? yMin_ : (yMax_ < 0 ? yMax_ : 0);
+  const int64_t range = int64_t{yMax_} - yMin_;
+  return (value - base) * room / range;
+}
+
 void CChartCtrl::LayOutTicks(ChartLayout& out) const {
   const int x0 = out.x0, y0 = out.y0;
   const int room = out.yl - 10;
-  // The scale's step while its ticks stay apart; otherwise the smallest of step x 1, 2, 5,
-  // 10, 20, 50, ... whose ticks do, down to the one tick of the whole range.
+  // The scale's step while its numbers stay apart on the bars' scale; otherwise the smallest
+  // of step x 2, 5, 10, 20, 50, ... that keeps them so, up to the one tick of the whole range.
   const int64_t range = int64_t{yMax_} - yMin_;
-  out.valueStep = valueStep_;
-  out.tickCount = tickCount_;
-  for (int64_t decade = 1; out.tickCount > 1 && room / out.tickCount < kMinTickSpacing;) {
+  const auto crowded = [&](int64_t step) {
+    return step < range && step * room < kMinTickSpacing * range;
+  };
+  int64_t step = valueStep_;
+  for (int64_t decade = 1; crowded(step); decade *= 10) {
     for (const int factor : {2, 5, 10}) {
-      const int64_t step = valueStep_ * decade * factor;
-      out.valueStep = step > range ? range : step;
-      out.tickCount = TicksOf(range, step);
-      if (out.tickCount == 1 || room / out.tickCount >= kMinTickSpacing) break;
+      step = valueStep_ * decade * factor;
+      if (!crowded(step)) break;
     }
-    decade *= 10;
   }
-  out.tickSpacing = static_cast<int>(room / out.tickCount);
+  out.valueStep = std::min(step, range);
+  // Numbered up to the largest value, never beyond it.
+  out.tickCount = range / out.valueStep;
+  int64_t lowest = -1;
   for (int64_t i = 1; i <= out.tickCount; ++i) {
-    const int y = static_cast<int>(y0 - i * out.tickSpacing);
+    const int64_t value = yMin_ + i * out.valueStep;
+    const int64_t h = HeightOf(value, room);
+    // Below the origin stand no bars.
+    if (h < 0) continue;
+    if (lowest < 0) lowest = h;
+    const int y = static_cast<int>(y0 - h);
     out.items.push_back(ChartLine{x0 - 4, y, x0 + 3, y, kChartBlack, 1});
     if (gridLines_) out.items.push_back(ChartLine{x0, y, x0 + out.xl, y, kChartGrey, 1});
-    const std::string number = DecimalText(yMin_ + i * out.valueStep);
+    const std::string number = DecimalText(value);
     out.items.push_back(ChartText{number, x0 - 10 - Length(number) * 6, y - 6, 0, 0, tickLabelFont_,
                                   TextPlacement::TopLeft});
   }
   // On a plot too low even for one tick apart from the origin, the top number is the one kept.
-  if (out.tickSpacing < kMinTickSpacing) return;
+  if (lowest >= 0 && lowest < kMinTickSpacing) return;
   const std::string origin = yMin_ > 0 ? DecimalText(yMin_) : "0";
   out.items.push_back(ChartText{origin, x0 - 10 - Length(origin) * 6, y0 - 6, 0, 0, tickLabelFont_,
                                 TextPlacement::TopLeft});
@@ -244,16 +255,13 @@ void CChartCtrl::LayOutGroupsAndBars(ChartLayout& out, const ChartTextMetrics& m
   out.barWidth = static_cast<int>(gw * 0.6 / seriesCount_);
   const int bw = out.barWidth;
   const int block = seriesCount_ * bw;
-  const double scale = static_cast<double>(yl - 10) / (double{1} * yMax_ - yMin_);
-  const int32_t base = yMin_ >= 1 ? yMin_ : (yMax_ < 0 ? yMax_ : 0);
   for (int g = 1; g <= groupCount; ++g) {
     const int c = x0 + g * gw - gw / 2;
     for (int s = 0; s < seriesCount_; ++s) {
       const int32_t v = groups_[g - 1].Value(s);
       if (v < 0) continue;
       // Clamped so that a value far below the base stays a number of this surface's order.
-      const double exact = std::trunc((double{1} * v - base) * scale);
-      const int h = static_cast<int>(std::clamp(exact, -1e6, 1e6));
+      const int h = static_cast<int>(std::clamp<int64_t>(HeightOf(v, yl - 10), -1000000, 1000000));
       const int left = c - block / 2 + s * bw;
       const int top = h > yl ? y0 - yl : y0 - h;
       const ChartColour colour = Colour(s);

@@ -63,9 +63,9 @@ struct ChartLayout {
   int titleFontHeight = 0, axisTitleFontHeight = 0;
   bool hasLegend = false;
   ChartBox legend;
-  // The ticks drawn: the scale's step, or a larger one when its ticks would crowd.
+  // The ticks drawn, each at the height of a bar of its value: the scale's step, or a larger
+  // one when its numbers would crowd, up to the scale's maximum.
   int64_t valueStep = 0, tickCount = 0;
-  int tickSpacing = 0;
   int groupWidth = 0, barWidth = 0;
   // The group labels: their font, and every labelStride-th drawn, from the first.
   int groupLabelFontHeight = 0, labelStride = 1;
@@ -125,6 +125,8 @@ class CChartCtrl {
  private:
   ChartColour Colour(int series) const;
   void LayOutLegend(ChartLayout& out, const ChartTextMetrics& metrics) const;
+  // How high a bar of the value stands on a plot of room pixels, the scale's fraction dropped.
+  int64_t HeightOf(int64_t value, int room) const;
   void LayOutTicks(ChartLayout& out) const;
   void LayOutGroupsAndBars(ChartLayout& out, const ChartTextMetrics& metrics) const;
   void LayOutGroupLabels(ChartLayout& out, const ChartTextMetrics& metrics) const;

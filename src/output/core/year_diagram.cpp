@@ -41,12 +41,12 @@ int32_t WholeChartValue(double value) {
   return static_cast<int32_t>(whole);
 }
 
-CChartCtrl BuildYearChart(int year, const YearStats& stats) {
+CChartCtrl BuildYearChart(int year, const YearStats& stats, const ValueUnit& unit) {
   CChartCtrl chart(CChartCtrl::kVerticalBar);
   chart.Clear();
   chart.SetXLabelAngle(0);
   chart.SetXAxisTitle(Cp(Tr("YearDiagram", "месеци")));
-  chart.SetYAxisTitle(Cp(Tr("YearDiagram", "сума")));
+  chart.SetYAxisTitle(Cp(WithArgs(Tr("YearDiagram", "сума %1"), {unit.Name()})));
   chart.SetSeriesColour(0, ChartColour{0, 255, 0});
   chart.SetSeriesColour(1, ChartColour{255, 0, 0});
   chart.SetLegendText(Cp(Tr("YearDiagram", "приходи")), 0);
@@ -83,6 +83,10 @@ int StepDiagramYear(int year, int delta) {
   // The calendar of the document's dates ends somewhere; so does the field.
   if (next < 1 || next > 9999) return year;
   return next;
+}
+
+std::string SmallestChartSize() {
+  return std::to_string(kSmallestChartWidth) + "x" + std::to_string(kSmallestChartHeight);
 }
 
 bool WantsChartPicture(const std::vector<std::string>& args) {
@@ -135,9 +139,12 @@ std::variant<ChartPictureRequest, std::string> ParseChartPictureArgs(
     } else {
       const size_t x = value->find_first_of("xX");
       if (x == std::string::npos || !ParseWhole(value->substr(0, x), request.width) ||
-          !ParseWhole(value->substr(x + 1), request.height) || request.width < 100 ||
-          request.width > 10000 || request.height < 100 || request.height > 10000)
-        return "размерът трябва да е ШИРОЧИНАxВИСОЧИНА, всяка от 100 до 10000: " + *value;
+          !ParseWhole(value->substr(x + 1), request.height) || request.width > 10000 ||
+          request.height > 10000)
+        return "размерът трябва да е ШИРОЧИНАxВИСОЧИНА, най-много 10000x10000: " + *value;
+      if (request.width < kSmallestChartWidth || request.height < kSmallestChartHeight)
+        return "картината трябва да е поне " + SmallestChartSize() +
+               ", за да се поберат легендата, месеците и числата: " + *value;
     }
   }
   if (!haveOutput) return "--chart-png изисква име на файл";

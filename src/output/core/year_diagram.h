@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/taliro_doc.h"
+#include "model/value_unit.h"
 #include "output/core/chart_geometry.h"
 
 namespace taliro {
@@ -18,9 +19,10 @@ inline constexpr int kDiagramLastYear = 2020;
 // "кликнете бутона "обнови" ...", shown where a chart no longer fits its area.
 extern const char* const kDiagramRefreshHint;
 
-// A fresh chart set up for the year: titles, colours, legend, the twelve months with their
-// values in whole numbers (fraction dropped) and the scale from 0 to the largest month.
-CChartCtrl BuildYearChart(int year, const YearStats& stats);
+// A fresh chart set up for the year: titles (the value axis's names the unit the figures are
+// in), colours, legend, the twelve months with their values in whole numbers (fraction
+// dropped) and the scale from 0 to the largest month.
+CChartCtrl BuildYearChart(int year, const YearStats& stats, const ValueUnit& unit);
 
 // Why the year cannot be drawn (UTF-8): a month's figure, or the year's, is not finite or
 // beyond ±kLargestShownAmount (a file written elsewhere may hold anything). Nothing when it can.
@@ -33,6 +35,13 @@ int StepDiagramYear(int year, int delta);
 
 // A double's whole part as the chart's 32-bit value, saturated instead of overflowing.
 int32_t WholeChartValue(double value);
+
+// The smallest picture in which the legend, the twelve months' bars and labels and the value
+// axis's numbers (ten digits wide) each keep a place of their own; found by drawing.
+inline constexpr int kSmallestChartWidth = 300;
+inline constexpr int kSmallestChartHeight = 160;
+// "300x160".
+std::string SmallestChartSize();
 
 // taliro --chart-png OUT.png --year YEAR [--size WxH] [--in-eur] [--force] [--password-stdin]
 // FILE

@@ -209,13 +209,16 @@ bool CYearDiagramDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CYearDiagramDlg::Regenerate(bool compute) {
   // A document without operations leaves the figures as they were.
-  if (compute) doc_.GetYearStats(year_, stats_, ValueUnit::Shown(doc_));
+  if (compute) {
+    statsUnit_ = ValueUnit::Shown(doc_);
+    doc_.GetYearStats(year_, stats_, statsUnit_);
+  }
   if (const auto refusal = YearChartRefusal(year_, stats_)) {
     area_->ClearChart();
     if (compute) prompter_.MessageBox(*refusal, "", MsgButtons::Ok, MsgIcon::Stop);
     return;
   }
-  area_->SetChart(BuildYearChart(year_, stats_));
+  area_->SetChart(BuildYearChart(year_, stats_, statsUnit_));
 }
 
 void CYearDiagramDlg::OnGenerate() {

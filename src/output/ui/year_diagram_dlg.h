@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/taliro_doc.h"
+#include "model/value_unit.h"
 #include "output/core/chart_geometry.h"
 
 class QLineEdit;
@@ -87,6 +88,7 @@ class CYearDiagramDlg final : public QDialog {
   Prompter& prompter_;
   int year_ = 0;
   YearStats stats_;
+  ValueUnit statsUnit_;  // the unit stats_ were computed in
   bool generatedOnce_ = false;
 
   ChartArea* area_ = nullptr;
