@@ -2,12 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWidget>
 #include <cstdio>
 #include <sstream>
@@ -45,6 +51,94 @@ void OneTabStop(const std::vector<QAbstractButton*>& group) {
   for (QAbstractButton* b : group) QObject::connect(b, &QAbstractButton::toggled, b, follow);
   follow();
 }
+
+namespace {
+
+// Lies over the list's viewport and draws the focus mark there while the list has the focus
+// and no rows; the viewport repaints on every change of either, and this with it.
+class EmptyListMark final : public QWidget {
+ public:
+  explicit EmptyListMark(QAbstractItemView& list) : QWidget(&list), list_(list) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QAbstractItemModel* model = list_.model();
+    if (!list_.hasFocus() || (model && model->rowCount(list_.rootIndex()) > 0)) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    option.backgroundColor = list_.palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+
+ private:
+  QAbstractItemView& list_;
+};
+
+bool IsTab(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+         !(key.modifiers() & Qt::AltModifier);
+}
+
+class ListTabStop final : public QObject {
+ public:
+  explicit ListTabStop(QAbstractItemView& list)
+      : QObject(&list), list_(list), mark_(new EmptyListMark(list)) {
+    list_.setTabKeyNavigation(false);
+    list_.installEventFilter(this);
+    list_.viewport()->installEventFilter(this);
+    for (QObject* child : list_.viewport()->children()) Adopt(child);
+    mark_->setGeometry(list_.viewport()->geometry());
+    mark_->raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QWidget* viewport = list_.viewport();
+    if (watched == viewport) {
+      if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        mark_->setGeometry(viewport->geometry());
+      if (event->type() == QEvent::ChildAdded) Adopt(static_cast<QChildEvent*>(event)->child());
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // Qt takes a plain Tab out of the list itself; Ctrl+Tab and a Tab from a cell's control
+    // are for this filter.
+    if (!IsTab(key) || (watched == &list_ && !(key.modifiers() & Qt::ControlModifier)))
+      return false;
+    Leave(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    return true;
+  }
+
+ private:
+  // A control in a cell: no Tab stop of its own.
+  void Adopt(QObject* child) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget == mark_) return;
+    if (widget->focusPolicy() & Qt::TabFocus)
+      widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
+    widget->installEventFilter(this);
+  }
+
+  void Leave(bool forward) {
+    if (QApplication::focusWidget() != &list_) list_.setFocus(Qt::OtherFocusReason);
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                  forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&list_, &tab);
+  }
+
+  QAbstractItemView& list_;
+  EmptyListMark* mark_;
+};
+
+}  // namespace
+
+void OneTabStop(QAbstractItemView& list) { new ListTabStop(list); }
 
 HelpTopics& DefaultHelpTopics() {
   static NullHelpTopics none;

@@ -8,6 +8,7 @@
 #include <string>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 namespace taliro {
@@ -21,6 +22,10 @@ void ApplyFormColours(QWidget& form);
 // Radio buttons of one choice are one Tab stop, the checked button (the first when none is);
 // the arrow keys move within the group.
 void OneTabStop(const std::vector<QAbstractButton*>& group);
+// A list or table is one Tab stop too: the arrow keys move inside it, Tab, Shift+Tab and
+// Ctrl+Tab leave it, also from a control shown in one of its cells (which the arrows and a click
+// still reach), and with the focus and no rows it shows the focus mark over its empty area.
+void OneTabStop(QAbstractItemView& list);
 
 // Opens the help page of a topic ("help.chm::/cat_elem.htm"). Without help pages nothing
 // happens, as with a missing help file.

@@ -121,6 +121,7 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   preview_->setAccessibleName(
       QCoreApplication::translate("StatementMappingDlg", "Първите редове на извлечението"));
   preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  OneTabStop(*preview_);
   layout->addWidget(preview_, 1);
 
   auto* buttons = new QHBoxLayout();

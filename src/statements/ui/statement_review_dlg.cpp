@@ -123,6 +123,7 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   list_->verticalHeader()->hide();
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->setWordWrap(false);
+  OneTabStop(*list_);
   static constexpr int kWidths[] = {28, 84, 220, 36, 96, 56, 150, 150};
   for (int column = 0; column < static_cast<int>(std::size(kWidths)); ++column)
     list_->setColumnWidth(column, kWidths[column]);
@@ -138,11 +139,8 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
       auto* field = new QLineEdit(this);
       field->setObjectName(QString::fromLatin1(ids::kRatePrefix) + QStringFromCp1251(code));
       field->setProperty("code", QByteArray::fromStdString(code));
-      for (const ProposedLine& p : proposal_.lines)
-        if (p.currency == code && !p.needsRate && p.reason.empty() && p.op.sum > 0) {
-          field->setText(QStringFromCp1251(FormatRate(p.op.sumBGL / p.op.sum)));
-          break;
-        }
+      if (const auto rate = proposal_.rates.find(code); rate != proposal_.rates.end())
+        field->setText(QStringFromCp1251(FormatRate(rate->second)));
       connect(field, &QLineEdit::editingFinished, this, &CStatementReviewDlg::OnRateEdited);
       rateRow->addWidget(field);
       rates_.push_back(field);
@@ -190,7 +188,9 @@ void CStatementReviewDlg::OnHelp() { DefaultHelpTopics().ShowTopic("help.chm::/s
 
 void CStatementReviewDlg::OnRateEdited() {
   auto* field = qobject_cast<QLineEdit*>(sender());
-  if (!field) return;
+  // The focus leaving a field nothing was typed into leaves the lines as they are.
+  if (!field || !field->isModified()) return;
+  field->setModified(false);
   double rate = 0.0;
   if (!ParseDecimal(Utf8FromQString(field->text().replace(QLatin1Char(','), QLatin1Char('.'))),
                     rate))
