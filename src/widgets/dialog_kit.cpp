@@ -12,9 +12,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -67,12 +66,11 @@ class EmptyListMark final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     const QAbstractItemModel* model = list_.model();
     if (!list_.hasFocus() || (model && model->rowCount(list_.rootIndex()) > 0)) return;
+    // The dotted frame the program's push buttons show with the focus.
     QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(2, 2, -2, -2);
-    option.backgroundColor = list_.palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.setPen(QPen(list_.palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
   }
 
  private:
@@ -177,6 +175,29 @@ QRect ClampToArea(const QRect& rect, const QRect& area) {
   return r;
 }
 
+QRect ClientArea(const QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  // Before a window is first shown its own frame is unknown; the main window's is the best guess.
+  const int title = window.fontMetrics().height() + 10;
+  QMargins frame(4, title, 4, 4);
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == &window || !other->isVisible() || other->windowType() != Qt::Window) continue;
+    const QRect outer = other->frameGeometry(), inner = other->geometry();
+    frame = QMargins(std::max(frame.left(), inner.left() - outer.left()),
+                     std::max(frame.top(), inner.top() - outer.top()),
+                     std::max(frame.right(), outer.right() - inner.right()),
+                     std::max(frame.bottom(), outer.bottom() - inner.bottom()));
+    break;
+  }
+  return screen->availableGeometry().marginsRemoved(frame);
+}
+
+QSize FitToScreen(const QWidget& window, QSize design) {
+  const QRect area = ClientArea(window);
+  return area.isValid() ? design.boundedTo(area.size()) : design;
+}
+
 DialogPlacement::DialogPlacement(QWidget& window, SettingsStore& store, int templateId)
     : QObject(&window), window_(window), store_(store), key_(PlacementKey(templateId)) {
   window_.installEventFilter(this);
@@ -196,7 +217,7 @@ void DialogPlacement::Restore() {
   if (!stored) return;
   const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
   QRect rect = *stored;
-  if (screen) rect = ClampToArea(rect, screen->availableGeometry());
+  if (screen) rect = ClampToArea(rect, ClientArea(window_));
   rect.setSize(rect.size().expandedTo(window_.minimumSize()));
   if (window_.isMaximized()) {
     window_.setGeometry(rect);

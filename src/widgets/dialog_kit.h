@@ -51,6 +51,12 @@ std::string FormatPlacement(const QRect& rect);
 // Moves (and if need be shrinks) a rectangle into the visible area.
 QRect ClampToArea(const QRect& rect, const QRect& area);
 
+// What a window's client area may take of the available area of its screen: the room its
+// frame takes is left out (the main window's frame where it is known, else a usual one).
+QRect ClientArea(const QWidget& window);
+// A window's design size, less where the screen's available area is smaller.
+QSize FitToScreen(const QWidget& window, QSize design);
+
 // Restores a window's normal placement when it is first shown and stores it when it is hidden.
 class DialogPlacement final : public QObject {
  public:

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/prompter.h"
 #include "model/settings_store.h"
@@ -157,7 +158,7 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   connect(encoding_, &QComboBox::currentIndexChanged, this, &CStatementMappingDlg::RefreshPreview);
   connect(skipLines_, &QSpinBox::valueChanged, this, &CStatementMappingDlg::RefreshPreview);
   ApplyFormColours(*this);
-  resize(800, 560);
+  resize(FitToScreen(*this, QSize(800, 560)));
   new DialogPlacement(*this, store_, kTemplateId);
 }
 
@@ -209,6 +210,10 @@ void CStatementMappingDlg::RefreshPreview() {
       role->addItem(QCoreApplication::translate("StatementMappingDlg", name));
     if (c < pendingRoles_.size()) role->setCurrentIndex(static_cast<int>(pendingRoles_[c]));
     preview_->setCellWidget(0, static_cast<int>(c), role);
+    // Every role readable in the drop-down.
+    preview_->setColumnWidth(
+        static_cast<int>(c),
+        std::max(preview_->columnWidth(static_cast<int>(c)), role->sizeHint().width()));
     roles_.push_back(role);
   }
   for (size_t r = 0; r < table.records.size(); ++r)

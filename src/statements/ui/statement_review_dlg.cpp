@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 #include "model/prompter.h"
@@ -37,6 +40,9 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
   const bool refused = p.status == LineStatus::Refused;
   if (role == Qt::CheckStateRole && index.column() == kTick)
     return p.ticked && !refused ? Qt::Checked : Qt::Unchecked;
+  // The category and the reason may be wider than their columns can grow.
+  if (role == Qt::ToolTipRole && (index.column() == kCategory || index.column() == kReason))
+    return data(index, Qt::DisplayRole);
   if (role != Qt::DisplayRole) return {};
   const bool read = p.line.error.empty();
   switch (index.column()) {
@@ -100,6 +106,27 @@ void StatementReviewModel::Changed() {
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
 }
 
+namespace {
+
+// A column as wide as its widest text, its caption's or a line's, up to a limit.
+void FitColumn(QTableView& list, int column, int limit) {
+  const QAbstractItemModel& model = *list.model();
+  const QFontMetrics metrics(list.font());
+  const int padding =
+      2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 12;
+  int widest = list.horizontalHeader()->sectionSizeHint(column);
+  QSet<QString> measured;
+  for (int row = 0; row < model.rowCount() && widest < limit; ++row) {
+    const QString text = model.index(row, column).data().toString();
+    if (measured.contains(text)) continue;
+    measured.insert(text);
+    widest = std::max(widest, metrics.horizontalAdvance(text) + padding);
+  }
+  list.setColumnWidth(column, std::min(widest, limit));
+}
+
+}  // namespace
+
 CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposal proposal,
                                          Prompter& prompter, CategoryChooser chooseCategory,
                                          SettingsStore& store, QWidget* parent)
@@ -127,6 +154,8 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   static constexpr int kWidths[] = {28, 84, 220, 36, 96, 56, 150, 150};
   for (int column = 0; column < static_cast<int>(std::size(kWidths)); ++column)
     list_->setColumnWidth(column, kWidths[column]);
+  FitColumn(*list_, StatementReviewModel::kCategory, 260);
+  FitColumn(*list_, StatementReviewModel::kReason, 420);
   layout->addWidget(list_, 1);
 
   const std::vector<std::string> codes = RatedCurrencies(proposal_);
@@ -179,7 +208,7 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   layout->addLayout(bottom);
   connect(model_, &StatementReviewModel::TicksChanged, this, &CStatementReviewDlg::UpdateTotals);
   ApplyFormColours(*this);
-  resize(1000, 520);
+  resize(FitToScreen(*this, QSize(1000, 520)));
   new DialogPlacement(*this, store, kTemplateId);
   UpdateTotals();
 }
@@ -214,7 +243,7 @@ void CStatementReviewDlg::OnCategory() {
   if (lines.empty()) return;
   const int32_t current = proposal_.lines[lines.front()].op.categoryId;
   const std::optional<int32_t> chosen =
-      chooseCategory_(current == kNewImportCategory ? 0 : current);
+      chooseCategory_(current == kNewImportCategory ? 0 : current, *this);
   if (!chosen) return;
   for (const size_t i : lines) {
     ProposedLine& p = proposal_.lines[i];

@@ -118,6 +118,27 @@ void KeepPlatformColours(QWidget* widget) {
   widget->setPalette(palette);
 }
 
+// Two groups of controls side by side, or the second under the first where the width holds
+// them only without their captions.
+class TwoGroupRow final : public QBoxLayout {
+ public:
+  TwoGroupRow(QLayout* first, QLayout* second) : QBoxLayout(LeftToRight), first_(first) {
+    addLayout(first, 0);
+    addLayout(second, 1);
+    second_ = second;
+  }
+  void setGeometry(const QRect& rect) override {
+    const int both = first_->sizeHint().width() + spacing() + second_->sizeHint().width();
+    const Direction wanted = rect.width() >= both ? LeftToRight : TopToBottom;
+    if (direction() != wanted) setDirection(wanted);
+    QBoxLayout::setGeometry(rect);
+  }
+
+ private:
+  QLayout* first_;
+  QLayout* second_ = nullptr;
+};
+
 // A button that drops its caption, keeping its picture, when the row has no room for both.
 class CollapsingButton final : public QPushButton {
  public:
@@ -325,8 +346,8 @@ void CTaliroView::BuildControls() {
   Tight(new QVBoxLayout(listGroup))->addWidget(list_);
 
   paidGroup_ = new QButtonGroup(this);
-  auto* bottom = new QHBoxLayout;
-  bottom->setSpacing(4);
+  auto* paidRow = new QHBoxLayout;
+  paidRow->setSpacing(4);
   const char* paidIds[] = {ids::kAllPaidStates, ids::kPaidOnly, ids::kUnpaidOnly};
   const char* paidTexts[] = {TrC("TaliroView", "всички операции"),
                              TrC("TaliroView", "само платените"),
@@ -334,10 +355,13 @@ void CTaliroView::BuildControls() {
   for (int i = 0; i < 3; ++i) {
     auto* radio = Named(new QRadioButton(QStringFromUtf8(paidTexts[i])), paidIds[i]);
     paidGroup_->addButton(radio, i);
-    bottom->addWidget(radio);
+    paidRow->addWidget(radio);
   }
   paidGroup_->button(0)->setChecked(true);
-  bottom->addStretch(1);
+  paidRow->addStretch(1);
+  auto* filterRow = new QHBoxLayout;
+  filterRow->setSpacing(4);
+  filterRow->addStretch(1);
   resetButton_ = Named(
       new CollapsingButton(NoFilterIcon(), QCoreApplication::translate("TaliroView", "без филтър")),
       ids::kNoFilter);
@@ -345,9 +369,11 @@ void CTaliroView::BuildControls() {
   loadFilterButton_ = Named(new QPushButton(LoadFilterIcon(), QString()), ids::kLoadFilter);
   saveFilterButton_->setEnabled(false);
   loadFilterButton_->setEnabled(false);
-  bottom->addWidget(resetButton_);
-  bottom->addWidget(saveFilterButton_);
-  bottom->addWidget(loadFilterButton_);
+  filterRow->addWidget(resetButton_);
+  filterRow->addWidget(saveFilterButton_);
+  filterRow->addWidget(loadFilterButton_);
+  auto* bottom = new TwoGroupRow(paidRow, filterRow);
+  bottom->setSpacing(4);
 
   auto* right = new QVBoxLayout;
   right->addWidget(listGroup, 1);
