@@ -177,6 +177,21 @@ TEST(QtPrompter, MessageLinesBreakOnlyWhereTheTextBreaksThem) {
   }
 }
 
+TEST(QtPrompter, ABoxWithAShortTextIsWideEnoughForItsTitle) {
+  const std::string title = "Импортиране на банково извлечение с предупреждение";
+  int width = 0, needed = 0;
+  WhenModalShows([&](QWidget* w) {
+    QFont bold = w->font();
+    bold.setBold(true);
+    needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title));
+    width = w->width();
+    qobject_cast<QMessageBox*>(w)->buttons().constFirst()->click();
+  });
+  QtPrompter prompter;
+  prompter.MessageBox("Готово.", title, MsgButtons::Ok, MsgIcon::Information);
+  EXPECT_GT(width, needed);
+}
+
 TEST(QtPrompter, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
   QTemporaryDir dir;
   const QString existing = dir.filePath(QStringLiteral("home.tlr"));
