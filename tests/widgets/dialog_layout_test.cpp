@@ -325,6 +325,18 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
   }
 }
 
+// Tab leaves every list, none walks its cells or rows with it.
+TEST_F(DialogLayoutTest, NoListWalksItsCellsByTab) {
+  for (const Named& n : AllDialogs()) {
+    SCOPED_TRACE(n.name);
+    std::unique_ptr<QDialog> d = n.make();
+    for (const QAbstractItemView* list : d->findChildren<QAbstractItemView*>()) {
+      if (list->window() != d.get()) continue;  // a drop-down's own pop-up list
+      EXPECT_FALSE(list->tabKeyNavigation()) << list->objectName().toStdString();
+    }
+  }
+}
+
 // A statement whose texts are longer than their columns.
 StatementProposal LongProposal(const CTaliroDoc& doc) {
   ProposedLine p;

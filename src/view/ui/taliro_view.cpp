@@ -34,6 +34,7 @@
 #include "widgets/category_tree_widget.h"
 #include "widgets/currency_combo.h"
 #include "widgets/date_picker.h"
+#include "widgets/dialog_kit.h"
 #include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
 
@@ -253,6 +254,7 @@ void CTaliroView::BuildControls() {
   tree_->setHeaderHidden(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setMinimumHeight(kTreeMinimumHeight);
+  OneTabStop(*tree_);
   Tight(new QVBoxLayout(categoryGroup))->addWidget(tree_);
 
   auto* chosenGroup = Group(ids::kChosenGroup, TrC("TaliroView", "избрани категории"));
@@ -263,6 +265,7 @@ void CTaliroView::BuildControls() {
   chosenList_->setSelectionMode(QAbstractItemView::SingleSelection);
   chosenList_->setSelectionBehavior(QAbstractItemView::SelectRows);
   chosenList_->setColumnHidden(0, true);
+  OneTabStop(*chosenList_);
   chosenList_->setColumnWidth(1, 180);
   chosenList_->setFixedHeight(kChosenListHeight);
   chosenList_->viewport()->installEventFilter(this);
