@@ -65,11 +65,12 @@ class FittedMessageBox final : public QMessageBox {
  private:
   void FitLongestLine() {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr || !label->wordWrap() || layout() == nullptr) return;
+    if (label == nullptr || layout() == nullptr) return;
     const QScreen* where = screen();
     if (where == nullptr) return;
     const QRect room = where->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
+    // A short text Qt leaves unwrapped; the title may still want a wider box.
     label->setWordWrap(false);
     layout()->activate();
     int width = std::max(layout()->totalMinimumSize().width(), TitleWidth());
