@@ -178,7 +178,8 @@ QRect ClampToArea(const QRect& rect, const QRect& area) {
 QRect ClientArea(const QWidget& window) {
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return {};
-  // Before a window is first shown its own frame is unknown; the main window's is the best guess.
+  // Before a window is first shown its own frame is unknown: the main window's is a guess, but
+  // a maximized one has no border, so no less than a usual frame.
   const int title = window.fontMetrics().height() + 10;
   QMargins frame(4, title, 4, 4);
   for (const QWidget* other : QApplication::topLevelWidgets()) {
