@@ -2930,6 +2930,10 @@ Do you want to replace it?</translation>
         <source>“ и е оставен непокътнат.</source>
         <translation>” and was left intact.</translation>
     </message>
+    <message>
+        <source>в папката не могат да се създават файлове</source>
+        <translation>no files can be created in the folder</translation>
+    </message>
 </context>
 <context>
     <name>Search</name>

@@ -29,9 +29,17 @@ constexpr size_t kRandomLength = 8;
 constexpr size_t kTemporaryExtra = 1 + 1 + kRandomLength + 4;
 constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
+std::string FolderOf(const std::string& path);
+
 bool Fail(const std::string& path, int errorNumber, std::string& error) {
+  std::string reason = SystemErrorReason(errorNumber, FileAction::Save);
+  // "No such file" from a folder that is there (such as /proc): it takes no new files.
+  struct stat folder;
+  if (errorNumber == ENOENT && !path.empty() && ::stat(FolderOf(path).c_str(), &folder) == 0 &&
+      S_ISDIR(folder.st_mode))
+    reason = Tr("SafeFile", "в папката не могат да се създават файлове");
   error = Tr("SafeFile", "Файлът „") + path + Tr("SafeFile", "“ не може да бъде записан: ") +
-          SystemErrorReason(errorNumber, FileAction::Save) + ".";
+          reason + ".";
   return false;
 }
 

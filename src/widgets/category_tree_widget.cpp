@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 
+#include "widgets/dialog_kit.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -45,6 +46,7 @@ CCategoryTreeWidget::CCategoryTreeWidget(QWidget* parent) : QTreeWidget(parent) 
   setMouseTracking(true);
   setItemDelegate(new HotItemDelegate(*this));
   connect(this, &QTreeWidget::itemExpanded, this, &CCategoryTreeWidget::OnItemExpanded);
+  OneTabStop(*this);
 }
 
 void AddCategoryItems(QTreeWidget& tree, const std::vector<CategoryTreeNode>& nodes) {

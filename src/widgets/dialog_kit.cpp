@@ -2,14 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -56,6 +60,93 @@ void OneTabStop(const std::vector<QAbstractButton*>& group) {
   follow();
 }
 
+namespace {
+
+// Lies over the list's viewport and draws the focus mark there while the list has the focus
+// and no rows; the viewport repaints on every change of either, and this with it.
+class EmptyListMark final : public QWidget {
+ public:
+  explicit EmptyListMark(QAbstractItemView& list) : QWidget(&list), list_(list) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QAbstractItemModel* model = list_.model();
+    if (!list_.hasFocus() || (model && model->rowCount(list_.rootIndex()) > 0)) return;
+    // The dotted frame the program's push buttons show with the focus.
+    QPainter painter(this);
+    painter.setPen(QPen(list_.palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+  }
+
+ private:
+  QAbstractItemView& list_;
+};
+
+bool IsTab(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+         !(key.modifiers() & Qt::AltModifier);
+}
+
+class ListTabStop final : public QObject {
+ public:
+  explicit ListTabStop(QAbstractItemView& list)
+      : QObject(&list), list_(list), mark_(new EmptyListMark(list)) {
+    list_.setTabKeyNavigation(false);
+    list_.installEventFilter(this);
+    list_.viewport()->installEventFilter(this);
+    for (QObject* child : list_.viewport()->children()) Adopt(child);
+    mark_->setGeometry(list_.viewport()->geometry());
+    mark_->raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QWidget* viewport = list_.viewport();
+    if (watched == viewport) {
+      if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        mark_->setGeometry(viewport->geometry());
+      if (event->type() == QEvent::ChildAdded) Adopt(static_cast<QChildEvent*>(event)->child());
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // Qt takes a plain Tab out of the list itself; Ctrl+Tab and a Tab from a cell's control
+    // are for this filter.
+    if (!IsTab(key) || (watched == &list_ && !(key.modifiers() & Qt::ControlModifier)))
+      return false;
+    Leave(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    return true;
+  }
+
+ private:
+  // A control in a cell: no Tab stop of its own.
+  void Adopt(QObject* child) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget == mark_) return;
+    if (widget->focusPolicy() & Qt::TabFocus)
+      widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
+    widget->installEventFilter(this);
+  }
+
+  void Leave(bool forward) {
+    if (QApplication::focusWidget() != &list_) list_.setFocus(Qt::OtherFocusReason);
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                  forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&list_, &tab);
+  }
+
+  QAbstractItemView& list_;
+  EmptyListMark* mark_;
+};
+
+}  // namespace
+
+void OneTabStop(QAbstractItemView& list) { new ListTabStop(list); }
+
 HelpTopics& DefaultHelpTopics() {
   static NullHelpTopics none;
   return g_helpTopics ? *g_helpTopics : none;
@@ -93,6 +184,30 @@ QRect ClampToArea(const QRect& rect, const QRect& area) {
   return r;
 }
 
+QRect ClientArea(const QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  // Before a window is first shown its own frame is unknown: the main window's is a guess, but
+  // a maximized one has no border, so no less than a usual frame.
+  const int title = window.fontMetrics().height() + 10;
+  QMargins frame(4, title, 4, 4);
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == &window || !other->isVisible() || other->windowType() != Qt::Window) continue;
+    const QRect outer = other->frameGeometry(), inner = other->geometry();
+    frame = QMargins(std::max(frame.left(), inner.left() - outer.left()),
+                     std::max(frame.top(), inner.top() - outer.top()),
+                     std::max(frame.right(), outer.right() - inner.right()),
+                     std::max(frame.bottom(), outer.bottom() - inner.bottom()));
+    break;
+  }
+  return screen->availableGeometry().marginsRemoved(frame);
+}
+
+QSize FitToScreen(const QWidget& window, QSize design) {
+  const QRect area = ClientArea(window);
+  return area.isValid() ? design.boundedTo(area.size()) : design;
+}
+
 DialogPlacement::DialogPlacement(QWidget& window, SettingsStore& store, int templateId)
     : QObject(&window), window_(window), store_(store), key_(PlacementKey(templateId)) {
   window_.installEventFilter(this);
@@ -112,7 +227,7 @@ void DialogPlacement::Restore() {
   if (!stored) return;
   const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
   QRect rect = *stored;
-  if (screen) rect = ClampToArea(rect, screen->availableGeometry());
+  if (screen) rect = ClampToArea(rect, ClientArea(window_));
   rect.setSize(rect.size().expandedTo(window_.minimumSize()));
   if (window_.isMaximized()) {
     window_.setGeometry(rect);

@@ -8,6 +8,7 @@
 #include <string>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 namespace taliro {
@@ -21,6 +22,10 @@ void ApplyFormColours(QWidget& form);
 // Radio buttons of one choice are one Tab stop, the checked button (the first when none is);
 // the arrow keys move within the group.
 void OneTabStop(const std::vector<QAbstractButton*>& group);
+// A list or table is one Tab stop too: the arrow keys move inside it, Tab, Shift+Tab and
+// Ctrl+Tab leave it, also from a control shown in one of its cells (which the arrows and a click
+// still reach), and with the focus and no rows it shows the focus mark over its empty area.
+void OneTabStop(QAbstractItemView& list);
 
 // A button that shows a glyph ("?", "...") is read by what it does: the name and, when it has
 // none yet, the tooltip.
@@ -51,6 +56,12 @@ std::optional<QRect> ParsePlacement(const std::string& text);
 std::string FormatPlacement(const QRect& rect);
 // Moves (and if need be shrinks) a rectangle into the visible area.
 QRect ClampToArea(const QRect& rect, const QRect& area);
+
+// What a window's client area may take of the available area of its screen: the room its
+// frame takes is left out (the main window's frame where it is known, else a usual one).
+QRect ClientArea(const QWidget& window);
+// A window's design size, less where the screen's available area is smaller.
+QSize FitToScreen(const QWidget& window, QSize design);
 
 // Restores a window's normal placement when it is first shown and stores it when it is hidden.
 class DialogPlacement final : public QObject {

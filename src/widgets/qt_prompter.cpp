@@ -65,14 +65,15 @@ class FittedMessageBox final : public QMessageBox {
  private:
   void FitLongestLine() {
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr || !label->wordWrap() || layout() == nullptr) return;
+    if (label == nullptr || layout() == nullptr) return;
     const QScreen* where = screen();
     if (where == nullptr) return;
     const QRect room = where->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
+    // A short text Qt leaves unwrapped; the title may still want a wider box.
     label->setWordWrap(false);
     layout()->activate();
-    int width = layout()->totalMinimumSize().width();
+    int width = std::max(layout()->totalMinimumSize().width(), TitleWidth());
     if (width + frame.width() > room.width()) {
       label->setWordWrap(true);
       width = room.width() - frame.width();
@@ -89,6 +90,15 @@ class FittedMessageBox final : public QMessageBox {
     const int top = std::clamp(centre.y() - outer.height() / 2, room.top(),
                                std::max(room.top(), room.bottom() + 1 - outer.height()));
     move(left, top);
+  }
+
+  // The caption whole in the frame's title bar, beside the frame's picture and buttons
+  // (measured in bold, as title bars commonly write it).
+  int TitleWidth() const {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(windowTitle()) + 5 * (metrics.height() + 8);
   }
 };
 

@@ -9,6 +9,8 @@
 #include <QToolTip>
 #include <numeric>
 
+#include "widgets/dialog_kit.h"
+
 namespace taliro {
 namespace {
 
@@ -113,6 +115,7 @@ CSortableList::CSortableList(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setStyle(style);
   horizontalHeader()->setSectionsClickable(true);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CSortableList::OnHeaderClicked);
+  OneTabStop(*this);
 }
 
 void CSortableList::SetSortableModel(SortableTableModel* model) {

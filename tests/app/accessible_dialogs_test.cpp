@@ -217,8 +217,8 @@ TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
       {"statement review",
        [&] {
          return std::make_unique<CStatementReviewDlg>(
-             doc_, StatementProposal{}, prompter_, [](int32_t) { return std::optional<int32_t>(); },
-             store_, nullptr);
+             doc_, StatementProposal{}, prompter_,
+             [](int32_t, QWidget&) { return std::optional<int32_t>(); }, store_, nullptr);
        }},
   };
   for (const auto& [name, make] : windows) {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -386,6 +387,10 @@ TEST_F(TaliroAppTest, TheWindowShrinksTo800By560WithoutOverlaps) {
   EXPECT_GE(view->geometry().top(), frame.Toolbar()->geometry().bottom());
   EXPECT_TRUE(frame.centralWidget()->rect().contains(view->geometry()));
   for (const std::string& fault : Crowded(view)) ADD_FAILURE() << fault;
+  // The filter buttons go under the paid choice rather than lose their caption.
+  auto* noFilter = view->findChild<QPushButton*>(QString::fromLatin1(view_ids::kNoFilter));
+  ASSERT_NE(noFilter, nullptr);
+  EXPECT_EQ(noFilter->text().toStdString(), "без филтър");
 
   // Only the tree and the operation list take the height; what lies below the tree keeps its.
   auto* tree = view->findChild<QWidget*>(QString::fromLatin1(view_ids::kCategoryTree));

@@ -158,7 +158,7 @@ TEST_F(StatementCommandsTest, ACategoryChosenInTheReviewAndANewCurrencyAfterOneQ
   dialogs_.Expect(rev::kDialog, [this](QDialog& d) {
     EXPECT_EQ(Cell(d, 0, StatementReviewModel::kReason), "няма курс за валутата USD");
     auto* rate = Find<QLineEdit>(d, QStringLiteral("rate:USD"));
-    rate->setText(QStringLiteral("1,8"));
+    QTest::keyClicks(rate, QStringLiteral("1,8"));
     emit rate->editingFinished();
     EXPECT_EQ(Cell(d, 0, StatementReviewModel::kReason), "");
     EXPECT_TRUE(Ticked(d, 0));
@@ -179,6 +179,41 @@ TEST_F(StatementCommandsTest, ACategoryChosenInTheReviewAndANewCurrencyAfterOneQ
   EXPECT_EQ(added->categoryId, 1);
   EXPECT_EQ(added->currencyId, app_->Doc().GetCurrencyId("USD"));
   EXPECT_DOUBLE_EQ(added->sumBGL, 18.0);
+}
+
+TEST_F(StatementCommandsTest, TheReviewShowsTheProposedRateAndOnlyATypedOneRevaluesTheLines) {
+  CTaliroDoc& doc = app_->Doc();
+  doc.GetSettings().SetFixingSuggestMode(2);  // averaged
+  doc.GetSettings().SetAskForFixingSuggestion(0);
+  doc.AddCurrency("USD");
+  doc.AddOperation(DateTime::FromCivil(2026, 1, 5), "x", 1, 0, 200.0, doc.GetCurrencyId("USD"),
+                   361.18688, "", 1, 0);  // 1.8059344 BGL per USD
+  // The first line's value, 18.06, would read back as 1.806000.
+  const std::string entry =
+      "<CdtDbtInd>CRDT</CdtDbtInd><BookgDt><Dt>2026-03-01</Dt></BookgDt></Ntry>";
+  const std::string xml = dir_.File("usd.xml");
+  WriteFileBytes(xml, "<Document><BkToCstmrStmt><Stmt><Ntry><Amt Ccy=\"USD\">10</Amt>" + entry +
+                          "<Ntry><Amt Ccy=\"USD\">100000</Amt>" + entry +
+                          "</Stmt></BkToCstmrStmt></Document>");
+  prompter_.ExpectOpenFile(xml, kStatementFilter);
+  dialogs_.Expect(rev::kDialog, [](QDialog& d) {
+    auto* rate = Find<QLineEdit>(d, QStringLiteral("rate:USD"));
+    auto* totals = Find<QLabel>(d, rev::kTotals);
+    // 18.06 + 180593.44: the rate itself, not its six decimals the field shows.
+    const std::string proposed = "За импортиране: 2, приходи 180611.50 BGL, разходи 0.00 BGL";
+    EXPECT_EQ(rate->text().toStdString(), "1.805934");
+    EXPECT_EQ(totals->text().toStdString(), proposed);
+    emit rate->editingFinished();  // in and out again, nothing typed
+    EXPECT_EQ(rate->text().toStdString(), "1.805934");
+    EXPECT_EQ(totals->text().toStdString(), proposed);
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral("1,8"));
+    emit rate->editingFinished();
+    EXPECT_EQ(totals->text().toStdString(),
+              "За импортиране: 2, приходи 180018.00 BGL, разходи 0.00 BGL");
+    d.reject();
+  });
+  Run(cmd::kImportStatement);
 }
 
 TEST_F(StatementCommandsTest, AnUnreadableStatementOrACancelChangesNothing) {

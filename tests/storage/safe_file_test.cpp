@@ -317,7 +317,10 @@ TEST_F(SafeFile, UnwritablePlacesAreRefused) {
       {dir / "file" / "doc.tlr", "част от пътя не е папка"},
       {dir / "folder", "това е папка"},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // A folder that is there but takes no files answers "no such file".
+  if (fs::is_directory("/proc/self")) all.push_back({"/proc/doc.tlr", "в папката не могат"});
+  for (const Case& c : all) {
     std::string error;
     WriteFailure failure = WriteFailure::None;
     EXPECT_FALSE(WriteFileSafely(c.path.string(), "new", error, failure));

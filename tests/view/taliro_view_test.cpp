@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,6 +196,36 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
   }
   std::setlocale(LC_ALL, before.c_str());
   std::setlocale(LC_NUMERIC, "C");
+}
+
+// The operation list is one Tab stop: Tab, Shift+Tab and Ctrl+Tab leave it, and Tab goes on
+// round the form to the filter panel.
+TEST_F(TaliroViewTest, TabLeavesTheOperationListAndReachesTheFilterPanel) {
+  Open(SmallDocument());
+  view.show();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  auto* list = Find<QWidget>(view_ids::kList);
+  ASSERT_GT(view.ListModel().rowCount(), 1);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Tab, Qt::NoModifier},
+      {Qt::Key_Backtab, Qt::ShiftModifier},
+      {Qt::Key_Tab, Qt::ControlModifier},
+  };
+  for (const auto& [key, modifiers] : keys) {
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, key, modifiers);
+    EXPECT_NE(QApplication::focusWidget(), list) << key << " " << modifiers;
+  }
+  auto* from = Find<QWidget>(view_ids::kDateFrom);
+  list->setFocus(Qt::TabFocusReason);
+  int tabs = 0;
+  for (; tabs < 40; ++tabs) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == from || from->isAncestorOf(focus)) break;
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  EXPECT_LT(tabs, 40) << "the date field never took the focus";
 }
 
 // Clicking into the year of "до" and typing a year works the first time; the list follows

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "model/cp1251.h"
 #include "model/settings_store.h"
@@ -41,6 +48,59 @@ TEST(DialogKit, APlacementIsStoredOnCloseAndRestoredOnOpen) {
   DialogPlacement placement(second, store, 133);
   second.show();
   EXPECT_EQ(second.geometry().size(), QSize(320, 240));
+}
+
+TEST(DialogKit, AListIsOneTabStopAlsoFromAControlInItsCells) {
+  QDialog d;
+  auto* layout = new QVBoxLayout(&d);
+  auto* before = new QLineEdit(&d);
+  auto* table = new QTableWidget(3, 2, &d);
+  auto* after = new QPushButton(QStringLiteral("x"), &d);
+  layout->addWidget(before);
+  layout->addWidget(table);
+  layout->addWidget(after);
+  OneTabStop(*table);
+  auto* inCell = new QComboBox;  // made after the button: last in the focus chain
+  table->setCellWidget(0, 1, inCell);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  struct Step {
+    QWidget* from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QWidget* to;
+  } steps[] = {
+      {before, Qt::Key_Tab, Qt::NoModifier, table},
+      {table, Qt::Key_Tab, Qt::NoModifier, after},
+      {table, Qt::Key_Backtab, Qt::ShiftModifier, before},
+      {table, Qt::Key_Tab, Qt::ControlModifier, after},
+      {table, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, before},
+      {inCell, Qt::Key_Tab, Qt::NoModifier, after},
+      {inCell, Qt::Key_Backtab, Qt::ShiftModifier, before},
+      {after, Qt::Key_Backtab, Qt::ShiftModifier, table},
+  };
+  for (const Step& step : steps) {
+    step.from->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), step.from);
+    QTest::keyClick(step.from, step.key, step.modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), step.to)
+        << step.from->metaObject()->className() << " " << step.key << " " << step.modifiers;
+  }
+  // The arrows still reach the control in a cell.
+  table->setFocus();
+  table->setCurrentCell(0, 0);
+  QTest::keyClick(table, Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), inCell);
+
+  // Empty, the list shows that it has the focus.
+  table->setRowCount(0);
+  const QRect inside = table->viewport()->geometry();
+  after->setFocus();
+  const QImage without = table->grab(inside).toImage();
+  table->setFocus();
+  const QImage with = table->grab(inside).toImage();
+  EXPECT_NE(with, without);
 }
 
 TEST(LockRefusal, RefusesOnlyALockedDocument) {

@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
+#include <QTableView>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -22,6 +25,7 @@
 #include "accessories/core/dir_rules.h"
 #include "accessories/ui/about_dlg.h"
 #include "accessories/ui/dir_chooser_dlg.h"
+#include "accessories/ui/help_window.h"
 #include "accessories/ui/tip_dlg.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "editors/ui/category_editor_dlg.h"
@@ -37,6 +41,8 @@
 #include "model/taliro_doc.h"
 #include "output/ui/print_fields_dlg.h"
 #include "output/ui/year_diagram_dlg.h"
+#include "statements/ui/statement_mapping_dlg.h"
+#include "statements/ui/statement_review_dlg.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/scripted_dialog_runner.h"
@@ -317,6 +323,88 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
     }
     d->close();
   }
+}
+
+// Tab leaves every list, none walks its cells or rows with it.
+TEST_F(DialogLayoutTest, NoListWalksItsCellsByTab) {
+  for (const Named& n : AllDialogs()) {
+    SCOPED_TRACE(n.name);
+    std::unique_ptr<QDialog> d = n.make();
+    for (const QAbstractItemView* list : d->findChildren<QAbstractItemView*>()) {
+      if (list->window() != d.get()) continue;  // a drop-down's own pop-up list
+      EXPECT_FALSE(list->tabKeyNavigation()) << list->objectName().toStdString();
+    }
+  }
+}
+
+// A statement whose texts are longer than their columns.
+StatementProposal LongProposal(const CTaliroDoc& doc) {
+  ProposedLine p;
+  p.op.date = DateTime::FromCivil(2026, 3, 1);
+  p.op.descr = Cp("Плащане с карта в магазин с много дълго име");
+  p.op.type = 2;
+  p.op.sum = 10.0;
+  p.op.categoryId = doc.Categories().back().id;
+  p.currency = "USD";
+  p.op.currencyId = doc.GetCurrencyId("USD");
+  p.needsRate = true;
+  p.status = LineStatus::Refused;
+  p.reason = "няма курс за валутата USD; сумата е твърде голяма за операция, която се внася";
+  StatementProposal proposal;
+  proposal.lines.assign(30, p);
+  return proposal;
+}
+
+TEST_F(DialogLayoutTest, EveryWindowOpensWithinTheScreensAvailableArea) {
+  // Run by ctest on a screen of 800 x 600; the rule holds on any screen.
+  std::vector<Named> windows = AllDialogs();
+  windows.push_back({"statement mapping", [this] {
+                       return std::make_unique<CStatementMappingDlg>(
+                           "Дата;Сума;Описание;Референция\n01.03.2026;5,00;а;R1\n", store_,
+                           prompter_, nullptr);
+                     }});
+  windows.push_back({"statement review", [this] {
+                       return std::make_unique<CStatementReviewDlg>(
+                           doc_, LongProposal(doc_), prompter_,
+                           [](int32_t, QWidget&) { return std::optional<int32_t>(); }, store_,
+                           nullptr);
+                     }});
+  // A caller as large as the screen and more.
+  windows.push_back({"category chooser over a large caller", [this] {
+                       return std::make_unique<CCategoryChooserDlg>(
+                           doc_, 0, QRect(-8, -30, 1400, 800), store_, nullptr);
+                     }});
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  SCOPED_TRACE(testing::Message() << "screen " << area.width() << "x" << area.height());
+  auto check = [&](QWidget& w) {
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry());
+    for (QPushButton* b : w.findChildren<QPushButton*>()) {
+      if (!b->isVisibleTo(&w)) continue;
+      const QRect r(b->mapTo(&w, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(w.rect().contains(r)) << b->text().toStdString() << " off the window";
+    }
+  };
+  for (const Named& n : windows) {
+    SCOPED_TRACE(n.name);
+    std::unique_ptr<QDialog> d = n.make();
+    Open(*d);
+    check(*d);
+    d->close();
+  }
+  {
+    SCOPED_TRACE("help window");
+    CHelpWindow help(QString::fromStdString(dir_.Path()));
+    help.show();
+    check(help);
+  }
+  // The statement's texts take their columns' room up to a limit; the rest is in a tooltip.
+  CStatementReviewDlg review(doc_, LongProposal(doc_), prompter_, {}, store_, nullptr);
+  auto* list = review.findChild<QTableView*>(QString::fromLatin1(statement_review_ids::kList));
+  const QModelIndex reason = list->model()->index(0, StatementReviewModel::kReason);
+  const QModelIndex category = list->model()->index(0, StatementReviewModel::kCategory);
+  EXPECT_GE(list->columnWidth(StatementReviewModel::kCategory),
+            list->fontMetrics().horizontalAdvance(category.data().toString()));
+  EXPECT_EQ(reason.data(Qt::ToolTipRole), reason.data());
 }
 
 }  // namespace

@@ -177,6 +177,25 @@ TEST(QtPrompter, MessageLinesBreakOnlyWhereTheTextBreaksThem) {
   }
 }
 
+// The title bar holds the title in bold beside the frame's picture and three buttons.
+TEST(QtPrompter, ABoxWithAShortTextIsWideEnoughForItsTitle) {
+  for (const char* title : {"Потвърдете!", "Импортиране на банково извлечение с предупреждение"}) {
+    SCOPED_TRACE(title);
+    int width = 0, needed = 0;
+    WhenModalShows([&](QWidget* w) {
+      QFont bold = w->font();
+      bold.setBold(true);
+      const QFontMetrics metrics(bold);
+      needed = metrics.horizontalAdvance(QString::fromUtf8(title)) + 4 * (metrics.height() + 4);
+      width = w->width();
+      qobject_cast<QMessageBox*>(w)->buttons().constFirst()->click();
+    });
+    QtPrompter prompter;
+    prompter.MessageBox("Сигурни ли сте?", title, MsgButtons::YesNo, MsgIcon::Question);
+    EXPECT_GE(width, needed);
+  }
+}
+
 TEST(QtPrompter, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
   QTemporaryDir dir;
   const QString existing = dir.filePath(QStringLiteral("home.tlr"));

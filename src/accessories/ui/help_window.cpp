@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "accessories/core/help_topics.h"
+#include "widgets/dialog_kit.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -61,7 +62,7 @@ CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(splitter, 1);
-  resize(contentsWidth + 580, 600);
+  resize(FitToScreen(*this, QSize(contentsWidth + 580, 600)));
 
   connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);

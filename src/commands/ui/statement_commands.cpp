@@ -52,10 +52,8 @@ void StatementCommands::OnImportStatement() {
   for (const std::string& code : RatedCurrencies(proposal))
     if (const auto rate = ProposeRate(ctx_.doc, code)) SetLineRate(proposal, code, rate->rate);
 
-  auto choose = [this](int32_t current) -> std::optional<int32_t> {
-    CCategoryChooserDlg chooser(ctx_.doc, current,
-                                ctx_.window ? ctx_.window->frameGeometry() : QRect(), ctx_.store,
-                                ctx_.window);
+  auto choose = [this](int32_t current, QWidget& caller) -> std::optional<int32_t> {
+    CCategoryChooserDlg chooser(ctx_.doc, current, caller.frameGeometry(), ctx_.store, &caller);
     if (ctx_.dialogs.Run(chooser) != QDialog::Accepted) return std::nullopt;
     return chooser.ChosenCategory();
   };

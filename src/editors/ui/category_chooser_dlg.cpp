@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "model/taliro_doc.h"
@@ -113,8 +115,10 @@ std::string CCategoryChooserDlg::ChosenName() const {
 }
 
 void CCategoryChooserDlg::showEvent(QShowEvent* event) {
-  // After any stored placement has been restored: the caller's rectangle wins.
-  setGeometry(callerFrame_);
+  // After any stored placement has been restored: the caller's rectangle wins, as far as the
+  // screen shows it.
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  setGeometry(screen ? ClampToArea(callerFrame_, screen->availableGeometry()) : callerFrame_);
   QDialog::showEvent(event);
 }
 

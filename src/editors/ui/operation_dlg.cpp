@@ -263,6 +263,7 @@ void COperationDlg::BuildControls() {
   payments_->setSelectionBehavior(QAbstractItemView::SelectRows);
   payments_->setSelectionMode(QAbstractItemView::SingleSelection);
   payments_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  OneTabStop(*payments_);
   payments_->setShowGrid(true);
   payments_->setWordWrap(false);
   payments_->verticalHeader()->hide();

@@ -204,6 +204,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
         p.reason = AmountReason(CheckPaymentValue(p.op.sumBGL), true);
       } else if (const auto given = choices.rates.find(code); given != choices.rates.end()) {
         Value(p, given->second);
+        proposal.rates[p.currency] = given->second;
       } else {
         double rate = 0.0;
         if (choices.averagedRates && p.op.currencyId != kUnknownCurrencyId) {
@@ -214,6 +215,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
         }
         if (rate > 0.0 && std::isfinite(rate)) {
           Value(p, rate);
+          proposal.rates[p.currency] = rate;
         } else {
           p.needsRate = true;
           p.reason = Tr("StatementImport", "няма курс за валутата ") + Cp1251ToUtf8(p.currency);
@@ -295,6 +297,10 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<Sta
 }
 
 void SetLineRate(StatementProposal& proposal, const std::string& currency, double rate) {
+  if (rate > 0.0 && std::isfinite(rate))
+    proposal.rates[currency] = rate;
+  else
+    proposal.rates.erase(currency);
   for (ProposedLine& p : proposal.lines) {
     if (p.currency != currency || !p.line.error.empty() || p.op.currencyId == kBaseCurrencyId ||
         IsEuro(p.currency))

@@ -51,6 +51,9 @@ struct StatementProposal {
   std::vector<ProposedLine> lines;
   std::vector<std::string> newCurrencies;  // codes the document lacks (Windows-1251), in order
   std::string importCategory;              // the name a new import category gets
+  // The rate a foreign currency's lines are valued at (document code), as given, not as worked
+  // back from a rounded value.
+  std::map<std::string, double> rates;
 };
 
 StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<StatementLine>& lines,

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/prompter.h"
 #include "model/settings_store.h"
@@ -125,6 +126,7 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   preview_->setAccessibleName(
       QCoreApplication::translate("StatementMappingDlg", "Първите редове на извлечението"));
   preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  OneTabStop(*preview_);
   layout->addWidget(preview_, 1);
 
   auto* buttons = new QHBoxLayout();
@@ -163,7 +165,7 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   connect(skipLines_, &QSpinBox::valueChanged, this, &CStatementMappingDlg::RefreshPreview);
   connect(decimalComma_, &QCheckBox::clicked, this, [this] { markChosen_ = true; });
   ApplyFormColours(*this);
-  resize(800, 560);
+  resize(FitToScreen(*this, QSize(800, 560)));
   new DialogPlacement(*this, store_, kTemplateId);
 }
 
@@ -222,6 +224,10 @@ void CStatementMappingDlg::RefreshPreview() {
       role->addItem(QCoreApplication::translate("StatementMappingDlg", name));
     if (c < pendingRoles_.size()) role->setCurrentIndex(static_cast<int>(pendingRoles_[c]));
     preview_->setCellWidget(0, static_cast<int>(c), role);
+    // Every role readable in the drop-down.
+    preview_->setColumnWidth(
+        static_cast<int>(c),
+        std::max(preview_->columnWidth(static_cast<int>(c)), role->sizeHint().width()));
     roles_.push_back(role);
   }
   for (size_t r = 0; r < table.records.size(); ++r)

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 #include "lists/row_texts.h"
@@ -38,10 +41,12 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
   const bool refused = p.status == LineStatus::Refused;
   if (role == Qt::CheckStateRole && index.column() == kTick)
     return p.ticked && !refused ? Qt::Checked : Qt::Unchecked;
-  // A mark or a reason longer than its column is read whole in its tooltip.
-  const bool tip =
-      role == Qt::ToolTipRole && (index.column() == kMark || index.column() == kReason);
-  if (role != Qt::DisplayRole && !tip) return {};
+  // The category, a mark and a reason may be wider than their columns can grow: the tooltip
+  // reads them whole.
+  if (role == Qt::ToolTipRole &&
+      (index.column() == kCategory || index.column() == kMark || index.column() == kReason))
+    return data(index, Qt::DisplayRole);
+  if (role != Qt::DisplayRole) return {};
   const bool read = p.line.error.empty();
   switch (index.column()) {
     case kDate: return read ? QStringFromCp1251(FormatDate(p.op.date)) : QString();
@@ -108,6 +113,27 @@ void StatementReviewModel::Changed() {
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
 }
 
+namespace {
+
+// A column as wide as its widest text, its caption's or a line's, up to a limit.
+void FitColumn(QTableView& list, int column, int limit) {
+  const QAbstractItemModel& model = *list.model();
+  const QFontMetrics metrics(list.font());
+  const int padding =
+      2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 12;
+  int widest = list.horizontalHeader()->sectionSizeHint(column);
+  QSet<QString> measured;
+  for (int row = 0; row < model.rowCount() && widest < limit; ++row) {
+    const QString text = model.index(row, column).data().toString();
+    if (measured.contains(text)) continue;
+    measured.insert(text);
+    widest = std::max(widest, metrics.horizontalAdvance(text) + padding);
+  }
+  list.setColumnWidth(column, std::min(widest, limit));
+}
+
+}  // namespace
+
 CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposal proposal,
                                          Prompter& prompter, CategoryChooser chooseCategory,
                                          SettingsStore& store, QWidget* parent)
@@ -131,9 +157,12 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   list_->verticalHeader()->hide();
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->setWordWrap(false);
+  OneTabStop(*list_);
   static constexpr int kWidths[] = {28, 84, 220, 36, 96, 56, 150, 150};
   for (int column = 0; column < static_cast<int>(std::size(kWidths)); ++column)
     list_->setColumnWidth(column, kWidths[column]);
+  FitColumn(*list_, StatementReviewModel::kCategory, 260);
+  FitColumn(*list_, StatementReviewModel::kReason, 420);
   layout->addWidget(list_, 1);
 
   const std::vector<std::string> codes = RatedCurrencies(proposal_);
@@ -146,11 +175,8 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
       auto* field = new QLineEdit(this);
       field->setObjectName(QString::fromLatin1(ids::kRatePrefix) + QStringFromCp1251(code));
       field->setProperty("code", QByteArray::fromStdString(code));
-      for (const ProposedLine& p : proposal_.lines)
-        if (p.currency == code && !p.needsRate && p.reason.empty() && p.op.sum > 0) {
-          field->setText(QStringFromCp1251(FormatRate(p.op.sumBGL / p.op.sum)));
-          break;
-        }
+      if (const auto rate = proposal_.rates.find(code); rate != proposal_.rates.end())
+        field->setText(QStringFromCp1251(FormatRate(rate->second)));
       connect(field, &QLineEdit::editingFinished, this, &CStatementReviewDlg::OnRateEdited);
       rateRow->addWidget(field);
       rates_.push_back(field);
@@ -190,7 +216,7 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   layout->addLayout(bottom);
   connect(model_, &StatementReviewModel::TicksChanged, this, &CStatementReviewDlg::UpdateTotals);
   ApplyFormColours(*this);
-  resize(1000, 520);
+  resize(FitToScreen(*this, QSize(1000, 520)));
   new DialogPlacement(*this, store, kTemplateId);
   UpdateTotals();
 }
@@ -199,7 +225,9 @@ void CStatementReviewDlg::OnHelp() { DefaultHelpTopics().ShowTopic("help.chm::/s
 
 void CStatementReviewDlg::OnRateEdited() {
   auto* field = qobject_cast<QLineEdit*>(sender());
-  if (!field) return;
+  // The focus leaving a field nothing was typed into leaves the lines as they are.
+  if (!field || !field->isModified()) return;
+  field->setModified(false);
   double rate = 0.0;
   if (!ParseDecimal(Utf8FromQString(field->text().replace(QLatin1Char(','), QLatin1Char('.'))),
                     rate))
@@ -223,7 +251,7 @@ void CStatementReviewDlg::OnCategory() {
   if (lines.empty()) return;
   const int32_t current = proposal_.lines[lines.front()].op.categoryId;
   const std::optional<int32_t> chosen =
-      chooseCategory_(current == kNewImportCategory ? 0 : current);
+      chooseCategory_(current == kNewImportCategory ? 0 : current, *this);
   if (!chosen) return;
   for (const size_t i : lines) {
     ProposedLine& p = proposal_.lines[i];

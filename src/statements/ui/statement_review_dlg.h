@@ -70,8 +70,9 @@ class CStatementReviewDlg final : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kTemplateId = 3220;
-  // Chooses a category for the lines, given the category of the first; nothing on cancel.
-  using CategoryChooser = std::function<std::optional<int32_t>(int32_t current)>;
+  // Chooses a category for the lines, given the category of the first, over the caller (the
+  // review); nothing on cancel.
+  using CategoryChooser = std::function<std::optional<int32_t>(int32_t current, QWidget& caller)>;
 
   // store: where the window's placement is kept.
   CStatementReviewDlg(const CTaliroDoc& doc, StatementProposal proposal, Prompter& prompter,

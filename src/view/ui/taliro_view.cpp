@@ -34,6 +34,7 @@
 #include "widgets/category_tree_widget.h"
 #include "widgets/currency_combo.h"
 #include "widgets/date_picker.h"
+#include "widgets/dialog_kit.h"
 #include "widgets/qt_text.h"
 #include "widgets/sortable_list.h"
 
@@ -117,6 +118,27 @@ void KeepPlatformColours(QWidget* widget) {
     }
   widget->setPalette(palette);
 }
+
+// Two groups of controls side by side, or the second under the first where the width holds
+// them only without their captions.
+class TwoGroupRow final : public QBoxLayout {
+ public:
+  TwoGroupRow(QLayout* first, QLayout* second) : QBoxLayout(LeftToRight), first_(first) {
+    addLayout(first, 0);
+    addLayout(second, 1);
+    second_ = second;
+  }
+  void setGeometry(const QRect& rect) override {
+    const int both = first_->sizeHint().width() + spacing() + second_->sizeHint().width();
+    const Direction wanted = rect.width() >= both ? LeftToRight : TopToBottom;
+    if (direction() != wanted) setDirection(wanted);
+    QBoxLayout::setGeometry(rect);
+  }
+
+ private:
+  QLayout* first_;
+  QLayout* second_ = nullptr;
+};
 
 // A button that drops its caption, keeping its picture, when the row has no room for both.
 class CollapsingButton final : public QPushButton {
@@ -232,6 +254,7 @@ void CTaliroView::BuildControls() {
   tree_->setHeaderHidden(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setMinimumHeight(kTreeMinimumHeight);
+  OneTabStop(*tree_);
   Tight(new QVBoxLayout(categoryGroup))->addWidget(tree_);
 
   auto* chosenGroup = Group(ids::kChosenGroup, TrC("TaliroView", "избрани категории"));
@@ -242,6 +265,7 @@ void CTaliroView::BuildControls() {
   chosenList_->setSelectionMode(QAbstractItemView::SingleSelection);
   chosenList_->setSelectionBehavior(QAbstractItemView::SelectRows);
   chosenList_->setColumnHidden(0, true);
+  OneTabStop(*chosenList_);
   chosenList_->setColumnWidth(1, 180);
   chosenList_->setFixedHeight(kChosenListHeight);
   chosenList_->viewport()->installEventFilter(this);
@@ -325,8 +349,8 @@ void CTaliroView::BuildControls() {
   Tight(new QVBoxLayout(listGroup))->addWidget(list_);
 
   paidGroup_ = new QButtonGroup(this);
-  auto* bottom = new QHBoxLayout;
-  bottom->setSpacing(4);
+  auto* paidRow = new QHBoxLayout;
+  paidRow->setSpacing(4);
   const char* paidIds[] = {ids::kAllPaidStates, ids::kPaidOnly, ids::kUnpaidOnly};
   const char* paidTexts[] = {TrC("TaliroView", "всички операции"),
                              TrC("TaliroView", "само платените"),
@@ -334,10 +358,13 @@ void CTaliroView::BuildControls() {
   for (int i = 0; i < 3; ++i) {
     auto* radio = Named(new QRadioButton(QStringFromUtf8(paidTexts[i])), paidIds[i]);
     paidGroup_->addButton(radio, i);
-    bottom->addWidget(radio);
+    paidRow->addWidget(radio);
   }
   paidGroup_->button(0)->setChecked(true);
-  bottom->addStretch(1);
+  paidRow->addStretch(1);
+  auto* filterRow = new QHBoxLayout;
+  filterRow->setSpacing(4);
+  filterRow->addStretch(1);
   resetButton_ = Named(
       new CollapsingButton(NoFilterIcon(), QCoreApplication::translate("TaliroView", "без филтър")),
       ids::kNoFilter);
@@ -345,9 +372,11 @@ void CTaliroView::BuildControls() {
   loadFilterButton_ = Named(new QPushButton(LoadFilterIcon(), QString()), ids::kLoadFilter);
   saveFilterButton_->setEnabled(false);
   loadFilterButton_->setEnabled(false);
-  bottom->addWidget(resetButton_);
-  bottom->addWidget(saveFilterButton_);
-  bottom->addWidget(loadFilterButton_);
+  filterRow->addWidget(resetButton_);
+  filterRow->addWidget(saveFilterButton_);
+  filterRow->addWidget(loadFilterButton_);
+  auto* bottom = new TwoGroupRow(paidRow, filterRow);
+  bottom->setSpacing(4);
 
   auto* right = new QVBoxLayout;
   right->addWidget(listGroup, 1);
