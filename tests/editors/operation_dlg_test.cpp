@@ -238,6 +238,7 @@ class ShownOperationDlgTest : public OperationDlgTest {
   // Opens the drop-down list and clicks the currency in it.
   static void MouseChooseCurrency(QDialog& d, const QString& code) {
     auto* combo = Find<QComboBox>(d, operation_editor_ids::kCurrency);
+    combo->setFocus(Qt::MouseFocusReason);  // as the click that opens the list gives it
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     ASSERT_TRUE(list->isVisible());

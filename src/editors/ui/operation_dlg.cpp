@@ -661,11 +661,12 @@ void COperationDlg::OnCurrencyListClosed() {
 }
 
 void COperationDlg::SettleSoon() {
-  if (!choicePending_) return;
-  // Once the event that closed the list or moved the focus is over, the mouse button is up
-  // and no other window of the editor (a question, the chooser) is open: a question never
-  // cuts a click in two or lies over another one.
+  // Once the event that closed the list or moved the focus is over (a list closed by the mouse
+  // hands over its choice only after it has closed), the mouse button is up and no other
+  // window of the editor (a question, the chooser) is open: a question never cuts a click in
+  // two or lies over another one.
   QTimer::singleShot(0, this, [this] {
+    if (!choicePending_) return;
     const QWidget* modal = QApplication::activeModalWidget();
     if (QGuiApplication::mouseButtons() != Qt::NoButton || (modal && modal != this)) {
       QTimer::singleShot(50, this, &COperationDlg::SettleSoon);
