@@ -207,6 +207,9 @@ TEST_F(OperationDlgTest, NewPaymentsInEuroOnAndOff) {
   Type(*existing, ids::kAmount, u"10"_s);
   EXPECT_EQ(Field(*existing, ids::kValue)->text(), u"19.56"_s);
   EXPECT_EQ(Field(*existing, ids::kTotal)->text(), u"40.00 "_s);
+  PickCurrency(*existing, u"USD"_s);
+  EXPECT_EQ(Field(*existing, ids::kRate)->text(), u"1"_s);
+  EXPECT_EQ(Field(*existing, ids::kValue)->text(), u"10"_s);
   existing->reject();
   auto again = Open();
   Field(*again, ids::kDescription)->setText(u"Заплата"_s);

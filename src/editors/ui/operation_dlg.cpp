@@ -589,6 +589,9 @@ void COperationDlg::StartInEuro() {
   ShowMembers();
   fieldsCurrency_ = EuroName();
   choicePending_ = false;
+  // The fields hold no stored payment, even in an existing operation: the fixed rate must give
+  // way when the user picks another currency.
+  currentRecordId_ = 0;
 }
 
 void COperationDlg::ApplyCurrency(bool chosen) {
