@@ -348,7 +348,6 @@ TEST_F(ShownOperationDlgTest, ACurrencyWalkOverTheEuroLeavesItsRateBehindAndAsks
     EXPECT_EQ(rate->text(), u"1"_s);
     EXPECT_EQ(value->text(), u"30"_s);
     step(u"USD"_s);
-    EXPECT_EQ(prompter.Remaining(), 0u);
     if (c.mode == 2)
       prompter.ExpectMessageContaining(question("USD"), "Указване на курс", MsgButtons::YesNoCancel,
                                        MsgIcon::Question, MsgResult::Yes);

@@ -6,7 +6,6 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -671,7 +670,7 @@ void COperationDlg::SettleSoon() {
   QTimer::singleShot(0, this, [this] {
     if (!choicePending_) return;
     const QWidget* modal = QApplication::activeModalWidget();
-    if (QGuiApplication::mouseButtons() != Qt::NoButton || (modal && modal != this)) {
+    if (QApplication::mouseButtons() != Qt::NoButton || (modal && modal != this)) {
       QTimer::singleShot(50, this, &COperationDlg::SettleSoon);
       return;
     }
