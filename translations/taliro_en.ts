@@ -638,6 +638,10 @@ Exit</translation>
         <source>Показва или скрива реда на състоянието</source>
         <translation>Shows or hides the status bar</translation>
     </message>
+    <message>
+        <source>Всяко ново плащане започва в EUR по фиксирания курс, а сборът на операцията е в евро; файлът остава в левове ...</source>
+        <translation>Every new payment starts in EUR at the fixed rate and the operation&apos;s total is in euro; the file stays in leva ...</translation>
+    </message>
 </context>
 <context>
     <name>CsvStatement</name>
@@ -1188,6 +1192,25 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     <message>
         <source>Документът е по-голям, отколкото файлът може да побере.</source>
         <translation>The document is larger than the file can hold.</translation>
+    </message>
+</context>
+<context>
+    <name>EuroEntry</name>
+    <message>
+        <source>Валутата EUR е добавена в документа за плащанията в евро.</source>
+        <translation>The currency EUR has been added to the document for the payments in euro.</translation>
+    </message>
+    <message>
+        <source>Желаете ли и новите плащания да се въвеждат в евро?
+
+Това може да промените по всяко време от „Настройки“ &gt; „Въвеждай новите плащания в евро“.</source>
+        <translation>Do you want to enter the new payments in euro too?
+
+You can change this at any time in “Settings” &gt; “Enter new payments in euro”.</translation>
+    </message>
+    <message>
+        <source>Плащания в евро</source>
+        <translation>Payments in euro</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2038,10 @@ Without a window (and without a display):
         <source>&amp;За програмата и автора ...</source>
         <translation>&amp;About the program and the author ...</translation>
     </message>
+    <message>
+        <source>Въвеждай новите плащания в евро</source>
+        <translation>Enter new payments in euro</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2396,6 +2423,10 @@ Press OK to exit ...</translation>
     <message>
         <source>НЕ</source>
         <translation>NO</translation>
+    </message>
+    <message>
+        <source>ОБЩО EUR</source>
+        <translation>TOTAL EUR</translation>
     </message>
 </context>
 <context>

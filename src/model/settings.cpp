@@ -54,6 +54,10 @@ int Settings::ShowForTodayOnOpen() const { return Int("ShowForTodayOnOpen", 0); 
 void Settings::SetShowForTodayOnOpen(int value) { SetInt("ShowForTodayOnOpen", value); }
 int Settings::ShowInEuro() const { return Int("ShowInEuro", 0); }
 void Settings::SetShowInEuro(int value) { SetInt("ShowInEuro", value); }
+int Settings::NewPaymentsInEuro() const { return Int("NewPaymentsInEuro", 0); }
+void Settings::SetNewPaymentsInEuro(int value) { SetInt("NewPaymentsInEuro", value); }
+int Settings::NewPaymentsInEuroOffered() const { return Int("NewPaymentsInEuroOffered", 0); }
+void Settings::SetNewPaymentsInEuroOffered(int value) { SetInt("NewPaymentsInEuroOffered", value); }
 
 int Settings::ShowDataForSubCategories() const { return Int("ShowDataForSubCategories", 0); }
 void Settings::SetShowDataForSubCategories(int value) { SetInt("ShowDataForSubCategories", value); }

@@ -62,6 +62,12 @@ class Settings {
   // Not 0: the values and totals are shown in euro (display only; the file stays in leva).
   int ShowInEuro() const;
   void SetShowInEuro(int value);
+  // Not 0: a new payment in the operation editor starts in euro and the editor totals in euro.
+  int NewPaymentsInEuro() const;
+  void SetNewPaymentsInEuro(int value);
+  // Not 0 once the user was offered NewPaymentsInEuro on turning ShowInEuro on.
+  int NewPaymentsInEuroOffered() const;
+  void SetNewPaymentsInEuroOffered(int value);
   int AddOnDblClick() const;
   int FilterOnDblClick() const;
   // The two double-click settings are a pair: each toggle flips its own value and hands the

@@ -212,6 +212,10 @@ void DocumentManager::NotifyReplaced() {
   }
 }
 
+void DocumentManager::Note(const std::string& text) {
+  for (DocumentListener* listener : std::vector(listeners_)) listener->OnStatusNote(text);
+}
+
 void DocumentManager::NotifyTitle() {
   for (DocumentListener* listener : std::vector(listeners_)) listener->OnTitleChanged();
 }

@@ -52,6 +52,8 @@ class DocumentManager final : public DocumentHost {
 
   void AddListener(DocumentListener* listener);
   void RemoveListener(DocumentListener* listener);
+  // Hands a short note for the status bar (UTF-8) to the listeners.
+  void Note(const std::string& text);
 
   // --- the File commands; false when abandoned or failed
   bool New();

@@ -40,7 +40,7 @@ TEST(CurrenciesCommandTest, PrintsTheDeskRowsInItsOrder) {
 }
 
 // In euro the average values are converted at the fixed rate, the euro's being its own balance;
-// BGL's row and the rates stay in BGL.
+// BGL's balance and the rates stay in BGL.
 TEST(CurrenciesCommandTest, InEuroTheAverageValuesAreInEuro) {
   TempDir dir;
   const std::string path = dir.File("register.tlr");
@@ -53,7 +53,7 @@ TEST(CurrenciesCommandTest, InEuroTheAverageValuesAreInEuro) {
   const Outcome r = Cli({"currencies", "--in-eur", path});
   ASSERT_EQ(r.code, kExitOk) << r.err;
   EXPECT_EQ(r.out,
-            "BGL\t12.50\t12.50\t1.000000\t1\t12.50\t0.00\n"
+            "BGL\t12.50\t6.39\t1.000000\t1\t12.50\t0.00\n"  // 12.50 / 1.95583
             "EUR\t10.00\t10.00\t2.000000\t1\t10.00\t0.00\n"
             "USD\t60.00\t60.26\t1.964286\t2\t100.00\t40.00\n"
             "a\\tb\t0.00\t0.00\tn/a\t0\t0.00\t0.00\n"

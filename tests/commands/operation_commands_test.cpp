@@ -137,6 +137,44 @@ TEST_F(OperationCommandsTest, AddInTheMarkedCategoryPreselectsItOrDoesNothing) {
   EXPECT_EQ(app_->Doc().Operations().back().sum, 7.0);
 }
 
+// New payments in euro: offered once when the figures are turned to euro, then a new payment
+// starts in EUR, the document gains the currency with a note, and the record keeps leva.
+TEST_F(OperationCommandsTest, NewPaymentsInEuroOfferedOnceAndTheirFirstSaveAddsTheEuro) {
+  Open();
+  prompter_.ExpectMessageContaining("новите плащания да се въвеждат в евро", "Плащания в евро",
+                                    MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
+  Run(cmd::kShowInEuro);
+  app_->Frame().UpdateCommands();
+  EXPECT_TRUE(app_->Frame().Action(cmd::kNewPaymentsInEuro)->isChecked());
+  EXPECT_EQ(app_->Frame().Action(cmd::kNewPaymentsInEuro)->text(),
+            QStringLiteral("Въвеждай новите плащания в евро"));
+  Run(cmd::kShowInEuro);
+  Run(cmd::kShowInEuro);  // on again: not asked twice
+  EXPECT_EQ(prompter_.Remaining(), 0u);
+
+  ASSERT_EQ(app_->Doc().GetCurrencyId("EUR"), -1);
+  MarkCategory("Жилище");
+  dialogs_.Expect(operation_editor_ids::kDialog,
+                  [](QDialog& d) { FillAndSave(d, "30", operation_editor_ids::kOk); });
+  Run(cmd::kAddInCategory);
+  const int32_t euro = app_->Doc().GetCurrencyId("EUR");
+  ASSERT_GT(euro, 0);
+  const Operation& op = app_->Doc().Operations().back();
+  EXPECT_EQ(op.currencyId, euro);
+  EXPECT_EQ(op.sum, 30.0);
+  EXPECT_EQ(op.sumBGL, 58.67);
+  EXPECT_EQ(app_->Frame().MessagePane()->text(),
+            QStringLiteral("Валутата EUR е добавена в документа за плащанията в евро."));
+
+  // Off again: a new payment starts in BGL.
+  Run(cmd::kNewPaymentsInEuro);
+  dialogs_.Expect(operation_editor_ids::kDialog,
+                  [](QDialog& d) { FillAndSave(d, "5", operation_editor_ids::kOk); });
+  Run(cmd::kAddInCategory);
+  EXPECT_EQ(app_->Doc().Operations().back().currencyId, kBaseCurrencyId);
+  EXPECT_EQ(app_->Doc().Operations().back().sumBGL, 5.0);
+}
+
 TEST_F(OperationCommandsTest, ChangeTakesTheFirstMarkedRowWithItsWholeOperation) {
   Open();
   MarkRow(RowOf(4));
@@ -395,6 +433,8 @@ TEST_F(OperationCommandsTest, ShowingTheFiguresInEuroThroughTheMenu) {
   EXPECT_EQ(header(), QStringLiteral("сума в BGL"));
   EXPECT_EQ(text("1004"), QStringLiteral("100.00 BGL"));
 
+  prompter_.ExpectMessageContaining("новите плащания да се въвеждат в евро", "Плащания в евро",
+                                    MsgButtons::YesNo, MsgIcon::Question, MsgResult::No);
   Run(cmd::kShowInEuro);
   app_->Frame().UpdateCommands();
   EXPECT_EQ(store_.GetInt("Settings", "ShowInEuro", 0), 1);

@@ -165,9 +165,10 @@ TEST_F(CurrencyDeskDlgTest, NewOffersTheEuroFirstWhileTheDocumentHasNone) {
   EXPECT_GT(doc_.GetCurrencyId("EUR"), 0);
 }
 
-// In euro the average values are converted, the header says so, and BGL's row and the rates
-// stay in BGL.
+// In euro the average values are converted, BGL's too, and the header says so; the balances
+// and the rates stay as they are.
 TEST_F(CurrencyDeskDlgTest, TheAverageValuesInEuro) {
+  doc_.AddOperation(DateTime::FromCivil(2024, 4, 3), "y", 1, 0, 391.17, 0, 391.17, "", 1, 0);
   doc_.GetSettings().SetShowInEuro(1);
   auto desk = Open();
   EXPECT_EQ(desk->Model().headerData(kDeskColAverageValue, Qt::Horizontal, Qt::DisplayRole),
@@ -176,6 +177,10 @@ TEST_F(CurrencyDeskDlgTest, TheAverageValuesInEuro) {
   const int usd = desk->List().selectionModel()->selectedRows().front().row();
   EXPECT_EQ(desk->Model().CellText(usd, kDeskColAverageValue), "99.70");  // 195 / 1.95583
   EXPECT_EQ(desk->Model().CellText(usd, kDeskColAverageRate), "1.950000");
+  Select(*desk, "BGL");
+  const int bgl = desk->List().selectionModel()->selectedRows().front().row();
+  EXPECT_EQ(desk->Model().CellText(bgl, kDeskColBalance), "391.17");
+  EXPECT_EQ(desk->Model().CellText(bgl, kDeskColAverageValue), "200.00");  // 391.17 / 1.95583
 }
 
 TEST_F(CurrencyDeskDlgTest, RenameRefusesBglBeforeAskingAndShowsTheNewCodeInPlace) {

@@ -158,6 +158,73 @@ TEST_F(OperationDlgTest, TheEuroTakesTheFixedRateWithoutAQuestionAndKeepsATypedO
   EXPECT_EQ(Field(*stored, operation_editor_ids::kValue)->text(), u"40.00"_s);
 }
 
+// With new payments in euro a payment starts in EUR at the fixed rate, also after each add and
+// in an existing operation; the total is in euro; the document gains the euro only when a
+// payment in it is saved. Off, the editor is as it always was.
+TEST_F(OperationDlgTest, NewPaymentsInEuroOnAndOff) {
+  namespace ids = operation_editor_ids;
+  doc.GetSettings().SetNewPaymentsInEuro(1);
+  auto* currency = static_cast<QComboBox*>(nullptr);
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "saved" : "cancelled");
+    auto dlg = Open();
+    currency = Find<QComboBox>(*dlg, ids::kCurrency);
+    EXPECT_EQ(currency->currentText(), u"EUR"_s);
+    EXPECT_EQ(Field(*dlg, ids::kRate)->text(), u"1.95583"_s);
+    EXPECT_FALSE(Field(*dlg, ids::kRate)->isReadOnly());
+    EXPECT_EQ(Field(*dlg, ids::kTotal)->Caption(), u"ОБЩО EUR"_s);
+    Field(*dlg, ids::kDescription)->setText(u"Заплата"_s);
+    Type(*dlg, ids::kAmount, u"30"_s);
+    EXPECT_EQ(Field(*dlg, ids::kValue)->text(), u"58.67"_s);
+    Click(*dlg, ids::kAddChange);
+    EXPECT_EQ(Row(*dlg, 0), (QStringList{u""_s, u"30.00"_s, u"EUR"_s, u"58.67"_s, u"1.955830"_s,
+                                         u"ДА"_s, u"1"_s}));
+    EXPECT_EQ(currency->currentText(), u"EUR"_s);  // the next payment too
+    EXPECT_EQ(Field(*dlg, ids::kRate)->text(), u"1.95583"_s);
+    PickCurrency(*dlg, u"BGL"_s);
+    Type(*dlg, ids::kAmount, u"19.56"_s);
+    Click(*dlg, ids::kAddChange);
+    EXPECT_EQ(Field(*dlg, ids::kTotal)->text(), u"40.00 "_s);  // 30 + 19.56 / 1.95583
+    if (!save) {
+      dlg->reject();
+      EXPECT_EQ(doc.GetCurrencyId("EUR"), -1);
+      continue;
+    }
+    Click(*dlg, ids::kOk);
+    ASSERT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(dlg->AddedEuro());
+    const int32_t euro = doc.GetCurrencyId("EUR");
+    ASSERT_GT(euro, 0);
+    ASSERT_EQ(doc.GetOperationCount(), 2);
+    EXPECT_EQ(doc.Operations()[0].currencyId, euro);
+    EXPECT_EQ(doc.Operations()[0].sumBGL, 58.67);
+    EXPECT_EQ(doc.Operations()[1].sumBGL, 19.56);
+  }
+
+  // An existing operation: its stored payments keep their rates, a new one starts in euro.
+  auto existing = Open(doc.Operations()[0].masterOpId, doc.Operations()[0].id, 0);
+  EXPECT_EQ(Find<QComboBox>(*existing, ids::kCurrency)->currentText(), u"EUR"_s);
+  Type(*existing, ids::kAmount, u"10"_s);
+  EXPECT_EQ(Field(*existing, ids::kValue)->text(), u"19.56"_s);
+  EXPECT_EQ(Field(*existing, ids::kTotal)->text(), u"40.00 "_s);
+  PickCurrency(*existing, u"USD"_s);
+  EXPECT_EQ(Field(*existing, ids::kRate)->text(), u"1"_s);
+  EXPECT_EQ(Field(*existing, ids::kValue)->text(), u"10"_s);
+  existing->reject();
+  auto again = Open();
+  Field(*again, ids::kDescription)->setText(u"Заплата"_s);
+  Type(*again, ids::kAmount, u"1"_s);
+  Click(*again, ids::kAddChange);
+  Click(*again, ids::kOk);
+  EXPECT_FALSE(again->AddedEuro());
+
+  doc.GetSettings().SetNewPaymentsInEuro(0);
+  auto off = Open();
+  EXPECT_EQ(Find<QComboBox>(*off, ids::kCurrency)->currentText(), u"BGL"_s);
+  EXPECT_TRUE(Field(*off, ids::kRate)->isReadOnly());
+  EXPECT_EQ(Field(*off, ids::kTotal)->Caption(), u"ОБЩО BGL"_s);
+}
+
 // What the user meets with the mouse and the keys, on the shown dialog.
 class ShownOperationDlgTest : public OperationDlgTest {
  protected:
@@ -174,6 +241,7 @@ class ShownOperationDlgTest : public OperationDlgTest {
   // Opens the drop-down list and clicks the currency in it.
   static void MouseChooseCurrency(QDialog& d, const QString& code) {
     auto* combo = Find<QComboBox>(d, operation_editor_ids::kCurrency);
+    combo->setFocus(Qt::MouseFocusReason);  // as the click that opens the list gives it
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     ASSERT_TRUE(list->isVisible());
@@ -228,6 +296,84 @@ TEST_F(ShownOperationDlgTest, TheValueFieldFollowsACurrencyChosenWithTheMouse) {
   Click(*dlg, operation_editor_ids::kEdit);
   ASSERT_EQ(combo->currentText(), u"USD"_s);
   EXPECT_TRUE(value->isEnabled());
+}
+
+// The currency walked by the keys or the wheel over the euro to GBP and USD: only the euro has
+// the fixed rate, and the rate question comes once, for USD, when the focus leaves the list;
+// a choice with the mouse asks once the list has closed.
+TEST_F(ShownOperationDlgTest, ACurrencyWalkOverTheEuroLeavesItsRateBehindAndAsksOnce) {
+  doc.AddCurrency("EUR");
+  doc.AddCurrency("GBP");
+  doc.AddOperation(clock.Now(), Cp("Долари"), 2, 1, 100, 1, 180, "", 1, 0);
+  doc.AddOperation(clock.Now(), Cp("Лири"), 2, 1, 10, 3, 23, "", 1, 0);
+  const auto question = [](const char* code) {
+    return std::string("Желаете ли да приложите усреднен курс за валутата ") + code + "?";
+  };
+  const struct {
+    const char* name;
+    int mode;
+    bool wheel;
+    const char* usdRate;  // once the walk has settled on USD
+    const char* usdValue;
+  } cases[] = {
+      {"keys, no proposal", 0, false, "1", "30"},
+      {"wheel, averaged rate", 2, true, "1.8", "54"},
+      {"keys, averaged rate", 2, false, "1.8", "54"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.GetSettings().SetFixingSuggestMode(c.mode);
+    auto dlg = Show();
+    CNumericEdit* rate = Field(*dlg, operation_editor_ids::kRate);
+    CNumericEdit* value = Field(*dlg, operation_editor_ids::kValue);
+    MouseClick(Field(*dlg, operation_editor_ids::kAmount));
+    TypeHere(u"30"_s);
+    auto* combo = Find<QComboBox>(*dlg, operation_editor_ids::kCurrency);
+    combo->setFocus(Qt::TabFocusReason);
+    const auto step = [&](const QString& to) {
+      if (c.wheel) {
+        QWheelEvent down(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &down);
+      } else {
+        QTest::keyClick(combo, Qt::Key_Down);
+      }
+      QCoreApplication::processEvents();
+      ASSERT_EQ(combo->currentText(), to);
+    };
+    step(u"EUR"_s);
+    EXPECT_EQ(rate->text(), u"1.95583"_s);
+    EXPECT_EQ(value->text(), u"58.67"_s);
+    step(u"GBP"_s);  // passed over: no question
+    EXPECT_EQ(rate->text(), u"1"_s);
+    EXPECT_EQ(value->text(), u"30"_s);
+    step(u"USD"_s);
+    if (c.mode == 2)
+      prompter.ExpectMessageContaining(question("USD"), "Указване на курс", MsgButtons::YesNoCancel,
+                                       MsgIcon::Question, MsgResult::Yes);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(prompter.Remaining(), 0u);
+    EXPECT_EQ(rate->text(), QString::fromLatin1(c.usdRate));
+    EXPECT_EQ(value->text(), QString::fromLatin1(c.usdValue));
+    // Back into the list and out again without a change: nothing more is asked.
+    combo->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QTest::qWait(20);
+
+    if (c.mode == 2)
+      prompter.ExpectMessageContaining(question("GBP"), "Указване на курс", MsgButtons::YesNoCancel,
+                                       MsgIcon::Question, MsgResult::Yes);
+    MouseChooseCurrency(*dlg, u"GBP"_s);
+    QTest::qWait(20);
+    EXPECT_EQ(prompter.Remaining(), 0u);
+    EXPECT_EQ(rate->text(), c.mode == 2 ? u"2.3"_s : QString::fromLatin1(c.usdRate));
+    MouseChooseCurrency(*dlg, u"EUR"_s);
+    MouseChooseCurrency(*dlg, u"BGL"_s);
+    EXPECT_EQ(rate->text(), u"1"_s);
+    EXPECT_EQ(value->text(), u"30"_s);
+    dlg->reject();
+  }
 }
 
 TEST_F(ShownOperationDlgTest, OneClickOnSaveRightAfterTheChooserClosesSaves) {

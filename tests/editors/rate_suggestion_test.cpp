@@ -84,5 +84,30 @@ TEST_F(RateSuggestion, AnswersNoAndCancelAndApplyingWithoutAsking) {
   EXPECT_EQ(Suggest(10), (RateAndValue{2.5, 25.0}));  // no question
 }
 
+// The rate a payment not yet stored gets the moment its currency changes, before any question:
+// the fixed rate never stays with another currency.
+TEST(RateOnCurrencyChange, EachCurrencysOwnRule) {
+  const struct {
+    const char* from;
+    const char* to;
+    std::optional<RateAndValue> fields;
+  } cases[] = {
+      {"BGL", "EUR", RateAndValue{1.95583, 58.67}},
+      {"USD", "EUR", RateAndValue{1.95583, 58.67}},
+      {"EUR", "USD", RateAndValue{1.0, 30.0}},
+      {"EUR", "BGL", RateAndValue{1.0, 30.0}},
+      {"USD", "BGL", RateAndValue{1.0, 30.0}},
+      {"USD", "GBP", std::nullopt},  // the rate typed for USD stays, as it always did
+      {"BGL", "USD", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    EXPECT_EQ(RateOnCurrencyChange(c.from, c.to, 30.0), c.fields);
+  }
+  EXPECT_FALSE(SuggestsRate("EUR"));
+  EXPECT_FALSE(SuggestsRate("BGL"));
+  EXPECT_TRUE(SuggestsRate("USD"));
+}
+
 }  // namespace
 }  // namespace taliro

@@ -16,6 +16,8 @@ TEST(Settings, EmptyStoreGivesEveryDefault) {
   EXPECT_EQ(s.AutoOpen(), 0);
   EXPECT_EQ(s.ShowForTodayOnOpen(), 0);
   EXPECT_EQ(s.ShowInEuro(), 0);
+  EXPECT_EQ(s.NewPaymentsInEuro(), 0);
+  EXPECT_EQ(s.NewPaymentsInEuroOffered(), 0);
   EXPECT_EQ(s.ShowDataForSubCategories(), 0);
   EXPECT_EQ(s.FixingSuggestMode(), 0);
   EXPECT_EQ(s.AskForFixingSuggestion(), 1);

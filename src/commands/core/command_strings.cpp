@@ -69,6 +69,7 @@ constexpr CommandText kStrings[] = {
     {cmd::kLanguageBulgarian, QT_TRANSLATE_NOOP("CommandStrings", "Интерфейсът на програмата на български език (от следващото стартиране)")},
     {cmd::kLanguageEnglish, QT_TRANSLATE_NOOP("CommandStrings", "Интерфейсът на програмата на английски език (от следващото стартиране)")},
     {cmd::kShowInEuro, QT_TRANSLATE_NOOP("CommandStrings", "Показва стойностите и сумите в евро по фиксирания курс 1.95583 лв. за 1 евро; файлът остава в левове ...")},
+    {cmd::kNewPaymentsInEuro, QT_TRANSLATE_NOOP("CommandStrings", "Всяко ново плащане започва в EUR по фиксирания курс, а сборът на операцията е в евро; файлът остава в левове ...")},
     {57600, QT_TRANSLATE_NOOP("CommandStrings", "Създава нов празен документ\nНов")},
     {57601, QT_TRANSLATE_NOOP("CommandStrings", "Отваря съществуващ документ\nОтвори")},
     {57603, QT_TRANSLATE_NOOP("CommandStrings", "Записва активния документ\nЗапис")},

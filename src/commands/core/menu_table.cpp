@@ -116,6 +116,8 @@ constexpr MenuEntry kMenu[] = {
     {Item, kIncludeSubcategories,
      QT_TRANSLATE_NOOP("Menu", "Вкл&ючвай и подкатегориите при избор на категория"), "options"},
     {Item, kShowInEuro, QT_TRANSLATE_NOOP("Menu", "Показвай сумите в евро"), "options"},
+    {Item, kNewPaymentsInEuro, QT_TRANSLATE_NOOP("Menu", "Въвеждай новите плащания в евро"),
+     "options"},
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "При двойно кликване на категория ..."), ""},
     {Item, kDblClickFilters,
      QT_TRANSLATE_NOOP("Menu", "Добавяй категорията в списъка на избраните категории"), "options"},

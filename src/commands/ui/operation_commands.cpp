@@ -4,10 +4,12 @@
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "editors/core/euro_entry.h"
 #include "editors/ui/operation_dlg.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
+#include "storage/document_manager.h"
 #include "view/core/lock_refusal.h"
 #include "view/core/record_actions.h"
 #include "view/ui/operation_list_model.h"
@@ -47,6 +49,7 @@ bool OperationCommands::RunEditor(int32_t masterOpId, int32_t recordId, int32_t 
   COperationDlg editor(ctx_.doc, ctx_.prompter, ctx_.store, ctx_.dialogs, masterOpId, recordId,
                        category, ctx_.window);
   if (ctx_.dialogs.Run(editor) != QDialog::Accepted) return false;
+  if (editor.AddedEuro()) ctx_.documents.Note(EuroAddedNote());
   ctx_.view.RefreshList();
   return editor.AddAnother();
 }

@@ -36,6 +36,7 @@ OptionsCommands::OptionsCommands(const CommandContext& context) : CommandGroup(c
   toggle(cmd::kShowTodayOnOpen, &Settings::ShowForTodayOnOpen, &Settings::SetShowForTodayOnOpen);
   toggle(cmd::kAutoOpen, &Settings::AutoOpen, &Settings::SetAutoOpen);
   toggle(cmd::kAutoSave, &Settings::AutoSave, &Settings::SetAutoSave);
+  toggle(cmd::kNewPaymentsInEuro, &Settings::NewPaymentsInEuro, &Settings::SetNewPaymentsInEuro);
   // The language is taken at the next start, which the user is told when it changes.
   const auto language = [this, &r, s](int id, const char* value) {
     r.Register(

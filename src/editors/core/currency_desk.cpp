@@ -54,7 +54,7 @@ CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId, const Val
   t[kDeskColCode] = doc.GetCurrencyName(currencyId);
   t[kDeskColBalance] = AmountText(s.balance);
   if (currencyId == kBaseCurrencyId) {
-    t[kDeskColAverageValue] = AmountText(s.balanceBGL);
+    t[kDeskColAverageValue] = AmountText(unit.FromLeva(s.balanceBGL));
     t[kDeskColAverageRate] = FormatRate(1.0);
   } else {
     // Without a paid record the average rate is 0/0: the value then reads 0.00, never "nan".

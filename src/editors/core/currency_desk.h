@@ -45,9 +45,9 @@ struct CurrencyDeskRow {
   std::array<std::string, kDeskColumnCount> texts;
 };
 
-// A currency's row from its statistics; id 0 is BGL. In euro the average value of every
-// currency but BGL is shown in euro (the euro's own being its balance); the rates and BGL's
-// row stay in leva.
+// A currency's row from its statistics; id 0 is BGL. In euro every average value is shown in
+// euro (the euro's own being its balance, BGL's its balance at the fixed rate); the balances
+// and the rates stay as they are.
 CurrencyDeskRow MakeDeskRow(const CTaliroDoc& doc, int32_t currencyId, const ValueUnit& unit = {});
 // The rows in the order the desk fills its list: BGL first, then each currency of the
 // document in document order, each inserted at the top.

@@ -52,4 +52,19 @@ std::optional<RateAndValue> SuggestRate(const CTaliroDoc& doc, Prompter& prompte
   return AnswerProposal(answer, proposal->rate, amount);
 }
 
+std::optional<RateAndValue> RateOnCurrencyChange(const std::string& from, const std::string& to,
+                                                 double amount) {
+  if (to == BaseCurrencyName()) return RateAndValue{1.0, amount};
+  if (IsEuroCode(to)) {
+    const FixedRatePayment euro = EuroPayment(amount);
+    return RateAndValue{euro.rate, euro.value};
+  }
+  if (IsEuroCode(from)) return RateAndValue{1.0, amount};
+  return std::nullopt;
+}
+
+bool SuggestsRate(const std::string& currency) {
+  return currency != BaseCurrencyName() && !IsEuroCode(currency);
+}
+
 }  // namespace taliro

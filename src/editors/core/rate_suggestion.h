@@ -37,4 +37,15 @@ std::optional<RateAndValue> AnswerProposal(MsgResult answer, double proposedRate
 std::optional<RateAndValue> SuggestRate(const CTaliroDoc& doc, Prompter& prompter,
                                         const std::string& currency, double amount);
 
+// What the rate and value of a payment not yet stored become the moment its currency changes
+// from `from` to `to` (codes, Windows-1251), by the list, the keys or the wheel, before the
+// choice settles: 1 and the amount for BGL, the fixed rate for the euro. Another currency keeps
+// the rate in the field, unless the euro left it there: the fixed rate belongs to the euro
+// alone, so it gives way to 1 and the amount. Nothing when the fields stay as they are.
+std::optional<RateAndValue> RateOnCurrencyChange(const std::string& from, const std::string& to,
+                                                 double amount);
+// Whether the rate suggestion runs once the choice settles on the currency: never for BGL and
+// the euro, whose rates are fixed.
+bool SuggestsRate(const std::string& currency);
+
 }  // namespace taliro

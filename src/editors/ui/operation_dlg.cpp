@@ -1,8 +1,10 @@
 #include "editors/ui/operation_dlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,13 +13,17 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "editors/core/euro_entry.h"
 #include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/prompter.h"
+#include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
+#include "model/value_unit.h"
 #include "widgets/currency_combo.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -118,6 +124,7 @@ COperationDlg::COperationDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore&
       dialogs_(dialogs),
       openRecordId_(recordId),
       preselectedCategory_(preselectedCategory),
+      totalsInEuro_(TotalsInEuro(doc.GetSettings())),
       date_(doc.GetClock().Now()),
       currentRecordId_(recordId),
       masterOpId_(masterOpId) {
@@ -360,7 +367,11 @@ void COperationDlg::BuildControls() {
   connect(valueEdit_, &CNumericEdit::Changed, this,
           [this] { OnFieldChanged(PaymentField::Value); });
   connect(currency_, &QComboBox::activated, this, &COperationDlg::OnCurrencyChosen);
-  connect(currency_, &CCurrencyCombo::PopupHidden, this, &COperationDlg::OnCurrencyListClosed);
+  connect(currency_, &CCurrencyCombo::PopupHidden, this, [this] {
+    OnCurrencyListClosed();
+    SettleSoon();
+  });
+  currency_->installEventFilter(this);
   connect(addChange_, &QPushButton::clicked, this, &COperationDlg::OnAddChange);
   connect(clear_, &QPushButton::clicked, this, &COperationDlg::OnClear);
   connect(edit_, &QPushButton::clicked, this, &COperationDlg::OnEditRow);
@@ -435,12 +446,17 @@ void COperationDlg::OnInit() {
   // 1, 2: members into the controls; the text fields and the total.
   ShowMembers();
   total_->setReadOnly(true);
-  total_->SetCaption(QCoreApplication::translate("OperationDlg", "ОБЩО BGL"));
+  total_->SetCaption(totalsInEuro_ ? QCoreApplication::translate("OperationDlg", "ОБЩО EUR")
+                                   : QCoreApplication::translate("OperationDlg", "ОБЩО BGL"));
   // 3: the currency list, BGL first and current.
   const QString base = QStringFromCp1251(doc_.GetBaseCurrencyName());
   currency_->addItem(base, QByteArray::fromStdString(doc_.GetBaseCurrencyName()));
   for (const Currency& c : doc_.Currencies())
     currency_->addItem(QStringFromCp1251(c.name), QByteArray::fromStdString(c.name));
+  // New payments in euro: the euro is listed before the document has it; saving adds it.
+  const std::string start = NewPaymentCurrency(doc_.GetSettings());
+  if (currency_->findData(QByteArray::fromStdString(start)) < 0)
+    currency_->addItem(QStringFromCp1251(start), QByteArray::fromStdString(start));
   currency_->model()->sort(0);
   SelectCurrency(doc_.GetBaseCurrencyName());
   OnCurrencySelected();
@@ -475,6 +491,7 @@ void COperationDlg::OnInit() {
     for (int r = 0; r < payments_->rowCount(); ++r)
       if (payments_->item(r, kPayColId)->text() == id) payments_->selectRow(r);
   }
+  if (IsEuroCode(start)) StartInEuro();
   // 7.
   ShowMembers();
   RefreshState();
@@ -563,8 +580,26 @@ void COperationDlg::OnFieldChanged(PaymentField field) {
 
 void COperationDlg::OnCurrencySelected() { ApplyCurrency(true); }
 
+void COperationDlg::StartInEuro() {
+  SelectCurrency(EuroName());
+  rateEdit_->setReadOnly(false);
+  valueEdit_->setReadOnly(false);
+  valueEdit_->setEnabled(true);
+  const FixedRatePayment euro = EuroPayment(amount_);
+  rate_ = euro.rate;
+  value_ = euro.value;
+  ShowMembers();
+  fieldsCurrency_ = EuroName();
+  choicePending_ = false;
+  // The fields hold no stored payment, even in an existing operation: the fixed rate must give
+  // way when the user picks another currency.
+  currentRecordId_ = 0;
+}
+
 void COperationDlg::ApplyCurrency(bool chosen) {
   ReadMembers();
+  fieldsCurrency_ = CurrencyCode();
+  choicePending_ = false;
   if (BaseCurrencySelected()) {
     rateEdit_->setReadOnly(true);
     valueEdit_->setReadOnly(true);
@@ -595,10 +630,28 @@ void COperationDlg::ApplyCurrency(bool chosen) {
 }
 
 void COperationDlg::OnCurrencyChosen() {
-  OnCurrencySelected();
+  ReadMembers();
+  const std::string code = CurrencyCode();
+  const bool base = BaseCurrencySelected();
+  rateEdit_->setReadOnly(base);
+  valueEdit_->setReadOnly(base);
+  std::optional<RateAndValue> set;
+  if (currentRecordId_ < 1)
+    set = RateOnCurrencyChange(fieldsCurrency_, code, amount_);
+  else if (base)
+    set = RateAndValue{1.0, amount_};
+  if (set) {
+    rate_ = set->rate;
+    value_ = set->value;
+    ShowMembers();
+  }
+  fieldsCurrency_ = code;
+  choicePending_ = currentRecordId_ < 1 && SuggestsRate(code);
   // The open list closes before its choice is taken, and a choice by the keys or the wheel
   // closes no list: the closing rule follows the currency the user has chosen.
   OnCurrencyListClosed();
+  // Chosen where the focus is not, with no list open: nothing more is to come.
+  if (!currency_->hasFocus() && !currency_->view()->isVisible()) SettleChoice();
 }
 
 void COperationDlg::OnCurrencyListClosed() {
@@ -612,14 +665,44 @@ void COperationDlg::OnCurrencyListClosed() {
   }
 }
 
+void COperationDlg::SettleSoon() {
+  // Once the event that closed the list or moved the focus is over (a list closed by the mouse
+  // hands over its choice only after it has closed), the mouse button is up and no other
+  // window of the editor (a question, the chooser) is open: a question never cuts a click in
+  // two or lies over another one.
+  QTimer::singleShot(0, this, [this] {
+    if (!choicePending_) return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (QApplication::mouseButtons() != Qt::NoButton || (modal && modal != this)) {
+      QTimer::singleShot(50, this, &COperationDlg::SettleSoon);
+      return;
+    }
+    SettleChoice();
+  });
+}
+
+void COperationDlg::SettleChoice() {
+  if (!choicePending_) return;
+  choicePending_ = false;
+  if (currentRecordId_ >= 1) return;
+  ReadMembers();
+  if (const auto proposal = SuggestRate(doc_, prompter_, CurrencyCode(), amount_)) {
+    rate_ = proposal->rate;
+    value_ = proposal->value;
+    ShowMembers();
+  }
+}
+
 void COperationDlg::OnAddChange() {
+  SettleChoice();
   ReadMembers();
   if (const auto refusal = CheckPaymentAmount(amount_, value_)) {
     prompter_.Show(*refusal);
     return;
   }
-  // Remembered at once, whether or not the operation is saved.
-  doc_.SetLastRate(doc_.GetCurrencyId(CurrencyCode()), rate_);
+  // Remembered at once, whether or not the operation is saved (by code: the euro of a new
+  // payment may not be in the document yet).
+  if (!BaseCurrencySelected()) doc_.GetSettings().SetLastFixing(CurrencyCode(), rate_);
   if (rowUnderEdit_ < 1) {
     ++rowCounter_;
     InsertRow(RowCells(amount_, CurrencyCode(), value_, rate_, paid_, rowCounter_));
@@ -640,7 +723,7 @@ void COperationDlg::OnClear() {
   paid_ = 1;
   currentRecordId_ = 0;
   rowUnderEdit_ = 0;
-  SelectCurrency(doc_.GetBaseCurrencyName());
+  SelectCurrency(NewPaymentCurrency(doc_.GetSettings()));
   ShowMembers();
   OnCurrencySelected();
 }
@@ -753,7 +836,7 @@ void COperationDlg::RefreshState() {
   edit_->setEnabled(selected);
   delete_->setEnabled(selected);
   deleteAll_->setEnabled(payments_->rowCount() > 0);
-  total_->setText(QStringFromUtf8(PaymentTotal(Rows())));
+  total_->setText(QStringFromUtf8(EditorTotal(Rows(), totalsInEuro_)));
 }
 
 // ---------------------------------------------------------------- the dialog
@@ -773,7 +856,22 @@ void COperationDlg::OnChooseCategory() {
     TakeChosenCategory(chooser.ChosenCategory());
 }
 
+bool COperationDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == currency_ && event->type() == QEvent::FocusOut) {
+    // Not the list opening, nor another window taking the keys for a while.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) SettleSoon();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void COperationDlg::done(int result) {
+  choicePending_ = false;
+  QDialog::done(result);
+}
+
 void COperationDlg::OnSave() {
+  SettleChoice();
   ReadMembers();
   const OperationInput in = Input();
   if (const auto refusal = CheckOperation(in, static_cast<size_t>(payments_->rowCount()))) {
@@ -783,7 +881,11 @@ void COperationDlg::OnSave() {
   if (const auto question = ChangeModeQuestion(rowUnderEdit_)) {
     if (prompter_.Show(*question) != MsgResult::Yes) return;
   }
-  SaveOperation(doc_, in, masterOpId_, tracker_, Rows());
+  const std::vector<PaymentCells> rows = Rows();
+  ChangeBatch batch(doc_);
+  addedEuro_ = AddEuroIfUsed(doc_, rows);
+  SaveOperation(doc_, in, masterOpId_, tracker_, rows);
+  batch.Commit();
   doc_.GetSettings().SetLastOpType(typeChoice_);
   accept();
 }

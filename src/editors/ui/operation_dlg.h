@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QRect>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editors/core/operation_save.h"
@@ -86,6 +87,8 @@ class COperationDlg final : public QDialog {
   int32_t RowUnderEdit() const { return rowUnderEdit_; }
   int32_t CurrentRecordId() const { return currentRecordId_; }
   const CPaymentRowList& Tracker() const { return tracker_; }
+  // The save added the currency EUR to the document for a payment in euro.
+  bool AddedEuro() const { return addedEuro_; }
   // The category the "..." button would set (what the chooser ended with).
   void TakeChosenCategory(int32_t categoryId);
 
@@ -105,11 +108,18 @@ class COperationDlg final : public QDialog {
   void OnFieldEntered(PaymentField field);
   void OnFieldChanged(PaymentField field);
   void OnCurrencySelected();
-  // chosen: the user chose the currency (not a row loaded for change), so a new payment in
-  // euro takes the fixed rate.
+  // The fields of a new payment in euro, whatever payment they held before.
+  void StartInEuro();
+  // The currency-selection rule, whole, for a currency the editor selects itself. chosen: a
+  // new payment in euro takes the fixed rate (a row loaded for change keeps its own).
   void ApplyCurrency(bool chosen);
-  void OnCurrencyChosen();  // by the user: mouse, keys or wheel
+  // Each change by the user (mouse, keys or wheel) sets the rate by the currency's own rule at
+  // once; the rate suggestion waits until the choice settles: the list closed or the focus
+  // gone from the field.
+  void OnCurrencyChosen();
   void OnCurrencyListClosed();
+  void SettleSoon();
+  void SettleChoice();
   void OnAddChange();
   void OnClear();
   void OnEditRow();
@@ -123,6 +133,8 @@ class COperationDlg final : public QDialog {
   void RefreshState();
 
   // Dialog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
   void OnChooseCategory();
   void OnSave();
   void OnSaveAndAdd();
@@ -134,6 +146,8 @@ class COperationDlg final : public QDialog {
   DialogRunner& dialogs_;
   const int32_t openRecordId_;
   const int32_t preselectedCategory_;
+  // "ОБЩО EUR": the setting for new payments in euro, as it was when the editor opened.
+  const bool totalsInEuro_;
 
   // Members.
   DateTime date_;
@@ -152,6 +166,11 @@ class COperationDlg final : public QDialog {
   CPaymentRowList tracker_;
   // While the dialog writes members into the fields, the fields' rules stay quiet.
   bool showing_ = false;
+  // The currency whose rule set the rate in the field, and whether the suggestion still waits
+  // for the user's choice to settle.
+  std::string fieldsCurrency_;
+  bool choicePending_ = false;
+  bool addedEuro_ = false;
 
   CNumericEdit* descr_ = nullptr;
   QDateEdit* dateEdit_ = nullptr;

@@ -1,0 +1,53 @@
+#include "editors/core/euro_entry.h"
+
+#include "model/euro.h"
+#include "model/settings.h"
+#include "model/taliro_doc.h"
+#include "model/text_forms.h"
+#include "model/translate.h"
+#include "model/value_unit.h"
+
+namespace taliro {
+
+std::string NewPaymentCurrency(const Settings& settings) {
+  return settings.NewPaymentsInEuro() != 0 ? EuroName() : BaseCurrencyName();
+}
+
+bool TotalsInEuro(const Settings& settings) { return settings.NewPaymentsInEuro() != 0; }
+
+std::string EditorTotal(const std::vector<PaymentCells>& rows, bool inEuro) {
+  if (!inEuro) return PaymentTotal(rows);
+  double total = 0.0;
+  for (const PaymentCells& r : rows)
+    total += IsEuroCode(r.currency) ? NumberOf(r.amount) : NumberOf(r.value) / kLevaPerEuro;
+  return FormatMoney(total) + " ";
+}
+
+bool AddEuroIfUsed(CTaliroDoc& doc, const std::vector<PaymentCells>& rows) {
+  if (doc.GetCurrencyId(EuroName()) > kBaseCurrencyId) return false;
+  for (const PaymentCells& r : rows)
+    if (IsEuroCode(r.currency)) return doc.AddCurrency(EuroName());
+  return false;
+}
+
+std::string EuroAddedNote() {
+  return Tr("EuroEntry", "Валутата EUR е добавена в документа за плащанията в евро.");
+}
+
+std::optional<Message> NewPaymentsInEuroOffer(const Settings& settings) {
+  if (settings.ShowInEuro() == 0 || settings.NewPaymentsInEuro() != 0 ||
+      settings.NewPaymentsInEuroOffered() != 0)
+    return std::nullopt;
+  return Message{Tr("EuroEntry",
+                    "Желаете ли и новите плащания да се въвеждат в евро?\n\nТова може да "
+                    "промените по всяко време от „Настройки“ > „Въвеждай новите плащания в "
+                    "евро“."),
+                 Tr("EuroEntry", "Плащания в евро"), MsgButtons::YesNo, MsgIcon::Question};
+}
+
+void TakeNewPaymentsInEuroAnswer(Settings& settings, MsgResult answer) {
+  settings.SetNewPaymentsInEuroOffered(1);
+  if (answer == MsgResult::Yes) settings.SetNewPaymentsInEuro(1);
+}
+
+}  // namespace taliro
