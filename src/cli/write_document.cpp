@@ -26,7 +26,7 @@ int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io,
     Complain(io, error);
     return kExitUnreadable;
   }
-  if (!WriteBackupSafely(BackupPath(path, ""), content, error, failure))
+  if (!WriteBackupSafely(BackupPath(path, ""), content, error, failure, path))
     Complain(io, "резервното копие не е записано: " + error);
   return kExitOk;
 }

@@ -32,10 +32,11 @@ BackupWriter::~BackupWriter() {
   if (thread_.joinable()) thread_.join();
 }
 
-void BackupWriter::Start(const std::string& backupPath, std::shared_ptr<const std::string> bytes) {
+void BackupWriter::Start(const std::string& backupPath, std::shared_ptr<const std::string> bytes,
+                         const std::string& documentPath) {
   {
     const std::lock_guard lock(mutex_);
-    waiting_[backupPath] = std::move(bytes);
+    waiting_[backupPath] = {std::move(bytes), documentPath};
     if (!thread_.joinable()) thread_ = std::thread(&BackupWriter::Run, this);
   }
   wake_.notify_one();
@@ -53,7 +54,8 @@ void BackupWriter::Run() {
     if (waiting_.empty()) return;  // stopping
     auto job = waiting_.begin();
     const std::string path = job->first;
-    const std::shared_ptr<const std::string> bytes = std::move(job->second);
+    const std::shared_ptr<const std::string> bytes = std::move(job->second.bytes);
+    const std::string documentPath = std::move(job->second.documentPath);
     waiting_.erase(job);
     busy_ = true;
     lock.unlock();
@@ -62,7 +64,7 @@ void BackupWriter::Run() {
     WriteFailure failure = WriteFailure::None;
     bool written = true;
     try {
-      written = write_(path, *bytes, error, failure);
+      written = write_(path, *bytes, error, failure, documentPath);
     } catch (const std::bad_alloc&) {
       written = false;
       failure = WriteFailure::Unfinished;

@@ -36,7 +36,9 @@ class BackupWriter {
   BackupWriter(const BackupWriter&) = delete;
   BackupWriter& operator=(const BackupWriter&) = delete;
 
-  void Start(const std::string& backupPath, std::shared_ptr<const std::string> bytes);
+  // documentPath: the document the copy is of, whose permissions it takes.
+  void Start(const std::string& backupPath, std::shared_ptr<const std::string> bytes,
+             const std::string& documentPath = {});
   // Returns when no copy is being written or waiting.
   void Wait();
 
@@ -48,7 +50,11 @@ class BackupWriter {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::map<std::string, std::shared_ptr<const std::string>> waiting_;
+  struct Job {
+    std::shared_ptr<const std::string> bytes;
+    std::string documentPath;
+  };
+  std::map<std::string, Job> waiting_;
   bool busy_ = false;
   bool stopping_ = false;
   std::thread thread_;  // started with the first copy

@@ -20,16 +20,18 @@ struct DocumentFiles {
 
   // The backup copy also says how far a failed write got: one that could not even be created
   // is not worth a message box. It never follows a link at its name.
-  using BackupWriteFn = std::function<bool(const std::string& path, std::string_view bytes,
-                                           std::string& error, WriteFailure& failure)>;
+  // It takes the permissions of the document it copies.
+  using BackupWriteFn =
+      std::function<bool(const std::string& path, std::string_view bytes, std::string& error,
+                         WriteFailure& failure, const std::string& documentPath)>;
 
   ReadFn read = static_cast<ReadResult (*)(const std::string&, ReadQuestions&)>(ReadDocumentFile);
   SerializeFn serialize = SerializeDocument;
   WriteFn write =
       static_cast<bool (*)(const std::string&, std::string_view, std::string&)>(WriteFileSafely);
   BackupWriteFn backupWrite =
-      static_cast<bool (*)(const std::string&, std::string_view, std::string&, WriteFailure&)>(
-          WriteBackupSafely);
+      static_cast<bool (*)(const std::string&, std::string_view, std::string&, WriteFailure&,
+                           const std::string&)>(WriteBackupSafely);
 };
 
 }  // namespace taliro

@@ -233,12 +233,17 @@ void FlushFolder(const std::string& folder) {
 enum class Outcome { Done, NotCreated, Failed, NoUnnamedFile };
 
 // One attempt: with an unnamed temporary file, or with a named one from the start.
+// modeOf: the file whose permissions the new one takes (a document's, for its copy), else the
+// old file's.
 Outcome WriteThrough(FileCalls& calls, const std::string& target, const FileContent& content,
-                     const struct stat* old, bool unnamed, std::mt19937& random, int& errorNumber) {
+                     const struct stat* old, const struct stat* modeOf, bool unnamed,
+                     std::mt19937& random, int& errorNumber) {
   const std::string folder = FolderOf(target);
   const std::string prefix = target.substr(0, target.size() - FileNamePart(target).size());
   const std::string base(FileNamePart(target));
-  const mode_t mode = old ? (old->st_mode & 0666) : 0666;
+  const struct stat* permissions = modeOf ? modeOf : old;
+  // Never wider than it will be, not even for the moment before the change below.
+  const mode_t mode = permissions ? (permissions->st_mode & 0666) : 0666;
 
   Temporary temp;
   if (unnamed) {
@@ -259,8 +264,8 @@ Outcome WriteThrough(FileCalls& calls, const std::string& target, const FileCont
       const int kept = ::fchown(temp.fd, old->st_uid, old->st_gid);
       static_cast<void>(kept);
     }
-    ok = ::fchmod(temp.fd, old->st_mode & 07777) == 0;
   }
+  if (permissions) ok = ok && ::fchmod(temp.fd, permissions->st_mode & 07777) == 0;
   try {
     ok = ok && WriteContent(calls, temp.fd, content) && calls.Fsync(temp.fd) == 0;
   } catch (...) {
@@ -351,7 +356,8 @@ namespace {
 // followLinks: the user's own document may be a link to where it really lies; a backup copy
 // is replaced only where it stands, and only when it is the user's.
 bool WriteSafely(const std::string& path, const FileContent& content, std::string& error,
-                 FileCalls& calls, WriteFailure& failure, bool followLinks) {
+                 FileCalls& calls, WriteFailure& failure, bool followLinks,
+                 const std::string& modeOf = {}) {
   // Until the temporary file is open nothing has been written: the file cannot be created.
   failure = WriteFailure::CannotCreate;
   if (path.empty()) return Fail(path, ENOENT, error);
@@ -390,13 +396,16 @@ bool WriteSafely(const std::string& path, const FileContent& content, std::strin
   RemoveLeftovers(FolderOf(target),
                   FileNameKey(FileNamePart(target), kMaxFileNameBytes - kTemporaryExtra));
 
+  struct stat like;
+  const bool hasLike =
+      !modeOf.empty() && ::stat(modeOf.c_str(), &like) == 0 && S_ISREG(like.st_mode);
   std::random_device seed;
   std::mt19937 random(seed());
-  Outcome outcome =
-      WriteThrough(calls, target, content, exists ? &old : nullptr, true, random, errorNumber);
+  Outcome outcome = WriteThrough(calls, target, content, exists ? &old : nullptr,
+                                 hasLike ? &like : nullptr, true, random, errorNumber);
   if (outcome == Outcome::NoUnnamedFile)
-    outcome =
-        WriteThrough(calls, target, content, exists ? &old : nullptr, false, random, errorNumber);
+    outcome = WriteThrough(calls, target, content, exists ? &old : nullptr,
+                           hasLike ? &like : nullptr, false, random, errorNumber);
   if (outcome != Outcome::Done) {
     if (outcome != Outcome::NotCreated) failure = WriteFailure::Unfinished;
     return Fail(path, errorNumber, error);
@@ -444,6 +453,18 @@ bool WriteBackupSafely(const std::string& path, const FileContent& content, std:
                        WriteFailure& failure) {
   FileCalls calls;
   return WriteSafely(path, content, error, calls, failure, false);
+}
+
+bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
+                       WriteFailure& failure, const std::string& documentPath) {
+  FileCalls calls;
+  return WriteSafely(path, Whole(bytes), error, calls, failure, false, documentPath);
+}
+
+bool WriteBackupSafely(const std::string& path, const FileContent& content, std::string& error,
+                       WriteFailure& failure, const std::string& documentPath) {
+  FileCalls calls;
+  return WriteSafely(path, content, error, calls, failure, false, documentPath);
 }
 
 }  // namespace taliro

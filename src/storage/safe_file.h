@@ -76,6 +76,12 @@ bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::str
                        FileCalls& calls, WriteFailure& failure);
 bool WriteBackupSafely(const std::string& path, const FileContent& content, std::string& error,
                        WriteFailure& failure);
+// The copy of a document takes the document's permissions, whatever the umask or the old
+// copy's were: a private document keeps a private copy.
+bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
+                       WriteFailure& failure, const std::string& documentPath);
+bool WriteBackupSafely(const std::string& path, const FileContent& content, std::string& error,
+                       WriteFailure& failure, const std::string& documentPath);
 
 // The name of the temporary file that saving fileName uses, with random standing for the
 // eight random letters and digits. It never exceeds 255 bytes.

@@ -73,6 +73,24 @@ TEST_F(AddCommand, SeveralPaymentsShareAFreshMasterOpIdAndTheBackupIsWritten) {
   EXPECT_EQ(ReadFileBytes(dir.File("home.tlr.bak")), ReadFileBytes(path));
 }
 
+// The copy of a private document is as private as the document, also over an older copy.
+TEST_F(AddCommand, ThePrivateDocumentsBackupIsPrivate) {
+  const std::string bak = dir.File("home.tlr.bak");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  WriteFileBytes(bak, "old");
+  ASSERT_EQ(::chmod(bak.c_str(), 0644), 0);
+  const mode_t mask = ::umask(022);
+  const Outcome r = Add({"--date", "01-03-2024", "--descr", "Наем", "--type", "expense",
+                         "--category", "1", "--payment", "3,BGL"});
+  ::umask(mask);
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  struct stat st {};
+  ASSERT_EQ(::stat(bak.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 TEST_F(AddCommand, OnePaymentHasNoMasterOpIdAndAProtectedDocumentTakesThePassword) {
   DocumentData locked = Register();
   locked.password = ScramblePassword(Cp("таен"));

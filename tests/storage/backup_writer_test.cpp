@@ -68,7 +68,7 @@ TEST(BackupWriter, ANewerCopyReplacesTheWaitingOnesAndNeverOverlapsTheRunningOne
   GatedWrite gate;
   int errors = 0;
   BackupWriter writer([&](const std::string& p, std::string_view b, std::string& e,
-                          WriteFailure&) { return gate(p, b, e); },
+                          WriteFailure&, const std::string&) { return gate(p, b, e); },
                       [&](const std::string&, const std::string&, WriteFailure) { ++errors; });
   writer.Start(bak, std::make_shared<const std::string>("first"));
   gate.WaitForStart(1);
@@ -86,8 +86,8 @@ TEST(BackupWriter, TheHandlerLearnsWhetherTheCopyCouldBeCreated) {
   TempDir dir;
   std::vector<std::string> reported;
   BackupWriter writer(
-      static_cast<bool (*)(const std::string&, std::string_view, std::string&, WriteFailure&)>(
-          WriteFileSafely),
+      [](const std::string& p, std::string_view b, std::string& e, WriteFailure& f,
+         const std::string&) { return WriteFileSafely(p, b, e, f); },
       [&](const std::string& path, const std::string& error, WriteFailure failure) {
         reported.push_back(
             path + (failure == WriteFailure::CannotCreate ? " | create | " : " | write | ") +
@@ -105,7 +105,8 @@ TEST(BackupWriter, AWriteThatFailsOnTheWayIsReportedAsSuch) {
   TempDir dir;
   std::vector<std::string> reported;
   BackupWriter writer(
-      [&](const std::string&, std::string_view, std::string& error, WriteFailure& failure) {
+      [&](const std::string&, std::string_view, std::string& error, WriteFailure& failure,
+          const std::string&) {
         error = "Файлът не може да бъде записан: няма място на диска.";
         failure = WriteFailure::Unfinished;
         return false;
@@ -126,7 +127,7 @@ TEST(BackupWriter, DestructionWaitsForTheCopyBeingWritten) {
   GatedWrite gate;
   {
     BackupWriter writer([&](const std::string& p, std::string_view b, std::string& e,
-                            WriteFailure&) { return gate(p, b, e); },
+                            WriteFailure&, const std::string&) { return gate(p, b, e); },
                         nullptr);
     writer.Start(dir.File("a.bak"), std::make_shared<const std::string>("whole"));
     gate.WaitForStart(1);

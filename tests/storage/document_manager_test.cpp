@@ -233,7 +233,7 @@ TEST_F(DocumentManagerTest, AChangeRightAfterASaveDoesNotReachThatSavesBackup) {
   std::shared_future<void> released = release.get_future().share();
   DocumentFiles files;
   files.backupWrite = [released](const std::string& p, std::string_view bytes, std::string& error,
-                                 WriteFailure& failure) {
+                                 WriteFailure& failure, const std::string&) {
     released.wait();
     return WriteFileSafely(p, bytes, error, failure);
   };
@@ -267,7 +267,7 @@ TEST_F(DocumentManagerTest, ABackupThatFailsOnTheWayIsToldOnTheUserInterfaceThre
   std::atomic<bool> diskFull = false;  // read by the backup thread
   DocumentFiles files;
   files.backupWrite = [&diskFull](const std::string& p, std::string_view bytes, std::string& error,
-                                  WriteFailure& failure) {
+                                  WriteFailure& failure, const std::string&) {
     if (!diskFull) return WriteFileSafely(p, bytes, error, failure);
     error = "Файлът „" + p + "“ не може да бъде записан: няма място на диска.";
     failure = WriteFailure::Unfinished;

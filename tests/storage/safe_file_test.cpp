@@ -142,6 +142,33 @@ TEST_F(SafeFile, NewFileFollowsTheUmask) {
   EXPECT_EQ(Mode(path), 0644u);
 }
 
+// A private document keeps a private copy, whatever the umask or an older copy's mode.
+TEST_F(SafeFile, ABackupTakesTheDocumentsPermissions) {
+  const fs::path doc = dir / "home.tlr";
+  const fs::path bak = dir / "home.tlr.bak";
+  WriteFileBytes(doc.string(), "doc");
+  struct Case {
+    mode_t document;
+    int backup;  // the old copy's mode, -1 for none
+  } cases[] = {{0600, -1}, {0600, 0644}, {0600, 0666}, {0640, 0600}, {0644, 0600}};
+  const mode_t mask = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.document) + " " + std::to_string(c.backup));
+    ::chmod(doc.c_str(), c.document);
+    fs::remove(bak);
+    if (c.backup >= 0) {
+      WriteFileBytes(bak.string(), "old");
+      ::chmod(bak.c_str(), static_cast<mode_t>(c.backup));
+    }
+    std::string error;
+    WriteFailure failure = WriteFailure::None;
+    EXPECT_TRUE(WriteBackupSafely(bak.string(), "copy", error, failure, doc.string())) << error;
+    EXPECT_EQ(Mode(bak), c.document);
+    EXPECT_EQ(ReadFileBytes(bak.string()), "copy");
+  }
+  ::umask(mask);
+}
+
 TEST_F(SafeFile, SymbolicLinkKeepsPointingAtItsTarget) {
   fs::create_directories(dir / "real");
   WriteFileBytes((dir / "real" / "doc.tlr").string(), "old");
