@@ -102,6 +102,14 @@ TEST(StatementText, LettersTheCodePageLacksFoldToTheirBase) {
   EXPECT_EQ(MatchHash(Cp("ЛИДЛ 5")), MatchHash(Cp("лидл")));
 }
 
+TEST(StatementText, WesternSingleByteCodePages) {
+  // Ü, the euro sign and the undefined 0x81 in both readings of the same bytes.
+  const std::string bytes = "\xDC \x80 \x81 \xE9";
+  EXPECT_EQ(DecodeStatementText(bytes, TextEncoding::Cp1252), "Ü € \uFFFD é");
+  EXPECT_EQ(DecodeStatementText(bytes, TextEncoding::Latin1), "Ü \u0080 \u0081 é");
+  EXPECT_EQ(DecodeStatementText("\x8A\x9F\x93x\x94", TextEncoding::Cp1252), "ŠŸ“x”");
+}
+
 TEST(CsvStatement, SemicolonsAndCommaDecimalsInWindows1251) {
   const std::string bytes =
       Cp("Дата;Описание;Сума;Валута;Реф\r\n"

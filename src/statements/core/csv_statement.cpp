@@ -357,7 +357,7 @@ std::optional<CsvMapping> CsvMappingFromText(std::string_view text) {
       if (n != 0 && n != ',' && n != ';' && n != '\t') return std::nullopt;
       m.delimiter = static_cast<char>(n);
     } else if (key == "e") {
-      if (n > 2) return std::nullopt;
+      if (n > int(TextEncoding::Latin1)) return std::nullopt;
       m.encoding = static_cast<TextEncoding>(n);
     } else if (key == "s") {
       m.skipLines = n;

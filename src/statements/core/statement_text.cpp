@@ -108,8 +108,48 @@ TextEncoding DetectEncoding(std::string_view bytes) {
   return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1251;
 }
 
+namespace {
+
+// Windows-1252's 0x80..0x9F; 0 where the code page defines nothing.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       //
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  //
+};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string SingleByteToUtf8(std::string_view bytes, bool cp1252) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 4);
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    char32_t cp = b;
+    if (cp1252 && b >= 0x80 && b < 0xA0)
+      cp = kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : 0xFFFD;
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string DecodeStatementText(std::string_view bytes, TextEncoding encoding) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (encoding == TextEncoding::Cp1252 || encoding == TextEncoding::Latin1)
+    return SingleByteToUtf8(bytes, encoding == TextEncoding::Cp1252);
   // Forced UTF-8 that is not valid is read as Windows-1251 too, so nothing is lost.
   if (encoding != TextEncoding::Cp1251 && IsValidUtf8(bytes)) return std::string(bytes);
   return Cp1251ToUtf8(bytes);

@@ -11,11 +11,13 @@
 
 namespace taliro {
 
-enum class TextEncoding { Detect, Utf8, Cp1251 };
+// Saved profiles keep the number: new encodings go at the end.
+enum class TextEncoding { Detect, Utf8, Cp1251, Cp1252, Latin1 };
 
 // The file's bytes as UTF-8: a UTF-8 BOM is dropped; Detect takes UTF-8 when the bytes are
 // valid UTF-8 and Windows-1251 otherwise. Forced UTF-8 that is not valid is read byte by byte
-// as Windows-1251 too, so nothing is lost.
+// as Windows-1251 too, so nothing is lost. The five bytes Windows-1252 leaves undefined
+// become U+FFFD.
 std::string DecodeStatementText(std::string_view bytes, TextEncoding encoding);
 bool IsValidUtf8(std::string_view bytes);
 // What Detect chooses.
