@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 
 #include "statements/core/ofx_statement.h"
+#include "support/time_zone.h"
 
 namespace taliro {
 namespace {
@@ -151,28 +150,6 @@ TEST(OfxReader, AmountsAreASignDigitsAndOneDecimalMark) {
             "STMTTRN 1: няма сума (TRNAMT)");
 }
 
-// The machine's zone for the life of the guard.
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) {
-    if (const char* old = std::getenv("TZ")) saved_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-  ZoneGuard(const ZoneGuard&) = delete;
-  ZoneGuard& operator=(const ZoneGuard&) = delete;
-
- private:
-  std::optional<std::string> saved_;
-};
-
 TEST(OfxReader, DatesAreTheDayTheBankWroteInEveryZone) {
   struct Row {
     const char* posted;
@@ -195,8 +172,8 @@ TEST(OfxReader, DatesAreTheDayTheBankWroteInEveryZone) {
       {"20240305120000[EST]", ""},
       {"20240305 junk", ""},
   };
-  for (const char* zone : {"UTC", "Europe/Sofia", "Pacific/Pago_Pago"}) {
-    const ZoneGuard guard(zone);
+  for (const char* zone : kTestTimeZones) {
+    const TimeZoneGuard guard(zone);
     for (const Row& r : rows) {
       SCOPED_TRACE(std::string(zone) + " " + r.posted);
       const StatementLine line = OnlyLine(Sgml(Trn("-1", r.posted)));
