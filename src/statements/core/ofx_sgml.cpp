@@ -154,7 +154,9 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     if (body.substr(lt + 1, 3) == "!--") {
       const size_t close = body.find("-->", lt + 4);
       if (close == std::string_view::npos)
-        return fail("ред %1: коментарът не е затворен до края на файла", "");
+        return fail(
+            QT_TRANSLATE_NOOP("OfxStatement", "ред %1: коментарът не е затворен до края на файла"),
+            "");
       countLines(lt, close);
       pos = close + 3;
       lt = body.find('<', pos);
@@ -164,7 +166,7 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     const size_t gt = body.find('>', lt + 1);
     const size_t nextLt = body.find('<', lt + 1);
     if (gt == std::string_view::npos || (nextLt != std::string_view::npos && nextLt < gt))
-      return fail("ред %1: тагът \"%2\" не завършва с \">\"",
+      return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: тагът \"%2\" не завършва с \">\""),
                   Trim(body.substr(lt, std::min(gt, nextLt) - lt)));
     const std::string_view whole = body.substr(lt, gt + 1 - lt);
     std::string_view tag = Trim(whole.substr(1, whole.size() - 2));
@@ -179,7 +181,7 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     const bool endTag = tag.starts_with('/');
     if (endTag) tag = Trim(tag.substr(1));
     if (tag.empty() || !std::all_of(tag.begin(), tag.end(), IsNameChar))
-      return fail("ред %1: неразбираем таг \"%2\"", whole);
+      return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: неразбираем таг \"%2\""), whole);
     if (endTag) {
       if (element >= 0 && nodes[static_cast<size_t>(element)].name == tag) {
         element = -1;
@@ -189,7 +191,10 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
       element = -1;
       size_t match = open.size() - 1;
       while (match > 0 && nodes[static_cast<size_t>(open[match].node)].name != tag) --match;
-      if (match == 0) return fail("ред %1: \"%2\" затваря таг, който не е отворен", whole);
+      if (match == 0)
+        return fail(
+            QT_TRANSLATE_NOOP("OfxStatement", "ред %1: \"%2\" затваря таг, който не е отворен"),
+            whole);
       // What lies between was elements without text: their would-be children move up. Each
       // node moves once, and a failed search ends the reading: linear however the tags nest.
       Open& parent = open[match];
@@ -197,7 +202,8 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
         OfxNode& node = nodes[static_cast<size_t>(open[u].node)];
         if (MustBeEnded(node.name)) {
           line = open[u].line;
-          return fail("ред %1: <%2> не е затворен преди %3", node.name, whole);
+          return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: <%2> не е затворен преди %3"),
+                      node.name, whole);
         }
         if (node.first < 0) continue;
         node.next = node.first;
@@ -238,7 +244,7 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     size_t u = open.size() - 1;
     while (u > 1 && nodes[static_cast<size_t>(open[u].node)].first < 0) --u;
     line = open[u].line;
-    return fail("ред %1: <%2> не е затворен до края на файла",
+    return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: <%2> не е затворен до края на файла"),
                 nodes[static_cast<size_t>(open[u].node)].name);
   }
   return tree;
