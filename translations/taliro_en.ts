@@ -2069,6 +2069,10 @@ Press OK to exit ...</translation>
         <source>ред %1: &lt;%2&gt; не е затворен до края на файла</source>
         <translation>line %1: &lt;%2&gt; is not closed before the end of the file</translation>
     </message>
+    <message>
+        <source>ред %1: файлът е твърде голям за OFX</source>
+        <translation>line %1: the file is too large for OFX</translation>
+    </message>
 </context>
 <context>
     <name>OperationCommands</name>

@@ -125,8 +125,10 @@ std::string ReplaceOfxEntities(std::string_view text) {
 
 OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
   OfxTree tree;
+  tree.body = body;
   std::vector<OfxNode>& nodes = tree.nodes;
-  nodes.reserve(body.size() / 16 + 1);
+  // Every node begins with a "<": counting them is cheaper than growing the list.
+  nodes.reserve(static_cast<size_t>(std::count(body.begin(), body.end(), '<')) + 1);
   nodes.emplace_back();
   // The aggregates not ended yet, innermost last, each with its last child so far.
   struct Open {
@@ -146,6 +148,9 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     tree.nodes.clear();
     return std::move(tree);
   };
+  // The tree keeps places in the body as 32-bit numbers; the statement file's gate is far below.
+  if (body.size() > UINT32_MAX)
+    return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: файлът е твърде голям за OFX"), "");
   int32_t element = -1;  // the element just read: its own end tag may follow
   size_t pos = 0;
   size_t lt = body.find('<');
@@ -183,14 +188,14 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     if (tag.empty() || !std::all_of(tag.begin(), tag.end(), IsNameChar))
       return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: неразбираем таг \"%2\""), whole);
     if (endTag) {
-      if (element >= 0 && nodes[static_cast<size_t>(element)].name == tag) {
+      if (element >= 0 && tree.Name(nodes[static_cast<size_t>(element)]) == tag) {
         element = -1;
         lt = nextLt;
         continue;
       }
       element = -1;
       size_t match = open.size() - 1;
-      while (match > 0 && nodes[static_cast<size_t>(open[match].node)].name != tag) --match;
+      while (match > 0 && tree.Name(nodes[static_cast<size_t>(open[match].node)]) != tag) --match;
       if (match == 0)
         return fail(
             QT_TRANSLATE_NOOP("OfxStatement", "ред %1: \"%2\" затваря таг, който не е отворен"),
@@ -200,10 +205,10 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
       Open& parent = open[match];
       for (size_t u = match + 1; u < open.size(); ++u) {
         OfxNode& node = nodes[static_cast<size_t>(open[u].node)];
-        if (MustBeEnded(node.name)) {
+        if (MustBeEnded(tree.Name(node))) {
           line = open[u].line;
           return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: <%2> не е затворен преди %3"),
-                      node.name, whole);
+                      tree.Name(node), whole);
         }
         if (node.first < 0) continue;
         node.next = node.first;
@@ -216,8 +221,12 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     }
     const size_t textEnd = nextLt == std::string_view::npos ? body.size() : nextLt;
     const std::string_view text = Trim(body.substr(pos, textEnd - pos));
+    if (tag.size() > UINT16_MAX)
+      return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: неразбираем таг \"%2\""), whole);
     const auto index = static_cast<int32_t>(nodes.size());
-    nodes.push_back({tag, {}, -1, -1});
+    OfxNode& node = nodes.emplace_back();
+    node.name = static_cast<uint32_t>(tag.data() - body.data());
+    node.nameSize = static_cast<uint16_t>(tag.size());
     Open& parent = open.back();
     if (parent.last < 0)
       nodes[static_cast<size_t>(parent.node)].first = index;
@@ -229,10 +238,14 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
       element = -1;
     } else {
       if (text.find('&') == std::string_view::npos) {
-        nodes.back().text = text;
+        node.text = static_cast<uint32_t>(text.data() - body.data());
+        node.textSize = static_cast<uint32_t>(text.size());
       } else {
-        tree.replaced.push_back(ReplaceOfxEntities(text));
-        nodes.back().text = tree.replaced.back();
+        const std::string replaced = ReplaceOfxEntities(text);
+        node.text = static_cast<uint32_t>(tree.replaced.size());
+        node.textSize = static_cast<uint32_t>(replaced.size());
+        node.replaced = true;
+        tree.replaced += replaced;
       }
       element = index;
     }
@@ -245,7 +258,7 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     while (u > 1 && nodes[static_cast<size_t>(open[u].node)].first < 0) --u;
     line = open[u].line;
     return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: <%2> не е затворен до края на файла"),
-                nodes[static_cast<size_t>(open[u].node)].name);
+                tree.Name(nodes[static_cast<size_t>(open[u].node)]));
   }
   return tree;
 }

@@ -6,25 +6,34 @@
 // parent. One pass over the bytes; a broken body is refused with the line where it breaks.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace taliro {
 
+// Places in the body rather than views: a tag of the tree takes 24 bytes.
 struct OfxNode {
-  std::string_view name;
-  std::string_view text;  // an element's text with its entities replaced; empty for an aggregate
+  uint32_t name = 0;      // where the tag's name begins in the body
+  uint32_t text = 0;      // where an element's text begins, in the body or in OfxTree::replaced
+  uint32_t textSize = 0;  // 0 for an aggregate
+  uint16_t nameSize = 0;
+  bool replaced = false;  // the text's entities were replaced: it lies in OfxTree::replaced
   int32_t first = -1;     // the first child, -1 for none
   int32_t next = -1;      // the next sibling, -1 for none
 };
 
 struct OfxTree {
-  // nodes[0] holds the top-level tags; the views point into the body or into replaced.
-  std::vector<OfxNode> nodes;
-  std::deque<std::string> replaced;  // the texts whose entities were replaced
-  std::string error;                 // why the body cannot be read, naming its line
+  std::string_view body;
+  std::vector<OfxNode> nodes;  // nodes[0] holds the top-level tags
+  std::string replaced;        // the texts whose entities were replaced, one after another
+  std::string error;           // why the body cannot be read, naming its line
+
+  std::string_view Name(const OfxNode& node) const { return body.substr(node.name, node.nameSize); }
+  // An element's text with its entities replaced; empty for an aggregate.
+  std::string_view Text(const OfxNode& node) const {
+    return std::string_view(node.replaced ? replaced : body).substr(node.text, node.textSize);
+  }
 };
 
 // body must outlive the tree. firstLine: the file's line on which the body begins.

@@ -144,8 +144,8 @@ struct SgmlRef {
   const OfxNode& Node() const { return tree->nodes[static_cast<size_t>(index)]; }
   SgmlRef First() const { return {tree, Node().first}; }
   SgmlRef Next() const { return {tree, Node().next}; }
-  std::string_view Name() const { return Node().name; }
-  std::string_view Text() const { return Node().text; }
+  std::string_view Name() const { return tree->Name(Node()); }
+  std::string_view Text() const { return tree->Text(Node()); }
 };
 
 struct XmlRef {
