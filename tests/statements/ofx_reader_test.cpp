@@ -72,6 +72,14 @@ TEST(OfxReader, EndTagsWrittenOrLeftOutAndUnknownTagsReadTheSame) {
             "<!-- <TRNAMT>5 --><TRNAMT>-42.10<FITID>F1<NAME>Grocer<UNKNOWN></STMTTRN>")},
       {"entities", Sgml("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260305<TRNAMT>-42.10<FITID>F1"
                         "<NAME>Gro&#99;er</STMTTRN>")},
+      {"CRLF",
+       [] {
+         std::string crlf;
+         for (const char c : Sgml("<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>20260305\n<TRNAMT>-42.10\n"
+                                  "<FITID>F1\n<NAME>Grocer\n</STMTTRN>\n"))
+           crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+         return crlf;
+       }()},
       {"XML", Xml("<STMTTRN><TRNTYPE>DEBIT</TRNTYPE><DTPOSTED>20260305</DTPOSTED>"
                   "<TRNAMT> -42.10 </TRNAMT><FITID>F1</FITID><NAME>Grocer</NAME></STMTTRN>")},
   };
