@@ -80,6 +80,9 @@ TEST(OfxReader, EndTagsWrittenOrLeftOutAndUnknownTagsReadTheSame) {
            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
          return crlf;
        }()},
+      {"XML with the elements left unended",
+       Xml("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260305<TRNAMT>-42.10<FITID>F1<NAME>Grocer"
+           "</STMTTRN>")},
       {"XML", Xml("<STMTTRN><TRNTYPE>DEBIT</TRNTYPE><DTPOSTED>20260305</DTPOSTED>"
                   "<TRNAMT> -42.10 </TRNAMT><FITID>F1</FITID><NAME>Grocer</NAME></STMTTRN>")},
   };

@@ -446,19 +446,21 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
         decoded.data(), decoded.size(), pugi::parse_default | pugi::parse_embed_pcdata,
         pugi::encoding_utf8);
-    if (!parsed) {
-      // The parse has written into its buffer: the lines are counted in the text as it was.
-      const std::string again = encoding.encoding == TextEncoding::Utf8
-                                    ? std::string()
-                                    : DecodeStatementText(body, encoding.encoding);
-      const int32_t line = LineOf(bytes, bodyStart) - 1 +
-                           LineOf(again.empty() ? body : std::string_view(again),
-                                  static_cast<size_t>(parsed.offset));
-      read.error = WithArgs(Tr("OfxStatement", "ред %1: XML: %2"),
-                            {std::to_string(line), parsed.description()});
-      return read;
-    }
-    return Statements(XmlRef{document}, checkUtf8);
+    if (parsed) return Statements(XmlRef{document}, checkUtf8);
+    // Some banks declare XML and leave the elements unended as 1.x does: such a file reads as
+    // SGML. The parse has written into its buffer, so the text is taken again.
+    document.reset();
+    decoded = encoding.encoding == TextEncoding::Utf8
+                  ? std::string()
+                  : DecodeStatementText(body, encoding.encoding);
+    text = decoded.empty() ? body : std::string_view(decoded);
+    const OfxTree tree = ParseOfxSgml(text, LineOf(bytes, bodyStart));
+    if (tree.error.empty()) return Statements(SgmlRef{&tree, 0}, checkUtf8);
+    const int32_t line =
+        LineOf(bytes, bodyStart) - 1 + LineOf(text, static_cast<size_t>(parsed.offset));
+    read.error = WithArgs(Tr("OfxStatement", "ред %1: XML: %2"),
+                          {std::to_string(line), parsed.description()});
+    return read;
   }
   const OfxTree tree = ParseOfxSgml(text, LineOf(bytes, bodyStart));
   if (!tree.error.empty()) {
