@@ -1,6 +1,7 @@
 // The statement readers and the proposal of their lines under a fuzzer. The first byte chooses
-// the reader (0: CSV with a fixed mapping, 1: CSV with debit and credit columns and a decimal
-// comma, 2: QIF, 3: camt.053); the rest is the file.
+// the reader by its three low bits (0: CSV with a fixed mapping, 1: CSV with debit and credit
+// columns and a decimal comma, 2 and 6: QIF, month or day first, 3 and 7: camt.053, 4 and 5:
+// OFX, 1.x or 2.x as the content says); the rest is the file.
 //
 //  - reading never crashes; a file refused whole says why and gives no lines;
 //  - a line either says why it cannot be read or has a real date and an amount to the cent;
@@ -9,6 +10,7 @@
 //    the program's bounds and a text of the code page;
 //  - the ticked lines are added, all of them, and the document writes out and reads back.
 // Built with libFuzzer (-DTALIRO_FUZZ=ON, clang) or with replay_main.cpp.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "model/taliro_doc.h"
 #include "statements/core/camt_statement.h"
 #include "statements/core/csv_statement.h"
+#include "statements/core/ofx_statement.h"
 #include "statements/core/qif_statement.h"
 #include "statements/core/statement_import.h"
 #include "storage/file_format.h"
@@ -39,7 +42,9 @@ void Require(bool holds, const char* what) {
 
 StatementRead Read(uint8_t selector, std::string_view bytes) {
   CsvMapping m;
-  switch (selector % 4) {
+  switch (selector % 8) {
+    case 4:
+    case 5: return ReadOfxStatement(bytes);
     case 0:
       m.amountColumn = 2;
       m.descriptionColumns = {3, 4};
@@ -55,7 +60,8 @@ StatementRead Read(uint8_t selector, std::string_view bytes) {
       m.descriptionColumns = {4};
       m.decimalComma = true;
       return ReadCsvStatement(bytes, m);
-    case 2: return ReadQifStatement(bytes, selector & 4);
+    case 2:
+    case 6: return ReadQifStatement(bytes, selector & 4);
     default: return ReadCamtStatement(bytes);
   }
 }
@@ -74,9 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!line.error.empty()) continue;
     Require(line.date.Civil().inRange, "a line read without a real date");
     Require(std::isfinite(line.amount), "a line read without a finite amount");
-    // Past kLargestAmount the import refuses the line, and a double no longer holds the cents.
+    // Past the largest amount the proposal refuses the line anyway; below it a double holds
+    // cents to within a few units of its last place.
+    const double cents = line.amount * 100.0;
     Require(std::fabs(line.amount) > kLargestAmount ||
-                std::fabs(line.amount * 100.0 - std::round(line.amount * 100.0)) < 1e-3,
+                std::fabs(cents - std::round(cents)) <= std::max(1e-3, std::fabs(cents) * 1e-15),
             "an amount not to the cent");
   }
 

@@ -11,7 +11,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libofx-dev libpugixml-dev
+  libpugixml-dev
   clang-format
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 locales-all

@@ -105,6 +105,10 @@
         <source>не е десетично число с точка по ISO 20022</source>
         <translation>is not an ISO 20022 decimal with a point</translation>
     </message>
+    <message>
+        <source>датата (%1) &quot;%2&quot; не е възможна дата</source>
+        <translation>the date (%1) &quot;%2&quot; is not a possible date</translation>
+    </message>
 </context>
 <context>
     <name>CategoryChooserDlg</name>
@@ -2165,6 +2169,74 @@ Press OK to exit ...</translation>
     <message>
         <source>във файла няма извлечение (STMTRS или CCSTMTRS)</source>
         <translation>the file holds no statement (STMTRS or CCSTMTRS)</translation>
+    </message>
+    <message>
+        <source>сумата (TRNAMT) &quot;%1&quot; не е число със знак и десетичен знак</source>
+        <translation>the amount (TRNAMT) &quot;%1&quot; is not a number of a sign, digits and one decimal mark</translation>
+    </message>
+    <message>
+        <source>сумата (TRNAMT) &quot;%1&quot; е твърде голяма</source>
+        <translation>the amount (TRNAMT) &quot;%1&quot; is too large</translation>
+    </message>
+    <message>
+        <source>сумата (TRNAMT) &quot;%1&quot; не е до стотинка</source>
+        <translation>the amount (TRNAMT) &quot;%1&quot; is not to the cent</translation>
+    </message>
+    <message>
+        <source>DTPOSTED или TRNAMT е дадено два пъти</source>
+        <translation>DTPOSTED or TRNAMT is given twice</translation>
+    </message>
+    <message>
+        <source>датата (DTPOSTED) &quot;%1&quot; не е възможна дата</source>
+        <translation>the date (DTPOSTED) &quot;%1&quot; is not a possible date</translation>
+    </message>
+    <message>
+        <source>валутата (CURRENCY/CURSYM) &quot;%1&quot; не е код от три букви</source>
+        <translation>the currency (CURRENCY/CURSYM) &quot;%1&quot; is not a code of three letters</translation>
+    </message>
+    <message>
+        <source>валутата (CURDEF) &quot;%1&quot; не е код от три букви</source>
+        <translation>the currency (CURDEF) &quot;%1&quot; is not a code of three letters</translation>
+    </message>
+    <message>
+        <source>%1 не е текст в UTF-8, каквото е казано за файла</source>
+        <translation>%1 is not UTF-8 text, as the file says it is</translation>
+    </message>
+    <message>
+        <source>ред %1: кодировката &quot;%2&quot; не се поддържа (UTF-8, USASCII, 1252, ISO-8859-1 или 1251)</source>
+        <translation>line %1: the encoding &quot;%2&quot; is not supported (UTF-8, USASCII, 1252, ISO-8859-1 or 1251)</translation>
+    </message>
+    <message>
+        <source>ред %1: XML: %2</source>
+        <translation>line %1: XML: %2</translation>
+    </message>
+    <message>
+        <source>ред %1: коментарът не е затворен до края на файла</source>
+        <translation>line %1: the comment is not closed before the end of the file</translation>
+    </message>
+    <message>
+        <source>ред %1: тагът &quot;%2&quot; не завършва с &quot;&gt;&quot;</source>
+        <translation>line %1: the tag &quot;%2&quot; does not end with &quot;&gt;&quot;</translation>
+    </message>
+    <message>
+        <source>ред %1: неразбираем таг &quot;%2&quot;</source>
+        <translation>line %1: a tag that cannot be read, &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>ред %1: &quot;%2&quot; затваря таг, който не е отворен</source>
+        <translation>line %1: &quot;%2&quot; closes a tag that is not open</translation>
+    </message>
+    <message>
+        <source>ред %1: &lt;%2&gt; не е затворен преди %3</source>
+        <translation>line %1: &lt;%2&gt; is not closed before %3</translation>
+    </message>
+    <message>
+        <source>ред %1: &lt;%2&gt; не е затворен до края на файла</source>
+        <translation>line %1: &lt;%2&gt; is not closed before the end of the file</translation>
+    </message>
+    <message>
+        <source>ред %1: файлът е твърде голям за OFX</source>
+        <translation>line %1: the file is too large for OFX</translation>
     </message>
 </context>
 <context>

@@ -312,7 +312,7 @@ TEST(CamtStatement, BrokenXmlAndOtherDocumentsAreRefusedWhole) {
   EXPECT_FALSE(ReadCamtStatement("<Document><Other/></Document>").Ok());
 }
 
-TEST(OfxStatement, SgmlAndXmlStatementsThroughTheLibrary) {
+TEST(OfxStatement, SgmlAndXmlStatementsFromTheirFiles) {
   const std::string sgml =
       "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
       "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n"

@@ -62,12 +62,89 @@ std::string Remittance(const pugi::xml_node& details) {
   return text;
 }
 
-// The date of a BookgDt or ValDt: its Dt, or the day of its DtTm.
-std::optional<DateTime> DateOf(const pugi::xml_node& node) {
-  std::string text = Text(Child(node, "Dt"));
-  if (text.empty()) text = Text(Child(node, "DtTm"));
-  if (text.size() < 10) return std::nullopt;
-  return ParseStatementDate(std::string_view(text).substr(0, 10), DateForm::Iso);
+bool Digits(std::string_view text, size_t from, size_t count) {
+  if (from + count > text.size()) return false;
+  for (size_t k = from; k < from + count; ++k)
+    if (text[k] < '0' || text[k] > '9') return false;
+  return true;
+}
+
+int Number(std::string_view text, size_t from, size_t count) {
+  int n = 0;
+  for (size_t k = from; k < from + count; ++k) n = n * 10 + (text[k] - '0');
+  return n;
+}
+
+// An ISO date: YYYY-MM-DD, for a DtTm followed by "T" and the time hh:mm:ss[.s], and either
+// by a zone (Z, +02:00). The day is the date written: neither zone moves it.
+std::optional<DateTime> IsoDay(std::string_view text, bool withTime) {
+  if (text.size() < 10 || !Digits(text, 0, 4) || text[4] != '-' || !Digits(text, 5, 2) ||
+      text[7] != '-' || !Digits(text, 8, 2))
+    return std::nullopt;
+  const std::optional<DateTime> day =
+      CheckedDate(Number(text, 0, 4), Number(text, 5, 2), Number(text, 8, 2));
+  if (!day) return std::nullopt;
+  size_t i = 10;
+  if (withTime) {
+    if (text.size() < i + 9 || text[i] != 'T' || !Digits(text, i + 1, 2) || text[i + 3] != ':' ||
+        !Digits(text, i + 4, 2) || text[i + 6] != ':' || !Digits(text, i + 7, 2) ||
+        Number(text, i + 1, 2) > 23 || Number(text, i + 4, 2) > 59 || Number(text, i + 7, 2) > 60)
+      return std::nullopt;
+    i += 9;
+    if (i < text.size() && text[i] == '.') {
+      const size_t start = ++i;
+      while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+      if (i == start) return std::nullopt;
+    }
+  }
+  if (i < text.size() && text[i] == 'Z') {
+    ++i;
+  } else if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text.size() < i + 6 || !Digits(text, i + 1, 2) || text[i + 3] != ':' ||
+        !Digits(text, i + 4, 2))
+      return std::nullopt;
+    i += 6;
+  }
+  if (i != text.size()) return std::nullopt;
+  return day;
+}
+
+// A BookgDt or ValDt: its Dt, else its DtTm. given: the element is there, even when its date
+// cannot be read; text: what it holds.
+struct Day {
+  bool given = false;
+  std::optional<DateTime> date;
+  std::string text;
+};
+
+Day DateOf(const pugi::xml_node& node) {
+  Day day;
+  if (!node) return day;
+  day.given = true;
+  if (const pugi::xml_node dt = Child(node, "Dt")) {
+    day.text = Text(dt);
+    day.date = IsoDay(day.text, false);
+  } else {
+    day.text = Text(Child(node, "DtTm"));
+    day.date = IsoDay(day.text, true);
+  }
+  return day;
+}
+
+// The bank transaction code: the bank's own (Prtry/Cd), else ISO's domain, family and
+// sub-family, "PMNT/RCDT/ESCT".
+std::string TransactionCode(const pugi::xml_node& code) {
+  std::string text = Text(Path(code, {"Prtry", "Cd"}));
+  if (!text.empty()) return text;
+  const pugi::xml_node domain = Child(code, "Domn");
+  for (const pugi::xml_node& part :
+       {Child(domain, "Cd"), Path(domain, {"Fmly", "Cd"}), Path(domain, {"Fmly", "SubFmlyCd"})}) {
+    const std::string p = Text(part);
+    if (p.empty()) continue;
+    if (!text.empty()) text += '/';
+    text += p;
+  }
+  return text;
 }
 
 // The line number of a byte offset, for the parser's complaint.
@@ -146,12 +223,21 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
       StatementLine base;
       base.source = number;
       const std::string indicator = Text(Child(entry, "CdtDbtInd"));
-      auto date = DateOf(Child(entry, "BookgDt"));
-      if (!date) date = DateOf(Child(entry, "ValDt"));
+      // A booking date that cannot be read is refused, not replaced by the value date.
+      const char* dateElement = "BookgDt";
+      Day date = DateOf(Child(entry, "BookgDt"));
+      if (!date.given) {
+        dateElement = "ValDt";
+        date = DateOf(Child(entry, "ValDt"));
+      }
       const Amount amount = AmountOf(Child(entry, "Amt"));
       base.reference = Text(Child(entry, "AcctSvcrRef"));
-      if (!date) {
+      base.kind = TransactionCode(Child(entry, "BkTxCd"));
+      if (!date.given) {
         base.error = where + Tr("CamtStatement", "няма дата (BookgDt или ValDt)");
+      } else if (!date.date) {
+        base.error = where + WithArgs(Tr("CamtStatement", "датата (%1) \"%2\" не е възможна дата"),
+                                      {dateElement, date.text.substr(0, 40)});
       } else if (!amount.read) {
         base.error = where + Tr("CamtStatement", "сумата (Amt) не може да бъде прочетена") +
                      (amount.why.empty() ? "" : ":" + amount.why);
@@ -163,7 +249,7 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
         read.lines.push_back(base);
         continue;
       }
-      base.date = *date;
+      base.date = *date.date;
       std::vector<pugi::xml_node> details;
       for (const pugi::xml_node& group : Children(entry, "NtryDtls"))
         for (const pugi::xml_node& tx : Children(group, "TxDtls")) details.push_back(tx);
@@ -176,6 +262,8 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
         if (line.memo.empty()) line.memo = Text(Child(entry, "AddtlNtryInf"));
         const std::string own = Text(Path(tx, {"Refs", "AcctSvcrRef"}));
         if (!own.empty()) line.reference = own;
+        const std::string code = TransactionCode(Child(tx, "BkTxCd"));
+        if (!code.empty()) line.kind = code;
       };
       if (!ownAmounts) {
         StatementLine line = base;

@@ -1,105 +1,473 @@
 #include "statements/core/ofx_statement.h"
 
-#include <libofx/libofx.h>
+#include <pugixml.hpp>
 
-#include <ctime>
-#include <mutex>
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 #include "model/translate.h"
+#include "statements/core/ofx_sgml.h"
 #include "statements/core/statement_text.h"
 
 namespace taliro {
 
 namespace {
 
-struct OfxState {
-  StatementRead read;
-  std::string statementCurrency;
-  bool statementSeen = false;
-  int32_t number = 0;
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Upper(x) == Upper(y); });
+}
+
+// A value of the file as a complaint quotes it: a damaged file may hold one of any length.
+std::string Quoted(std::string_view text) {
+  constexpr size_t kShown = 40;
+  if (text.size() <= kShown) return std::string(text);
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
+int32_t LineOf(std::string_view bytes, size_t offset) {
+  offset = std::min(offset, bytes.size());
+  return 1 + static_cast<int32_t>(std::count(
+                 bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// TRNAMT as OFX writes it: a sign, digits and one decimal mark ('.', or ',' as some banks
+// write it) with digits on at least one side. No thousands separators, exponents or words:
+// those are refused rather than read as some other number.
+std::optional<double> OfxAmount(std::string_view text, std::string& why) {
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  const size_t wholeStart = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  std::string_view whole = text.substr(wholeStart, i - wholeStart);
+  std::string_view fraction;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+    const size_t start = ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    fraction = text.substr(start, i - start);
+  }
+  if (i != text.size() || (whole.empty() && fraction.empty())) {
+    why = Tr("OfxStatement", "сумата (TRNAMT) \"%1\" не е число със знак и десетичен знак");
+    return std::nullopt;
+  }
+  while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+  // Thirteen digits hold every amount a document can, and stay exact in cents.
+  if (whole.size() > 13) {
+    why = Tr("OfxStatement", "сумата (TRNAMT) \"%1\" е твърде голяма");
+    return std::nullopt;
+  }
+  if (fraction.size() > 2 &&
+      !std::all_of(fraction.begin() + 2, fraction.end(), [](char c) { return c == '0'; })) {
+    why = Tr("OfxStatement", "сумата (TRNAMT) \"%1\" не е до стотинка");
+    return std::nullopt;
+  }
+  int64_t cents = 0;
+  for (const char c : whole) cents = cents * 10 + (c - '0');
+  for (size_t k = 0; k < 2; ++k) cents = cents * 10 + (k < fraction.size() ? fraction[k] - '0' : 0);
+  const double value = static_cast<double>(cents) / 100.0;
+  return negative ? -value : value;
+}
+
+// DTPOSTED: YYYYMMDD, then optionally the time (HH, HHMM or HHMMSS, with .XXX) and the zone
+// ([-5:EST]). The day is the date the bank wrote: neither the zone nor the machine's moves it.
+std::optional<DateTime> OfxDate(std::string_view text) {
+  if (text.size() < 8 || !std::all_of(text.begin(), text.begin() + 8, IsDigit)) return std::nullopt;
+  auto number = [&](size_t from, size_t count) {
+    int n = 0;
+    for (size_t k = from; k < from + count; ++k) n = n * 10 + (text[k] - '0');
+    return n;
+  };
+  const std::optional<DateTime> date = CheckedDate(number(0, 4), number(4, 2), number(6, 2));
+  if (!date) return std::nullopt;
+  size_t i = 8;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const size_t time = i - 8;
+  if (time != 0 && time != 2 && time != 4 && time != 6) return std::nullopt;
+  if ((time >= 2 && number(8, 2) > 23) || (time >= 4 && number(10, 2) > 59) ||
+      (time >= 6 && number(12, 2) > 60))
+    return std::nullopt;
+  if (time == 6 && i < text.size() && text[i] == '.') {
+    const size_t start = ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == start) return std::nullopt;
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && text[i] == '[') {
+    // [offset] or [offset:name], the offset in hours: -5, +5.45, 0.
+    size_t k = i + 1;
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+    const size_t digits = k;
+    while (k < text.size() && IsDigit(text[k])) ++k;
+    if (k == digits) return std::nullopt;
+    if (k < text.size() && (text[k] == '.' || text[k] == ',')) {
+      const size_t start = ++k;
+      while (k < text.size() && IsDigit(text[k])) ++k;
+      if (k == start) return std::nullopt;
+    }
+    if (k < text.size() && text[k] == ':')
+      while (k < text.size() && text[k] != ']' && text[k] != '[') ++k;
+    if (k >= text.size() || text[k] != ']') return std::nullopt;
+    i = k + 1;
+  }
+  if (i != text.size()) return std::nullopt;
+  return date;
+}
+
+bool IsCurrencyCode(std::string_view code) {
+  return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
+}
+
+// The two trees, seen alike by the reading of the statement.
+struct SgmlRef {
+  const OfxTree* tree = nullptr;
+  int32_t index = -1;
+  explicit operator bool() const { return index >= 0; }
+  const OfxNode& Node() const { return tree->nodes[static_cast<size_t>(index)]; }
+  SgmlRef First() const { return {tree, Node().first}; }
+  SgmlRef Next() const { return {tree, Node().next}; }
+  std::string_view Name() const { return tree->Name(Node()); }
+  std::string_view Text() const { return tree->Text(Node()); }
 };
 
-std::string Utf8(const char* text) {
-  return DecodeStatementText(Trimmed(text), TextEncoding::Detect);
-}
-
-// libofx gives the posting time as a time_t it made in local time: the day is read back so.
-std::optional<DateTime> Day(time_t posted) {
-  std::tm parts{};
-  if (!localtime_r(&posted, &parts)) return std::nullopt;
-  return CheckedDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
-}
-
-int OnTransaction(const struct OfxTransactionData data, void* state) {
-  auto& s = *static_cast<OfxState*>(state);
-  StatementLine line;
-  line.source = ++s.number;
-  const std::string where = "STMTTRN " + std::to_string(line.source) + ": ";
-  std::optional<DateTime> date;
-  if (data.date_posted_valid) date = Day(data.date_posted);
-  if (!date) {
-    line.error = where + Tr("OfxStatement", "няма дата (DTPOSTED)");
-  } else if (!data.amount_valid || !(data.amount == data.amount)) {
-    line.error = where + Tr("OfxStatement", "няма сума (TRNAMT)");
-  } else {
-    line.date = *date;
-    // To the cent: libofx reads the amount as a double.
-    line.amount = static_cast<double>(static_cast<long long>(data.amount * 100.0 +
-                                                             (data.amount < 0 ? -0.5 : 0.5))) /
-                  100.0;
-    if (data.name_valid) line.payee = Utf8(data.name);
-    if (data.memo_valid) line.memo = Utf8(data.memo);
-    if (data.fi_id_valid) line.reference = Utf8(data.fi_id);
-    if (data.currency_valid)
-      line.currency = Utf8(data.currency);
-    else if (data.account_ptr && data.account_ptr->currency_valid)
-      line.currency = Utf8(data.account_ptr->currency);
+struct XmlRef {
+  pugi::xml_node node;
+  explicit operator bool() const { return static_cast<bool>(node); }
+  static pugi::xml_node Element(pugi::xml_node n) {
+    while (n && n.type() != pugi::node_element) n = n.next_sibling();
+    return n;
   }
-  s.read.lines.push_back(std::move(line));
-  return 0;
+  XmlRef First() const { return {Element(node.first_child())}; }
+  XmlRef Next() const { return {Element(node.next_sibling())}; }
+  std::string_view Name() const { return node.name(); }
+  std::string_view Text() const { return Trim(node.text().get()); }
+};
+
+template <class Ref>
+Ref Child(Ref node, std::string_view name) {
+  Ref c = node.First();
+  while (c && c.Name() != name) c = c.Next();
+  return c;
 }
 
-int OnStatement(const struct OfxStatementData data, void* state) {
-  auto& s = *static_cast<OfxState*>(state);
-  s.statementSeen = true;
-  if (data.currency_valid && s.statementCurrency.empty()) s.statementCurrency = Utf8(data.currency);
-  return 0;
+template <class Ref>
+std::string_view ChildText(Ref node, std::string_view name) {
+  const Ref c = Child(node, name);
+  return c ? c.Text() : std::string_view();
 }
 
-int OnAccount(const struct OfxAccountData data, void* state) {
-  auto& s = *static_cast<OfxState*>(state);
-  if (data.currency_valid && s.statementCurrency.empty()) s.statementCurrency = Utf8(data.currency);
-  return 0;
+template <class Ref>
+StatementLine Transaction(Ref trn, int32_t number, std::string_view statementCurrency,
+                          bool checkUtf8) {
+  StatementLine line;
+  line.source = number;
+  Ref posted, amount, currency, payee;
+  std::string_view type, fitid, name, memo;
+  bool twice = false;
+  for (Ref c = trn.First(); c; c = c.Next()) {
+    const std::string_view n = c.Name();
+    if (n == "DTPOSTED") {
+      twice = twice || posted;
+      posted = c;
+    } else if (n == "TRNAMT") {
+      twice = twice || amount;
+      amount = c;
+    } else if (n == "TRNTYPE") {
+      type = c.Text();
+    } else if (n == "FITID") {
+      fitid = c.Text();
+    } else if (n == "NAME") {
+      name = c.Text();
+    } else if (n == "PAYEE") {
+      payee = c;
+    } else if (n == "MEMO") {
+      memo = c.Text();
+    } else if (n == "CURRENCY") {
+      currency = c;
+    }
+    // ORIGCURRENCY names the currency the amount was converted from: TRNAMT is already in
+    // the statement's.
+  }
+  if (name.empty() && payee) name = ChildText(payee, "NAME");
+  const std::string where = "STMTTRN " + std::to_string(number) + ": ";
+  auto refuse = [&](const std::string& pattern, std::string_view value) {
+    line.error = where + WithArgs(pattern, {Quoted(value)});
+    return line;
+  };
+  if (twice) return refuse(Tr("OfxStatement", "DTPOSTED или TRNAMT е дадено два пъти"), "");
+  if (!posted || posted.Text().empty())
+    return refuse(Tr("OfxStatement", "няма дата (DTPOSTED)"), "");
+  const std::optional<DateTime> date = OfxDate(posted.Text());
+  if (!date)
+    return refuse(Tr("OfxStatement", "датата (DTPOSTED) \"%1\" не е възможна дата"), posted.Text());
+  if (!amount || amount.Text().empty()) return refuse(Tr("OfxStatement", "няма сума (TRNAMT)"), "");
+  std::string why;
+  const std::optional<double> value = OfxAmount(amount.Text(), why);
+  if (!value) return refuse(why, amount.Text());
+  std::string_view code = statementCurrency;
+  if (currency) {
+    code = ChildText(currency, "CURSYM");
+    if (!IsCurrencyCode(code))
+      return refuse(Tr("OfxStatement", "валутата (CURRENCY/CURSYM) \"%1\" не е код от три букви"),
+                    code);
+  } else if (!code.empty() && !IsCurrencyCode(code)) {
+    return refuse(Tr("OfxStatement", "валутата (CURDEF) \"%1\" не е код от три букви"), code);
+  }
+  if (checkUtf8) {
+    const std::pair<const char*, std::string_view> texts[] = {
+        {"TRNTYPE", type}, {"FITID", fitid}, {"NAME", name}, {"MEMO", memo}};
+    for (const auto& [element, text] : texts)
+      if (!IsValidUtf8(text))
+        return refuse(Tr("OfxStatement", "%1 не е текст в UTF-8, каквото е казано за файла"),
+                      element);
+  }
+  line.date = *date;
+  line.amount = *value;
+  line.currency.resize(code.size());
+  std::transform(code.begin(), code.end(), line.currency.begin(), Upper);
+  line.payee = name;
+  line.memo = memo;
+  line.reference = fitid;
+  line.kind = type;
+  return line;
 }
 
-// libofx keeps its message switches in globals.
-std::mutex ofxLock;
+// Every STMTTRN of the bank (STMTRS) and card (CCSTMTRS) statements: OFX > message set >
+// its response > the statement.
+template <class Ref>
+StatementRead Statements(Ref root, bool checkUtf8) {
+  StatementRead read;
+  const Ref ofx = Child(root, "OFX");
+  if (!ofx) {
+    read.error = Tr("OfxStatement", "файлът не може да бъде прочетен като OFX");
+    return read;
+  }
+  bool statementSeen = false;
+  int32_t number = 0;
+  for (Ref set = ofx.First(); set; set = set.Next()) {
+    for (Ref response = set.First(); response; response = response.Next()) {
+      for (Ref statement = response.First(); statement; statement = statement.Next()) {
+        if (statement.Name() != "STMTRS" && statement.Name() != "CCSTMTRS") continue;
+        statementSeen = true;
+        const std::string_view currency = ChildText(statement, "CURDEF");
+        const Ref list = Child(statement, "BANKTRANLIST");
+        if (!list) continue;
+        for (Ref trn = list.First(); trn; trn = trn.Next())
+          if (trn.Name() == "STMTTRN")
+            read.lines.push_back(Transaction(trn, ++number, currency, checkUtf8));
+      }
+    }
+  }
+  if (!statementSeen)
+    read.error = Tr("OfxStatement", "във файла няма извлечение (STMTRS или CCSTMTRS)");
+  return read;
+}
+
+// What a header or a declaration says of the texts' encoding.
+struct Encoding {
+  bool known = true;
+  TextEncoding encoding = TextEncoding::Detect;  // Detect: the file does not say
+};
+
+Encoding CharsetNamed(std::string_view name) {
+  static constexpr std::pair<const char*, TextEncoding> kNames[] = {
+      {"UTF-8", TextEncoding::Utf8},          {"UTF8", TextEncoding::Utf8},
+      {"UNICODE", TextEncoding::Utf8},        {"1252", TextEncoding::Cp1252},
+      {"WINDOWS-1252", TextEncoding::Cp1252}, {"CP1252", TextEncoding::Cp1252},
+      {"ISO-8859-1", TextEncoding::Latin1},   {"8859-1", TextEncoding::Latin1},
+      {"ISO8859-1", TextEncoding::Latin1},    {"LATIN1", TextEncoding::Latin1},
+      {"1251", TextEncoding::Cp1251},         {"WINDOWS-1251", TextEncoding::Cp1251},
+      {"CP1251", TextEncoding::Cp1251},       {"USASCII", TextEncoding::Detect},
+      {"US-ASCII", TextEncoding::Detect},     {"ASCII", TextEncoding::Detect},
+      {"NONE", TextEncoding::Detect},
+  };
+  if (name.empty()) return {};
+  for (const auto& [known, encoding] : kNames)
+    if (EqualsNoCase(name, known)) return {true, encoding};
+  return {false, TextEncoding::Detect};
+}
+
+// The encoding an OFX 1.x header gives (ENCODING:UTF-8, or ENCODING:USASCII with CHARSET:1252
+// and the like), and where it says something this reader does not know.
+struct HeaderEncoding {
+  Encoding encoding;
+  std::string unknown;  // the header's line, "CHARSET:437"
+  int32_t line = 0;
+};
+
+HeaderEncoding FromHeader(std::string_view header) {
+  HeaderEncoding result;
+  std::string_view encoding, charset;
+  int32_t encodingLine = 0, charsetLine = 0, line = 1;
+  size_t i = 0;
+  // Keys and values hold no blanks: one header per line or several on one are alike.
+  while (i < header.size()) {
+    if (IsBlank(header[i])) {
+      if (header[i] == '\n') ++line;
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    while (i < header.size() && !IsBlank(header[i])) ++i;
+    const std::string_view token = header.substr(start, i - start);
+    const size_t colon = token.find(':');
+    if (colon == std::string_view::npos) continue;
+    const std::string_view key = token.substr(0, colon);
+    if (EqualsNoCase(key, "ENCODING")) {
+      encoding = token.substr(colon + 1);
+      encodingLine = line;
+    } else if (EqualsNoCase(key, "CHARSET")) {
+      charset = token.substr(colon + 1);
+      charsetLine = line;
+    }
+  }
+  const Encoding e = CharsetNamed(encoding);
+  if (!e.known) {
+    result.encoding = e;
+    result.unknown = "ENCODING:" + std::string(encoding);
+    result.line = encodingLine;
+  } else if (e.encoding == TextEncoding::Utf8) {
+    result.encoding = e;
+  } else {
+    result.encoding = CharsetNamed(charset);
+    if (!result.encoding.known) {
+      result.unknown = "CHARSET:" + std::string(charset);
+      result.line = charsetLine;
+    }
+  }
+  return result;
+}
+
+// The encoding="..." of an XML declaration, and its name.
+Encoding FromDeclaration(std::string_view bytes, std::string_view& name) {
+  // An XML file that names no encoding of its own is UTF-8.
+  if (!bytes.starts_with("<?xml")) return {true, TextEncoding::Utf8};
+  const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+  const size_t key = declaration.find("encoding");
+  if (key == std::string_view::npos) return {true, TextEncoding::Utf8};
+  size_t i = key + 8;
+  while (i < declaration.size() && (IsBlank(declaration[i]) || declaration[i] == '=')) ++i;
+  const size_t end =
+      i < declaration.size() ? declaration.find(declaration[i], i + 1) : std::string_view::npos;
+  if (end == std::string_view::npos || (declaration[i] != '"' && declaration[i] != '\'')) {
+    name = declaration.substr(key);
+    return {false, {}};
+  }
+  name = declaration.substr(i + 1, end - i - 1);
+  const Encoding e = CharsetNamed(name);
+  if (e.known && e.encoding == TextEncoding::Detect) return {true, TextEncoding::Utf8};
+  return e;
+}
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 }  // namespace
 
-StatementRead ReadOfxStatement(const std::string& path) {
-  const std::lock_guard<std::mutex> hold(ofxLock);
-  ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = 0;
-  ofx_DEBUG4_msg = ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg = 0;
-  ofx_ERROR_msg = 0;
-  OfxState state;
-  LibofxContextPtr context = libofx_get_new_context();
-  ofx_set_transaction_cb(context, OnTransaction, &state);
-  ofx_set_statement_cb(context, OnStatement, &state);
-  ofx_set_account_cb(context, OnAccount, &state);
-  const int status = libofx_proc_file(context, path.c_str(), OFX);
-  libofx_free_context(context);
-  if (status != 0 && state.read.lines.empty()) {
-    state.read.error = Tr("OfxStatement", "файлът не може да бъде прочетен като OFX");
-    return state.read;
+StatementRead ReadOfxStatement(std::string_view bytes) {
+  StatementRead read;
+  bool bom = false;
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    bytes.remove_prefix(3);
+    bom = true;
   }
-  if (!state.statementSeen && state.read.lines.empty()) {
-    state.read.error = Tr("OfxStatement", "във файла няма извлечение (STMTRS или CCSTMTRS)");
-    return state.read;
+  size_t start = 0;
+  while (start < bytes.size() && IsBlank(bytes[start])) ++start;
+  const std::string_view rest = bytes.substr(start);
+  const bool xml = rest.starts_with("<?xml") || rest.starts_with("<?OFX");
+
+  // Where the markup begins, and what the file says of its encoding.
+  size_t bodyStart = start;
+  Encoding encoding;
+  std::string unknown;
+  int32_t unknownLine = 0;
+  if (xml) {
+    std::string_view name;
+    encoding = FromDeclaration(rest, name);
+    if (!encoding.known) {
+      unknown = name;
+      unknownLine = LineOf(bytes, start);
+    }
+  } else {
+    bodyStart = std::min(bytes.find('<'), bytes.size());
+    const HeaderEncoding header = FromHeader(bytes.substr(0, bodyStart));
+    encoding = header.encoding;
+    unknown = header.unknown;
+    unknownLine = header.line;
   }
-  for (StatementLine& line : state.read.lines)
-    if (line.error.empty() && line.currency.empty()) line.currency = state.statementCurrency;
-  return state.read;
+  if (bom) encoding = {true, TextEncoding::Utf8};
+  const std::string_view body = bytes.substr(bodyStart);
+  if (!encoding.known) {
+    if (!IsAscii(body)) {
+      read.error = WithArgs(Tr("OfxStatement",
+                               "ред %1: кодировката \"%2\" не се поддържа "
+                               "(UTF-8, USASCII, 1252, ISO-8859-1 или 1251)"),
+                            {std::to_string(unknownLine), Quoted(unknown)});
+      return read;
+    }
+    encoding.encoding = TextEncoding::Utf8;
+  }
+  // Texts of one of the single-byte code pages become UTF-8 at once; UTF-8 is read in place,
+  // and a transaction whose texts are not UTF-8 after all is refused.
+  const bool validUtf8 = IsValidUtf8(body);
+  if (encoding.encoding == TextEncoding::Detect)
+    encoding.encoding = validUtf8 ? TextEncoding::Utf8 : DetectEncoding(body);
+  std::string decoded;
+  std::string_view text = body;
+  if (encoding.encoding != TextEncoding::Utf8) {
+    decoded = DecodeStatementText(body, encoding.encoding);
+    text = decoded;
+  }
+  const bool checkUtf8 = encoding.encoding == TextEncoding::Utf8 && !validUtf8;
+
+  if (xml) {
+    if (decoded.empty()) decoded.assign(body);
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+        decoded.data(), decoded.size(), pugi::parse_default | pugi::parse_embed_pcdata,
+        pugi::encoding_utf8);
+    if (parsed) return Statements(XmlRef{document}, checkUtf8);
+    // Some banks declare XML and leave the elements unended as 1.x does: such a file reads as
+    // SGML. The parse has written into its buffer, so the text is taken again.
+    document.reset();
+    decoded = encoding.encoding == TextEncoding::Utf8
+                  ? std::string()
+                  : DecodeStatementText(body, encoding.encoding);
+    text = decoded.empty() ? body : std::string_view(decoded);
+    const OfxTree tree = ParseOfxSgml(text, LineOf(bytes, bodyStart));
+    if (tree.error.empty()) return Statements(SgmlRef{&tree, 0}, checkUtf8);
+    const int32_t line =
+        LineOf(bytes, bodyStart) - 1 + LineOf(text, static_cast<size_t>(parsed.offset));
+    read.error = WithArgs(Tr("OfxStatement", "ред %1: XML: %2"),
+                          {std::to_string(line), parsed.description()});
+    return read;
+  }
+  const OfxTree tree = ParseOfxSgml(text, LineOf(bytes, bodyStart));
+  if (!tree.error.empty()) {
+    read.error = tree.error;
+    return read;
+  }
+  return Statements(SgmlRef{&tree, 0}, checkUtf8);
 }
 
 }  // namespace taliro

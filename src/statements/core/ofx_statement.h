@@ -1,14 +1,15 @@
 #pragma once
-// OFX and QFX statements, 1.x (SGML) and 2.x (XML), read by libofx: each STMTTRN's DTPOSTED,
-// TRNAMT, NAME, MEMO and FITID, with the statement's CURDEF.
+// OFX and QFX statements, 1.x (SGML, read by ofx_sgml) and 2.x (XML, read by pugixml): each
+// STMTTRN of a bank or card statement with its DTPOSTED, TRNAMT, NAME (or PAYEE's NAME), MEMO,
+// FITID and TRNTYPE, in its own CURRENCY or else the statement's CURDEF. The 1.x header's
+// ENCODING and CHARSET, or 2.x's XML declaration, tell how the texts are written.
 
-#include <string>
+#include <string_view>
 
 #include "statements/core/statement_lines.h"
 
 namespace taliro {
 
-// libofx reads files only: the statement is read from its path.
-StatementRead ReadOfxStatement(const std::string& path);
+StatementRead ReadOfxStatement(std::string_view bytes);
 
 }  // namespace taliro

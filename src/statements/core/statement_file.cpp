@@ -105,7 +105,7 @@ StatementRead ReadStatementFile(const std::string& path, const StatementOptions&
   switch (chosen) {
     case StatementFormat::Auto:
     case StatementFormat::Csv: read = ReadCsvStatement(bytes, options.csv); break;
-    case StatementFormat::Ofx: read = ReadOfxStatement(path); break;
+    case StatementFormat::Ofx: read = ReadOfxStatement(bytes); break;
     case StatementFormat::Qif: read = ReadQifStatement(bytes, options.qifDayFirst); break;
     case StatementFormat::Camt053: read = ReadCamtStatement(bytes); break;
   }
