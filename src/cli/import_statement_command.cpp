@@ -221,6 +221,27 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
     return UsageError(io, wrong);
   request.choices.averagedRates = true;
 
+  // The statement first, read once through the gate and parsed, so that nothing of the
+  // document is held while a pipe is still being written.
+  StatementFile file = OpenStatementFile(filePath, StatementSource::CommandLine, io.streamLimit);
+  if (!file.Ok()) {
+    Complain(io, file.error);
+    return kExitUnreadable;
+  }
+  if (request.options.format == StatementFormat::Auto)
+    request.options.format = DetectStatementFormat(file.bytes);
+  if (request.options.format == StatementFormat::Csv)
+    if (const auto wrong = CheckCsvMapping(request.options.csv))
+      return UsageError(io, "CSV: " + *wrong +
+                                " (--amount-column или --debit-column и "
+                                "--credit-column, или --profile)");
+  const StatementRead read = ReadStatement(file, request.options);
+  file = StatementFile();
+  if (!read.Ok()) {
+    Complain(io, read.error);
+    return kExitUnreadable;
+  }
+
   DocumentMark mark;
   if (!request.dryRun)
     if (const int taken = TakeMarkForCommand(destPath, io, mark); taken != kExitOk) return taken;
@@ -239,26 +260,6 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
     request.choices.categoryId = *request.category;
   }
 
-  StatementFormat format = StatementFormat::Auto;
-  if (request.options.format != StatementFormat::Ofx &&
-      request.options.format != StatementFormat::Qif &&
-      request.options.format != StatementFormat::Camt053) {
-    std::string bytes, why;
-    if (ReadStatementBytes(filePath, bytes, why)) {
-      format = request.options.format == StatementFormat::Csv ? StatementFormat::Csv
-                                                              : DetectStatementFormat(bytes);
-      if (format == StatementFormat::Csv)
-        if (const auto wrong = CheckCsvMapping(request.options.csv))
-          return UsageError(io, "CSV: " + *wrong +
-                                    " (--amount-column или --debit-column и "
-                                    "--credit-column, или --profile)");
-    }
-  }
-  const StatementRead read = ReadStatementFile(filePath, request.options);
-  if (!read.Ok()) {
-    Complain(io, read.error);
-    return kExitUnreadable;
-  }
   StatementProposal proposal = ProposeOperations(doc, read.lines, request.choices);
   if (request.keepDuplicates)
     for (ProposedLine& p : proposal.lines)

@@ -7,13 +7,16 @@
 #include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "statements/core/statement_file.h"
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
+#include "statements/ui/statement_progress_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
 #include "view/core/lock_refusal.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_runner.h"
+#include "widgets/qt_text.h"
 
 namespace taliro {
 
@@ -21,19 +24,38 @@ StatementCommands::StatementCommands(const CommandContext& context) : CommandGro
   ctx_.router.Register(cmd::kImportStatement, CommandOwner::View, [this] { OnImportStatement(); });
 }
 
+namespace {
+
+// Runs work off the window's thread behind the progress dialog; false when the user cancelled.
+bool RunWithProgress(const CommandContext& ctx, const QString& text,
+                     CStatementProgressDlg::Work work) {
+  CStatementProgressDlg progress(text, ctx.window);
+  progress.Start(std::move(work));
+  ctx.dialogs.Run(progress);
+  progress.Finish();
+  return progress.Completed();
+}
+
+}  // namespace
+
 void StatementCommands::OnImportStatement() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
   const std::optional<std::string> path = ctx_.prompter.AskOpenFile(kStatementFilter, "csv");
   if (!path) return;
-  std::string bytes, why;
-  if (!ReadStatementBytes(*path, bytes, why)) {
-    ctx_.prompter.Show(StatementUnreadableMessage(*path + ": " + why));
+  StatementFile file;
+  if (!RunWithProgress(ctx_, QStringFromUtf8(Tr("StatementCommands", "Четене на файла…")),
+                       [&file, &path](const CStatementProgressDlg::Steps&) {
+                         file = OpenStatementFile(*path, StatementSource::Window);
+                       }))
+    return;
+  if (!file.Ok()) {
+    ctx_.prompter.Show(StatementUnreadableMessage(file.error));
     return;
   }
   StatementOptions options;
-  options.format = DetectStatementFormat(bytes);
+  options.format = DetectStatementFormat(file.bytes);
   if (options.format == StatementFormat::Csv) {
-    CStatementMappingDlg mapping(bytes, ctx_.store, ctx_.prompter, ctx_.window);
+    CStatementMappingDlg mapping(file.bytes, ctx_.store, ctx_.prompter, ctx_.window);
     if (ctx_.dialogs.Run(mapping) != QDialog::Accepted) return;
     options.csv = mapping.Mapping();
   } else if (options.format == StatementFormat::Qif) {
@@ -41,13 +63,27 @@ void StatementCommands::OnImportStatement() {
     if (order == MsgResult::Cancel) return;
     options.qifDayFirst = order != MsgResult::No;
   }
-  // Whole before anything changes: a file that cannot be read changes nothing.
-  const StatementRead read = ReadStatementFile(*path, options);
+  // Whole before anything changes: a file that cannot be read changes nothing. The work reads
+  // the document only; the progress dialog keeps everything else away from it meanwhile.
+  StatementRead read;
+  StatementProposal proposal;
+  const CTaliroDoc& doc = ctx_.doc;
+  const QString matching = QStringFromUtf8(Tr("StatementCommands", "Сравняване с регистъра…"));
+  const bool done =
+      RunWithProgress(ctx_, QStringFromUtf8(Tr("StatementCommands", "Четене на редовете…")),
+                      [&](const CStatementProgressDlg::Steps& steps) {
+                        read = ReadStatement(file, options);
+                        file = StatementFile();
+                        if (!read.Ok() || steps.Cancelled()) return;
+                        steps.Step(matching);
+                        proposal = ProposeOperations(doc, read.lines, {});
+                        read = StatementRead();
+                      });
+  if (!done) return;
   if (!read.Ok()) {
     ctx_.prompter.Show(StatementUnreadableMessage(read.error));
     return;
   }
-  StatementProposal proposal = ProposeOperations(ctx_.doc, read.lines, {});
   // Each foreign currency's rate proposed as the operation editor would propose it.
   for (const std::string& code : RatedCurrencies(proposal))
     if (const auto rate = ProposeRate(ctx_.doc, code)) SetLineRate(proposal, code, rate->rate);
