@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <bit>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <thread>
 
