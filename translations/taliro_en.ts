@@ -1343,6 +1343,21 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     </message>
 </context>
 <context>
+    <name>FileKinds</name>
+    <message>
+        <source>потокът е по-дълъг от </source>
+        <translation>the stream is longer than </translation>
+    </message>
+    <message>
+        <source>файлът е по-голям от </source>
+        <translation>the file is larger than </translation>
+    </message>
+    <message>
+        <source>това е канал, от който не постъпиха данни</source>
+        <translation>this is a pipe that gave no data</translation>
+    </message>
+</context>
+<context>
     <name>FilterFile</name>
     <message>
         <source>Филтърът не може да бъде зареден от &quot;</source>
@@ -2796,6 +2811,21 @@ set of records.</translation>
     </message>
 </context>
 <context>
+    <name>StatementCommands</name>
+    <message>
+        <source>Четене на файла…</source>
+        <translation>Reading the file…</translation>
+    </message>
+    <message>
+        <source>Сравняване с регистъра…</source>
+        <translation>Matching against the register…</translation>
+    </message>
+    <message>
+        <source>Четене на редовете…</source>
+        <translation>Reading the lines…</translation>
+    </message>
+</context>
+<context>
     <name>StatementImport</name>
     <message>
         <source>сумата е 0.00</source>
@@ -2995,6 +3025,21 @@ New currencies: </translation>
     <message>
         <source>Колоните не са указани: </source>
         <translation>The columns are not given: </translation>
+    </message>
+</context>
+<context>
+    <name>StatementProgressDlg</name>
+    <message>
+        <source>Импортиране на извлечение</source>
+        <translation>Import a statement</translation>
+    </message>
+    <message>
+        <source>Отказ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отказване…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/translate.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_units.h"
+#include "widgets/qt_text.h"
 
 namespace taliro {
 
@@ -22,7 +24,7 @@ CStatementProgressDlg::CStatementProgressDlg(const QString& text, QWidget* paren
     : QDialog(parent) {
   setObjectName(QString::fromLatin1(ids::kDialog));
   setProperty(kClosesByItself, true);
-  setWindowTitle(tr("Импортиране на извлечение"));
+  setWindowTitle(QStringFromUtf8(Tr("StatementProgressDlg", "Импортиране на извлечение")));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   const DialogUnits du(*this);
   text_ = new QLabel(text, this);
@@ -31,7 +33,7 @@ CStatementProgressDlg::CStatementProgressDlg(const QString& text, QWidget* paren
   bar_->setObjectName(QString::fromLatin1(ids::kBar));
   bar_->setRange(0, 0);  // how far a reader is, it does not tell: the bar only moves
   bar_->setTextVisible(false);
-  cancel_ = new QPushButton(tr("Отказ"), this);
+  cancel_ = new QPushButton(QStringFromUtf8(Tr("StatementProgressDlg", "Отказ")), this);
   cancel_->setObjectName(QString::fromLatin1(ids::kCancel));
   du.Fix(cancel_, 50, 14);
   connect(cancel_, &QPushButton::clicked, this, &CStatementProgressDlg::reject);
@@ -70,7 +72,7 @@ void CStatementProgressDlg::reject() {
   // The work ends at its next step; until then it may still read what it was given.
   cancelled_ = true;
   cancel_->setEnabled(false);
-  text_->setText(tr("Отказване…"));
+  text_->setText(QStringFromUtf8(Tr("StatementProgressDlg", "Отказване…")));
 }
 
 void CStatementProgressDlg::OnStepStarted(const QString& text) {
