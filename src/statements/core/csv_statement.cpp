@@ -1,5 +1,6 @@
 #include "statements/core/csv_statement.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/settings_store.h"
@@ -171,6 +172,9 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& m) {
   const char delimiter = m.delimiter != 0 ? m.delimiter : DetectDelimiter(rest);
   // One record at a time: a statement of a million lines is held once, as its lines.
   CsvReader reader(rest, delimiter, skipped + 1);
+  // Room for every line at once: grown by doubling, the list of a million lines takes fresh
+  // memory twenty times and moves what it holds each time.
+  read.lines.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1);
   CsvRecord record;
   bool headerSeen = !m.header;
   while (reader.Next(record)) {
