@@ -121,7 +121,9 @@ TEST(FileKinds, TheGateReadsFilesAndWrittenPipesAndRefusesTheRestAtOnce) {
   WriteFileBytes(tmp.File("f"), "abcd");
   fs::create_directory(tmp.File("folder"));
   ASSERT_EQ(::mkfifo(tmp.File("pipe").c_str(), 0600), 0);
-  const BlockGuard guard("the file gate on a pipe nobody writes into or a device");
+  // Each refusal is a few system calls: a second is far more than any of them takes.
+  const BlockGuard guard("the file gate on a pipe nobody writes into or a device",
+                         std::chrono::seconds(1));
   struct Case {
     const char* name;
     std::string path;
