@@ -1,12 +1,15 @@
 #include "storage/file_kinds.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -121,6 +124,13 @@ TEST(FileKinds, TheGateReadsFilesAndWrittenPipesAndRefusesTheRestAtOnce) {
   WriteFileBytes(tmp.File("f"), "abcd");
   fs::create_directory(tmp.File("folder"));
   ASSERT_EQ(::mkfifo(tmp.File("pipe").c_str(), 0600), 0);
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = tmp.File("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   // Each refusal is a few system calls: a second is far more than any of them takes.
   const BlockGuard guard("the file gate on a pipe nobody writes into or a device",
                          std::chrono::seconds(1));
@@ -139,6 +149,8 @@ TEST(FileKinds, TheGateReadsFilesAndWrittenPipesAndRefusesTheRestAtOnce) {
        "това е папка, а не файл"},
       {"a device without end", "/dev/zero", 10, PipeUse::Read, WholeFileRead::Status::CannotOpen,
        "това е устройство, а не обикновен файл"},
+      {"a socket", socketPath, 10, PipeUse::Read, WholeFileRead::Status::CannotOpen,
+       SpecialFileReason(SpecialFile::Socket)},
       {"a pipe where pipes are not read", tmp.File("pipe"), 10, PipeUse::Refuse,
        WholeFileRead::Status::CannotOpen, "това е именуван канал, а не обикновен файл"},
       {"a pipe nobody writes into", tmp.File("pipe"), 10, PipeUse::Read,
@@ -150,6 +162,7 @@ TEST(FileKinds, TheGateReadsFilesAndWrittenPipesAndRefusesTheRestAtOnce) {
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.status == WholeFileRead::Status::Ok ? r.bytes : r.reason, c.says);
   }
+  ::close(listening);
 }
 
 // A pipe with a writer (as /dev/stdin would be one) is read to its end, waiting for what the
