@@ -1,6 +1,8 @@
 #include "commands/ui/statement_commands.h"
 
 #include <QDialog>
+#include <cerrno>
+#include <new>
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
@@ -13,6 +15,7 @@
 #include "statements/ui/statement_mapping_dlg.h"
 #include "statements/ui/statement_progress_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
+#include "storage/system_errors.h"
 #include "view/core/lock_refusal.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_runner.h"
@@ -74,16 +77,23 @@ void StatementCommands::OnImportStatement() {
   doc.FindCurrency(0);
   doc.FindOperation(0);
   const QString matching = QStringFromUtf8(Tr("StatementCommands", "Сравняване с регистъра…"));
-  const bool done =
-      RunWithProgress(ctx_, QStringFromUtf8(Tr("StatementCommands", "Четене на редовете…")),
-                      [&](const CStatementProgressDlg::Steps& steps) {
-                        read = ReadStatement(file, options);
-                        file = StatementFile();
-                        if (!read.Ok() || steps.Cancelled()) return;
-                        steps.Step(matching);
-                        proposal = ProposeOperations(doc, read.lines, {});
-                        read = StatementRead();
-                      });
+  auto readAndMatch = [&](const CStatementProgressDlg::Steps& steps) {
+    try {
+      read = ReadStatement(file, options);
+      file = StatementFile();
+      if (!read.Ok() || steps.Cancelled()) return;
+      steps.Step(matching);
+      proposal = ProposeOperations(doc, read.lines, {});
+      read = StatementRead();
+    } catch (const std::bad_alloc&) {
+      file = StatementFile();
+      proposal = StatementProposal();
+      read = StatementRead();
+      read.error = *path + ": " + SystemErrorReason(ENOMEM, FileAction::Open);
+    }
+  };
+  const bool done = RunWithProgress(
+      ctx_, QStringFromUtf8(Tr("StatementCommands", "Четене на редовете…")), readAndMatch);
   if (!done) return;
   if (!read.Ok()) {
     ctx_.prompter.Show(StatementUnreadableMessage(read.error));

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "model/translate.h"
 #include "widgets/dialog_kit.h"
@@ -50,18 +51,27 @@ CStatementProgressDlg::CStatementProgressDlg(const QString& text, QWidget* paren
   ApplyFormColours(*this);
 }
 
-CStatementProgressDlg::~CStatementProgressDlg() { Finish(); }
+CStatementProgressDlg::~CStatementProgressDlg() { Join(); }
 
 void CStatementProgressDlg::Start(Work work) {
   worker_ = std::thread([this, work = std::move(work)] {
-    work(Steps(*this));
+    try {
+      work(Steps(*this));
+    } catch (...) {
+      thrown_ = std::current_exception();
+    }
     QMetaObject::invokeMethod(this, &CStatementProgressDlg::OnWorkEnded, Qt::QueuedConnection);
   });
 }
 
-void CStatementProgressDlg::Finish() {
+void CStatementProgressDlg::Join() {
   if (worker_.joinable()) worker_.join();
   ended_ = true;
+}
+
+void CStatementProgressDlg::Finish() {
+  Join();
+  if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
 }
 
 void CStatementProgressDlg::reject() {
@@ -80,7 +90,7 @@ void CStatementProgressDlg::OnStepStarted(const QString& text) {
 }
 
 void CStatementProgressDlg::OnWorkEnded() {
-  Finish();
+  Join();
   if (cancelled_)
     QDialog::reject();
   else

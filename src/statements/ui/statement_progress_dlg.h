@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <thread>
 
@@ -48,7 +49,8 @@ class CStatementProgressDlg final : public QDialog {
 
   // Starts the work at once, before the dialog is shown.
   void Start(Work work);
-  // Waits for the work to end (the dialog's runner may return before it).
+  // Waits for the work to end (the dialog's runner may return before it); what the work threw
+  // is thrown again here, on the window's thread.
   void Finish();
   // Whether the work ran to its end without a cancel.
   bool Completed() const { return ended_ && !cancelled_.load(); }
@@ -56,6 +58,7 @@ class CStatementProgressDlg final : public QDialog {
   void reject() override;  // the close box and Escape cancel too
 
  private:
+  void Join();
   void OnStepStarted(const QString& text);
   void OnWorkEnded();
 
@@ -64,6 +67,7 @@ class CStatementProgressDlg final : public QDialog {
   QPushButton* cancel_ = nullptr;
   std::atomic<bool> cancelled_{false};
   bool ended_ = false;
+  std::exception_ptr thrown_;
   std::thread worker_;
 };
 
