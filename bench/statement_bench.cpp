@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_support.h"
 #include "generator/document_generator.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
 #include "statements/core/csv_statement.h"
+#include "statements/core/statement_file.h"
 #include "statements/core/statement_import.h"
 #ifdef TALIRO_BENCH_UI
 #include "statements/ui/statement_review_dlg.h"
@@ -70,7 +72,7 @@ void BM_StatementIntoRegister(benchmark::State& state) {
     for (const ProposedLine& p : proposal.lines) duplicates += p.duplicate ? 1 : 0;
     benchmark::DoNotOptimize(proposal.lines.data());
   }
-  if (duplicates < static_cast<size_t>(state.range(0)) / 10)
+  if (state.range(1) > 0 && duplicates < static_cast<size_t>(state.range(0)) / 10)
     state.SkipWithError("the repeated records were not found");
   state.counters["duplicates"] = static_cast<double>(duplicates);
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -78,6 +80,8 @@ void BM_StatementIntoRegister(benchmark::State& state) {
 BENCHMARK(BM_StatementIntoRegister)
     ->Args({100'000, 1'000'000})
     ->Args({10'000, 100'000})
+    ->Args({100'000, 0})
+    ->Args({1'000'000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -121,6 +125,83 @@ void BM_ReadLargeCsvStatement(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(csv.size()));
 }
 BENCHMARK(BM_ReadLargeCsvStatement)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A statement of n lines in one of the formats the window reads from its own buffer, each
+// line a purchase with a payee, a memo and the bank's reference.
+std::string StatementIn(StatementFormat format, int32_t n) {
+  std::string out;
+  char row[512];
+  if (format == StatementFormat::Csv) return Statement(DocumentData(), n);
+  if (format == StatementFormat::Qif) out = "!Type:Bank\n";
+  if (format == StatementFormat::Camt053)
+    out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document "
+        "xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt><Stmt>\n";
+  for (int32_t i = 0; i < n; ++i) {
+    const int day = i % 28 + 1, month = i % 12 + 1, units = i % 5000, cents = i % 100;
+    if (format == StatementFormat::Qif)
+      std::snprintf(row, sizeof row,
+                    "D%02d/%02d/2024\nT-%d.%02d\nPТърговец %d\nMпокупка с карта\nNR%d\n^\n", day,
+                    month, units, cents, i % 3000, i);
+    else
+      std::snprintf(row, sizeof row,
+                    "<Ntry><Amt Ccy=\"BGN\">%d.%02d</Amt><CdtDbtInd>DBIT</CdtDbtInd><BookgDt><Dt>"
+                    "2024-%02d-%02d</Dt></BookgDt><AcctSvcrRef>R%d</AcctSvcrRef><NtryDtls><TxDtls>"
+                    "<RltdPties><Cdtr><Nm>Търговец %d</Nm></Cdtr></RltdPties><RmtInf><Ustrd>"
+                    "покупка с карта</Ustrd></RmtInf></TxDtls></NtryDtls></Ntry>\n",
+                    units, cents, month, day, i, i % 3000);
+    out += row;
+  }
+  if (format == StatementFormat::Camt053) out += "</Stmt></BkToCstmrStmt></Document>\n";
+  return out;
+}
+
+// Every reader on its format's statement of 100,000 and 1,000,000 lines, from the buffer the
+// file gate reads: bytes per second (the target: 20 MB/s each), and ten times the lines in
+// ten times the time. range(0): the format; range(1): lines.
+void BM_ReadStatementFormat(benchmark::State& state) {
+  const auto format = static_cast<StatementFormat>(state.range(0));
+  StatementFile file;
+  file.path = "statement";
+  file.bytes = StatementIn(format, static_cast<int32_t>(state.range(1)));
+  StatementOptions options;
+  options.format = format;
+  options.csv = Mapping();
+  size_t lines = 0;
+  for (auto _ : state) {
+    const StatementRead read = ReadStatement(file, options);
+    lines = read.lines.size();
+    benchmark::DoNotOptimize(read.lines.data());
+  }
+  if (lines != static_cast<size_t>(state.range(1))) state.SkipWithError("lines were lost");
+  state.SetLabel(StatementFormatName(format));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.bytes.size()));
+  state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / 1e6;
+}
+BENCHMARK(BM_ReadStatementFormat)
+    ->ArgsProduct({{int(StatementFormat::Csv), int(StatementFormat::Qif),
+                    int(StatementFormat::Camt053)},
+                   {100'000, 1'000'000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The file gate alone on a statement of 1,000,000 CSV lines: the file read once, whole.
+void BM_StatementFileGate(benchmark::State& state) {
+  const BenchDir dir;
+  const std::string path = dir.File("statement.csv");
+  const std::string csv = Statement(DocumentData(), 1'000'000);
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(csv.data(), 1, csv.size(), f);
+    std::fclose(f);
+  }
+  for (auto _ : state) {
+    const StatementFile file = OpenStatementFile(path, StatementSource::Window);
+    if (!file.Ok()) state.SkipWithError(file.error.c_str());
+    benchmark::DoNotOptimize(file.bytes.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(csv.size()));
+}
+BENCHMARK(BM_StatementFileGate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace taliro

@@ -1413,6 +1413,21 @@ You can change this at any time in “Settings” &gt; “Enter new payments in 
     </message>
 </context>
 <context>
+    <name>FileKinds</name>
+    <message>
+        <source>потокът е по-дълъг от </source>
+        <translation>the stream is longer than </translation>
+    </message>
+    <message>
+        <source>файлът е по-голям от </source>
+        <translation>the file is larger than </translation>
+    </message>
+    <message>
+        <source>това е канал, от който не постъпиха данни</source>
+        <translation>this is a pipe that gave no data</translation>
+    </message>
+</context>
+<context>
     <name>Filter</name>
     <message>
         <source>:: ВСИЧКИ ВАЛУТИ В %1 ::</source>
@@ -3163,6 +3178,21 @@ set of records.</translation>
     </message>
 </context>
 <context>
+    <name>StatementCommands</name>
+    <message>
+        <source>Четене на файла…</source>
+        <translation>Reading the file…</translation>
+    </message>
+    <message>
+        <source>Сравняване с регистъра…</source>
+        <translation>Matching against the register…</translation>
+    </message>
+    <message>
+        <source>Четене на редовете…</source>
+        <translation>Reading the lines…</translation>
+    </message>
+</context>
+<context>
     <name>StatementImport</name>
     <message>
         <source>сумата е 0.00</source>
@@ -3360,6 +3390,21 @@ New currencies: </translation>
     <message>
         <source>Получател</source>
         <translation>Payee</translation>
+    </message>
+</context>
+<context>
+    <name>StatementProgressDlg</name>
+    <message>
+        <source>Импортиране на извлечение</source>
+        <translation>Import a statement</translation>
+    </message>
+    <message>
+        <source>Отказ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отказване…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,25 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
     return UsageError(io, wrong);
   request.choices.averagedRates = true;
 
+  // The statement first, read once through the gate and parsed, so that nothing of the
+  // document is held while a pipe is still being written.
+  StatementFile file = OpenStatementFile(filePath, StatementSource::CommandLine, io.streamLimit);
+  if (!file.Ok()) {
+    Complain(io, file.error);
+    return kExitUnreadable;
+  }
+  if (request.options.format == StatementFormat::Auto)
+    request.options.format = DetectStatementFormat(file.bytes);
+  if (request.options.format == StatementFormat::Csv)
+    if (const int wrong = PrepareCsv(file.bytes, request, io); wrong != kExitOk) return wrong;
+  const StatementRead read = ReadStatement(file, request.options);
+  file = StatementFile();
+  if (!read.Ok()) {
+    Complain(io, read.error);
+    return kExitUnreadable;
+  }
+  if (!read.note.empty()) Complain(io, filePath + ": " + read.note);
+
   DocumentMark mark;
   if (!request.dryRun)
     if (const int taken = TakeMarkForCommand(destPath, io, mark); taken != kExitOk) return taken;
@@ -293,24 +312,6 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
     request.choices.categoryId = *request.category;
   }
 
-  StatementFormat format = StatementFormat::Auto;
-  if (request.options.format != StatementFormat::Ofx &&
-      request.options.format != StatementFormat::Qif &&
-      request.options.format != StatementFormat::Camt053) {
-    std::string bytes, why;
-    if (ReadStatementBytes(filePath, bytes, why)) {
-      format = request.options.format == StatementFormat::Csv ? StatementFormat::Csv
-                                                              : DetectStatementFormat(bytes);
-      if (format == StatementFormat::Csv)
-        if (const int wrong = PrepareCsv(bytes, request, io); wrong != kExitOk) return wrong;
-    }
-  }
-  const StatementRead read = ReadStatementFile(filePath, request.options);
-  if (!read.Ok()) {
-    Complain(io, read.error);
-    return kExitUnreadable;
-  }
-  if (!read.note.empty()) Complain(io, filePath + ": " + read.note);
   StatementProposal proposal = ProposeOperations(doc, read.lines, request.choices);
   if (request.keepDuplicates)
     for (ProposedLine& p : proposal.lines)

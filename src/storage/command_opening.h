@@ -31,7 +31,8 @@ struct CommandIo {
   std::ostream& err;
   // The name a complaint starts with: the desktop program's print modes share the opening.
   std::string_view program = "taliro-cli";
-  // How much of a pipe or a device is read as a document (tests make it small).
+  // How much of a pipe or a device is read as a document, and of a bank statement (tests make
+  // it small).
   uint64_t streamLimit = uint64_t{1} << 30;
 };
 

@@ -476,6 +476,8 @@ int32_t CountOf(size_t n) {
   return static_cast<int32_t>(n);
 }
 
+}  // namespace
+
 std::string SizeText(uint64_t bytes) {
   if (bytes >= (uint64_t{1} << 30) && bytes % (uint64_t{1} << 30) == 0)
     return std::to_string(bytes >> 30) + " GiB";
@@ -483,8 +485,6 @@ std::string SizeText(uint64_t bytes) {
     return std::to_string(bytes >> 20) + " MiB";
   return std::to_string(bytes) + Tr("FileFormat", " байта");
 }
-
-}  // namespace
 
 ReadResult ReadDocument(std::string_view bytes, ReadQuestions& questions) {
   Input in(bytes);
@@ -504,6 +504,19 @@ std::span<char> StreamBytes::Room(size_t most) {
   if (size_ == Held()) blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
   const size_t offset = static_cast<size_t>(size_ % blockSize_);
   return {blocks_.back().get() + offset, std::min(blockSize_ - offset, most)};
+}
+
+std::string StreamBytes::Joined() && {
+  std::string whole(static_cast<size_t>(size_), '\0');
+  for (size_t i = 0, at = 0; at < whole.size(); ++i) {
+    const size_t here = std::min(blockSize_, whole.size() - at);
+    std::memcpy(whole.data() + at, blocks_[i].get(), here);
+    blocks_[i].reset();
+    at += here;
+  }
+  blocks_.clear();
+  size_ = 0;
+  return whole;
 }
 
 void StreamBytes::Append(std::string_view bytes) {

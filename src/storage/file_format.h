@@ -90,6 +90,8 @@ class StreamBytes {
   std::span<char> Room(size_t most);
   void Grew(size_t n) { size_ += n; }
   void Append(std::string_view bytes);
+  // The bytes as one string, each block given back as soon as it is copied.
+  std::string Joined() &&;
 
  private:
   friend ReadResult ReadDocumentStream(StreamBytes bytes, ReadQuestions& questions,
@@ -98,6 +100,9 @@ class StreamBytes {
   std::vector<std::unique_ptr<char[]>> blocks_;
   uint64_t size_ = 0;
 };
+
+// "1 GiB", "16 MiB", "1000 байта": a limit as the messages name it.
+std::string SizeText(uint64_t bytes);
 
 enum class StreamEnd { Whole, TooLong, Failed };
 // Reads fd to its end into bytes, and stops as soon as more than limit bytes came (TooLong),

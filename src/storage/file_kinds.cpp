@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <new>
 
+#include "model/translate.h"
 #include "storage/file_format.h"
 #include "storage/file_primitives.h"
 
@@ -29,13 +31,17 @@ std::optional<SpecialFile> KindOf(mode_t mode) {
   return SpecialFile::Other;
 }
 
-// The file open for reading, refused before opening when it is not an ordinary one, and
-// checked again once open (it may have been replaced in between).
-int OpenOrdinary(const std::string& path, std::string& reason) {
-  if (const std::optional<SpecialFile> special = SpecialFileAt(path)) {
+// The file open for reading, refused before opening when it is not one that may be read, and
+// checked again once open (it may have been replaced in between). pipe: whether it is one.
+int OpenReadable(const std::string& path, PipeUse pipes, std::string& reason, bool& pipe) {
+  const auto refused = [pipes](std::optional<SpecialFile> kind) {
+    return kind && !(*kind == SpecialFile::Pipe && pipes == PipeUse::Read);
+  };
+  if (const std::optional<SpecialFile> special = SpecialFileAt(path); refused(special)) {
     reason = SpecialFileReason(*special);
     return -1;
   }
+  // Opening a pipe nobody writes into must not wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     reason = SystemErrorReason(errno, FileAction::Open);
@@ -47,12 +53,18 @@ int OpenOrdinary(const std::string& path, std::string& reason) {
     ::close(fd);
     return -1;
   }
-  if (const std::optional<SpecialFile> special = KindOf(st.st_mode)) {
+  if (const std::optional<SpecialFile> special = KindOf(st.st_mode); refused(special)) {
     reason = SpecialFileReason(*special);
     ::close(fd);
     return -1;
   }
+  pipe = S_ISFIFO(st.st_mode);
   return fd;
+}
+
+int OpenOrdinary(const std::string& path, std::string& reason) {
+  bool pipe = false;
+  return OpenReadable(path, PipeUse::Refuse, reason, pipe);
 }
 
 // Up to n bytes from fd; false with errno on a read error.
@@ -99,33 +111,104 @@ bool HoldsTaliroDocument(const std::string& path) {
   return ReadDocumentFile(path, convert).status == ReadStatus::Ok;
 }
 
-SmallFileRead ReadSmallFile(const std::string& path, size_t limit) {
-  SmallFileRead r;
-  const int fd = OpenOrdinary(path, r.reason);
+namespace {
+
+void TooLarge(WholeFileRead& r, bool pipe, uint64_t limit) {
+  r.bytes.clear();
+  r.bytes.shrink_to_fit();
+  r.status = WholeFileRead::Status::TooLarge;
+  r.reason = (pipe ? Tr("FileKinds", "потокът е по-дълъг от ")
+                   : Tr("FileKinds", "файлът е по-голям от ")) +
+             SizeText(limit);
+}
+
+// An ordinary file: its size is known, so it is refused before a byte is read when too large
+// and read straight into one buffer of that size (and on, should it have grown meanwhile).
+void ReadOrdinaryFile(int fd, uint64_t limit, WholeFileRead& r) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    r.reason = SystemErrorReason(errno, FileAction::Open);
+    return;
+  }
+  const auto size = static_cast<uint64_t>(std::max<off_t>(st.st_size, 0));
+  if (size > limit) return TooLarge(r, false, limit);
+  r.bytes.resize(static_cast<size_t>(size));
+  size_t done = 0;
+  while (done < r.bytes.size()) {
+    const ssize_t got = ::read(fd, r.bytes.data() + done, r.bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      r.bytes.clear();
+      r.reason = SystemErrorReason(errno, FileAction::Open);
+      return;
+    }
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  r.bytes.resize(done);
+  // One byte past the limit tells a file that is too large from one that just fits.
+  if (done == size &&
+      !ReadUpTo(fd, static_cast<size_t>(std::min<uint64_t>(limit, SIZE_MAX - 1)) + 1, r.bytes)) {
+    r.bytes.clear();
+    r.reason = SystemErrorReason(errno, FileAction::Open);
+    return;
+  }
+  if (r.bytes.size() > limit) return TooLarge(r, false, limit);
+  r.status = WholeFileRead::Status::Ok;
+}
+
+// A pipe: what is in it at once tells whether anyone writes into it (nothing and no writer is
+// the end); with a writer it is read to its end, waiting for what is still to come.
+void ReadPipe(int fd, uint64_t limit, WholeFileRead& r) {
+  char first[65536];
+  ssize_t got;
+  do got = ::read(fd, first, sizeof first);
+  while (got < 0 && errno == EINTR);
+  if (got == 0) {
+    r.reason = Tr("FileKinds", "това е канал, от който не постъпиха данни");
+    return;
+  }
+  if ((got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    r.reason = SystemErrorReason(errno, FileAction::Open);
+    return;
+  }
+  StreamBytes bytes;
+  if (got > 0) bytes.Append(std::string_view(first, static_cast<size_t>(got)));
+  int error = 0;
+  const StreamEnd end =
+      bytes.Size() > limit ? StreamEnd::TooLong : ReadStream(fd, limit, bytes, error);
+  if (end == StreamEnd::Failed) {
+    r.reason = SystemErrorReason(error, FileAction::Open);
+    return;
+  }
+  if (end == StreamEnd::TooLong) return TooLarge(r, true, limit);
+  r.bytes = std::move(bytes).Joined();
+  r.status = WholeFileRead::Status::Ok;
+}
+
+}  // namespace
+
+WholeFileRead ReadWholeFile(const std::string& path, uint64_t limit, PipeUse pipes) {
+  WholeFileRead r;
+  bool pipe = false;
+  const int fd = OpenReadable(path, pipes, r.reason, pipe);
   if (fd < 0) return r;
   try {
-    // One byte past the limit tells a file that is too large from one that just fits.
-    const bool ok = ReadUpTo(fd, limit + 1, r.bytes);
-    const int error = errno;
-    ::close(fd);
-    if (!ok) {
-      r.bytes.clear();
-      r.reason = SystemErrorReason(error, FileAction::Open);
-      return r;
-    }
+    if (pipe)
+      ReadPipe(fd, limit, r);
+    else
+      ReadOrdinaryFile(fd, limit, r);
   } catch (const std::bad_alloc&) {
-    ::close(fd);
-    r.bytes.clear();
+    r = WholeFileRead();
     r.reason = SystemErrorReason(ENOMEM, FileAction::Open);
-    return r;
   }
-  if (r.bytes.size() > limit) {
-    r.bytes.clear();
-    r.status = SmallFileRead::Status::TooLarge;
-    return r;
-  }
-  r.status = SmallFileRead::Status::Ok;
+  ::close(fd);
   return r;
+}
+
+SmallFileRead ReadSmallFile(const std::string& path, size_t limit) {
+  return ReadWholeFile(path, limit, PipeUse::Refuse);
 }
 
 }  // namespace taliro

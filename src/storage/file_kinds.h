@@ -4,6 +4,7 @@
 // nobody writes into must not wait.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,15 +24,27 @@ bool NamesSameFile(const std::string& a, const std::string& b);
 // the whole file reads as a document.
 bool HoldsTaliroDocument(const std::string& path);
 
-struct SmallFileRead {
+// What may stand behind a path a file is read from. A pipe is read only where the user named
+// it on the command line (taliro-cli's FILE as /dev/stdin); a dialog's choice, or a file the
+// program finds by itself, is read only as an ordinary file.
+enum class PipeUse { Refuse, Read };
+
+struct WholeFileRead {
   enum class Status { Ok, CannotOpen, TooLarge };
   Status status = Status::CannotOpen;
   std::string bytes;
-  std::string reason;  // for CannotOpen, in the form of SystemErrorReason
+  std::string reason;  // for CannotOpen and TooLarge, in the form of SystemErrorReason
 };
 
-// An ordinary file's bytes, up to limit. A folder, a pipe or a device is refused without
-// being read, so nothing waits for a writer.
+// The gate every file read whole passes: its bytes read once, up to limit. An ordinary file
+// larger than limit is refused before it is read, a pipe as soon as more than limit bytes came
+// (pipes: PipeUse::Read). A folder, a device, a socket and a pipe nobody writes into are
+// refused at once, unread, so nothing waits for a writer or reads without end. Running out of
+// memory is a CannotOpen, never an exception.
+WholeFileRead ReadWholeFile(const std::string& path, uint64_t limit, PipeUse pipes);
+
+// An ordinary file's bytes, up to limit: ReadWholeFile without pipes.
+using SmallFileRead = WholeFileRead;
 SmallFileRead ReadSmallFile(const std::string& path, size_t limit);
 
 }  // namespace taliro

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "cli/run_cli.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "statements/core/csv_statement.h"
 #include "storage/file_format.h"
+#include "support/block_guard.h"
 #include "support/other_program.h"
 #include "support/temp_dir.h"
 
@@ -268,6 +275,60 @@ TEST(ImportStatementCommand, RefusalsChangeNothing) {
   ASSERT_TRUE(other.Taken());
   EXPECT_EQ(Cli(CsvArgs(dest, csv)).code, 1);
   EXPECT_EQ(ReadFileBytes(dest), before);
+}
+
+// The statement named on the command line: read from a pipe with a writer (/dev/stdin) up to
+// the limit; a pipe nobody writes into, a device or a folder refused at once; the document
+// untouched and no mark left by any refusal.
+TEST(ImportStatementCommand, TheStatementFromAPipeOrRefusedAtOnce) {
+  TempDir dir;
+  const std::string dest = dir.File("d.tlr"), csv = dir.File("s.csv");
+  WriteFileBytes(dest, Register());
+  WriteFileBytes(csv, kCsv);
+  const std::string fifo = dir.File("march.csv");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("folder"));
+  {
+    const BlockGuard guard("import-statement on a pipe nobody writes into or a device");
+    const struct Case {
+      std::string file;
+      std::string reason;
+    } cases[] = {
+        {fifo, "това е канал, от който не постъпиха данни"},
+        {"/dev/zero", "това е устройство, а не обикновен файл"},
+        {dir.File("folder"), "това е папка, а не файл"},
+    };
+    for (const Case& c : cases) {
+      const Outcome r = Cli(CsvArgs(dest, c.file));
+      EXPECT_EQ(r.code, 1) << c.file;
+      EXPECT_EQ(r.err, "taliro-cli: " + c.file + ": " + c.reason + "\n");
+    }
+    // A writer that sends more than the limit: refused once the limit is passed.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::thread writer([&] {
+      const std::string endless(4096, 'x');
+      for (int i = 0; i < 4; ++i)
+        if (::write(ends[1], endless.data(), endless.size()) <= 0) break;
+      ::close(ends[1]);
+    });
+    const std::string stream = "/dev/fd/" + std::to_string(ends[0]);
+    const Outcome r = Cli(CsvArgs(dest, stream), "", 10000);
+    writer.join();
+    ::close(ends[0]);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "taliro-cli: " + stream + ": потокът е по-дълъг от 10000 байта\n");
+  }
+  EXPECT_EQ(ReadFileBytes(dest), Register());
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".d.tlr.in-use")));
+
+  // The program itself with the statement on its standard input.
+  std::string command = std::string("cat '") + csv + "' | " + TALIRO_CLI_PATH;
+  for (const std::string& arg : CsvArgs(dest, "/dev/stdin")) command += " '" + arg + "'";
+  const int status = std::system((command + " >/dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Read(dest).operations.size(), 5u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "commands/ui/statement_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,7 +23,9 @@
 #include "statements/core/desktop_settings.h"
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
+#include "statements/ui/statement_progress_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
+#include "support/block_guard.h"
 #include "support/ui/app_fixture.h"
 #include "widgets/qt_settings_store.h"
 
@@ -305,6 +308,44 @@ TEST_F(StatementCommandsTest, TheHeaderProposesTheRolesAndAnAmbiguousMarkIsAsked
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(dlg.Mapping().decimalComma, false);
   EXPECT_EQ(dlg.Mapping().payeeColumn, 4);
+}
+
+// The statement is read and matched off the window's thread; Cancel, in either step, leaves
+// the document as it was: no operation, category or currency, no undo step, no review.
+TEST_F(StatementCommandsTest, ACancelWhileReadingOrMatchingChangesNothing) {
+  namespace prog = statement_progress_ids;
+  const std::string xml = dir_.File("s.xml");
+  WriteFileBytes(xml,
+                 "<Document><BkToCstmrStmt><Stmt><Ntry><Amt Ccy=\"USD\">10</Amt>"
+                 "<CdtDbtInd>DBIT</CdtDbtInd><BookgDt><Dt>2026-03-01</Dt></BookgDt>"
+                 "</Ntry></Stmt></BkToCstmrStmt></Document>");
+  const auto cancel = [](QDialog& d) { Find<QPushButton>(d, prog::kCancel)->click(); };
+  const auto letItEnd = [](QDialog& d) {
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 10000));
+  };
+  const DocumentData before = app_->Doc().Data();
+  const UndoKind undo = app_->Doc().NextUndoKind();
+  for (const bool whileMatching : {false, true}) {
+    SCOPED_TRACE(whileMatching ? "while matching" : "while reading the file");
+    prompter_.ExpectOpenFile(xml, kStatementFilter);
+    if (whileMatching) dialogs_.Expect(prog::kDialog, letItEnd);
+    dialogs_.Expect(prog::kDialog, cancel);
+    Run(cmd::kImportStatement);
+    dialogs_.VerifyDone();
+    EXPECT_EQ(app_->Doc().Data(), before);
+    EXPECT_EQ(app_->Doc().NextUndoKind(), undo);
+  }
+  // The window reads ordinary files only: a pipe planted under a statement's name is refused
+  // at once.
+  const std::string fifo = dir_.File("march.csv");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const BlockGuard guard("the statement import on a pipe");
+  prompter_.ExpectOpenFile(fifo, kStatementFilter);
+  prompter_.ExpectMessage(
+      StatementUnreadableMessage(fifo + ": това е именуван канал, а не обикновен файл").text,
+      "Импортиране на извлечение", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  Run(cmd::kImportStatement);
+  EXPECT_EQ(app_->Doc().Data(), before);
 }
 
 // taliro-cli --profile reads the desktop's settings file without Qt.

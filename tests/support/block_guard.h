@@ -15,7 +15,8 @@ namespace taliro {
 
 class BlockGuard {
  public:
-  explicit BlockGuard(std::string what) : what_(std::move(what)), watcher_([this] { Watch(); }) {}
+  explicit BlockGuard(std::string what, std::chrono::seconds bound = std::chrono::seconds(60))
+      : what_(std::move(what)), bound_(bound), watcher_([this] { Watch(); }) {}
   ~BlockGuard() {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
@@ -30,13 +31,14 @@ class BlockGuard {
  private:
   void Watch() {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (doneChanged_.wait_for(lock, std::chrono::seconds(60), [this] { return done_; })) return;
+    if (doneChanged_.wait_for(lock, bound_, [this] { return done_; })) return;
     std::fprintf(stderr, "blocked: %s\n", what_.c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }
 
   std::string what_;
+  std::chrono::seconds bound_;
   std::mutex mutex_;
   std::condition_variable doneChanged_;
   bool done_ = false;

@@ -1,20 +1,26 @@
 #include "commands/ui/statement_commands.h"
 
 #include <QDialog>
+#include <cerrno>
+#include <new>
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "statements/core/qif_statement.h"
 #include "statements/core/statement_file.h"
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
+#include "statements/ui/statement_progress_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
+#include "storage/system_errors.h"
 #include "view/core/lock_refusal.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_runner.h"
+#include "widgets/qt_text.h"
 
 namespace taliro {
 
@@ -22,32 +28,77 @@ StatementCommands::StatementCommands(const CommandContext& context) : CommandGro
   ctx_.router.Register(cmd::kImportStatement, CommandOwner::View, [this] { OnImportStatement(); });
 }
 
+namespace {
+
+// Runs work off the window's thread behind the progress dialog; false when the user cancelled.
+bool RunWithProgress(const CommandContext& ctx, const QString& text,
+                     CStatementProgressDlg::Work work) {
+  CStatementProgressDlg progress(text, ctx.window);
+  progress.Start(std::move(work));
+  ctx.dialogs.Run(progress);
+  progress.Finish();
+  return progress.Completed();
+}
+
+}  // namespace
+
 void StatementCommands::OnImportStatement() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
   const std::optional<std::string> path = ctx_.prompter.AskOpenFile(kStatementFilter, "csv");
   if (!path) return;
-  std::string bytes, why;
-  if (!ReadStatementBytes(*path, bytes, why)) {
-    ctx_.prompter.Show(StatementUnreadableMessage(*path + ": " + why));
+  StatementFile file;
+  if (!RunWithProgress(ctx_, QStringFromUtf8(Tr("StatementCommands", "Четене на файла…")),
+                       [&file, &path](const CStatementProgressDlg::Steps&) {
+                         file = OpenStatementFile(*path, StatementSource::Window);
+                       }))
+    return;
+  if (!file.Ok()) {
+    ctx_.prompter.Show(StatementUnreadableMessage(file.error));
     return;
   }
   StatementOptions options;
-  options.format = DetectStatementFormat(bytes);
+  options.format = DetectStatementFormat(file.bytes);
   if (options.format == StatementFormat::Csv) {
-    CStatementMappingDlg mapping(bytes, ctx_.store, ctx_.prompter, ctx_.window);
+    CStatementMappingDlg mapping(file.bytes, ctx_.store, ctx_.prompter, ctx_.window);
     if (ctx_.dialogs.Run(mapping) != QDialog::Accepted) return;
     options.csv = mapping.Mapping();
-  } else if (options.format == StatementFormat::Qif && ScanQifDateOrder(bytes).Ambiguous()) {
+  } else if (options.format == StatementFormat::Qif && ScanQifDateOrder(file.bytes).Ambiguous()) {
     // Asked only when the dates themselves do not tell.
     options.qifDayFirst = ctx_.prompter.Show(QifDateOrderQuestion()) != MsgResult::No;
   }
-  // Whole before anything changes: a file that cannot be read changes nothing.
-  const StatementRead read = ReadStatementFile(*path, options);
+  // Whole before anything changes: a file that cannot be read changes nothing. The work reads
+  // the document only; the progress dialog keeps everything else away from it meanwhile.
+  StatementRead read;
+  StatementProposal proposal;
+  const CTaliroDoc& doc = ctx_.doc;
+  // The document's lookups build their indexes when first used: built here, on this thread, the
+  // work and the window's drawing meanwhile only read them.
+  doc.FindCategory(0);
+  doc.FindCurrency(0);
+  doc.FindOperation(0);
+  const QString matching = QStringFromUtf8(Tr("StatementCommands", "Сравняване с регистъра…"));
+  auto readAndMatch = [&](const CStatementProgressDlg::Steps& steps) {
+    try {
+      read = ReadStatement(file, options);
+      file = StatementFile();
+      if (!read.Ok() || steps.Cancelled()) return;
+      steps.Step(matching);
+      proposal = ProposeOperations(doc, read.lines, {});
+      read = StatementRead();
+    } catch (const std::bad_alloc&) {
+      file = StatementFile();
+      proposal = StatementProposal();
+      read = StatementRead();
+      read.error = *path + ": " + SystemErrorReason(ENOMEM, FileAction::Open);
+    }
+  };
+  const bool done = RunWithProgress(
+      ctx_, QStringFromUtf8(Tr("StatementCommands", "Четене на редовете…")), readAndMatch);
+  if (!done) return;
   if (!read.Ok()) {
     ctx_.prompter.Show(StatementUnreadableMessage(read.error));
     return;
   }
-  StatementProposal proposal = ProposeOperations(ctx_.doc, read.lines, {});
   // Each foreign currency's rate proposed as the operation editor would propose it.
   for (const std::string& code : RatedCurrencies(proposal))
     if (const auto rate = ProposeRate(ctx_.doc, code)) SetLineRate(proposal, code, rate->rate);

@@ -306,6 +306,9 @@ StatementRead ReadCsvStatement(std::string_view bytes, const CsvMapping& mapping
   size_t nextBad = 0;
   // One record at a time: a statement of a million lines is held once, as its lines.
   CsvReader reader(t.rest, t.delimiter, t.firstLine);
+  // Room for every line at once: grown by doubling, the list of a million lines takes fresh
+  // memory twenty times and moves what it holds each time.
+  read.lines.reserve(static_cast<size_t>(std::count(t.rest.begin(), t.rest.end(), '\n')) + 1);
   CsvRecord record;
   bool headerSeen = !m.header;
   while (reader.Next(record)) {

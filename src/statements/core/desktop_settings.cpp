@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "statements/core/statement_file.h"
 #include "statements/core/statement_text.h"
+#include "storage/file_kinds.h"
 
 namespace taliro {
 
@@ -35,8 +35,10 @@ std::string Unquoted(std::string_view value) {
 
 bool ReadSettingsSection(const std::string& path, std::string_view section,
                          MemorySettingsStore& store) {
-  std::string bytes, why;
-  if (!ReadStatementBytes(path, bytes, why)) return false;
+  // The desktop's settings file is small; anything else is not read.
+  const SmallFileRead read = ReadSmallFile(path, size_t{64} << 20);
+  if (read.status != SmallFileRead::Status::Ok) return false;
+  const std::string& bytes = read.bytes;
   const std::string header = "[" + std::string(section) + "]";
   bool inside = false;
   size_t start = 0;

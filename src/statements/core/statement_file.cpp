@@ -1,15 +1,9 @@
 #include "statements/core/statement_file.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-
 #include "statements/core/camt_statement.h"
 #include "statements/core/ofx_statement.h"
 #include "statements/core/qif_statement.h"
-#include "storage/system_errors.h"
+#include "storage/file_kinds.h"
 
 namespace taliro {
 
@@ -69,48 +63,42 @@ const char* StatementFormatName(StatementFormat format) {
   return "";
 }
 
-bool ReadStatementBytes(const std::string& path, std::string& bytes, std::string& error) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    error = SpecialFileReason(SpecialFile::Folder);
-    return false;
+StatementFile OpenStatementFile(const std::string& path, StatementSource source, uint64_t limit) {
+  StatementFile file;
+  file.path = path;
+  WholeFileRead read = ReadWholeFile(
+      path, limit, source == StatementSource::CommandLine ? PipeUse::Read : PipeUse::Refuse);
+  if (read.status == WholeFileRead::Status::Ok)
+    file.bytes = std::move(read.bytes);
+  else
+    file.error = path + ": " + read.reason;
+  return file;
+}
+
+StatementRead ReadStatement(const StatementFile& file, const StatementOptions& options,
+                            StatementFormat* format) {
+  StatementRead read;
+  if (!file.Ok()) {
+    read.error = file.error;
+    return read;
   }
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) {
-    error = SystemErrorReason(errno, FileAction::Open);
-    return false;
+  StatementFormat chosen = options.format;
+  if (chosen == StatementFormat::Auto) chosen = DetectStatementFormat(file.bytes);
+  if (format) *format = chosen;
+  switch (chosen) {
+    case StatementFormat::Auto:
+    case StatementFormat::Csv: read = ReadCsvStatement(file.bytes, options.csv); break;
+    case StatementFormat::Ofx: read = ReadOfxStatement(file.bytes); break;
+    case StatementFormat::Qif: read = ReadQifStatement(file.bytes, options.qifDayFirst); break;
+    case StatementFormat::Camt053: read = ReadCamtStatement(file.bytes); break;
   }
-  bytes.clear();
-  char buffer[1 << 16];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
-  if (std::ferror(file.get())) {
-    error = SystemErrorReason(errno, FileAction::Open);
-    return false;
-  }
-  return true;
+  if (!read.Ok()) read.error = file.path + ": " + read.error;
+  return read;
 }
 
 StatementRead ReadStatementFile(const std::string& path, const StatementOptions& options,
                                 StatementFormat* format) {
-  StatementRead read;
-  std::string bytes, why;
-  if (!ReadStatementBytes(path, bytes, why)) {
-    read.error = path + ": " + why;
-    return read;
-  }
-  StatementFormat chosen = options.format;
-  if (chosen == StatementFormat::Auto) chosen = DetectStatementFormat(bytes);
-  if (format) *format = chosen;
-  switch (chosen) {
-    case StatementFormat::Auto:
-    case StatementFormat::Csv: read = ReadCsvStatement(bytes, options.csv); break;
-    case StatementFormat::Ofx: read = ReadOfxStatement(bytes); break;
-    case StatementFormat::Qif: read = ReadQifStatement(bytes, options.qifDayFirst); break;
-    case StatementFormat::Camt053: read = ReadCamtStatement(bytes); break;
-  }
-  if (!read.Ok()) read.error = path + ": " + read.error;
-  return read;
+  return ReadStatement(OpenStatementFile(path, StatementSource::Window), options, format);
 }
 
 }  // namespace taliro

@@ -3,6 +3,7 @@
 // reader of its format.
 
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,32 @@ struct StatementOptions {
 StatementFormat DetectStatementFormat(std::string_view bytes);
 const char* StatementFormatName(StatementFormat format);  // "csv", "ofx", "qif", "camt053"
 
-// The whole file's bytes, or false with the reason (UTF-8).
-bool ReadStatementBytes(const std::string& path, std::string& bytes, std::string& error);
+// No statement is read beyond this: a pipe is refused as soon as it passes it, a file before
+// it is read.
+inline constexpr uint64_t kStatementLimit = uint64_t{1} << 30;
 
-// Reads the file; an unreadable file is told in the result's error with the path.
-// format: what options.format says or, for Auto, what the content shows.
+// Where the path of a statement comes from: a pipe is read only when the user named it on the
+// command line (/dev/stdin); the window reads ordinary files only.
+enum class StatementSource { Window, CommandLine };
+
+// A statement's bytes as the file gate read them, once: every reader parses this buffer.
+struct StatementFile {
+  std::string path;
+  std::string bytes;
+  std::string error;  // why it cannot be read, with the path (UTF-8); empty when read
+  bool Ok() const { return error.empty(); }
+};
+
+StatementFile OpenStatementFile(const std::string& path, StatementSource source,
+                                uint64_t limit = kStatementLimit);
+
+// Reads the lines of a statement the gate has read; a file that cannot be read as its format
+// is told in the result's error with the path. format: what options.format says or, for Auto,
+// what the content shows.
+StatementRead ReadStatement(const StatementFile& file, const StatementOptions& options,
+                            StatementFormat* format = nullptr);
+
+// Both at once, as the window reads a file.
 StatementRead ReadStatementFile(const std::string& path, const StatementOptions& options,
                                 StatementFormat* format = nullptr);
 

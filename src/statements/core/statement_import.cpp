@@ -352,15 +352,21 @@ std::vector<std::string> CurrenciesToCreate(const StatementProposal& proposal) {
 StatementImportResult ApplyStatement(CTaliroDoc& doc, const StatementProposal& proposal) {
   StatementImportResult result;
   bool needsCategory = false;
+  size_t adding = 0;
   for (const ProposedLine& p : proposal.lines) {
     if (p.status == LineStatus::Refused)
       ++result.refused;
     else if (!p.ticked)
       ++result.skipped;
-    else
+    else {
       needsCategory = needsCategory || p.op.categoryId == kNewImportCategory;
+      ++adding;
+    }
   }
   ChangeBatch batch(doc, UndoKind::StatementImport);
+  // Room for all at once: grown an eighth at a time, a large statement moves the register
+  // many times over.
+  doc.ReserveOperations(adding);
   for (const std::string& code : CurrenciesToCreate(proposal))
     if (doc.AddCurrency(code)) result.newCurrencies.push_back(code);
   if (needsCategory && doc.AddCategory(proposal.importCategory, 0))

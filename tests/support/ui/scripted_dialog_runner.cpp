@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/block_guard.h"
+
 namespace taliro {
 
 ScriptedDialogRunner::~ScriptedDialogRunner() { VerifyDone(); }
@@ -17,6 +19,13 @@ void ScriptedDialogRunner::ExpectAndClose(std::string objectName, int result) {
 int ScriptedDialogRunner::Run(QDialog& dialog) {
   ++runs_;
   const std::string name = dialog.objectName().toStdString();
+  // A progress dialog that closes when its work ends runs as the program runs it, unless the
+  // test plays the user on it.
+  if (dialog.property("closesByItself").toBool() &&
+      (expected_.empty() || expected_.front().objectName != name)) {
+    const BlockGuard guard("the dialog \"" + name + "\" waiting for its work");
+    return dialog.exec();
+  }
   if (expected_.empty()) {
     ADD_FAILURE() << "unexpected dialog \"" << name << "\"";
     return QDialog::Rejected;

@@ -2,7 +2,9 @@
 // The tests' DialogRunner: each dialog the code opens must be the next one expected, by object
 // name; the expectation's action plays the user on it (types, ticks, presses buttons). A dialog
 // opened from inside an action (a chooser opened by an editor) is taken in the same way. An
-// unexpected dialog, a wrong one or an expectation left over fails the test.
+// unexpected dialog, a wrong one or an expectation left over fails the test. A dialog that
+// closes by itself once its work ends (property "closesByItself") runs to its end unless it
+// is the one expected next.
 
 #include <QDialog>
 #include <deque>
