@@ -2,8 +2,8 @@
 // One entry to every reader: the format told from the file's content, the file read with the
 // reader of its format.
 
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
