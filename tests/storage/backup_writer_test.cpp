@@ -67,8 +67,8 @@ TEST(BackupWriter, ANewerCopyReplacesTheWaitingOnesAndNeverOverlapsTheRunningOne
   const std::string bak = dir.File("home.tlr.bak");
   GatedWrite gate;
   int errors = 0;
-  BackupWriter writer([&](const std::string& p, std::string_view b, std::string& e,
-                          WriteFailure&, const std::string&) { return gate(p, b, e); },
+  BackupWriter writer([&](const std::string& p, std::string_view b, std::string& e, WriteFailure&,
+                          const std::string&) { return gate(p, b, e); },
                       [&](const std::string&, const std::string&, WriteFailure) { ++errors; });
   writer.Start(bak, std::make_shared<const std::string>("first"));
   gate.WaitForStart(1);
@@ -126,8 +126,8 @@ TEST(BackupWriter, DestructionWaitsForTheCopyBeingWritten) {
   TempDir dir;
   GatedWrite gate;
   {
-    BackupWriter writer([&](const std::string& p, std::string_view b, std::string& e,
-                            WriteFailure&, const std::string&) { return gate(p, b, e); },
+    BackupWriter writer([&](const std::string& p, std::string_view b, std::string& e, WriteFailure&,
+                            const std::string&) { return gate(p, b, e); },
                         nullptr);
     writer.Start(dir.File("a.bak"), std::make_shared<const std::string>("whole"));
     gate.WaitForStart(1);
