@@ -64,8 +64,8 @@ void BM_StatementIntoRegister(benchmark::State& state) {
   const CsvMapping mapping = Mapping();
   size_t duplicates = 0;
   for (auto _ : state) {
-    const StatementRead read = ReadCsvStatement(csv, mapping);
-    const StatementProposal proposal = ProposeOperations(doc, read.lines, {});
+    StatementRead read = ReadCsvStatement(csv, mapping);
+    const StatementProposal proposal = ProposeOperations(doc, std::move(read.lines), {});
     duplicates = 0;
     for (const ProposedLine& p : proposal.lines) duplicates += p.duplicate ? 1 : 0;
     benchmark::DoNotOptimize(proposal.lines.data());
@@ -116,7 +116,7 @@ void BM_ReadLargeCsvStatement(benchmark::State& state) {
   const CsvMapping mapping = Mapping();
   for (auto _ : state) {
     const StatementRead read = ReadCsvStatement(csv, mapping);
-    benchmark::DoNotOptimize(read.lines.data());
+    benchmark::DoNotOptimize(read.lines.size());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(csv.size()));
 }

@@ -185,27 +185,28 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
   return "";
 }
 
-std::string StatusText(const ProposedLine& p, bool keepDuplicates) {
-  switch (p.status) {
+std::string StatusText(const StatementProposal& proposal, size_t i, bool keepDuplicates) {
+  switch (proposal.lines[i].status) {
     case LineStatus::New: return "new";
     case LineStatus::Duplicate: return keepDuplicates ? "new" : "duplicate";
-    case LineStatus::Refused: return "refused: " + p.reason;
+    case LineStatus::Refused: return "refused: " + proposal.ReasonOf(i);
   }
   return "";
 }
 
 void PrintLines(const StatementProposal& proposal, int32_t newCategoryId, bool keepDuplicates,
                 std::ostream& out) {
-  for (const ProposedLine& p : proposal.lines) {
-    if (!p.line.error.empty()) {
-      out << "\t\t\t\t\t" << StatusText(p, keepDuplicates) << "\t\n";
+  for (size_t i = 0; i < proposal.lines.size(); ++i) {
+    if (!proposal.IsRead(i)) {
+      out << "\t\t\t\t\t" << StatusText(proposal, i, keepDuplicates) << "\t\n";
       continue;
     }
-    const int32_t category =
-        p.op.categoryId == kNewImportCategory ? newCategoryId : p.op.categoryId;
-    out << FormatDate(p.op.date) << '\t' << Cp1251ToUtf8(TypeLetter(p.op)) << '\t'
-        << FormatMoney(p.op.sum) << '\t' << Cp1251ToUtf8(p.currency) << '\t' << category << '\t'
-        << StatusText(p, keepDuplicates) << '\t' << Cp1251ToUtf8(p.op.descr) << '\n';
+    const Operation op = proposal.OperationOf(i);
+    const int32_t category = op.categoryId == kNewImportCategory ? newCategoryId : op.categoryId;
+    out << FormatDate(op.date) << '\t' << Cp1251ToUtf8(TypeLetter(op)) << '\t'
+        << FormatMoney(op.sum) << '\t' << Cp1251ToUtf8(proposal.CurrencyOf(i)) << '\t'
+        << category << '\t' << StatusText(proposal, i, keepDuplicates) << '\t'
+        << Cp1251ToUtf8(op.descr) << '\n';
   }
 }
 
@@ -254,12 +255,12 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
                                     "--credit-column, или --profile)");
     }
   }
-  const StatementRead read = ReadStatementFile(filePath, request.options);
+  StatementRead read = ReadStatementFile(filePath, request.options);
   if (!read.Ok()) {
     Complain(io, read.error);
     return kExitUnreadable;
   }
-  StatementProposal proposal = ProposeOperations(doc, read.lines, request.choices);
+  StatementProposal proposal = ProposeOperations(doc, std::move(read.lines), request.choices);
   if (request.keepDuplicates)
     for (ProposedLine& p : proposal.lines)
       if (p.status == LineStatus::Duplicate) p.ticked = true;

@@ -42,12 +42,12 @@ void StatementCommands::OnImportStatement() {
     options.qifDayFirst = order != MsgResult::No;
   }
   // Whole before anything changes: a file that cannot be read changes nothing.
-  const StatementRead read = ReadStatementFile(*path, options);
+  StatementRead read = ReadStatementFile(*path, options);
   if (!read.Ok()) {
     ctx_.prompter.Show(StatementUnreadableMessage(read.error));
     return;
   }
-  StatementProposal proposal = ProposeOperations(ctx_.doc, read.lines, {});
+  StatementProposal proposal = ProposeOperations(ctx_.doc, std::move(read.lines), {});
   // Each foreign currency's rate proposed as the operation editor would propose it.
   for (const std::string& code : RatedCurrencies(proposal))
     if (const auto rate = ProposeRate(ctx_.doc, code)) SetLineRate(proposal, code, rate->rate);

@@ -33,22 +33,24 @@ int StatementReviewModel::columnCount(const QModelIndex& parent) const {
 
 QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const ProposedLine& p = proposal_.lines[static_cast<size_t>(index.row())];
+  const auto row = static_cast<size_t>(index.row());
+  const ProposedLine& p = proposal_.lines[row];
   const bool refused = p.status == LineStatus::Refused;
   if (role == Qt::CheckStateRole && index.column() == kTick)
     return p.ticked && !refused ? Qt::Checked : Qt::Unchecked;
   if (role != Qt::DisplayRole) return {};
-  const bool read = p.line.error.empty();
+  const bool read = proposal_.IsRead(row);
+  const Operation op = proposal_.OperationOf(row);
   switch (index.column()) {
-    case kDate: return read ? QStringFromCp1251(FormatDate(p.op.date)) : QString();
-    case kDescription: return QStringFromCp1251(p.op.descr);
-    case kType: return read ? QStringFromCp1251(TypeLetter(p.op)) : QString();
-    case kAmount: return read ? QStringFromCp1251(FormatMoney(p.op.sum)) : QString();
-    case kCurrency: return QStringFromCp1251(p.currency);
+    case kDate: return read ? QStringFromCp1251(FormatDate(op.date)) : QString();
+    case kDescription: return QStringFromCp1251(op.descr);
+    case kType: return read ? QStringFromCp1251(TypeLetter(op)) : QString();
+    case kAmount: return read ? QStringFromCp1251(FormatMoney(op.sum)) : QString();
+    case kCurrency: return QStringFromCp1251(proposal_.CurrencyOf(row));
     case kCategory:
       if (!read) return QString();
-      if (p.op.categoryId == kNewImportCategory) return QStringFromCp1251(proposal_.importCategory);
-      return QStringFromCp1251(doc_.GetCategoryName(p.op.categoryId));
+      if (op.categoryId == kNewImportCategory) return QStringFromCp1251(proposal_.importCategory);
+      return QStringFromCp1251(doc_.GetCategoryName(op.categoryId));
     case kMark: {
       QString mark;
       if (p.duplicate)
@@ -58,7 +60,8 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
                 QCoreApplication::translate("StatementReviewDlg", "текстът е променен");
       return mark;
     }
-    case kReason: return QStringFromUtf8(p.reason);
+    case kReason:
+      return QStringFromUtf8(refused ? proposal_.ReasonOf(row) : DuplicateReason(doc_, proposal_, row));
     default: return {};
   }
 }
@@ -138,11 +141,14 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
       auto* field = new QLineEdit(this);
       field->setObjectName(QString::fromLatin1(ids::kRatePrefix) + QStringFromCp1251(code));
       field->setProperty("code", QByteArray::fromStdString(code));
-      for (const ProposedLine& p : proposal_.lines)
-        if (p.currency == code && !p.needsRate && p.reason.empty() && p.op.sum > 0) {
-          field->setText(QStringFromCp1251(FormatRate(p.op.sumBGL / p.op.sum)));
+      for (size_t i = 0; i < proposal_.lines.size(); ++i) {
+        const ProposedLine& p = proposal_.lines[i];
+        const double sum = proposal_.OperationOf(i).sum;
+        if (proposal_.CurrencyOf(i) == code && p.status != LineStatus::Refused && sum > 0) {
+          field->setText(QStringFromCp1251(FormatRate(p.sumBGL / sum)));
           break;
         }
+      }
       connect(field, &QLineEdit::editingFinished, this, &CStatementReviewDlg::OnRateEdited);
       rateRow->addWidget(field);
       rates_.push_back(field);
@@ -212,13 +218,13 @@ void CStatementReviewDlg::OnCategory() {
     for (size_t i = 0; i < proposal_.lines.size(); ++i)
       if (!proposal_.lines[i].learnt) lines.push_back(i);
   if (lines.empty()) return;
-  const int32_t current = proposal_.lines[lines.front()].op.categoryId;
+  const int32_t current = proposal_.lines[lines.front()].categoryId;
   const std::optional<int32_t> chosen =
       chooseCategory_(current == kNewImportCategory ? 0 : current);
   if (!chosen) return;
   for (const size_t i : lines) {
     ProposedLine& p = proposal_.lines[i];
-    p.op.categoryId = *chosen;
+    p.categoryId = *chosen;
     p.learnt = false;
   }
   model_->Changed();
