@@ -2,8 +2,11 @@
 // reader, the categories learnt and the likely duplicates, all in one pass over each side.
 // The target: 100,000 lines against 1,000,000 records within 1 s.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "generator/document_generator.h"
@@ -121,6 +124,74 @@ void BM_ReadLargeCsvStatement(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(csv.size()));
 }
 BENCHMARK(BM_ReadLargeCsvStatement)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A bank's export of about 100 bytes a line: two description columns, a reference and the
+// currency, as the memory figures of the README take it.
+std::string HundredByteLines(int32_t lines) {
+  std::string csv = "Дата;Сума;Получател;Основание;Референция;Валута\n";
+  csv.reserve(static_cast<size_t>(lines) * 100);
+  char row[256];
+  for (int32_t i = 0; i < lines; ++i) {
+    std::snprintf(row, sizeof row,
+                  "%02d.%02d.2024;-%d.%02d;Търговец %d;Плащане с карта на ПОС %d;R%d;BGN\n",
+                  i % 28 + 1, i % 12 + 1, i % 5000, i % 100, i % 3000, i % 9000, i);
+    csv += row;
+  }
+  return csv;
+}
+
+// A field of /proc/self/status in bytes ("VmHWM", "VmRSS").
+double StatusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) * 1024.0;
+  return 0.0;
+}
+
+// The memory a statement takes beside its file's bytes: the read lines as they are held
+// (lines_MB), and the most the process held above what it held before, while reading (the
+// reader's decoded copy of the file and the lines) and proposing (the lines, the proposal and
+// the matching's indexes). The file itself is the benchmark's string, held before: the bound of
+// three times the file is file_MB + peak_MB <= 3 * file_MB.
+void BM_StatementMemory(benchmark::State& state) {
+  const std::string csv = HundredByteLines(static_cast<int32_t>(state.range(0)));
+  CsvMapping m = Mapping();
+  m.descriptionColumns = {3, 4};
+  m.notesColumn = 5;
+  m.currencyColumn = 6;
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  double lines = 0.0, reading = 0.0, proposing = 0.0, proposal = 0.0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak from now on
+    const double before = StatusBytes("VmRSS");
+    StatementRead read = ReadCsvStatement(csv, m);
+    lines = static_cast<double>(read.lines.BytesHeld());
+    reading = StatusBytes("VmHWM") - before;
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const StatementProposal p = ProposeOperations(doc, std::move(read.lines), {});
+    proposal =
+        static_cast<double>(p.statement.BytesHeld() + p.lines.capacity() * sizeof(ProposedLine));
+    proposing = StatusBytes("VmHWM") - before;
+    benchmark::DoNotOptimize(p.lines.data());
+  }
+  state.counters["file_MB"] = static_cast<double>(csv.size()) / 1e6;
+  state.counters["lines_MB"] = lines / 1e6;
+  state.counters["proposal_MB"] = proposal / 1e6;
+  state.counters["reading_MB"] = reading / 1e6;
+  state.counters["proposing_MB"] = proposing / 1e6;
+  state.counters["with_file_x"] = (static_cast<double>(csv.size()) + std::max(reading, proposing)) /
+                                  static_cast<double>(csv.size());
+}
+BENCHMARK(BM_StatementMemory)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace taliro

@@ -204,9 +204,9 @@ void PrintLines(const StatementProposal& proposal, int32_t newCategoryId, bool k
     const Operation op = proposal.OperationOf(i);
     const int32_t category = op.categoryId == kNewImportCategory ? newCategoryId : op.categoryId;
     out << FormatDate(op.date) << '\t' << Cp1251ToUtf8(TypeLetter(op)) << '\t'
-        << FormatMoney(op.sum) << '\t' << Cp1251ToUtf8(proposal.CurrencyOf(i)) << '\t'
-        << category << '\t' << StatusText(proposal, i, keepDuplicates) << '\t'
-        << Cp1251ToUtf8(op.descr) << '\n';
+        << FormatMoney(op.sum) << '\t' << Cp1251ToUtf8(proposal.CurrencyOf(i)) << '\t' << category
+        << '\t' << StatusText(proposal, i, keepDuplicates) << '\t' << Cp1251ToUtf8(op.descr)
+        << '\n';
   }
 }
 

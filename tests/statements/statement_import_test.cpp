@@ -62,8 +62,8 @@ TEST(StatementImport, TypesCurrenciesAndValuesInBgl) {
   EXPECT_DOUBLE_EQ(rated.lines[4].sumBGL, 4.6);
   EXPECT_EQ(CurrenciesToCreate(rated), (std::vector<std::string>{"EUR", "GBP"}));
   choices.rates["USD"] = 2.0;
-  EXPECT_DOUBLE_EQ(
-      ProposeOperations(f.doc, {Line(1, -2.0, "d", "USD")}, choices).lines[0].sumBGL, 4.0);
+  EXPECT_DOUBLE_EQ(ProposeOperations(f.doc, {Line(1, -2.0, "d", "USD")}, choices).lines[0].sumBGL,
+                   4.0);
 }
 
 TEST(StatementImport, CategoriesAreLearntFromTheLatestMatchingOperation) {
@@ -103,7 +103,7 @@ TEST(StatementImport, LikelyDuplicatesOfTheRegister) {
   };
   add(10, "Наем", 300.0, "");
   add(10, "Лидл", 12.5, ReferenceNotes("F1"));
-  add(20, "Лидл", 7.0, "F7");  // as earlier imports wrote the reference
+  add(20, "Лидл", 7.0, "F7");                       // as earlier imports wrote the reference
   add(25, "Кафе", 3.0, Cp("платено; реф. 44 01"));  // typed by hand in the form
   struct Row {
     StatementLine line;
@@ -118,7 +118,8 @@ TEST(StatementImport, LikelyDuplicatesOfTheRegister) {
       {Line(12, -12.5, "Лидл", "BGN", "F2"), Match::None},
       {Line(11, -12.5, "Друго", "BGN", "F1"), Match::RegisterReference},
       {Line(12, -12.5, "Лидл"), Match::RegisterDescription},  // no reference: the text decides
-      {Line(12, -12.5, "Лидл", "BGN", "ATM"), Match::RegisterDescription},  // no digit, no reference
+      {Line(12, -12.5, "Лидл", "BGN", "ATM"),
+       Match::RegisterDescription},  // no digit, no reference
       {Line(21, -7.0, "Друго", "BGN", "F7"), Match::RegisterReference},
       // Bare notes may be typed by hand: they are no reference that differs.
       {Line(21, -7.0, "Лидл", "BGN", "F8"), Match::RegisterDescription},
@@ -152,8 +153,8 @@ TEST(StatementImport, TheStatementsOwnLinesAndHowManyTheRegisterHolds) {
       Numbered({Line(3, -2.0, "Кафе"), Line(3, -2.0, "Кафе"), Line(4, -1.0, "a", "BGN", "R1"),
                 Line(6, -9.0, "c", "BGN", "R1"), detail, detail}),
       {});
-  const Match want[] = {Match::None, Match::None, Match::None,
-                        Match::StatementReference, Match::None, Match::None};
+  const Match want[] = {Match::None, Match::None, Match::None, Match::StatementReference,
+                        Match::None, Match::None};
   for (size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(own.lines[i].match, want[i]) << i;
   EXPECT_EQ(own.lines[3].duplicateOf, 2);
   EXPECT_EQ(DuplicateReason(f.doc, own, 3),

@@ -26,19 +26,15 @@ std::string Upper(std::string_view text) {
   return out;
 }
 
-std::string AmountReason(AmountFault fault, bool value) {
+Refusal AmountRefusal(AmountFault fault, bool value) {
   switch (fault) {
-    case AmountFault::None: return "";
-    case AmountFault::Zero: return Tr("StatementImport", "сумата е 0.00");
-    case AmountFault::Negative: return Tr("StatementImport", "стойността в BGL е отрицателна");
-    case AmountFault::NotFinite:
-      return value ? Tr("StatementImport", "стойността в BGL не е число")
-                   : Tr("StatementImport", "сумата не е число");
-    case AmountFault::TooLarge:
-      return value ? Tr("StatementImport", "стойността в BGL е над 1000000000000.00")
-                   : Tr("StatementImport", "сумата е над 1000000000000.00");
+    case AmountFault::None: return Refusal::None;
+    case AmountFault::Zero: return Refusal::SumZero;  // shows as 0.00 either way
+    case AmountFault::Negative: return value ? Refusal::ValueNegative : Refusal::SumZero;
+    case AmountFault::NotFinite: return value ? Refusal::ValueNotFinite : Refusal::SumNotFinite;
+    case AmountFault::TooLarge: return value ? Refusal::ValueTooLarge : Refusal::SumTooLarge;
   }
-  return "";
+  return Refusal::None;
 }
 
 bool IsEuro(const std::string& code) { return code == kEuroCode; }
@@ -48,8 +44,7 @@ double SumOf(const StatementLineView& line) { return Cents(std::fabs(line.amount
 // Where the line's value in BGL comes from.
 void Value(ProposedLine& p, double sum, double rate) {
   p.sumBGL = Cents(sum * rate);
-  p.fault = CheckPaymentValue(p.sumBGL);
-  p.refusal = p.fault != AmountFault::None ? Refusal::Value : Refusal::None;
+  p.refusal = AmountRefusal(CheckPaymentValue(p.sumBGL), true);
 }
 
 void Settle(ProposedLine& p, bool duplicate) {
@@ -74,8 +69,9 @@ bool HasDigit(std::string_view text) {
 bool IsBankReference(std::string_view reference) { return HasDigit(reference); }
 
 struct Description {
-  std::string text;    // Windows-1251
-  bool made = false;   // the line has no text of its own
+  std::string text;   // Windows-1251
+  std::string payee;  // the payee, else the memo: what a category is learnt by
+  bool made = false;  // the line has no text of its own
   bool folded = false;
 };
 
@@ -87,7 +83,8 @@ Description DescriptionOf(const StatementLineView& line) {
   std::string memo(Trimmed(FoldToCp1251(Trimmed(line.memo), &changed)));
   d.folded = d.folded || changed;
   if (payee.empty()) std::swap(payee, memo);
-  d.text = memo.empty() ? std::move(payee) : payee + ' ' + memo;
+  d.text = memo.empty() ? payee : payee + ' ' + memo;
+  d.payee = std::move(payee);
   if (d.text.empty()) {
     d.made = true;
     std::string kind(Trimmed(FoldToCp1251(Trimmed(line.kind))));
@@ -166,30 +163,26 @@ uint64_t KeyHash(const Key& k, Way way, uint64_t h) {
   return x;
 }
 
-// Lines by key hash, each chain in the lines' order. A line taken is unlinked from the chain
-// the walk that meets it is on, so every walk is short however many lines share a key.
+// Lines by key hash, each added to the front of its chain. A line taken is unlinked from the
+// chain the walk that meets it is on, so every walk is short however many lines share a key.
 class LineIndex {
  public:
   static constexpr uint32_t kEnd = UINT32_MAX;
   void Reserve(size_t entries) {
     size_t buckets = 1024;
-    while (buckets < entries * 2) buckets *= 2;
+    while (buckets < entries) buckets *= 2;
     heads_.assign(buckets, kEnd);
-    tails_.assign(buckets, kEnd);
     mask_ = buckets - 1;
     nodes_.reserve(entries);
   }
   void Add(uint64_t key, uint32_t line) {
     const size_t b = key & mask_;
     const auto n = static_cast<uint32_t>(nodes_.size());
-    nodes_.push_back({key, line, kEnd});
-    if (tails_[b] == kEnd)
-      heads_[b] = n;
-    else
-      nodes_[tails_[b]].next = n;
-    tails_[b] = n;
+    nodes_.push_back({line, heads_[b]});
+    heads_[b] = n;
   }
-  // The first line under the key that is not taken and that fits; taken lines met are unlinked.
+  // The first line of the key's chain that is not taken and that fits (the chain holds other
+  // keys too: fits tells); taken lines met are unlinked.
   template <class Taken, class Fits>
   uint32_t Find(uint64_t key, Taken taken, Fits fits) {
     const size_t b = key & mask_;
@@ -202,9 +195,8 @@ class LineIndex {
           heads_[b] = next;
         else
           nodes_[prev].next = next;
-        if (tails_[b] == n) tails_[b] = prev;
       } else {
-        if (node.key == key && fits(node.line)) return node.line;
+        if (fits(node.line)) return node.line;
         prev = n;
       }
       n = next;
@@ -215,11 +207,10 @@ class LineIndex {
 
  private:
   struct Node {
-    uint64_t key;
     uint32_t line;
     uint32_t next;
   };
-  std::vector<uint32_t> heads_, tails_;
+  std::vector<uint32_t> heads_;
   std::vector<Node> nodes_;
   size_t mask_ = 0;
 };
@@ -273,9 +264,8 @@ void ForEachWrittenReference(std::string_view notes, F f) {
 
 bool CarriesReference(std::string_view notes) {
   bool carries = false;
-  ForEachWrittenReference(notes, [&](std::string_view r) {
-    carries = carries || IsBankReference(r);
-  });
+  ForEachWrittenReference(notes,
+                          [&](std::string_view r) { carries = carries || IsBankReference(r); });
   return carries;
 }
 
@@ -327,8 +317,13 @@ std::string StatementProposal::ReasonOf(size_t i) const {
     case Refusal::UnwritableCode:
       return Tr("StatementImport", "кодът на валутата \"") + currencies[p.currency].fileCode +
              Tr("StatementImport", "\" не може да бъде записан");
-    case Refusal::Sum: return AmountReason(p.fault, false);
-    case Refusal::Value: return AmountReason(p.fault, true);
+    case Refusal::SumZero: return Tr("StatementImport", "сумата е 0.00");
+    case Refusal::ValueNegative: return Tr("StatementImport", "стойността в BGL е отрицателна");
+    case Refusal::ValueNotFinite: return Tr("StatementImport", "стойността в BGL не е число");
+    case Refusal::SumNotFinite: return Tr("StatementImport", "сумата не е число");
+    case Refusal::ValueTooLarge:
+      return Tr("StatementImport", "стойността в BGL е над 1000000000000.00");
+    case Refusal::SumTooLarge: return Tr("StatementImport", "сумата е над 1000000000000.00");
     case Refusal::NoRate:
       return Tr("StatementImport", "няма курс за валутата ") +
              Cp1251ToUtf8(currencies[p.currency].code);
@@ -344,11 +339,12 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
   const StatementLines& statement = proposal.statement;
   const size_t count = statement.size();
   proposal.lines.resize(count);
-  std::unordered_map<std::string, uint32_t> codes;  // by the file's code, upper case
+  std::unordered_map<std::string, uint32_t> codes;   // by the file's code, upper case
   std::unordered_map<std::string, double> averaged;  // by document code
   // What the matching needs of each line, dropped when it is done.
   struct Facts {
     uint64_t payee = 0, descr = 0;  // match hashes, or the exact hash of a made description
+    uint64_t referenceHash = 0;
     bool made = false;
     bool reference = false;  // a bank reference
   };
@@ -365,7 +361,8 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
       continue;
     }
     std::string code = Upper(line.currency.empty() ? choices.defaultCurrency : line.currency);
-    auto [known, added] = codes.try_emplace(code, static_cast<uint32_t>(proposal.currencies.size()));
+    auto [known, added] =
+        codes.try_emplace(code, static_cast<uint32_t>(proposal.currencies.size()));
     if (added) {
       ProposalCurrency c;
       c.fileCode = code;
@@ -392,24 +389,26 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
 
     const Description d = DescriptionOf(line);
     bool changed = false;
-    FoldToCp1251(line.reference, &changed);
+    const std::string reference = FoldToCp1251(Trimmed(line.reference), &changed);
     p.folded = d.folded || changed;
     Facts& m = facts[i];
     m.made = d.made;
     if (d.made) {
       m.payee = m.descr = BytesHash(d.text);
     } else {
-      m.payee = MatchHash(FoldToCp1251(Trimmed(line.payee.empty() ? line.memo : line.payee)));
+      m.payee = MatchHash(d.payee);
       m.descr = MatchHash(d.text);
     }
     m.reference = IsBankReference(line.reference);
-    if (m.reference) ++withReference;
+    if (m.reference) {
+      m.referenceHash = BytesHash(reference);
+      ++withReference;
+    }
 
     const double sum = SumOf(line);
-    p.fault = CheckPaymentSum(sum);
-    if (p.fault != AmountFault::None) {
-      p.refusal = Refusal::Sum;
-    } else if (currency.currencyId == kBaseCurrencyId) {
+    p.refusal = AmountRefusal(CheckPaymentSum(sum), false);
+    if (p.refusal != Refusal::None) continue;
+    if (currency.currencyId == kBaseCurrencyId) {
       Value(p, sum, 1.0);
     } else if (IsEuro(currency.code)) {
       Value(p, sum, kLevaPerEuro);
@@ -419,10 +418,10 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
       double rate = 0.0;
       if (choices.averagedRates && currency.currencyId != kUnknownCurrencyId) {
         const auto found = averaged.find(currency.code);
-        rate = found != averaged.end()
-                   ? found->second
-                   : (averaged[currency.code] =
-                          doc.GetCurrencyStats(currency.currencyId).averageRate);
+        rate =
+            found != averaged.end()
+                ? found->second
+                : (averaged[currency.code] = doc.GetCurrencyStats(currency.currencyId).averageRate);
       }
       if (rate > 0.0 && std::isfinite(rate)) {
         Value(p, sum, rate);
@@ -436,8 +435,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
   auto keyOf = [&](size_t i) {
     const StatementLineView line = statement.View(i);
     return Key{line.amount < 0 ? kExpense : kIncome, std::llround(SumOf(line) * 100.0),
-               proposal.currencies[proposal.lines[i].currency].currencyId,
-               line.date.DayNumber()};
+               proposal.currencies[proposal.lines[i].currency].currencyId, line.date.DayNumber()};
   };
   auto foldedReference = [&](size_t i) {
     return FoldToCp1251(Trimmed(statement.View(i).reference));
@@ -456,10 +454,13 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
     for (size_t i = 0; i < count; ++i) {
       if (!read(i) || !facts[i].reference) continue;
       const std::string reference = foldedReference(i);
-      const uint64_t key = Mix(static_cast<uint64_t>(Way::Repeat), BytesHash(reference));
+      const uint64_t key = Mix(static_cast<uint64_t>(Way::Repeat), facts[i].referenceHash);
+      const uint64_t h = facts[i].referenceHash;
       const uint32_t earlier = seen.Find(
           key, [](uint32_t) { return false; },
-          [&](uint32_t e) { return foldedReference(e) == reference; });
+          [&](uint32_t e) {
+            return facts[e].referenceHash == h && foldedReference(e) == reference;
+          });
       if (earlier == LineIndex::kEnd) {
         seen.Add(key, static_cast<uint32_t>(i));
       } else if (statement.View(earlier).source != statement.View(i).source) {
@@ -472,12 +473,14 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
   // The lines by the keys a register operation may find them by, and the learnt categories.
   std::unordered_map<uint64_t, Learnt> learnt;
   LineIndex index;
-  size_t entries = 0;
-  for (size_t i = 0; i < count; ++i)
-    if (read(i)) entries += 2 + (facts[i].reference ? 1 : 0);
-  index.Reserve(entries);
   AmountFilter amounts(count);
   int64_t firstDay = INT64_MAX, lastDay = INT64_MIN;
+  auto indexed = [&](size_t i) {
+    return read(i) &&
+           proposal.currencies[proposal.lines[i].currency].currencyId != kUnknownCurrencyId &&
+           !taken(static_cast<uint32_t>(i));
+  };
+  size_t entries = 0;
   for (size_t i = 0; i < count; ++i) {
     if (!read(i)) continue;
     const Facts& m = facts[i];
@@ -485,8 +488,16 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
       if (m.payee != emptyHash) learnt.try_emplace(m.payee);
       if (m.descr != emptyHash) learnt.try_emplace(m.descr);
     }
+    if (indexed(i))
+      entries +=
+          (m.payee != emptyHash) + (m.descr != emptyHash && m.descr != m.payee) + m.reference;
+  }
+  index.Reserve(entries);
+  // From the last line back, so that each chain holds its lines in the statement's order.
+  for (size_t i = count; i-- > 0;) {
+    if (!indexed(i)) continue;
+    const Facts& m = facts[i];
     const Key k = keyOf(i);
-    if (k.currencyId == kUnknownCurrencyId || taken(static_cast<uint32_t>(i))) continue;
     firstDay = std::min(firstDay, k.day);
     lastDay = std::max(lastDay, k.day);
     amounts.Add(k.type, k.cents, k.currencyId);
@@ -495,7 +506,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
                             : (m.reference ? Way::TextWithReference : Way::Text);
     if (m.payee != emptyHash) index.Add(KeyHash(k, text, m.payee), at);
     if (m.descr != emptyHash && m.descr != m.payee) index.Add(KeyHash(k, text, m.descr), at);
-    if (m.reference) index.Add(KeyHash(k, Way::Reference, BytesHash(foldedReference(i))), at);
+    if (m.reference) index.Add(KeyHash(k, Way::Reference, m.referenceHash), at);
   }
 
   // One pass over the register: each operation takes at most one line, so two equal lines
@@ -514,12 +525,29 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
       if (day < firstDay - kDaysApart || day > lastDay + kDaysApart) continue;
       const int64_t cents = std::llround(op.sum * 100.0);
       if (!amounts.MayHold(op.type, cents, op.currencyId)) continue;
-      auto fits = [&](int64_t onDay) {
-        return [&, onDay](uint32_t i) {
-          const Key k = keyOf(i);
-          return k.type == op.type && k.cents == cents && k.currencyId == op.currencyId &&
-                 k.day == onDay;
-        };
+      // Whether line l is under the key, the way and the hash.
+      auto under = [&](uint32_t l, int64_t onDay, Way way, uint64_t hash) {
+        const Facts& m = facts[l];
+        switch (way) {
+          case Way::Text:
+          case Way::TextWithReference:
+            if (m.made || m.reference != (way == Way::TextWithReference) ||
+                (m.payee != hash && m.descr != hash))
+              return false;
+            break;
+          case Way::Made:
+          case Way::MadeWithReference:
+            if (!m.made || m.reference != (way == Way::MadeWithReference) || m.descr != hash)
+              return false;
+            break;
+          case Way::Reference:
+          case Way::Repeat:
+            if (!m.reference || m.referenceHash != hash) return false;
+            break;
+        }
+        const Key k = keyOf(l);
+        return k.type == op.type && k.cents == cents && k.currencyId == op.currencyId &&
+               k.day == onDay;
       };
       auto take = [&](uint32_t i, Match why) {
         proposal.lines[i].match = why;
@@ -535,7 +563,7 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
         for (const int offset : kNearestFirst) {
           const Key k{op.type, cents, op.currencyId, day + offset};
           const uint32_t i = index.Find(KeyHash(k, Way::Reference, rh), taken, [&](uint32_t l) {
-            return fits(k.day)(l) && foldedReference(l) == reference;
+            return under(l, k.day, Way::Reference, rh) && foldedReference(l) == reference;
           });
           if (i != LineIndex::kEnd) {
             take(i, Match::RegisterReference);
@@ -551,7 +579,8 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
           const Key k{op.type, cents, op.currencyId, day + offset};
           for (const Way way : {Way::Text, Way::TextWithReference}) {
             if (way == Way::TextWithReference && carries) continue;
-            const uint32_t i = index.Find(KeyHash(k, way, h), taken, fits(k.day));
+            const uint32_t i = index.Find(KeyHash(k, way, h), taken,
+                                          [&](uint32_t l) { return under(l, k.day, way, h); });
             if (i != LineIndex::kEnd) {
               take(i, Match::RegisterDescription);
               done = true;
@@ -568,7 +597,8 @@ StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
         for (const Way way : {Way::Made, Way::MadeWithReference}) {
           if (way == Way::MadeWithReference && carries) continue;
           const uint32_t i = index.Find(KeyHash(k, way, exact), taken, [&](uint32_t l) {
-            return fits(day)(l) && DescriptionOf(statement.View(l)).text == op.descr.view();
+            return under(l, day, way, exact) &&
+                   DescriptionOf(statement.View(l)).text == op.descr.view();
           });
           if (i != LineIndex::kEnd) {
             take(i, Match::RegisterDescription);
@@ -707,7 +737,8 @@ StatementImportResult ApplyStatement(CTaliroDoc& doc, const StatementProposal& p
     const ProposedLine& p = proposal.lines[i];
     if (!p.ticked || p.status == LineStatus::Refused) continue;
     Operation op = proposal.OperationOf(i);
-    if (op.currencyId == kUnknownCurrencyId) op.currencyId = doc.GetCurrencyId(proposal.CurrencyOf(i));
+    if (op.currencyId == kUnknownCurrencyId)
+      op.currencyId = doc.GetCurrencyId(proposal.CurrencyOf(i));
     if (op.currencyId == kUnknownCurrencyId) {
       ++result.refused;
       continue;

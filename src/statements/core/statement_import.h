@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "model/amounts.h"
 #include "model/records.h"
@@ -32,10 +32,22 @@ struct StatementChoices {
   std::string defaultCurrency = "BGL";
 };
 
-enum class LineStatus { New, Duplicate, Refused };
+enum class LineStatus : uint8_t { New, Duplicate, Refused };
 
-// Why a line is refused.
-enum class Refusal : uint8_t { None, Unread, UnwritableCode, Sum, Value, NoRate };
+// Why a line is refused: unread, its currency's code, the want of a rate, or what is wrong with
+// its amount (Sum*) or its value in BGL (Value*).
+enum class Refusal : uint8_t {
+  None,
+  Unread,
+  UnwritableCode,
+  NoRate,
+  SumZero,
+  SumNotFinite,
+  SumTooLarge,
+  ValueNegative,
+  ValueNotFinite,
+  ValueTooLarge,
+};
 // Why a line is a likely duplicate.
 enum class Match : uint8_t {
   None,
@@ -54,7 +66,6 @@ struct ProposedLine {
   uint32_t currency = 0;  // index in StatementProposal::currencies
   LineStatus status = LineStatus::New;
   Refusal refusal = Refusal::None;
-  AmountFault fault = AmountFault::None;  // of the sum or the value
   Match match = Match::None;
   bool folded : 1 = false;     // a text was changed to fit Windows-1251 or the editor
   bool learnt : 1 = false;     // the category came from the register
@@ -71,7 +82,7 @@ struct ProposalCurrency {
 };
 
 struct StatementProposal {
-  StatementLines statement;         // the lines as read, one for each of `lines`
+  StatementLines statement;  // the lines as read, one for each of `lines`
   std::vector<ProposedLine> lines;
   std::vector<ProposalCurrency> currencies;
   std::vector<std::string> newCurrencies;  // codes the document lacks (Windows-1251), in order

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/date_time.h"
@@ -51,8 +52,8 @@ struct StatementLineView {
 class StatementLines {
  public:
   StatementLines() = default;
-  StatementLines(std::initializer_list<StatementLine> lines);      // NOLINT: stands for a list
-  StatementLines(const std::vector<StatementLine>& lines);         // NOLINT
+  StatementLines(std::initializer_list<StatementLine> lines);  // NOLINT: stands for a list
+  StatementLines(const std::vector<StatementLine>& lines);     // NOLINT
   StatementLines(const StatementLines& other);
   StatementLines& operator=(const StatementLines& other);
   StatementLines(StatementLines&&) noexcept = default;
@@ -135,19 +136,20 @@ class StatementLines {
   size_t BytesHeld() const;
 
  private:
-  struct Head {
-    const char* packed;  // source, date status and the six texts, each with its length
-    double amount;
-    double date;
-  };
   static constexpr size_t kHeadsPerChunk = 4096;
   static constexpr size_t kBlockBytes = size_t{1} << 18;
   char* Room(size_t bytes);
-  void Pack(const StatementLineView& line);
+  void Pack(const StatementLineView& line, size_t index);
+  uint64_t WordCode(std::string_view text) const;
+  static constexpr size_t kWords = 64;  // a number below 64 takes a byte
+  static constexpr size_t kWordBytes = 32;
 
-  std::vector<std::unique_ptr<Head[]>> heads_;
+  std::vector<std::unique_ptr<const char*[]>> heads_;  // where each line is packed
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::vector<size_t> blockSizes_;
+  // The currencies and kinds met first, each where it is packed.
+  std::unordered_map<std::string_view, uint32_t> words_;
+  std::vector<std::string_view> byNumber_;
   size_t size_ = 0;
   size_t used_ = 0;  // of the last block
 };

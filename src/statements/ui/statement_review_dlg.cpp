@@ -61,7 +61,8 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
       return mark;
     }
     case kReason:
-      return QStringFromUtf8(refused ? proposal_.ReasonOf(row) : DuplicateReason(doc_, proposal_, row));
+      return QStringFromUtf8(refused ? proposal_.ReasonOf(row)
+                                     : DuplicateReason(doc_, proposal_, row));
     default: return {};
   }
 }
