@@ -2885,6 +2885,22 @@ Rows refused: </translation>
         <translation>
 New currencies: </translation>
     </message>
+    <message>
+        <source>операцията от </source>
+        <translation>the operation of </translation>
+    </message>
+    <message>
+        <source> е със същата банкова референция</source>
+        <translation> has the same bank reference</translation>
+    </message>
+    <message>
+        <source> е със същите тип, сума, валута и описание</source>
+        <translation> has the same type, amount, currency and description</translation>
+    </message>
+    <message>
+        <source>по-горният ред от </source>
+        <translation>the earlier line of </translation>
+    </message>
 </context>
 <context>
     <name>StatementMappingDlg</name>

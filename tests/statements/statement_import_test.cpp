@@ -237,6 +237,8 @@ TEST(StatementLines, GiveBackWhatWasPushed) {
     if (line.error.empty()) line.payee = "x";
   EXPECT_EQ(copy[4998].payee, "x");
   EXPECT_EQ(copy[1].memo, longer.memo);
+  copy[3].error = "ред 3: y";
+  EXPECT_EQ(copy[3].error, "ред 3: y");
   EXPECT_EQ(lines[4998], full);
   copy.clear();
   EXPECT_TRUE(copy.empty());

@@ -67,6 +67,25 @@ class StatementLines {
 
   StatementLineView View(size_t i) const;
   StatementLine operator[](size_t i) const { return View(i).Line(); }
+  // Line i as a value that, when changed, writes itself back as it goes.
+  class LineRef : public StatementLine {
+   public:
+    LineRef(StatementLines& owner, size_t i)
+        : StatementLine(static_cast<const StatementLines&>(owner)[i]), owner_(owner), i_(i) {}
+    LineRef(const LineRef&) = delete;
+    LineRef& operator=(const LineRef&) = delete;
+    ~LineRef() {
+      const StatementLine& line = *this;
+      if (line != static_cast<const StatementLines&>(owner_)[i_]) owner_.Set(i_, line);
+    }
+
+   private:
+    StatementLines& owner_;
+    size_t i_;
+  };
+  LineRef operator[](size_t i) { return {*this, i}; }
+  // The lines grow block by block; there is nothing to reserve.
+  void reserve(size_t) {}
   // Replaces line i (its old texts stay unused in the container until it is cleared).
   void Set(size_t i, const StatementLine& line);
 
