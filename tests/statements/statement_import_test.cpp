@@ -240,8 +240,11 @@ TEST(StatementLines, GiveBackWhatWasPushed) {
   copy[3].error = "ред 3: y";
   EXPECT_EQ(copy[3].error, "ред 3: y");
   EXPECT_EQ(lines[4998], full);
-  copy.clear();
-  EXPECT_TRUE(copy.empty());
+  const StatementLines moved = std::move(copy);
+  EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): left empty on purpose
+  EXPECT_EQ(moved[4998].payee, "x");
+  lines.clear();
+  EXPECT_TRUE(lines.empty());
 }
 
 TEST(StatementImport, OneBatchOneStepAndTheSameStatementTwiceAddsNothing) {

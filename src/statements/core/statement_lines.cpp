@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace taliro {
 
@@ -76,6 +77,17 @@ StatementLines& StatementLines::operator=(const StatementLines& other) {
     *this = std::move(copy);
   }
   return *this;
+}
+
+void StatementLines::Take(StatementLines& other) noexcept {
+  heads_ = std::move(other.heads_);
+  blocks_ = std::move(other.blocks_);
+  blockSizes_ = std::move(other.blockSizes_);
+  words_ = std::move(other.words_);
+  byNumber_ = std::move(other.byNumber_);
+  size_ = std::exchange(other.size_, 0);
+  used_ = std::exchange(other.used_, 0);
+  other.clear();
 }
 
 void StatementLines::clear() {

@@ -56,8 +56,12 @@ class StatementLines {
   StatementLines(const std::vector<StatementLine>& lines);     // NOLINT
   StatementLines(const StatementLines& other);
   StatementLines& operator=(const StatementLines& other);
-  StatementLines(StatementLines&&) noexcept = default;
-  StatementLines& operator=(StatementLines&&) noexcept = default;
+  // The lines moved from are left empty.
+  StatementLines(StatementLines&& other) noexcept { Take(other); }
+  StatementLines& operator=(StatementLines&& other) noexcept {
+    if (this != &other) Take(other);
+    return *this;
+  }
   ~StatementLines() = default;
 
   void push_back(const StatementLine& line);
@@ -158,6 +162,7 @@ class StatementLines {
   static constexpr size_t kHeadsPerChunk = 4096;
   static constexpr size_t kBlockBytes = size_t{1} << 18;
   char* Room(size_t bytes);
+  void Take(StatementLines& other) noexcept;
   void Pack(const StatementLineView& line, size_t index);
   uint64_t WordCode(std::string_view text) const;
   static constexpr size_t kWords = 64;  // a number below 64 takes a byte
