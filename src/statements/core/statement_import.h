@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/amounts.h"
 #include "model/records.h"
 #include "model/translate.h"
 #include "statements/core/statement_lines.h"
@@ -95,6 +94,7 @@ struct StatementProposal {
   const std::string& CurrencyOf(size_t i) const;
   // Why line i is refused (UTF-8); empty when it is not.
   std::string ReasonOf(size_t i) const;
+  // Whether the reader read line i (its fields mean something).
   bool IsRead(size_t i) const { return lines[i].refusal != Refusal::Unread; }
 };
 
