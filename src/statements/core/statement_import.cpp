@@ -8,6 +8,7 @@
 #include "model/cp1251.h"
 #include "model/euro.h"
 #include "model/taliro_doc.h"
+#include "model/text.h"
 #include "model/text_forms.h"
 #include "model/translate.h"
 #include "statements/core/statement_text.h"
@@ -286,9 +287,12 @@ std::string ReferenceNotes(std::string_view reference) {
   return reference.empty() ? std::string() : ReferenceMark() + std::string(reference);
 }
 
-Operation StatementProposal::OperationOf(size_t i) const {
-  const StatementLineView line = statement.View(i);
-  const ProposedLine& p = lines[i];
+namespace {
+
+// What line i becomes, its texts from the arena when there is one.
+Operation OperationFrom(const StatementProposal& proposal, size_t i, TextArena* arena) {
+  const StatementLineView line = proposal.statement.View(i);
+  const ProposedLine& p = proposal.lines[i];
   Operation op;
   op.categoryId = p.categoryId;
   if (p.refusal == Refusal::Unread) return op;
@@ -297,10 +301,18 @@ Operation StatementProposal::OperationOf(size_t i) const {
   op.sum = SumOf(line);
   op.sumBGL = p.sumBGL;
   op.paid = kPaid;
-  op.currencyId = currencies[p.currency].currencyId;
-  op.descr = DescriptionOf(line).text;
-  op.notes = ReferenceNotes(FoldToCp1251(Trimmed(line.reference)));
+  op.currencyId = proposal.currencies[p.currency].currencyId;
+  const std::string descr = DescriptionOf(line).text;
+  const std::string notes = ReferenceNotes(FoldToCp1251(Trimmed(line.reference)));
+  op.descr = arena ? arena->Make(descr) : Text(descr);
+  op.notes = arena ? arena->Make(notes) : Text(notes);
   return op;
+}
+
+}  // namespace
+
+Operation StatementProposal::OperationOf(size_t i) const {
+  return OperationFrom(*this, i, nullptr);
 }
 
 const std::string& StatementProposal::CurrencyOf(size_t i) const {
@@ -733,10 +745,12 @@ StatementImportResult ApplyStatement(CTaliroDoc& doc, const StatementProposal& p
   if (needsCategory && doc.AddCategory(proposal.importCategory, 0))
     result.importCategoryId = doc.LastCategoryId();
   const DateTime stamp = doc.GetClock().Now();
+  doc.ReserveOperations(static_cast<size_t>(TotalsOfTicked(proposal).count));
+  TextArena texts;  // a million lines' texts in a few blocks, not two of their own each
   for (size_t i = 0; i < proposal.lines.size(); ++i) {
     const ProposedLine& p = proposal.lines[i];
     if (!p.ticked || p.status == LineStatus::Refused) continue;
-    Operation op = proposal.OperationOf(i);
+    Operation op = OperationFrom(proposal, i, &texts);
     if (op.currencyId == kUnknownCurrencyId)
       op.currencyId = doc.GetCurrencyId(proposal.CurrencyOf(i));
     if (op.currencyId == kUnknownCurrencyId) {
