@@ -16,6 +16,8 @@
 
 namespace taliro {
 
+static_assert(sizeof(ProposedLine) <= 24, "a million proposed lines take 24 MB");
+
 namespace {
 
 double Cents(double value) { return std::round(value * 100.0) / 100.0; }

@@ -38,7 +38,9 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
   const bool refused = p.status == LineStatus::Refused;
   if (role == Qt::CheckStateRole && index.column() == kTick)
     return p.ticked && !refused ? Qt::Checked : Qt::Unchecked;
-  if (role != Qt::DisplayRole) return {};
+  // A reason longer than its column is read whole in its tip.
+  const bool tip = role == Qt::ToolTipRole && index.column() == kReason;
+  if (role != Qt::DisplayRole && !tip) return {};
   const bool read = proposal_.IsRead(row);
   const Operation op = proposal_.OperationOf(row);
   switch (index.column()) {
