@@ -46,7 +46,7 @@ struct StatementLineView {
   StatementLine Line() const;
 };
 
-// The lines of a statement, packed: a million lines take what their texts take and a few dozen
+// The lines of a statement, packed: a million lines take what their texts take and some twenty
 // bytes each, not six strings each. A line is pushed as a StatementLine and read back as one
 // (made on access) or as a view of the packed texts.
 class StatementLines {
