@@ -41,7 +41,7 @@ void Read(benchmark::State& state, const std::string& ofx, size_t expected) {
   for (auto _ : state) {
     const StatementRead read = ReadOfxStatement(ofx);
     lines = read.lines.size();
-    benchmark::DoNotOptimize(read.lines.data());
+    benchmark::DoNotOptimize(read.lines.size());
   }
   if (lines != expected) state.SkipWithError("the transactions were not all read");
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ofx.size()));

@@ -2,8 +2,11 @@
 // reader, the categories learnt and the likely duplicates, all in one pass over each side.
 // The target: 100,000 lines against 1,000,000 records within 1 s.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "bench_support.h"
@@ -66,8 +69,8 @@ void BM_StatementIntoRegister(benchmark::State& state) {
   const CsvMapping mapping = Mapping();
   size_t duplicates = 0;
   for (auto _ : state) {
-    const StatementRead read = ReadCsvStatement(csv, mapping);
-    const StatementProposal proposal = ProposeOperations(doc, read.lines, {});
+    StatementRead read = ReadCsvStatement(csv, mapping);
+    const StatementProposal proposal = ProposeOperations(doc, std::move(read.lines), {});
     duplicates = 0;
     for (const ProposedLine& p : proposal.lines) duplicates += p.duplicate ? 1 : 0;
     benchmark::DoNotOptimize(proposal.lines.data());
@@ -120,7 +123,7 @@ void BM_ReadLargeCsvStatement(benchmark::State& state) {
   const CsvMapping mapping = Mapping();
   for (auto _ : state) {
     const StatementRead read = ReadCsvStatement(csv, mapping);
-    benchmark::DoNotOptimize(read.lines.data());
+    benchmark::DoNotOptimize(read.lines.size());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(csv.size()));
 }
@@ -171,7 +174,7 @@ void BM_ReadStatementFormat(benchmark::State& state) {
   for (auto _ : state) {
     const StatementRead read = ReadStatement(file, options);
     lines = read.lines.size();
-    benchmark::DoNotOptimize(read.lines.data());
+    benchmark::DoNotOptimize(read.lines.size());
   }
   if (lines != static_cast<size_t>(state.range(1))) state.SkipWithError("lines were lost");
   state.SetLabel(StatementFormatName(format));
@@ -202,6 +205,74 @@ void BM_StatementFileGate(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(csv.size()));
 }
 BENCHMARK(BM_StatementFileGate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A bank's export of about 100 bytes a line: two description columns, a reference and the
+// currency, as the memory figures of the README take it.
+std::string HundredByteLines(int32_t lines) {
+  std::string csv = "Дата;Сума;Получател;Основание;Референция;Валута\n";
+  csv.reserve(static_cast<size_t>(lines) * 100);
+  char row[256];
+  for (int32_t i = 0; i < lines; ++i) {
+    std::snprintf(row, sizeof row,
+                  "%02d.%02d.2024;-%d.%02d;Търговец %d;Плащане с карта на ПОС %d;R%d;BGN\n",
+                  i % 28 + 1, i % 12 + 1, i % 5000, i % 100, i % 3000, i % 9000, i);
+    csv += row;
+  }
+  return csv;
+}
+
+// A field of /proc/self/status in bytes ("VmHWM", "VmRSS").
+double StatusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) * 1024.0;
+  return 0.0;
+}
+
+// The memory a statement takes beside its file's bytes: the read lines as they are held
+// (lines_MB), and the most the process held above what it held before, while reading (the
+// reader's decoded copy of the file and the lines) and proposing (the lines, the proposal and
+// the matching's indexes). The file itself is the benchmark's string, held before: the bound of
+// three times the file is file_MB + peak_MB <= 3 * file_MB.
+void BM_StatementMemory(benchmark::State& state) {
+  const std::string csv = HundredByteLines(static_cast<int32_t>(state.range(0)));
+  CsvMapping m = Mapping();
+  m.descriptionColumns = {3, 4};
+  m.notesColumn = 5;
+  m.currencyColumn = 6;
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  double lines = 0.0, reading = 0.0, proposing = 0.0, proposal = 0.0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak from now on
+    const double before = StatusBytes("VmRSS");
+    StatementRead read = ReadCsvStatement(csv, m);
+    lines = static_cast<double>(read.lines.BytesHeld());
+    reading = StatusBytes("VmHWM") - before;
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const StatementProposal p = ProposeOperations(doc, std::move(read.lines), {});
+    proposal =
+        static_cast<double>(p.statement.BytesHeld() + p.lines.capacity() * sizeof(ProposedLine));
+    proposing = StatusBytes("VmHWM") - before;
+    benchmark::DoNotOptimize(p.lines.data());
+  }
+  state.counters["file_MB"] = static_cast<double>(csv.size()) / 1e6;
+  state.counters["lines_MB"] = lines / 1e6;
+  state.counters["proposal_MB"] = proposal / 1e6;
+  state.counters["reading_MB"] = reading / 1e6;
+  state.counters["proposing_MB"] = proposing / 1e6;
+  state.counters["with_file_x"] = (static_cast<double>(csv.size()) + std::max(reading, proposing)) /
+                                  static_cast<double>(csv.size());
+}
+BENCHMARK(BM_StatementMemory)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace taliro

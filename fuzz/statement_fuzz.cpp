@@ -99,16 +99,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const StatementProposal proposal = ProposeOperations(doc, read.lines, choices);
   Require(proposal.lines.size() == read.lines.size(), "a line lost in the proposal");
   size_t ticked = 0;
-  for (const ProposedLine& p : proposal.lines) {
-    Require((p.status == LineStatus::Refused) == !p.reason.empty(),
+  for (size_t i = 0; i < proposal.lines.size(); ++i) {
+    const ProposedLine& p = proposal.lines[i];
+    const Operation op = proposal.OperationOf(i);
+    Require((p.status == LineStatus::Refused) == !proposal.ReasonOf(i).empty(),
             "a refusal without a reason or a reason without a refusal");
     if (p.status == LineStatus::Refused) {
       Require(!p.ticked, "a refused line is ticked");
       continue;
     }
-    Require(CheckPaymentSum(p.op.sum) == AmountFault::None, "an amount out of bounds proposed");
-    Require(CheckPaymentValue(p.op.sumBGL) == AmountFault::None, "a value out of bounds proposed");
-    Require(p.op.type == kIncome || p.op.type == kExpense, "a line of no type");
+    Require(CheckPaymentSum(op.sum) == AmountFault::None, "an amount out of bounds proposed");
+    Require(CheckPaymentValue(op.sumBGL) == AmountFault::None, "a value out of bounds proposed");
+    Require(op.type == kIncome || op.type == kExpense, "a line of no type");
     if (p.ticked) ++ticked;
   }
   const int32_t before = doc.GetOperationCount();

@@ -3276,6 +3276,22 @@ New currencies: </translation>
         <source>Датите във файла могат да се четат и като ден.месец, и като месец.ден. Денят ли е първи?</source>
         <translation>The dates of the file can be read both as day.month and as month.day. Is the day first?</translation>
     </message>
+    <message>
+        <source>операцията от </source>
+        <translation>the operation of </translation>
+    </message>
+    <message>
+        <source> е със същата банкова референция</source>
+        <translation> has the same bank reference</translation>
+    </message>
+    <message>
+        <source> е със същите тип, сума, валута и описание</source>
+        <translation> has the same type, amount, currency and description</translation>
+    </message>
+    <message>
+        <source>по-горният ред от </source>
+        <translation>the earlier line of </translation>
+    </message>
 </context>
 <context>
     <name>StatementMappingDlg</name>

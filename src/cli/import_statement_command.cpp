@@ -239,27 +239,28 @@ int PrepareCsv(std::string_view bytes, Request& r, CliIo& io) {
   return kExitUsage;
 }
 
-std::string StatusText(const ProposedLine& p, bool keepDuplicates) {
-  switch (p.status) {
+std::string StatusText(const StatementProposal& proposal, size_t i, bool keepDuplicates) {
+  switch (proposal.lines[i].status) {
     case LineStatus::New: return "new";
     case LineStatus::Duplicate: return keepDuplicates ? "new" : "duplicate";
-    case LineStatus::Refused: return "refused: " + p.reason;
+    case LineStatus::Refused: return "refused: " + proposal.ReasonOf(i);
   }
   return "";
 }
 
 void PrintLines(const StatementProposal& proposal, int32_t newCategoryId, bool keepDuplicates,
                 std::ostream& out) {
-  for (const ProposedLine& p : proposal.lines) {
-    if (!p.line.error.empty()) {
-      out << "\t\t\t\t\t" << StatusText(p, keepDuplicates) << "\t\n";
+  for (size_t i = 0; i < proposal.lines.size(); ++i) {
+    if (!proposal.IsRead(i)) {
+      out << "\t\t\t\t\t" << StatusText(proposal, i, keepDuplicates) << "\t\n";
       continue;
     }
-    const int32_t category =
-        p.op.categoryId == kNewImportCategory ? newCategoryId : p.op.categoryId;
-    out << FormatDate(p.op.date) << '\t' << Cp1251ToUtf8(TypeLetter(p.op)) << '\t'
-        << FormatMoney(p.op.sum) << '\t' << Cp1251ToUtf8(p.currency) << '\t' << category << '\t'
-        << StatusText(p, keepDuplicates) << '\t' << Cp1251ToUtf8(p.op.descr) << '\n';
+    const Operation op = proposal.OperationOf(i);
+    const int32_t category = op.categoryId == kNewImportCategory ? newCategoryId : op.categoryId;
+    out << FormatDate(op.date) << '\t' << Cp1251ToUtf8(TypeLetter(op)) << '\t'
+        << FormatMoney(op.sum) << '\t' << Cp1251ToUtf8(proposal.CurrencyOf(i)) << '\t' << category
+        << '\t' << StatusText(proposal, i, keepDuplicates) << '\t' << Cp1251ToUtf8(op.descr)
+        << '\n';
   }
 }
 
@@ -286,7 +287,7 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
     request.options.format = DetectStatementFormat(file.bytes);
   if (request.options.format == StatementFormat::Csv)
     if (const int wrong = PrepareCsv(file.bytes, request, io); wrong != kExitOk) return wrong;
-  const StatementRead read = ReadStatement(file, request.options);
+  StatementRead read = ReadStatement(file, request.options);
   file = StatementFile();
   if (!read.Ok()) {
     Complain(io, read.error);
@@ -312,7 +313,7 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
     request.choices.categoryId = *request.category;
   }
 
-  StatementProposal proposal = ProposeOperations(doc, read.lines, request.choices);
+  StatementProposal proposal = ProposeOperations(doc, std::move(read.lines), request.choices);
   if (request.keepDuplicates)
     for (ProposedLine& p : proposal.lines)
       if (p.status == LineStatus::Duplicate) p.ticked = true;

@@ -119,7 +119,7 @@ TEST(ImportStatementCommand, OtherFormatsByContentAndTheirOptions) {
   const Outcome q = Cli({"import-statement", "--dry-run", "--month-first", dest, qif});
   EXPECT_EQ(q.out, "04-03-2026\tР\t1.50\tBGL\t2\tnew\tLidl\n") << q.err;
   const Outcome c = Cli({"import-statement", "--dry-run", "--category", "1", dest, xml});
-  EXPECT_EQ(c.out, "01-03-2026\tР\t10.00\tEUR\t1\tnew\t\n") << c.err;
+  EXPECT_EQ(c.out, "01-03-2026\tР\t10.00\tEUR\t1\tnew\tБанково извлечение 01-03-2026\n") << c.err;
   const Outcome wrong = Cli({"import-statement", "--format", "camt053", dest, qif});
   EXPECT_EQ(wrong.code, 1);
   EXPECT_NE(wrong.err.find("XML: No document element found"), std::string::npos) << wrong.err;

@@ -121,6 +121,8 @@ TEST_F(StatementCommandsTest, ReviewsLearnsMarksAndImportsAsOneUndoStep) {
     EXPECT_EQ(Cell(d, 0, StatementReviewModel::kCategory), "Храна");  // learnt from "Лидл"
     EXPECT_TRUE(Ticked(d, 0));
     EXPECT_EQ(Cell(d, 1, StatementReviewModel::kMark), "вероятно повторение");
+    EXPECT_EQ(Cell(d, 1, StatementReviewModel::kReason),
+              "операцията от 02-03-2026 \"Наем\" е със същите тип, сума, валута и описание");
     EXPECT_FALSE(Ticked(d, 1));
     EXPECT_EQ(Cell(d, 2, StatementReviewModel::kReason), "ред 4: сумата \"-x\" не е число");
     EXPECT_EQ(Cell(d, 3, StatementReviewModel::kDescription), "Cafe");

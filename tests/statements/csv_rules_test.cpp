@@ -134,8 +134,8 @@ TEST(CsvRules, TheHeaderNamesTheColumnsAndThePayeeHasItsOwn) {
   doc.AddOperation(DateTime::FromCivil(2026, 2, 1), "VISA Firma", 2, 1, 7.0, 0, 7.0, "", 1, 0);
   const StatementProposal proposal = ProposeOperations(doc, own.lines, {});
   ASSERT_EQ(proposal.lines.size(), 1u);
-  EXPECT_EQ(proposal.lines[0].op.categoryId, 1);
-  EXPECT_EQ(proposal.lines[0].op.descr, "VISA Firma card 1234");
+  EXPECT_EQ(proposal.lines[0].categoryId, 1);
+  EXPECT_EQ(proposal.OperationOf(0).descr, "VISA Firma card 1234");
   named.namedColumns = {{CsvRole::Amount, "Betrag"}};
   EXPECT_EQ(ReadCsvStatement(bank, named).error, "редът със заглавия няма колона \"Betrag\"");
 }
@@ -157,12 +157,12 @@ TEST(CsvRules, ProfilesKeepThePayeeAndTheMarkLeftToTheFile) {
 }
 
 TEST(CsvRules, CamtAndQifAmounts) {
-  auto camt = [](const char* amount) {
+  auto camt = [](const char* amount) -> StatementLine {
     return ReadCamtStatement(
                std::string("<Document><BkToCstmrStmt><Stmt><Ntry><Amt Ccy=\"EUR\">") + amount +
                "</Amt><CdtDbtInd>DBIT</CdtDbtInd><BookgDt><Dt>2026-03-01</Dt></BookgDt>"
                "</Ntry></Stmt></BkToCstmrStmt></Document>")
-        .lines.at(0);
+        .lines[0];
   };
   EXPECT_DOUBLE_EQ(camt("1234.5").amount, -1234.5);
   EXPECT_EQ(camt("1,50").error,

@@ -152,8 +152,8 @@ TEST(QifStatement, AEuroAccountsLinesAreWorthWhatTheLawSays) {
   choices.defaultCurrency = "EUR";
   const StatementProposal p = ProposeOperations(doc, read.lines, choices);
   ASSERT_EQ(p.lines.size(), 2u);
-  EXPECT_EQ(p.lines[0].op.sumBGL, 18580.39);  // 18580.385
-  EXPECT_EQ(p.lines[1].op.sumBGL, 977.92);    // 977.915
+  EXPECT_EQ(p.lines[0].sumBGL, 18580.39);  // 18580.385
+  EXPECT_EQ(p.lines[1].sumBGL, 977.92);    // 977.915
 }
 
 }  // namespace

@@ -339,20 +339,19 @@ TEST_F(DialogLayoutTest, NoListWalksItsCellsByTab) {
 
 // A statement whose texts are longer than their columns.
 StatementProposal LongProposal(const CTaliroDoc& doc) {
-  ProposedLine p;
-  p.op.date = DateTime::FromCivil(2026, 3, 1);
-  p.op.descr = Cp("Плащане с карта в магазин с много дълго име");
-  p.op.type = 2;
-  p.op.sum = 10.0;
-  p.op.categoryId = doc.Categories().back().id;
-  p.currency = "USD";
-  p.op.currencyId = doc.GetCurrencyId("USD");
-  p.needsRate = true;
-  p.status = LineStatus::Refused;
-  p.reason = "няма курс за валутата USD; сумата е твърде голяма за операция, която се внася";
-  StatementProposal proposal;
-  proposal.lines.assign(30, p);
-  return proposal;
+  StatementLines lines;
+  for (int32_t i = 1; i <= 30; ++i) {
+    StatementLine line;
+    line.source = i;
+    line.date = DateTime::FromCivil(2026, 3, 1);
+    line.amount = -10.0;
+    line.currency = "USD";  // without a rate: refused, with its reason
+    line.payee = "Плащане с карта в магазин с много дълго име";
+    lines.push_back(line);
+  }
+  StatementChoices choices;
+  choices.categoryId = doc.Categories().back().id;
+  return ProposeOperations(doc, std::move(lines), choices);
 }
 
 TEST_F(DialogLayoutTest, EveryWindowOpensWithinTheScreensAvailableArea) {

@@ -83,7 +83,7 @@ void StatementCommands::OnImportStatement() {
       file = StatementFile();
       if (!read.Ok() || steps.Cancelled()) return;
       steps.Step(matching);
-      proposal = ProposeOperations(doc, read.lines, {});
+      proposal = ProposeOperations(doc, std::move(read.lines), {});
       read = StatementRead();
     } catch (const std::bad_alloc&) {
       file = StatementFile();

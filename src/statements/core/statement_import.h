@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
-#include "model/translate.h"
 
 #include "model/records.h"
+#include "model/translate.h"
 #include "statements/core/statement_lines.h"
 
 namespace taliro {
@@ -30,34 +31,89 @@ struct StatementChoices {
   std::string defaultCurrency = "BGL";
 };
 
-enum class LineStatus { New, Duplicate, Refused };
+enum class LineStatus : uint8_t { New, Duplicate, Refused };
 
+// Why a line is refused: unread, its currency's code, the want of a rate, or what is wrong with
+// its amount (Sum*) or its value in BGL (Value*).
+enum class Refusal : uint8_t {
+  None,
+  Unread,
+  UnwritableCode,
+  NoRate,
+  SumZero,
+  SumNotFinite,
+  SumTooLarge,
+  ValueNegative,
+  ValueNotFinite,
+  ValueTooLarge,
+};
+// Why a line is a likely duplicate.
+enum class Match : uint8_t {
+  None,
+  RegisterReference,    // a register operation carries the same bank reference
+  RegisterDescription,  // a register operation of the same type, amount, currency and text
+  StatementReference,   // an earlier line of the statement has the same bank reference
+};
+
+// What the review decides for one line; what the line becomes is made on demand
+// (StatementProposal::OperationOf), so a million lines cost a few bytes each here.
 struct ProposedLine {
-  StatementLine line;
-  // date, descr, type, categoryId (maybe kNewImportCategory), sum, sumBGL, notes, paid;
-  // currencyId is the document's, or kUnknownCurrencyId for a code it lacks.
-  Operation op;
-  std::string currency;    // the code as the document holds it (Windows-1251); "BGL" for the base
-  bool folded = false;     // a text was changed to fit Windows-1251
-  bool learnt = false;     // the category came from the register
-  bool needsRate = false;  // refused only for the want of a rate
-  bool duplicate = false;  // a likely duplicate, whatever else holds
+  double sumBGL = 0.0;
+  int32_t categoryId = kNewImportCategory;  // or a category of the document (0 for none)
+  // The register operation's id (Register*) or the index of the earlier line (Statement*).
+  int32_t duplicateOf = 0;
+  uint32_t currency = 0;  // index in StatementProposal::currencies
   LineStatus status = LineStatus::New;
-  std::string reason;  // why it is refused (UTF-8)
-  bool ticked = true;
+  Refusal refusal = Refusal::None;
+  Match match = Match::None;
+  bool folded : 1 = false;     // a text was changed to fit Windows-1251 or the editor
+  bool learnt : 1 = false;     // the category came from the register
+  bool needsRate : 1 = false;  // refused only for the want of a rate
+  bool duplicate : 1 = false;  // a likely duplicate, whatever else holds
+  bool ticked : 1 = true;
+};
+
+struct ProposalCurrency {
+  std::string fileCode;  // as the file writes it, upper case (UTF-8)
+  std::string code;      // as the document holds it (Windows-1251), "BGL" for the base; empty
+                         // when Windows-1251 cannot write it
+  int32_t currencyId = kUnknownCurrencyId;
 };
 
 struct StatementProposal {
+  StatementLines statement;  // the lines as read, one for each of `lines`
   std::vector<ProposedLine> lines;
+  std::vector<ProposalCurrency> currencies;
   std::vector<std::string> newCurrencies;  // codes the document lacks (Windows-1251), in order
   std::string importCategory;              // the name a new import category gets
   // The rate a foreign currency's lines are valued at (document code), as given, not as worked
   // back from a rounded value.
   std::map<std::string, double> rates;
+
+  // What line i becomes: date, descr, type, categoryId (maybe kNewImportCategory), sum,
+  // sumBGL, notes, paid; currencyId is the document's, or kUnknownCurrencyId for a code it lacks.
+  Operation OperationOf(size_t i) const;
+  // The currency's code as the document holds it (Windows-1251); empty when none can be.
+  const std::string& CurrencyOf(size_t i) const;
+  // Why line i is refused (UTF-8); empty when it is not.
+  std::string ReasonOf(size_t i) const;
+  // Whether the reader read line i (its fields mean something).
+  bool IsRead(size_t i) const { return lines[i].refusal != Refusal::Unread; }
 };
 
-StatementProposal ProposeOperations(const CTaliroDoc& doc, const std::vector<StatementLine>& lines,
+// The lines are kept in the proposal (pass them with std::move to spare a copy).
+StatementProposal ProposeOperations(const CTaliroDoc& doc, StatementLines lines,
                                     const StatementChoices& choices);
+
+// Why line i is a likely duplicate, naming the operation or line it repeats (UTF-8); empty
+// when it is not one.
+std::string DuplicateReason(const CTaliroDoc& doc, const StatementProposal& proposal, size_t i);
+
+// The form in which the import writes a bank reference into an operation's notes: "реф. "
+// and the reference (Windows-1251). An operation whose notes hold a reference in this form
+// (also typed by hand, anywhere in the notes) carries it; so does one whose whole notes are
+// the reference, as earlier imports wrote it.
+std::string ReferenceNotes(std::string_view reference);
 
 // A rate for every line of the currency (its document code): their values in BGL again, and a
 // line refused only for the want of a rate offered again.

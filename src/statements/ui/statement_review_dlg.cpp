@@ -37,7 +37,8 @@ int StatementReviewModel::columnCount(const QModelIndex& parent) const {
 
 QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const ProposedLine& p = proposal_.lines[static_cast<size_t>(index.row())];
+  const auto row = static_cast<size_t>(index.row());
+  const ProposedLine& p = proposal_.lines[row];
   const bool refused = p.status == LineStatus::Refused;
   if (role == Qt::CheckStateRole && index.column() == kTick)
     return p.ticked && !refused ? Qt::Checked : Qt::Unchecked;
@@ -47,18 +48,19 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
       (index.column() == kCategory || index.column() == kMark || index.column() == kReason))
     return data(index, Qt::DisplayRole);
   if (role != Qt::DisplayRole) return {};
-  const bool read = p.line.error.empty();
+  const bool read = proposal_.IsRead(row);
+  const Operation op = proposal_.OperationOf(row);
   switch (index.column()) {
-    case kDate: return read ? QStringFromCp1251(FormatDate(p.op.date)) : QString();
-    case kDescription: return QStringFromCp1251(p.op.descr);
+    case kDate: return read ? QStringFromCp1251(FormatDate(op.date)) : QString();
+    case kDescription: return QStringFromCp1251(op.descr);
     case kType:
-      return read ? QStringFromCp1251(ShownCellText(kColType, TypeLetter(p.op))) : QString();
-    case kAmount: return read ? QStringFromCp1251(FormatMoney(p.op.sum)) : QString();
-    case kCurrency: return QStringFromCp1251(p.currency);
+      return read ? QStringFromCp1251(ShownCellText(kColType, TypeLetter(op))) : QString();
+    case kAmount: return read ? QStringFromCp1251(FormatMoney(op.sum)) : QString();
+    case kCurrency: return QStringFromCp1251(proposal_.CurrencyOf(row));
     case kCategory:
       if (!read) return QString();
-      if (p.op.categoryId == kNewImportCategory) return QStringFromCp1251(proposal_.importCategory);
-      return QStringFromCp1251(doc_.GetCategoryName(p.op.categoryId));
+      if (op.categoryId == kNewImportCategory) return QStringFromCp1251(proposal_.importCategory);
+      return QStringFromCp1251(doc_.GetCategoryName(op.categoryId));
     case kMark: {
       QString mark;
       if (p.duplicate)
@@ -66,12 +68,13 @@ QVariant StatementReviewModel::data(const QModelIndex& index, int role) const {
       if (p.folded)
         mark += (mark.isEmpty() ? QString() : QStringLiteral("; ")) +
                 QCoreApplication::translate("StatementReviewDlg", "текстът е променен");
-      if (!p.line.warning.empty())
-        mark +=
-            (mark.isEmpty() ? QString() : QStringLiteral("; ")) + QStringFromUtf8(p.line.warning);
+      if (const std::string_view warning = proposal_.statement.View(row).warning; !warning.empty())
+        mark += (mark.isEmpty() ? QString() : QStringLiteral("; ")) + QStringFromUtf8(warning);
       return mark;
     }
-    case kReason: return QStringFromUtf8(p.reason);
+    case kReason:
+      return QStringFromUtf8(refused ? proposal_.ReasonOf(row)
+                                     : DuplicateReason(doc_, proposal_, row));
     default: return {};
   }
 }
@@ -249,13 +252,13 @@ void CStatementReviewDlg::OnCategory() {
     for (size_t i = 0; i < proposal_.lines.size(); ++i)
       if (!proposal_.lines[i].learnt) lines.push_back(i);
   if (lines.empty()) return;
-  const int32_t current = proposal_.lines[lines.front()].op.categoryId;
+  const int32_t current = proposal_.lines[lines.front()].categoryId;
   const std::optional<int32_t> chosen =
       chooseCategory_(current == kNewImportCategory ? 0 : current, *this);
   if (!chosen) return;
   for (const size_t i : lines) {
     ProposedLine& p = proposal_.lines[i];
-    p.op.categoryId = *chosen;
+    p.categoryId = *chosen;
     p.learnt = false;
   }
   model_->Changed();
