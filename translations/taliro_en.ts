@@ -289,6 +289,19 @@ Please delete them first!</translation>
     </message>
 </context>
 <context>
+    <name>ChartMode</name>
+    <message>
+        <source>употреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--in-eur] [--force] [--password-stdin] ДОКУМЕНТ
+  --size: от %1 (най-малкото, в което легендата, месеците и числата се побират) до 10000x10000; без нея 700x400
+  --force: ФАЙЛ.png се заменя и когато в него има документ на Taliro
+  --in-eur: стойностите в EUR по фиксирания курс 1.95583</source>
+        <translation>usage: taliro --chart-png FILE.png --year YEAR [--size WxH] [--in-eur] [--force] [--password-stdin] DOCUMENT
+  --size: from %1 (the smallest in which the legend, the months and the numbers fit) to 10000x10000; without it 700x400
+  --force: FILE.png is replaced even when it holds a Taliro document
+  --in-eur: the values in EUR at the fixed rate 1.95583</translation>
+    </message>
+</context>
+<context>
     <name>ChartPainter</name>
     <message>
         <source>няма достатъчно памет за картина с този размер</source>
@@ -4128,6 +4141,50 @@ The file&apos;s URL is: </translation>
     <message>
         <source>сума %1</source>
         <translation>amount %1</translation>
+    </message>
+    <message>
+        <source>Диаграмата за %1 г. не може да бъде начертана: сумите в BGL на годината не са крайни числа или надхвърлят 1000000000000000 по абсолютна стойност.</source>
+        <translation>The chart of %1 cannot be drawn: the year's sums in BGL are not finite numbers or exceed 1000000000000000 in absolute value.</translation>
+    </message>
+    <message>
+        <source>--chart-png не може да се съчетава с %1</source>
+        <translation>--chart-png does not go with %1</translation>
+    </message>
+    <message>
+        <source>%1 не приема стойност</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>непозната опция %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 изисква стойност</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--chart-png изисква име на файл</source>
+        <translation>--chart-png needs a file name</translation>
+    </message>
+    <message>
+        <source>годината трябва да е цяло число от 100 до 9999: %1</source>
+        <translation>the year must be a whole number from 100 to 9999: %1</translation>
+    </message>
+    <message>
+        <source>размерът трябва да е ШИРОЧИНАxВИСОЧИНА, най-много 10000x10000: %1</source>
+        <translation>the size must be WIDTHxHEIGHT, at most 10000x10000: %1</translation>
+    </message>
+    <message>
+        <source>картината трябва да е поне %1, за да се поберат легендата, месеците и числата: %2</source>
+        <translation>the picture must be at least %1 for the legend, the months and the numbers to fit: %2</translation>
+    </message>
+    <message>
+        <source>липсва --year ГОДИНА</source>
+        <translation>--year YEAR is missing</translation>
+    </message>
+    <message>
+        <source>посочете точно един документ</source>
+        <translation>name exactly one document</translation>
     </message>
 </context>
 <context>

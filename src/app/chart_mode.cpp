@@ -19,12 +19,14 @@ namespace taliro {
 namespace {
 
 std::string Usage() {
-  return "\nупотреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--in-eur] [--force] "
-         "[--password-stdin] ДОКУМЕНТ\n  --size: от " +
-         SmallestChartSize() +
-         " (най-малкото, в което легендата, месеците и числата се побират) до 10000x10000; без "
-         "нея 700x400\n  --force: ФАЙЛ.png се заменя и когато в него има документ на Taliro\n  "
-         "--in-eur: стойностите в EUR по фиксирания курс 1.95583";
+  return '\n' +
+         WithArgs(Tr("ChartMode",
+                     "употреба: taliro --chart-png ФАЙЛ.png --year ГОДИНА [--size ШxВ] [--in-eur] "
+                     "[--force] [--password-stdin] ДОКУМЕНТ\n  --size: от %1 (най-малкото, в "
+                     "което легендата, месеците и числата се побират) до 10000x10000; без нея "
+                     "700x400\n  --force: ФАЙЛ.png се заменя и когато в него има документ на "
+                     "Taliro\n  --in-eur: стойностите в EUR по фиксирания курс 1.95583"),
+                  {SmallestChartSize()});
 }
 
 int Fail(int code, const std::string& message) {
@@ -63,23 +65,24 @@ int Run(const ChartPictureRequest& request) {
 }  // namespace
 
 std::string ChartPictureUsage() {
+  // The usage line without its word: taliro --help names the modes under its own heading.
   std::string text = Usage();
-  const std::string_view head = "\nупотреба: ";
-  if (text.starts_with(head)) text.replace(0, head.size(), "  ");
-  return text + '\n';
+  const size_t start = text.find("taliro --chart-png");
+  return "  " + (start == std::string::npos ? text : text.substr(start)) + '\n';
 }
 
 std::optional<int> RunChartPictureIfAsked(int argc, char** argv, const std::string& language) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!WantsChartPicture(args)) return std::nullopt;
-  const auto parsed = ParseChartPictureArgs(args);
-  if (const auto* reason = std::get_if<std::string>(&parsed))
-    return Fail(kExitUsage, *reason + Usage());
-  // Fonts need a GUI application, a screen does not.
+  // Fonts need a GUI application, a screen does not; the translation is there before the
+  // first message.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   const auto translation = ModeLanguage(language);
+  const auto parsed = ParseChartPictureArgs(args);
+  if (const auto* reason = std::get_if<std::string>(&parsed))
+    return Fail(kExitUsage, *reason + Usage());
   return Run(std::get<ChartPictureRequest>(parsed));
 }
 

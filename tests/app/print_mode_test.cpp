@@ -599,6 +599,10 @@ TEST(ProgramCommandLine, TheModesMessagesFollowTheLangOption) {
        "неправилна стойност за --type: \"xx\" (both, income или expense)"},
       {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--print-pdf")},
        "Usage:\n  taliro --print [--password-stdin] FILE"},
+      {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--chart-png"),
+        QStringLiteral("x.png"), QStringLiteral("--size"), QStringLiteral("10x10"),
+        QStringLiteral("d.tlr")},
+       "the picture must be at least 300x160 for the legend, the months and the numbers to fit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());

@@ -71,9 +71,10 @@ std::optional<std::string> YearChartRefusal(int year, const YearStats& stats) {
   for (int m = 0; m < 12; ++m)
     shown = shown && IsShownAmount(stats.monthIncome[m]) && IsShownAmount(stats.monthExpense[m]);
   if (shown) return std::nullopt;
-  return "Диаграмата за " + std::to_string(year) +
-         " г. не може да бъде начертана: сумите в BGL на годината не са крайни числа или "
-         "надхвърлят 1000000000000000 по абсолютна стойност.";
+  return WithArgs(Tr("YearDiagram",
+                     "Диаграмата за %1 г. не може да бъде начертана: сумите в BGL на годината не "
+                     "са крайни числа или надхвърлят 1000000000000000 по абсолютна стойност."),
+                  {std::to_string(year)});
 }
 
 int StepDiagramYear(int year, int delta) {
@@ -114,42 +115,47 @@ std::variant<ChartPictureRequest, std::string> ParseChartPictureArgs(
       continue;
     }
     if (name == "--print" || name == "--print-to" || name == "--print-pdf")
-      return "--chart-png не може да се съчетава с " + name;
+      return WithArgs(Tr("YearDiagram", "--chart-png не може да се съчетава с %1"), {name});
     if (name == "--password-stdin" || name == "--force" || name == "--in-eur") {
-      if (value) return name + " не приема стойност";
+      if (value) return WithArgs(Tr("YearDiagram", "%1 не приема стойност"), {name});
       (name == "--force"    ? request.force
        : name == "--in-eur" ? request.inEuro
                             : request.passwordStdin) = true;
       continue;
     }
     if (name != kChartPictureOption && name != "--year" && name != "--size")
-      return "непозната опция " + name;
+      return WithArgs(Tr("YearDiagram", "непозната опция %1"), {name});
     if (!value) {
-      if (i + 1 >= args.size()) return name + " изисква стойност";
+      if (i + 1 >= args.size()) return WithArgs(Tr("YearDiagram", "%1 изисква стойност"), {name});
       value = args[++i];
     }
     if (name == kChartPictureOption) {
-      if (value->empty()) return "--chart-png изисква име на файл";
+      if (value->empty()) return Tr("YearDiagram", "--chart-png изисква име на файл");
       request.output = *value;
       haveOutput = true;
     } else if (name == "--year") {
       if (!ParseWhole(*value, request.year) || request.year < 100 || request.year > 9999)
-        return "годината трябва да е цяло число от 100 до 9999: " + *value;
+        return WithArgs(Tr("YearDiagram", "годината трябва да е цяло число от 100 до 9999: %1"),
+                        {*value});
       haveYear = true;
     } else {
       const size_t x = value->find_first_of("xX");
       if (x == std::string::npos || !ParseWhole(value->substr(0, x), request.width) ||
           !ParseWhole(value->substr(x + 1), request.height) || request.width > 10000 ||
           request.height > 10000)
-        return "размерът трябва да е ШИРОЧИНАxВИСОЧИНА, най-много 10000x10000: " + *value;
+        return WithArgs(
+            Tr("YearDiagram", "размерът трябва да е ШИРОЧИНАxВИСОЧИНА, най-много 10000x10000: %1"),
+            {*value});
       if (request.width < kSmallestChartWidth || request.height < kSmallestChartHeight)
-        return "картината трябва да е поне " + SmallestChartSize() +
-               ", за да се поберат легендата, месеците и числата: " + *value;
+        return WithArgs(Tr("YearDiagram",
+                           "картината трябва да е поне %1, за да се поберат легендата, месеците "
+                           "и числата: %2"),
+                        {SmallestChartSize(), *value});
     }
   }
-  if (!haveOutput) return "--chart-png изисква име на файл";
-  if (!haveYear) return "липсва --year ГОДИНА";
-  if (operands.size() != 1) return "посочете точно един документ";
+  if (!haveOutput) return Tr("YearDiagram", "--chart-png изисква име на файл");
+  if (!haveYear) return Tr("YearDiagram", "липсва --year ГОДИНА");
+  if (operands.size() != 1) return Tr("YearDiagram", "посочете точно един документ");
   request.document = operands.front();
   return request;
 }
