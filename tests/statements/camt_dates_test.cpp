@@ -87,3 +87,52 @@ TEST(CamtDates, TheBankTransactionCodeNamesTheKind) {
 
 }  // namespace
 }  // namespace taliro
+
+namespace taliro {
+namespace {
+
+// Each entry is parsed on its own (a statement's whole tree would take several times the
+// file): what the file says around and inside the entries reads as it did from one tree.
+TEST(CamtEntries, EachEntryReadAloneReadsAsTheWholeFile) {
+  const std::string file =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<ns2:Document xmlns:ns2=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\n"
+      "<!-- <Ntry> in a comment is no entry -->\n"
+      "<ns2:BkToCstmrStmt><ns2:Stmt>\n"
+      "<ns2:Ntry><ns2:Amt Ccy=\"EUR\">5.00</ns2:Amt><ns2:CdtDbtInd>DBIT</ns2:CdtDbtInd>"
+      "<ns2:BookgDt><ns2:Dt>2024-03-01</ns2:Dt></ns2:BookgDt>"
+      "<ns2:AddtlNtryInf note=\"a > b\"><![CDATA[<Ntry> & more]]></ns2:AddtlNtryInf></ns2:Ntry>\n"
+      "<ns2:Ntry/>\n"
+      "<ns2:Ntry><ns2:Amt Ccy=\"USD\">7.10</ns2:Amt><ns2:CdtDbtInd>CRDT</ns2:CdtDbtInd>"
+      "<ns2:BookgDt><ns2:Dt>2024-03-02</ns2:Dt></ns2:BookgDt></ns2:Ntry>\n"
+      "</ns2:Stmt></ns2:BkToCstmrStmt></ns2:Document>\n";
+  const StatementRead read = ReadCamtStatement(file);
+  ASSERT_TRUE(read.Ok()) << read.error;
+  ASSERT_EQ(read.lines.size(), 3u);
+  EXPECT_EQ(read.lines[0].amount, -5.0);
+  EXPECT_EQ(read.lines[0].memo, "<Ntry> & more");
+  EXPECT_EQ(read.lines[1].error, "Ntry 2: няма дата (BookgDt или ValDt)");
+  EXPECT_EQ(read.lines[2].amount, 7.1);
+  EXPECT_EQ(read.lines[2].currency, "USD");
+  EXPECT_EQ(read.lines[2].source, 3);
+
+  // A fault inside an entry or after the entries names the file's own line.
+  struct Row {
+    std::string file;
+    const char* line;
+  } rows[] = {
+      {Camt("\n" + Entry("<BookgDt><Dt>2024-03-01</Dt></BookgDt>") + "\n" +
+            Entry("<BookgDt><Dt>2024-03-01</Dt></BookgDt><Bad>")),
+       "ред 4: "},
+      {Camt("\n" + Entry("<BookgDt><Dt>2024-03-01</Dt></BookgDt>") + "\n\n<Broken></Stmt>"),
+       "ред 5: "},
+  };
+  for (const Row& r : rows) {
+    const StatementRead bad = ReadCamtStatement(r.file);
+    EXPECT_TRUE(bad.lines.empty());
+    EXPECT_EQ(bad.error.rfind(r.line, 0), 0u) << bad.error;
+  }
+}
+
+}  // namespace
+}  // namespace taliro

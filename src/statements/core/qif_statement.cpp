@@ -1,5 +1,7 @@
 #include "statements/core/qif_statement.h"
 
+#include <functional>
+
 #include "model/translate.h"
 #include "statements/core/statement_text.h"
 
@@ -87,18 +89,15 @@ struct Record {
   int32_t whyLine = 0;
 };
 
-struct Parsed {
-  std::vector<Record> records;
-  std::string error;
-};
+// Each record as soon as it ends: a million of them are never held at once.
+using RecordSink = std::function<void(Record&&)>;
 
 void AddWarning(StatementLine& line, const std::string& warning) {
   line.warning += (line.warning.empty() ? "" : "; ") + warning;
 }
 
-Parsed Parse(std::string_view bytes) {
-  Parsed out;
-  const DecodedText decoded = DecodeStatement(bytes, TextEncoding::Detect);
+// Why the file cannot be read as QIF, or nothing.
+std::string Parse(const DecodedText& decoded, const RecordSink& sink) {
   const std::string& text = decoded.text;
   size_t nextBad = 0;  // into decoded.badLines, which rise with the rows
   const char mark = QifDecimalMark(text);
@@ -109,7 +108,7 @@ Parsed Parse(std::string_view bytes) {
   bool open = false;
   auto finish = [&] {
     if (!open) return;
-    out.records.push_back(std::move(record));
+    sink(std::move(record));
     record = Record();
     open = false;
   };
@@ -139,9 +138,8 @@ Parsed Parse(std::string_view bytes) {
       continue;
     }
     if (!anyHeader) {
-      out.error = At(number) +
-                  Tr("QifStatement", "файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash");
-      return out;
+      return At(number) +
+             Tr("QifStatement", "файлът не започва с !Type:Bank, !Type:CCard или !Type:Cash");
     }
     if (!reading) continue;
     const char code = row[0];
@@ -201,40 +199,45 @@ Parsed Parse(std::string_view bytes) {
   }
   finish();
   if (!typed)
-    out.error = Tr("QifStatement",
-                   "ред 1: във файла няма записи от !Type:Bank, !Type:CCard или !Type:Cash");
-  return out;
+    return Tr("QifStatement",
+              "ред 1: във файла няма записи от !Type:Bank, !Type:CCard или !Type:Cash");
+  return {};
 }
 
-QifDateOrder OrderOf(const std::vector<Record>& records) {
+// What one record's date says of the order.
+void AddToOrder(QifDateOrder& order, const Record& r) {
+  if (!r.hasDate) return;
+  const auto fields = QifDateFields(r.date);
+  // A field no day has ("2019-01-23") tells nothing of the order.
+  if (!fields || fields->first > 31 || fields->second > 31) return;
+  if (fields->first > 12) order.monthFirstFits = false;
+  if (fields->second > 12) order.dayFirstFits = false;
+  if (fields->first != fields->second && fields->first <= 12 && fields->second <= 12 &&
+      order.ambiguous.size() < 2)
+    order.ambiguous.push_back(r.date + " (" + Tr("QifStatement", "ред ") +
+                              std::to_string(r.dateLine) + ")");
+}
+
+// The order the file's dates show, read in a pass of its own.
+QifDateOrder OrderOf(const DecodedText& decoded, std::string& error) {
   QifDateOrder order;
-  for (const Record& r : records) {
-    if (!r.hasDate) continue;
-    const auto fields = QifDateFields(r.date);
-    // A field no day has ("2019-01-23") tells nothing of the order.
-    if (!fields || fields->first > 31 || fields->second > 31) continue;
-    if (fields->first > 12) order.monthFirstFits = false;
-    if (fields->second > 12) order.dayFirstFits = false;
-    if (fields->first != fields->second && fields->first <= 12 && fields->second <= 12 &&
-        order.ambiguous.size() < 2)
-      order.ambiguous.push_back(r.date + " (" + Tr("QifStatement", "ред ") +
-                                std::to_string(r.dateLine) + ")");
-  }
+  error = Parse(decoded, [&order](Record&& r) { AddToOrder(order, r); });
   return order;
 }
 
 }  // namespace
 
-QifDateOrder ScanQifDateOrder(std::string_view bytes) { return OrderOf(Parse(bytes).records); }
+QifDateOrder ScanQifDateOrder(std::string_view bytes) {
+  std::string error;
+  return OrderOf(DecodeStatement(bytes, TextEncoding::Detect), error);
+}
 
 StatementRead ReadQifStatement(std::string_view bytes, std::optional<bool> dayFirst) {
   StatementRead read;
-  Parsed parsed = Parse(bytes);
-  if (!parsed.error.empty()) {
-    read.error = std::move(parsed.error);
-    return read;
-  }
-  const QifDateOrder order = OrderOf(parsed.records);
+  const DecodedText decoded = DecodeStatement(bytes, TextEncoding::Detect);
+  // Two passes over the text: the dates' order first, then each record made a line as it ends.
+  const QifDateOrder order = OrderOf(decoded, read.error);
+  if (!read.error.empty()) return read;
   // The dates tell the order when one of them fits only one; a file where neither fits every
   // date keeps the default, and the dates that do not fit it are refused.
   bool dayIsFirst = dayFirst.value_or(true);
@@ -246,8 +249,7 @@ StatementRead ReadQifStatement(std::string_view bytes, std::optional<bool> dayFi
                    " могат да се четат и като ден.месец, и като месец.ден; прочетени са с деня "
                    "първи");
   }
-  read.lines.reserve(parsed.records.size());
-  for (Record& r : parsed.records) {
+  read.error = Parse(decoded, [&](Record&& r) {
     StatementLine& line = r.line;
     std::string why = std::move(r.why);
     if (r.hasDate) {
@@ -266,8 +268,9 @@ StatementRead ReadQifStatement(std::string_view bytes, std::optional<bool> dayFi
     if (why.empty() && !r.hasAmount)
       why = At(line.source) + Tr("QifStatement", "записът няма сума (T)");
     line.error = std::move(why);
-    read.lines.push_back(std::move(line));
-  }
+    read.lines.push_back(line);
+  });
+  if (!read.error.empty()) read.lines.clear();
   return read;
 }
 
