@@ -6,6 +6,7 @@
 
 #include "model/translate.h"
 #include "statements/core/statement_text.h"
+#include "statements/core/xml_pieces.h"
 
 namespace taliro {
 
@@ -197,112 +198,23 @@ pugi::xml_node TransactionAmount(const pugi::xml_node& tx) {
   return amt;
 }
 
-// The text of each entry (Ntry) in the file, from its start tag to the end of its end tag, so
-// that each is parsed on its own: the tree of a whole statement would take several times the
-// file. Comments, CDATA, declarations and the texts of attributes are passed over; nothing is
-// given when the entries' tags do not pair up (the whole file is then parsed, and says why).
-struct Piece {
-  size_t begin = 0, end = 0;
-};
-
-bool FindPieces(std::string_view b, std::vector<Piece>& pieces) {
-  const auto skipTo = [&](size_t from, std::string_view to) {
-    const size_t at = b.find(to, from);
-    return at == std::string_view::npos ? b.size() : at + to.size();
-  };
-  size_t open = std::string_view::npos;
-  int depth = 0;
-  for (size_t i = b.find('<'); i < b.size(); i = b.find('<', i)) {
-    const std::string_view rest = b.substr(i);
-    if (rest.starts_with("<!--")) {
-      i = skipTo(i + 4, "-->");
-      continue;
-    }
-    if (rest.starts_with("<![CDATA[")) {
-      i = skipTo(i + 9, "]]>");
-      continue;
-    }
-    if (rest.starts_with("<?") || rest.starts_with("<!")) {
-      i = skipTo(i + 2, ">");
-      continue;
-    }
-    const bool closing = rest.starts_with("</");
-    size_t n = i + (closing ? 2 : 1);
-    const size_t nameStart = n;
-    while (n < b.size() && b[n] != '>' && b[n] != '/' && b[n] != ' ' && b[n] != '\t' &&
-           b[n] != '\r' && b[n] != '\n')
-      ++n;
-    std::string_view name = b.substr(nameStart, n - nameStart);
-    if (const size_t colon = name.rfind(':'); colon != std::string_view::npos)
-      name.remove_prefix(colon + 1);
-    // The tag's end, past any quoted attribute text.
-    char quote = 0;
-    while (n < b.size() && (quote != 0 || b[n] != '>')) {
-      if (quote != 0 && b[n] == quote)
-        quote = 0;
-      else if (quote == 0 && (b[n] == '"' || b[n] == '\''))
-        quote = b[n];
-      ++n;
-    }
-    if (n >= b.size()) return false;
-    const bool empty = !closing && b[n - 1] == '/';
-    i = n + 1;
-    if (name != "Ntry") continue;
-    if (closing) {
-      if (depth == 0) return false;
-      if (--depth == 0) pieces.push_back({open, i});
-    } else if (empty) {
-      if (depth == 0) pieces.push_back({nameStart - 1, i});
-    } else if (depth++ == 0) {
-      open = nameStart - 1;
-    }
-  }
-  return depth == 0;
-}
-
 }  // namespace
 
 StatementRead ReadCamtStatement(std::string_view bytes) {
   StatementRead read;
-  std::vector<Piece> pieces;
-  // The file without its entries, each standing as <Ntry taliro-entry="k"/>; where a position
-  // of it lies in the file, for the line of a fault.
-  std::string skeleton;
-  std::vector<std::pair<size_t, size_t>> moved;  // (skeleton position, file position) after each
-  if (FindPieces(bytes, pieces)) {
-    skeleton.reserve(bytes.size() < (size_t{1} << 20) ? bytes.size() : size_t{1} << 20);
-    size_t from = 0;
-    for (size_t k = 0; k < pieces.size(); ++k) {
-      skeleton.append(bytes.substr(from, pieces[k].begin - from));
-      skeleton += "<Ntry taliro-entry=\"" + std::to_string(k) + "\"/>";
-      from = pieces[k].end;
-      moved.emplace_back(skeleton.size(), from);
-    }
-    skeleton.append(bytes.substr(from));
-  } else {
-    pieces.clear();
-    skeleton.assign(bytes);
-  }
-  const auto fileOffset = [&](size_t at) {
-    size_t skeletonAt = 0, fileAt = 0;
-    for (const auto& [s, f] : moved) {
-      if (s > at) break;
-      skeletonAt = s;
-      fileAt = f;
-    }
-    return fileAt + (at - skeletonAt);
-  };
+  XmlPieces pieces = CutXmlPieces(bytes, "Ntry");
+  const std::string& skeleton = pieces.skeleton;
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed = xml.load_buffer(skeleton.data(), skeleton.size());
   if (!parsed) {
     read.error =
         Tr("CamtStatement", "ред ") +
-        std::to_string(
-            LineOf(bytes, static_cast<ptrdiff_t>(fileOffset(static_cast<size_t>(parsed.offset))))) +
+        std::to_string(LineOf(
+            bytes, static_cast<ptrdiff_t>(pieces.FileOffset(static_cast<size_t>(parsed.offset))))) +
         ": XML: " + parsed.description();
     return read;
   }
-  std::string().swap(skeleton);
+  std::string().swap(pieces.skeleton);
   pugi::xml_document entryXml;
   const pugi::xml_node document = xml.document_element();
   const pugi::xml_node root = Child(document, "BkToCstmrStmt");
@@ -314,8 +226,9 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
   int32_t number = 0;
   for (const pugi::xml_node& statement : Children(root, "Stmt")) {
     for (pugi::xml_node entry : Children(statement, "Ntry")) {
-      if (const pugi::xml_attribute k = entry.attribute("taliro-entry"); k && !pieces.empty()) {
-        const Piece& piece = pieces[k.as_ullong()];
+      if (const pugi::xml_attribute k = entry.attribute(kXmlPieceAttribute);
+          k && k.as_ullong() < pieces.pieces.size()) {
+        const XmlPiece& piece = pieces.pieces[k.as_ullong()];
         const pugi::xml_parse_result own =
             entryXml.load_buffer(bytes.data() + piece.begin, piece.end - piece.begin,
                                  pugi::parse_default, parsed.encoding);

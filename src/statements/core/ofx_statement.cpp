@@ -10,6 +10,7 @@
 #include "model/translate.h"
 #include "statements/core/ofx_sgml.h"
 #include "statements/core/statement_text.h"
+#include "statements/core/xml_pieces.h"
 
 namespace taliro {
 
@@ -148,18 +149,52 @@ struct SgmlRef {
   std::string_view Text() const { return tree->Text(Node()); }
 };
 
+// The transactions of a 2.x file, cut out of it and parsed one at a time (xml_pieces.h): the
+// tree of a whole statement would take several times the file.
+struct XmlTransactions {
+  const XmlPieces* pieces = nullptr;
+  std::string_view text;  // what the pieces are places in
+  int32_t firstLine = 1;  // of text in the file
+  pugi::xml_document document;
+  std::string error;
+};
+
 struct XmlRef {
   pugi::xml_node node;
+  XmlTransactions* own = nullptr;
   explicit operator bool() const { return static_cast<bool>(node); }
   static pugi::xml_node Element(pugi::xml_node n) {
     while (n && n.type() != pugi::node_element) n = n.next_sibling();
     return n;
   }
-  XmlRef First() const { return {Element(node.first_child())}; }
-  XmlRef Next() const { return {Element(node.next_sibling())}; }
+  XmlRef First() const { return {Element(node.first_child()), own}; }
+  XmlRef Next() const { return {Element(node.next_sibling()), own}; }
   std::string_view Name() const { return node.name(); }
   std::string_view Text() const { return Trim(node.text().get()); }
 };
+
+// A transaction whose stand-in the skeleton holds, parsed: valid until the next one; nothing,
+// with the reason in own->error, when it is not XML.
+XmlRef Resolved(const XmlRef& r) {
+  if (!r.own) return r;
+  const pugi::xml_attribute k = r.node.attribute(kXmlPieceAttribute);
+  if (!k || k.as_ullong() >= r.own->pieces->pieces.size()) return r;
+  const XmlPiece& piece = r.own->pieces->pieces[k.as_ullong()];
+  const pugi::xml_parse_result parsed = r.own->document.load_buffer(
+      r.own->text.data() + piece.begin, piece.end - piece.begin,
+      pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+  if (!parsed) {
+    const int32_t line = r.own->firstLine - 1 +
+                         LineOf(r.own->text, piece.begin + static_cast<size_t>(parsed.offset));
+    r.own->error = WithArgs(Tr("OfxStatement", "ред %1: XML: %2"),
+                            {std::to_string(line), parsed.description()});
+    return {};
+  }
+  return {XmlRef::Element(r.own->document.first_child()), nullptr};
+}
+SgmlRef Resolved(const SgmlRef& r) { return r; }
+std::string PieceError(const XmlRef& r) { return r.own ? r.own->error : std::string(); }
+std::string PieceError(const SgmlRef&) { return {}; }
 
 template <class Ref>
 Ref Child(Ref node, std::string_view name) {
@@ -270,9 +305,16 @@ StatementRead Statements(Ref root, bool checkUtf8) {
         const std::string_view currency = ChildText(statement, "CURDEF");
         const Ref list = Child(statement, "BANKTRANLIST");
         if (!list) continue;
-        for (Ref trn = list.First(); trn; trn = trn.Next())
-          if (trn.Name() == "STMTTRN")
-            read.lines.push_back(Transaction(trn, ++number, currency, checkUtf8));
+        for (Ref trn = list.First(); trn; trn = trn.Next()) {
+          if (trn.Name() != "STMTTRN") continue;
+          const Ref whole = Resolved(trn);
+          if (!whole) {
+            read.lines.clear();
+            read.error = PieceError(trn);
+            return read;
+          }
+          read.lines.push_back(Transaction(whole, ++number, currency, checkUtf8));
+        }
       }
     }
   }
@@ -441,25 +483,33 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
   const bool checkUtf8 = encoding.encoding == TextEncoding::Utf8 && !validUtf8;
 
   if (xml) {
-    if (decoded.empty()) decoded.assign(body);
+    XmlPieces pieces = CutXmlPieces(text, "STMTTRN");
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-        decoded.data(), decoded.size(), pugi::parse_default | pugi::parse_embed_pcdata,
-        pugi::encoding_utf8);
-    if (parsed) return Statements(XmlRef{document}, checkUtf8);
+        pieces.skeleton.data(), pieces.skeleton.size(),
+        pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+    std::string xmlError;
+    if (parsed) {
+      XmlTransactions own;
+      own.pieces = &pieces;
+      own.text = text;
+      own.firstLine = LineOf(bytes, bodyStart);
+      StatementRead fromXml = Statements(XmlRef{document, &own}, checkUtf8);
+      if (own.error.empty()) return fromXml;
+      xmlError = own.error;
+    } else {
+      const size_t failedAt = pieces.FileOffset(static_cast<size_t>(parsed.offset));
+      xmlError = WithArgs(Tr("OfxStatement", "ред %1: XML: %2"),
+                          {std::to_string(LineOf(bytes, bodyStart) - 1 + LineOf(text, failedAt)),
+                           parsed.description()});
+    }
     // Some banks declare XML and leave the elements unended as 1.x does: such a file reads as
-    // SGML. The parse has written into its buffer, so the text is taken again.
+    // SGML (the XML parse wrote into the skeleton, a copy; the text is as it was).
     document.reset();
-    decoded = encoding.encoding == TextEncoding::Utf8
-                  ? std::string()
-                  : DecodeStatementText(body, encoding.encoding);
-    text = decoded.empty() ? body : std::string_view(decoded);
+    std::string().swap(pieces.skeleton);
     const OfxTree tree = ParseOfxSgml(text, LineOf(bytes, bodyStart));
     if (tree.error.empty()) return Statements(SgmlRef{&tree, 0}, checkUtf8);
-    const int32_t line =
-        LineOf(bytes, bodyStart) - 1 + LineOf(text, static_cast<size_t>(parsed.offset));
-    read.error = WithArgs(Tr("OfxStatement", "ред %1: XML: %2"),
-                          {std::to_string(line), parsed.description()});
+    read.error = xmlError;
     return read;
   }
   const OfxTree tree = ParseOfxSgml(text, LineOf(bytes, bodyStart));
