@@ -98,6 +98,19 @@ class ChainIndex {
 
 }  // namespace
 
+void WholeReportPeriod(const CTaliroDoc& doc, DateTime& from, DateTime& to) {
+  int64_t first = doc.GetClock().Now().DayNumber();
+  int64_t last = first;
+  for (const Operation& op : doc.Operations()) {
+    const int64_t day = op.date.DayNumber();
+    if (day == INT64_MIN) continue;
+    first = std::min(first, day);
+    last = std::max(last, day);
+  }
+  from = MidnightOf(first);
+  to = MidnightOf(last);
+}
+
 std::string EmptyReportNote() { return Tr(kScope, "няма операции за периода"); }
 
 std::string ShareText(const std::optional<double>& share) {

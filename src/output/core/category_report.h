@@ -86,6 +86,10 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
                                                   const ReportRequest& request, bool showEmpty,
                                                   std::string& reason);
 
+// The period "от началото": the first and the last day of the records and today, passing over
+// dates outside the calendar (a file written elsewhere), which no column could hold.
+void WholeReportPeriod(const CTaliroDoc& doc, DateTime& from, DateTime& to);
+
 // "няма операции за периода", for a report without rows (UTF-8).
 std::string EmptyReportNote();
 // A column's heading: "03-2024", "Т1-2024", "2024", or the period "01-01-2024 – 31-03-2024"
