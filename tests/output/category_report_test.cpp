@@ -295,5 +295,60 @@ TEST_F(CategoryReportFixture, ALockedDocumentRevealsNothing) {
   EXPECT_TRUE(report.rows.empty());
 }
 
+TEST_F(CategoryReportFixture, ACellDrillsToItsCategoryDaysAndType) {
+  const CategoryReport report = Report(request);
+  struct Case {
+    const char* name;
+    size_t row;
+    std::optional<size_t> column;
+    std::string want;  // category, subcategories, days; or "none"
+    std::string tooltip;
+  } cases[] = {
+      {"a parent in February", 1, 1, "Храна+ 01-02-2024 29-02-2024",
+       "Храна\n01-02-2024 – 29-02-2024\nоперации: 1"},
+      {"its own records", 2, std::nullopt, "Храна 15-01-2024 10-03-2024",
+       "Храна / (само „Храна“)\n15-01-2024 – 10-03-2024\nоперации: 1"},
+      {"a child in January", 3, 0, "Месо 15-01-2024 31-01-2024",
+       "Храна / Месо\n15-01-2024 – 31-01-2024\nоперации: 1"},
+      {"the missing categories", 4, 1, "none",
+       "Категориите на тези записи липсват в документа и филтърът не може да ги избере: редът не "
+       "води до списъка."},
+      {"the total row", 5, 2, "* 01-03-2024 10-03-2024",
+       "ОБЩО\n01-03-2024 – 10-03-2024\nоперации: 0"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ReportDrill> drill = DrillOf(report, c.row, c.column);
+    std::string got = "none";
+    if (drill) {
+      got = drill->categoryId ? Cp1251ToUtf8(doc.FindCategory(*drill->categoryId)->name) : "*";
+      if (drill->subcategories) got += "+";
+      got +=
+          " " + Cp1251ToUtf8(FormatDate(drill->from)) + " " + Cp1251ToUtf8(FormatDate(drill->to));
+      EXPECT_EQ(drill->type, ReportType::Expense);
+    }
+    EXPECT_EQ(got, c.want) << c.name;
+    EXPECT_EQ(CellTooltip(report, c.row, c.column), c.tooltip) << c.name;
+  }
+}
+
+TEST_F(CategoryReportFixture, QuickPeriods) {
+  struct Case {
+    QuickPeriod choice;
+    std::string days;
+  } cases[] = {
+      {QuickPeriod::ThisMonth, "01-06-2024 30-06-2024"},
+      {QuickPeriod::LastMonth, "01-05-2024 31-05-2024"},
+      {QuickPeriod::ThisYear, "01-01-2024 31-12-2024"},
+      {QuickPeriod::LastYear, "01-01-2023 31-12-2023"},
+      {QuickPeriod::Last12Months, "01-07-2023 30-06-2024"},
+      {QuickPeriod::FromTheStart, "10-01-2024 15-06-2024"},
+  };
+  for (const Case& c : cases) {
+    DateTime from, to;
+    QuickPeriodDays(c.choice, doc, from, to);
+    EXPECT_EQ(Cp1251ToUtf8(FormatDate(from)) + " " + Cp1251ToUtf8(FormatDate(to)), c.days);
+  }
+}
+
 }  // namespace
 }  // namespace taliro

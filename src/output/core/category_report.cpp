@@ -111,6 +111,68 @@ void WholeReportPeriod(const CTaliroDoc& doc, DateTime& from, DateTime& to) {
   to = MidnightOf(last);
 }
 
+std::optional<ReportDrill> DrillOf(const CategoryReport& report, size_t row,
+                                   std::optional<size_t> column) {
+  if (row >= report.rows.size()) return std::nullopt;
+  const ReportRow& r = report.rows[row];
+  if (r.kind == ReportRowKind::Missing) return std::nullopt;
+  ReportDrill drill;
+  drill.from = report.request.from;
+  drill.to = report.request.to;
+  if (column && *column < report.columns.size()) {
+    drill.from = report.columns[*column].first;
+    drill.to = report.columns[*column].last;
+  }
+  if (r.kind != ReportRowKind::Total) drill.categoryId = r.categoryId;
+  drill.subcategories = r.kind == ReportRowKind::Category && r.parentRow;
+  drill.type = report.request.type;
+  drill.currencyId = report.request.currencyId;
+  drill.paidChoice = report.request.paidChoice;
+  return drill;
+}
+
+std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<size_t> column) {
+  if (row >= report.rows.size()) return {};
+  const ReportRow& r = report.rows[row];
+  if (r.kind == ReportRowKind::Missing)
+    return Tr(kScope,
+              "Категориите на тези записи липсват в документа и филтърът не може да ги избере: "
+              "редът не води до списъка.");
+  DateTime from = report.request.from;
+  DateTime to = report.request.to;
+  uint32_t count = r.count;
+  if (column && *column < report.columns.size()) {
+    from = report.columns[*column].first;
+    to = report.columns[*column].last;
+    count = r.counts[*column];
+  }
+  return WithArgs(Tr(kScope, "%1\n%2 – %3\nоперации: %4"),
+                  {Cp1251ToUtf8(r.path), Cp1251ToUtf8(FormatDate(from)),
+                   Cp1251ToUtf8(FormatDate(to)), std::to_string(count)});
+}
+
+void QuickPeriodDays(QuickPeriod choice, const CTaliroDoc& doc, DateTime& from, DateTime& to) {
+  const CivilTime today = doc.GetClock().Now().Civil();
+  const int64_t month = MonthIndex(today.year, today.month);
+  const auto months = [&](int64_t first, int64_t last) {
+    from = MidnightOf(FirstDayOfMonthIndex(first));
+    to = MidnightOf(FirstDayOfMonthIndex(last + 1) - 1);
+  };
+  switch (choice) {
+    case QuickPeriod::ThisMonth: months(month, month); return;
+    case QuickPeriod::LastMonth: months(month - 1, month - 1); return;
+    case QuickPeriod::ThisYear:
+      months(MonthIndex(today.year, 1), MonthIndex(today.year, 12));
+      return;
+    case QuickPeriod::LastYear:
+      months(MonthIndex(today.year - 1, 1), MonthIndex(today.year - 1, 12));
+      return;
+    case QuickPeriod::Last12Months: months(month - 11, month); return;
+    case QuickPeriod::FromTheStart: break;
+  }
+  WholeReportPeriod(doc, from, to);
+}
+
 std::string EmptyReportNote() { return Tr(kScope, "няма операции за периода"); }
 
 std::string ShareText(const std::optional<double>& share) {

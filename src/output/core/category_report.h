@@ -90,6 +90,29 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
 // dates outside the calendar (a file written elsewhere), which no column could hold.
 void WholeReportPeriod(const CTaliroDoc& doc, DateTime& from, DateTime& to);
 
+// What a double click on a cell sets the main filter to, so that its list shows the cell's
+// records and its total (expense, income or balance by the type) is the cell.
+struct ReportDrill {
+  DateTime from;
+  DateTime to;
+  std::optional<int32_t> categoryId;  // nothing: every category (the ОБЩО row)
+  bool subcategories = false;
+  ReportType type = ReportType::Expense;
+  std::optional<int32_t> currencyId;
+  int paidChoice = 0;
+};
+// column: a column of the report, or nothing for the row's total, average and share (the whole
+// period). Nothing for the "без категория" row, whose categories no filter can choose.
+std::optional<ReportDrill> DrillOf(const CategoryReport& report, size_t row,
+                                   std::optional<size_t> column);
+// A cell's tooltip (UTF-8): the category's path, the days and the number of operations; for the
+// "без категория" row why it cannot be drilled.
+std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<size_t> column);
+
+// The window's quick choices of the period.
+enum class QuickPeriod { ThisMonth, LastMonth, ThisYear, LastYear, Last12Months, FromTheStart };
+void QuickPeriodDays(QuickPeriod choice, const CTaliroDoc& doc, DateTime& from, DateTime& to);
+
 // "няма операции за периода", for a report without rows (UTF-8).
 std::string EmptyReportNote();
 // A column's heading: "03-2024", "Т1-2024", "2024", or the period "01-01-2024 – 31-03-2024"
