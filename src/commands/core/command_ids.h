@@ -86,5 +86,6 @@ inline constexpr int kShowInEuro = 32903;
 inline constexpr int kImportStatement = 32904;
 inline constexpr int kLanguageBulgarian = 32905;
 inline constexpr int kLanguageEnglish = 32906;
+inline constexpr int kCategoryReport = 32910;
 
 }  // namespace taliro::cmd

@@ -1,0 +1,350 @@
+#include "output/ui/category_report_wnd.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "model/amounts.h"
+#include "model/cp1251.h"
+#include "model/taliro_doc.h"
+#include "model/value_unit.h"
+#include "widgets/date_picker.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/dialog_units.h"
+#include "widgets/qt_text.h"
+
+namespace taliro {
+namespace {
+
+constexpr const char* kScope = "CategoryReportWnd";
+constexpr int kRowRole = Qt::UserRole + 1;
+
+QString T(const char* text) { return QCoreApplication::translate(kScope, text); }
+
+QDate QDateOf(const DateTime& date) {
+  const CivilTime c = date.Civil();
+  return QDate(c.year, c.month, c.day);
+}
+
+DateTime DayOf(const QDate& date) {
+  return DateTime::FromCivil(date.year(), date.month(), date.day());
+}
+
+// FNV-1a over what the report reads.
+class Mark {
+ public:
+  void Add(uint64_t value) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= (value >> (8 * i)) & 0xFF;
+      hash_ *= 1099511628211ull;
+    }
+  }
+  void Add(std::string_view bytes) {
+    Add(bytes.size());
+    for (const char c : bytes) {
+      hash_ ^= static_cast<unsigned char>(c);
+      hash_ *= 1099511628211ull;
+    }
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, SettingsStore& store, QWidget* parent)
+    : QDialog(parent), doc_(doc) {
+  setObjectName(QString::fromLatin1(category_report_ids::kDialog));
+  setWindowTitle(T("Справка по категории"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+  setSizeGripEnabled(true);
+  setModal(false);
+  const DialogUnits du(*this);
+
+  auto* choices = new QGridLayout;
+  choices->setHorizontalSpacing(du.X(4));
+  const auto label = [this](const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text, this);
+    l->setBuddy(buddy);
+    return l;
+  };
+
+  from_ = new CDatePicker(this);
+  from_->setObjectName(QString::fromLatin1(category_report_ids::kFrom));
+  to_ = new CDatePicker(this);
+  to_->setObjectName(QString::fromLatin1(category_report_ids::kTo));
+  quick_ = new QComboBox(this);
+  quick_->setObjectName(QString::fromLatin1(category_report_ids::kQuick));
+  for (const char* text : {QT_TRANSLATE_NOOP("CategoryReportWnd", "този месец"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "миналия месец"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "тази година"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "миналата година"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "последните 12 месеца"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "от началото")})
+    quick_->addItem(T(text));
+  quick_->setAccessibleName(T("бърз избор на периода"));
+  columns_ = new QComboBox(this);
+  columns_->setObjectName(QString::fromLatin1(category_report_ids::kColumns));
+  for (const char* text : {QT_TRANSLATE_NOOP("CategoryReportWnd", "по месеци"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "по тримесечия"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "по години"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "за целия период")})
+    columns_->addItem(T(text));
+  type_ = new QComboBox(this);
+  type_->setObjectName(QString::fromLatin1(category_report_ids::kType));
+  for (const char* text : {QT_TRANSLATE_NOOP("CategoryReportWnd", "разходи"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "приходи"),
+                           QT_TRANSLATE_NOOP("CategoryReportWnd", "приходи − разходи")})
+    type_->addItem(T(text));
+  depth_ = new QSpinBox(this);
+  depth_->setObjectName(QString::fromLatin1(category_report_ids::kDepth));
+  depth_->setRange(0, 9);
+  depth_->setSpecialValueText(T("всички"));
+  depth_->setValue(0);
+
+  choices->addWidget(label(T("от:"), from_), 0, 0);
+  choices->addWidget(from_, 0, 1);
+  choices->addWidget(label(T("до:"), to_), 0, 2);
+  choices->addWidget(to_, 0, 3);
+  choices->addWidget(quick_, 0, 4);
+  choices->addWidget(label(T("колони:"), columns_), 1, 0);
+  choices->addWidget(columns_, 1, 1);
+  choices->addWidget(label(T("тип:"), type_), 1, 2);
+  choices->addWidget(type_, 1, 3);
+  auto* depthRow = new QHBoxLayout;
+  depthRow->addWidget(label(T("нива:"), depth_));
+  depthRow->addWidget(depth_);
+  depthRow->addStretch(1);
+  choices->addLayout(depthRow, 1, 4);
+  choices->setColumnStretch(5, 1);
+
+  choices_ = new QLabel(this);
+  choices_->setObjectName(QString::fromLatin1(category_report_ids::kChoices));
+
+  grid_ = new QTreeWidget(this);
+  grid_->setObjectName(QString::fromLatin1(category_report_ids::kGrid));
+  grid_->setAccessibleName(T("справка по категории"));
+  grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  grid_->setUniformRowHeights(true);
+  grid_->setAlternatingRowColors(true);
+  grid_->installEventFilter(this);
+
+  note_ = new QLabel(this);
+  note_->setObjectName(QString::fromLatin1(category_report_ids::kNote));
+  note_->setWordWrap(true);
+
+  auto* close = new QPushButton(T("Затвори"), this);
+  close->setObjectName(QString::fromLatin1(category_report_ids::kClose));
+  close->setAutoDefault(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(note_, 1);
+  buttons->addWidget(close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(du.Margins(7, 5, 7, 7));
+  layout->setSpacing(du.Y(4));
+  layout->addLayout(choices);
+  layout->addWidget(choices_);
+  layout->addWidget(grid_, 1);
+  layout->addLayout(buttons);
+
+  // It opens at a size that fits the area an 800 × 600 screen leaves, and never smaller.
+  QSize size = du.Size(380, 250);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
+  setMinimumSize(du.Size(300, 180).boundedTo(size));
+  ApplyFormColours(*this);
+  new DialogPlacement(*this, store, category_report_ids::kTemplate);
+
+  DateTime from, to;
+  QuickPeriodDays(QuickPeriod::ThisYear, doc_, from, to);
+  from_->SetDateQuietly(QDateOf(from));
+  to_->SetDateQuietly(QDateOf(to));
+  quick_->setCurrentIndex(static_cast<int>(QuickPeriod::ThisYear));
+
+  connect(from_, &CDatePicker::DateCommitted, this, &CCategoryReportWnd::Rebuild);
+  connect(to_, &CDatePicker::DateCommitted, this, &CCategoryReportWnd::Rebuild);
+  connect(quick_, &QComboBox::activated, this, &CCategoryReportWnd::OnQuickChosen);
+  connect(columns_, &QComboBox::currentIndexChanged, this, &CCategoryReportWnd::Rebuild);
+  connect(type_, &QComboBox::currentIndexChanged, this, &CCategoryReportWnd::Rebuild);
+  connect(depth_, &QSpinBox::valueChanged, this, &CCategoryReportWnd::Rebuild);
+  connect(grid_, &QTreeWidget::itemDoubleClicked, this, &CCategoryReportWnd::DrillAt);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+CCategoryReportWnd::~CCategoryReportWnd() = default;
+
+void CCategoryReportWnd::SetMainChoices(std::function<ReportMainChoices()> choices) {
+  mainChoices_ = std::move(choices);
+}
+
+void CCategoryReportWnd::SetLockedText(const std::string& text) { lockedText_ = text; }
+
+uint64_t CCategoryReportWnd::InputsMark() const {
+  Mark mark;
+  mark.Add(doc_.RecordChanges().Now());
+  mark.Add(doc_.OperationPlacesCount());
+  mark.Add(doc_.IsLocked() ? 1 : 0);
+  mark.Add(ValueUnit::Shown(doc_).InEuro() ? 1 : 0);
+  for (const Category& c : doc_.Categories()) {
+    mark.Add(static_cast<uint64_t>(static_cast<uint32_t>(c.id)) << 32 |
+             static_cast<uint32_t>(c.parentId));
+    mark.Add(c.name);
+  }
+  for (const Currency& c : doc_.Currencies()) {
+    mark.Add(static_cast<uint64_t>(static_cast<uint32_t>(c.id)));
+    mark.Add(c.name);
+  }
+  if (mainChoices_) {
+    const ReportMainChoices main = mainChoices_();
+    mark.Add(main.currencyId ? static_cast<uint64_t>(static_cast<uint32_t>(*main.currencyId)) + 1
+                             : 0);
+    mark.Add(static_cast<uint64_t>(main.paidChoice));
+  }
+  return mark.Value();
+}
+
+void CCategoryReportWnd::DocumentMayHaveChanged() {
+  if (builtFor_ && *builtFor_ == InputsMark()) return;
+  Rebuild();
+}
+
+void CCategoryReportWnd::OnQuickChosen(int index) {
+  DateTime from, to;
+  QuickPeriodDays(static_cast<QuickPeriod>(index), doc_, from, to);
+  from_->SetDateQuietly(QDateOf(from));
+  to_->SetDateQuietly(QDateOf(to));
+  Rebuild();
+}
+
+void CCategoryReportWnd::Rebuild() {
+  builtFor_ = InputsMark();
+  ReportRequest request;
+  request.from = DayOf(from_->date());
+  request.to = DayOf(to_->date());
+  request.columns = static_cast<ReportColumns>(columns_->currentIndex());
+  request.type = static_cast<ReportType>(type_->currentIndex());
+  if (depth_->value() > 0) request.depth = depth_->value();
+  ReportMainChoices main;
+  if (mainChoices_) main = mainChoices_();
+  request.currencyId = main.currencyId;
+  request.paidChoice = main.paidChoice;
+  request.unit = ValueUnit::Shown(doc_);
+  choices_->setText(T("валута: %1; %2")
+                        .arg(QStringFromCp1251(main.currencyText),
+                             main.paidChoice == 1   ? T("само платените")
+                             : main.paidChoice == 2 ? T("само неплатените")
+                                                    : T("всички операции")));
+  std::string reason;
+  report_ = BuildCategoryReport(doc_, request, false, reason);
+  if (!report_) {
+    grid_->clear();
+    note_->setText(QStringFromUtf8(reason));
+    return;
+  }
+  FillGrid();
+}
+
+void CCategoryReportWnd::FillGrid() {
+  grid_->setUpdatesEnabled(false);
+  grid_->clear();
+  const CategoryReport& report = *report_;
+  if (report.locked) {
+    grid_->setColumnCount(1);
+    grid_->setHeaderLabels({T("категория")});
+    note_->setText(QStringFromUtf8(lockedText_));
+    grid_->setUpdatesEnabled(true);
+    return;
+  }
+  QStringList head{T("категория")};
+  for (size_t c = 0; c < report.columns.size(); ++c)
+    head << QStringFromCp1251(ReportColumnTitle(report, c));
+  head << T("общо") << T("средно на месец") << T("дял %");
+  grid_->setColumnCount(static_cast<int>(head.size()));
+  grid_->setHeaderLabels(head);
+  for (int c = 1; c < head.size(); ++c)
+    grid_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+
+  const int columns = static_cast<int>(report.columns.size());
+  std::vector<QTreeWidgetItem*> items(report.rows.size(), nullptr);
+  const QBrush negative(QColor(192, 0, 0));
+  for (size_t i = 0; i < report.rows.size(); ++i) {
+    const ReportRow& row = report.rows[i];
+    auto* item = row.parent >= 0 ? new QTreeWidgetItem(items[static_cast<size_t>(row.parent)])
+                                 : new QTreeWidgetItem(grid_);
+    items[i] = item;
+    item->setData(0, kRowRole, static_cast<qulonglong>(i));
+    item->setText(0, QStringFromCp1251(row.name));
+    const auto figure = [&](int column, double value, const std::string& text) {
+      item->setText(column, QStringFromCp1251(text));
+      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+      if (value < 0 && !text.empty() && text[0] == '-') item->setForeground(column, negative);
+    };
+    for (int c = 0; c < columns; ++c)
+      figure(c + 1, row.cells[static_cast<size_t>(c)],
+             AmountText(row.cells[static_cast<size_t>(c)]));
+    figure(columns + 1, row.total, AmountText(row.total));
+    figure(columns + 2, row.average, AmountText(row.average));
+    figure(columns + 3, row.share.value_or(0.0), ShareText(row.share));
+    for (int c = 0; c < columns + 4; ++c) {
+      const std::optional<size_t> column =
+          c >= 1 && c <= columns ? std::optional<size_t>(static_cast<size_t>(c - 1)) : std::nullopt;
+      item->setToolTip(c, QStringFromUtf8(CellTooltip(report, i, column)));
+    }
+    if (row.kind == ReportRowKind::Total || row.kind == ReportRowKind::Missing) {
+      QFont font = item->font(0);
+      font.setBold(row.kind == ReportRowKind::Total);
+      font.setItalic(row.kind == ReportRowKind::Missing);
+      for (int c = 0; c < columns + 4; ++c) item->setFont(c, font);
+    }
+  }
+  grid_->expandAll();
+  for (int c = 0; c < grid_->columnCount(); ++c) grid_->resizeColumnToContents(c);
+  note_->setText(report.rows.empty() ? QStringFromUtf8(EmptyReportNote())
+                                     : T("суми в %1, средно за %2 месеца; двоен щрак или Enter "
+                                         "върху клетка показва операциите ѝ в списъка")
+                                           .arg(QStringFromCp1251(report.label))
+                                           .arg(report.months));
+  grid_->setUpdatesEnabled(true);
+}
+
+void CCategoryReportWnd::DrillAt(QTreeWidgetItem* item, int column) {
+  if (item == nullptr || !report_) return;
+  const size_t row = item->data(0, kRowRole).toULongLong();
+  const int columns = static_cast<int>(report_->columns.size());
+  const std::optional<size_t> at = column >= 1 && column <= columns
+                                       ? std::optional<size_t>(static_cast<size_t>(column - 1))
+                                       : std::nullopt;
+  if (const std::optional<ReportDrill> drill = DrillOf(*report_, row, at))
+    emit DrillRequested(*drill);
+}
+
+bool CCategoryReportWnd::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      DrillAt(grid_->currentItem(), grid_->currentColumn());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace taliro
