@@ -21,7 +21,7 @@ ReportCommands::~ReportCommands() = default;
 void ReportCommands::OnCategoryReport() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
   if (window_ == nullptr) {
-    window_ = new CCategoryReportWnd(ctx_.doc, ctx_.store, ctx_.window);
+    window_ = new CCategoryReportWnd(ctx_.doc, ctx_.prompter, ctx_.store, ctx_.window);
     window_->setWindowFlag(Qt::Window, true);
     window_->SetLockedText(LockRefusal().text);
     CTaliroView& view = ctx_.view;
@@ -33,8 +33,7 @@ void ReportCommands::OnCategoryReport() {
       ReportMainChoices choices;
       if (!mode.allCurrencies) choices.currencyId = mode.currencyId;
       choices.paidChoice = state.paidChoice;
-      choices.currencyText = ShownCurrencyChoice(
-          state.currencyChoice.empty() ? AllCurrenciesEntry() : state.currencyChoice, unit);
+      if (!mode.allCurrencies) choices.currencyText = state.currencyChoice;
       return choices;
     });
     // Every change of the document, its lock, New and Open end in a refresh of the main list.

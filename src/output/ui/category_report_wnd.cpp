@@ -13,13 +13,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "model/amounts.h"
 #include "model/cp1251.h"
+#include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "model/value_unit.h"
+#include "output/ui/report_chart_painter.h"
 #include "widgets/date_picker.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_units.h"
@@ -66,8 +70,9 @@ class Mark {
 
 }  // namespace
 
-CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, SettingsStore& store, QWidget* parent)
-    : QDialog(parent), doc_(doc) {
+CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter,
+                                       SettingsStore& store, QWidget* parent)
+    : QDialog(parent), doc_(doc), prompter_(prompter) {
   setObjectName(QString::fromLatin1(category_report_ids::kDialog));
   setWindowTitle(T("Справка по категории"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -88,6 +93,10 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, SettingsStore& sto
   from_->setObjectName(QString::fromLatin1(category_report_ids::kFrom));
   to_ = new CDatePicker(this);
   to_->setObjectName(QString::fromLatin1(category_report_ids::kTo));
+  for (CDatePicker* picker : {from_, to_}) {
+    picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    picker->setCalendarPopup(true);
+  }
   quick_ = new QComboBox(this);
   quick_->setObjectName(QString::fromLatin1(category_report_ids::kQuick));
   for (const char* text : {QT_TRANSLATE_NOOP("CategoryReportWnd", "този месец"),
@@ -144,6 +153,36 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, SettingsStore& sto
   grid_->setAlternatingRowColors(true);
   grid_->installEventFilter(this);
 
+  // The chart under the grid, its kind and its picture file beside it.
+  auto* chartPanel = new QWidget(this);
+  chartKind_ = new QComboBox(chartPanel);
+  chartKind_->setObjectName(QString::fromLatin1(category_report_ids::kChartKind));
+  chartKind_->addItem(T("дялове"));
+  chartKind_->addItem(T("тенденция"));
+  chartKind_->setAccessibleName(T("вид на диаграмата"));
+  auto* savePicture = new QPushButton(T("Запиши като картина ..."), chartPanel);
+  savePicture->setObjectName(QString::fromLatin1(category_report_ids::kSavePicture));
+  savePicture->setAutoDefault(false);
+  chart_ = new ReportChartArea(chartPanel);
+  chart_->setObjectName(QString::fromLatin1(category_report_ids::kChart));
+  chart_->setMinimumHeight(du.Y(40));
+  auto* chartBar = new QHBoxLayout;
+  chartBar->addWidget(label(T("диаграма:"), chartKind_));
+  chartBar->addWidget(chartKind_);
+  chartBar->addStretch(1);
+  chartBar->addWidget(savePicture);
+  auto* chartLayout = new QVBoxLayout(chartPanel);
+  chartLayout->setContentsMargins(0, 0, 0, 0);
+  chartLayout->addLayout(chartBar);
+  chartLayout->addWidget(chart_, 1);
+
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setChildrenCollapsible(false);
+  splitter->addWidget(grid_);
+  splitter->addWidget(chartPanel);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+
   note_ = new QLabel(this);
   note_->setObjectName(QString::fromLatin1(category_report_ids::kNote));
   note_->setWordWrap(true);
@@ -161,13 +200,14 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, SettingsStore& sto
   layout->setSpacing(du.Y(4));
   layout->addLayout(choices);
   layout->addWidget(choices_);
-  layout->addWidget(grid_, 1);
+  layout->addWidget(splitter, 1);
   layout->addLayout(buttons);
 
   // It opens at a size that fits the area an 800 × 600 screen leaves, and never smaller.
-  QSize size = du.Size(380, 250);
+  // The frame's title bar and borders take their part of the screen too.
+  QSize size = du.Size(420, 330);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableGeometry().size());
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
   resize(size);
   setMinimumSize(du.Size(300, 180).boundedTo(size));
   ApplyFormColours(*this);
@@ -186,6 +226,9 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, SettingsStore& sto
   connect(type_, &QComboBox::currentIndexChanged, this, &CCategoryReportWnd::Rebuild);
   connect(depth_, &QSpinBox::valueChanged, this, &CCategoryReportWnd::Rebuild);
   connect(grid_, &QTreeWidget::itemDoubleClicked, this, &CCategoryReportWnd::DrillAt);
+  connect(chartKind_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { chart_->SetKind(static_cast<ReportChartKind>(index)); });
+  connect(savePicture, &QPushButton::clicked, this, &CCategoryReportWnd::OnSavePicture);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -247,13 +290,18 @@ void CCategoryReportWnd::Rebuild() {
   request.currencyId = main.currencyId;
   request.paidChoice = main.paidChoice;
   request.unit = ValueUnit::Shown(doc_);
-  choices_->setText(T("валута: %1; %2")
-                        .arg(QStringFromCp1251(main.currencyText),
-                             main.paidChoice == 1   ? T("само платените")
-                             : main.paidChoice == 2 ? T("само неплатените")
-                                                    : T("всички операции")));
+  choices_->setText(
+      T("валута: %1; %2")
+          .arg(main.currencyText.empty()
+                   ? T("всички валути в %1").arg(QStringFromCp1251(request.unit.Name()))
+                   : QStringFromCp1251(main.currencyText),
+               main.paidChoice == 1   ? T("само платените")
+               : main.paidChoice == 2 ? T("само неплатените")
+                                      : T("всички операции")));
   std::string reason;
+  chart_->SetReport(nullptr);
   report_ = BuildCategoryReport(doc_, request, false, reason);
+  if (report_) chart_->SetReport(&*report_);
   if (!report_) {
     grid_->clear();
     note_->setText(QStringFromUtf8(reason));
@@ -334,6 +382,17 @@ void CCategoryReportWnd::DrillAt(QTreeWidgetItem* item, int column) {
                                        : std::nullopt;
   if (const std::optional<ReportDrill> drill = DrillOf(*report_, row, at))
     emit DrillRequested(*drill);
+}
+
+void CCategoryReportWnd::OnSavePicture() {
+  if (!report_ || report_->locked) return;
+  const auto path = prompter_.AskSaveFile(
+      Tr(kScope, "Картини PNG (*.png)|*.png|Всички файлове (*.*)|*.*||"), "png", "report.png");
+  if (!path) return;
+  std::string error;
+  if (!SaveReportChartPng(*report_, chart_->Kind(), chart_->contentsRect().size(), *path, error))
+    prompter_.MessageBox(Tr(kScope, "Картината не може да бъде записана в ") + *path + ": " + error,
+                         "", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 bool CCategoryReportWnd::eventFilter(QObject* watched, QEvent* event) {

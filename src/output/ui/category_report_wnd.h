@@ -10,8 +10,10 @@
 #include <optional>
 
 #include "output/core/category_report.h"
+#include "output/core/report_chart.h"
 
 class QComboBox;
+class QSplitter;
 class QLabel;
 class QSpinBox;
 class QTreeWidget;
@@ -21,6 +23,8 @@ namespace taliro {
 
 class CDatePicker;
 class CTaliroDoc;
+class Prompter;
+class ReportChartArea;
 class SettingsStore;
 
 namespace category_report_ids {
@@ -35,6 +39,9 @@ inline constexpr const char* kDepth = "depth";
 inline constexpr const char* kChoices = "choices";
 inline constexpr const char* kGrid = "grid";
 inline constexpr const char* kNote = "note";
+inline constexpr const char* kChartKind = "chartKind";
+inline constexpr const char* kChart = "chart";
+inline constexpr const char* kSavePicture = "savePicture";
 inline constexpr const char* kClose = "1";
 }  // namespace category_report_ids
 
@@ -42,13 +49,14 @@ inline constexpr const char* kClose = "1";
 struct ReportMainChoices {
   std::optional<int32_t> currencyId;  // nothing: all currencies
   int paidChoice = 0;
-  std::string currencyText;  // as the panel shows it (Windows-1251)
+  std::string currencyText;  // the one currency's code (Windows-1251); empty for all
 };
 
 class CCategoryReportWnd final : public QDialog {
   Q_OBJECT
  public:
-  CCategoryReportWnd(const CTaliroDoc& doc, SettingsStore& store, QWidget* parent);
+  CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter, SettingsStore& store,
+                     QWidget* parent);
   ~CCategoryReportWnd() override;
 
   void SetMainChoices(std::function<ReportMainChoices()> choices);
@@ -62,6 +70,9 @@ class CCategoryReportWnd final : public QDialog {
   QTreeWidget* Grid() const { return grid_; }
   // The drill-down of a grid item and column; what a double click or Enter asks for.
   void DrillAt(QTreeWidgetItem* item, int column);
+  ReportChartArea* Chart() const { return chart_; }
+  // "Запиши като картина ...": the chart as a PNG at its size on screen.
+  void OnSavePicture();
 
  signals:
   void DrillRequested(const taliro::ReportDrill& drill);
@@ -75,6 +86,7 @@ class CCategoryReportWnd final : public QDialog {
   uint64_t InputsMark() const;
 
   const CTaliroDoc& doc_;
+  Prompter& prompter_;
   std::function<ReportMainChoices()> mainChoices_;
   std::string lockedText_;
   std::optional<CategoryReport> report_;
@@ -88,6 +100,8 @@ class CCategoryReportWnd final : public QDialog {
   QLabel* choices_ = nullptr;
   QTreeWidget* grid_ = nullptr;
   QLabel* note_ = nullptr;
+  QComboBox* chartKind_ = nullptr;
+  ReportChartArea* chart_ = nullptr;
 };
 
 }  // namespace taliro
