@@ -17,7 +17,6 @@
 namespace taliro {
 namespace {
 
-constexpr const char* kScope = "CategoryReport";
 constexpr uint32_t kNoChain = UINT32_MAX;
 
 // A row before the pass: what it is and where it sits.
@@ -135,7 +134,7 @@ std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<
   if (row >= report.rows.size()) return {};
   const ReportRow& r = report.rows[row];
   if (r.kind == ReportRowKind::Missing)
-    return Tr(kScope,
+    return Tr("CategoryReport",
               "Категориите на тези записи липсват в документа и филтърът не може да ги избере: "
               "редът не води до списъка.");
   DateTime from = report.request.from;
@@ -146,7 +145,7 @@ std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<
     to = report.columns[*column].last;
     count = r.counts[*column];
   }
-  return WithArgs(Tr(kScope, "%1\n%2 – %3\nоперации: %4"),
+  return WithArgs(Tr("CategoryReport", "%1\n%2 – %3\nоперации: %4"),
                   {Cp1251ToUtf8(r.path), Cp1251ToUtf8(FormatDate(from)),
                    Cp1251ToUtf8(FormatDate(to)), std::to_string(count)});
 }
@@ -173,7 +172,7 @@ void QuickPeriodDays(QuickPeriod choice, const CTaliroDoc& doc, DateTime& from, 
   WholeReportPeriod(doc, from, to);
 }
 
-std::string EmptyReportNote() { return Tr(kScope, "няма операции за периода"); }
+std::string EmptyReportNote() { return Tr("CategoryReport", "няма операции за периода"); }
 
 std::string ShareText(const std::optional<double>& share) {
   if (!share || !std::isfinite(*share)) return {};
@@ -191,7 +190,7 @@ std::string ReportColumnTitle(const CategoryReport& report, size_t column) {
       std::snprintf(buffer, sizeof buffer, "%02d-%04d", first.month, first.year);
       return buffer;
     case ReportColumns::Quarter:
-      return Cp(WithArgs(Tr(kScope, "Т%1-%2"),
+      return Cp(WithArgs(Tr("CategoryReport", "Т%1-%2"),
                          {std::to_string((first.month - 1) / 3 + 1), std::to_string(first.year)}));
     case ReportColumns::Year: return std::to_string(first.year);
     case ReportColumns::Period: break;
@@ -219,22 +218,23 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   const int64_t loDay = request.from.DayNumber();
   const int64_t hiDay = request.to.DayNumber();
   if (loDay == INT64_MIN || hiDay == INT64_MIN) {
-    reason = Tr(kScope, "периодът трябва да има начало и край в календара");
+    reason = Tr("CategoryReport", "периодът трябва да има начало и край в календара");
     return std::nullopt;
   }
   if (loDay > hiDay) {
     reason =
-        WithArgs(Tr(kScope, "началото на периода (%1) е след края му (%2)"),
+        WithArgs(Tr("CategoryReport", "началото на периода (%1) е след края му (%2)"),
                  {Cp1251ToUtf8(FormatDate(request.from)), Cp1251ToUtf8(FormatDate(request.to))});
     return std::nullopt;
   }
   if (request.depth && *request.depth < 1) {
-    reason = Tr(kScope, "дълбочината трябва да е поне 1");
+    reason = Tr("CategoryReport", "дълбочината трябва да е поне 1");
     return std::nullopt;
   }
   for (const int32_t id : request.categories) {
     if (doc.FindCategory(id) == nullptr) {
-      reason = WithArgs(Tr(kScope, "документът няма категория с номер %1"), {std::to_string(id)});
+      reason = WithArgs(Tr("CategoryReport", "документът няма категория с номер %1"),
+                        {std::to_string(id)});
       return std::nullopt;
     }
   }
@@ -276,7 +276,7 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
     own.categoryId = s.categoryId;
     own.level = level + 1;
     own.parent = index;
-    own.name = Cp(WithArgs(Tr(kScope, "(само „%1“)"), {Cp1251ToUtf8(s.name)}));
+    own.name = Cp(WithArgs(Tr("CategoryReport", "(само „%1“)"), {Cp1251ToUtf8(s.name)}));
     own.path = s.path + " / " + own.name;
     ownSlotOfNode[node] = static_cast<int>(slots.size());
     slots.push_back(own);
@@ -316,7 +316,7 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   if (!chosen) {
     Slot s;
     s.kind = ReportRowKind::Missing;
-    s.name = Cp(Tr(kScope, "без категория"));
+    s.name = Cp(Tr("CategoryReport", "без категория"));
     s.path = s.name;
     slots.push_back(s);
   }
@@ -324,7 +324,7 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   {
     Slot s;
     s.kind = ReportRowKind::Total;
-    s.name = Cp(Tr(kScope, "ОБЩО"));
+    s.name = Cp(Tr("CategoryReport", "ОБЩО"));
     s.path = s.name;
     slots.push_back(s);
   }
@@ -343,7 +343,7 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   const uint64_t cells =
       static_cast<uint64_t>(slots.size()) * static_cast<uint64_t>(columnCount + 1);
   if (cells > kLargestReportCells) {
-    reason = WithArgs(Tr(kScope,
+    reason = WithArgs(Tr("CategoryReport",
                          "справката би имала %1 клетки, повече от %2: изберете по-кратък "
                          "период, по-големи колони или по-малка дълбочина"),
                       {std::to_string(cells), std::to_string(kLargestReportCells)});

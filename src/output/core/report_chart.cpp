@@ -11,7 +11,6 @@
 namespace taliro {
 namespace {
 
-constexpr const char* kScope = "ReportChart";
 constexpr int kMargin = 8;
 // Eight colours a reader tells apart, and grey for "други".
 constexpr uint32_t kPalette[kTrendSeries + 1] = {0x4E79A7, 0xF28E2B, 0xE15759, 0x76B7B2, 0x59A14F,
@@ -106,7 +105,7 @@ void LayoutTrend(const CategoryReport& report, int width, int height, const Repo
   if (rows.empty()) return Nothing(p, width, height, m);
   const size_t columns = report.columns.size();
   if (rows.size() > kTrendSeries) {
-    Series rest{Tr(kScope, "други"), std::vector<double>(columns, 0.0), 0.0, std::nullopt};
+    Series rest{Tr("ReportChart", "други"), std::vector<double>(columns, 0.0), 0.0, std::nullopt};
     for (size_t i = kTrendSeries; i < rows.size(); ++i)
       for (size_t c = 0; c < columns; ++c) rest.values[c] += Finite(rows[i].values[c]);
     rows.resize(kTrendSeries);

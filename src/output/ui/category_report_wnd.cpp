@@ -32,10 +32,7 @@
 namespace taliro {
 namespace {
 
-constexpr const char* kScope = "CategoryReportWnd";
 constexpr int kRowRole = Qt::UserRole + 1;
-
-QString T(const char* text) { return QCoreApplication::translate(kScope, text); }
 
 QDate QDateOf(const DateTime& date) {
   const CivilTime c = date.Civil();
@@ -74,7 +71,7 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
                                        SettingsStore& store, QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter) {
   setObjectName(QString::fromLatin1(category_report_ids::kDialog));
-  setWindowTitle(T("Справка по категории"));
+  setWindowTitle(QCoreApplication::translate("CategoryReportWnd", "Справка по категории"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setSizeGripEnabled(true);
@@ -105,38 +102,40 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
                            QT_TRANSLATE_NOOP("CategoryReportWnd", "миналата година"),
                            QT_TRANSLATE_NOOP("CategoryReportWnd", "последните 12 месеца"),
                            QT_TRANSLATE_NOOP("CategoryReportWnd", "от началото")})
-    quick_->addItem(T(text));
-  quick_->setAccessibleName(T("бърз избор на периода"));
+    quick_->addItem(QCoreApplication::translate("CategoryReportWnd", text));
+  quick_->setAccessibleName(
+      QCoreApplication::translate("CategoryReportWnd", "бърз избор на периода"));
   columns_ = new QComboBox(this);
   columns_->setObjectName(QString::fromLatin1(category_report_ids::kColumns));
   for (const char* text : {QT_TRANSLATE_NOOP("CategoryReportWnd", "по месеци"),
                            QT_TRANSLATE_NOOP("CategoryReportWnd", "по тримесечия"),
                            QT_TRANSLATE_NOOP("CategoryReportWnd", "по години"),
                            QT_TRANSLATE_NOOP("CategoryReportWnd", "за целия период")})
-    columns_->addItem(T(text));
+    columns_->addItem(QCoreApplication::translate("CategoryReportWnd", text));
   type_ = new QComboBox(this);
   type_->setObjectName(QString::fromLatin1(category_report_ids::kType));
   for (const char* text : {QT_TRANSLATE_NOOP("CategoryReportWnd", "разходи"),
                            QT_TRANSLATE_NOOP("CategoryReportWnd", "приходи"),
                            QT_TRANSLATE_NOOP("CategoryReportWnd", "приходи − разходи")})
-    type_->addItem(T(text));
+    type_->addItem(QCoreApplication::translate("CategoryReportWnd", text));
   depth_ = new QSpinBox(this);
   depth_->setObjectName(QString::fromLatin1(category_report_ids::kDepth));
   depth_->setRange(0, 9);
-  depth_->setSpecialValueText(T("всички"));
+  depth_->setSpecialValueText(QCoreApplication::translate("CategoryReportWnd", "всички"));
   depth_->setValue(0);
 
-  choices->addWidget(label(T("от:"), from_), 0, 0);
+  choices->addWidget(label(QCoreApplication::translate("CategoryReportWnd", "от:"), from_), 0, 0);
   choices->addWidget(from_, 0, 1);
-  choices->addWidget(label(T("до:"), to_), 0, 2);
+  choices->addWidget(label(QCoreApplication::translate("CategoryReportWnd", "до:"), to_), 0, 2);
   choices->addWidget(to_, 0, 3);
   choices->addWidget(quick_, 0, 4);
-  choices->addWidget(label(T("колони:"), columns_), 1, 0);
+  choices->addWidget(label(QCoreApplication::translate("CategoryReportWnd", "колони:"), columns_),
+                     1, 0);
   choices->addWidget(columns_, 1, 1);
-  choices->addWidget(label(T("тип:"), type_), 1, 2);
+  choices->addWidget(label(QCoreApplication::translate("CategoryReportWnd", "тип:"), type_), 1, 2);
   choices->addWidget(type_, 1, 3);
   auto* depthRow = new QHBoxLayout;
-  depthRow->addWidget(label(T("нива:"), depth_));
+  depthRow->addWidget(label(QCoreApplication::translate("CategoryReportWnd", "нива:"), depth_));
   depthRow->addWidget(depth_);
   depthRow->addStretch(1);
   choices->addLayout(depthRow, 1, 4);
@@ -147,7 +146,8 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
 
   grid_ = new QTreeWidget(this);
   grid_->setObjectName(QString::fromLatin1(category_report_ids::kGrid));
-  grid_->setAccessibleName(T("справка по категории"));
+  grid_->setAccessibleName(
+      QCoreApplication::translate("CategoryReportWnd", "справка по категории"));
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->setUniformRowHeights(true);
   grid_->setAlternatingRowColors(true);
@@ -157,17 +157,20 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   auto* chartPanel = new QWidget(this);
   chartKind_ = new QComboBox(chartPanel);
   chartKind_->setObjectName(QString::fromLatin1(category_report_ids::kChartKind));
-  chartKind_->addItem(T("дялове"));
-  chartKind_->addItem(T("тенденция"));
-  chartKind_->setAccessibleName(T("вид на диаграмата"));
-  auto* savePicture = new QPushButton(T("Запиши като картина ..."), chartPanel);
+  chartKind_->addItem(QCoreApplication::translate("CategoryReportWnd", "дялове"));
+  chartKind_->addItem(QCoreApplication::translate("CategoryReportWnd", "тенденция"));
+  chartKind_->setAccessibleName(
+      QCoreApplication::translate("CategoryReportWnd", "вид на диаграмата"));
+  auto* savePicture = new QPushButton(
+      QCoreApplication::translate("CategoryReportWnd", "Запиши като картина ..."), chartPanel);
   savePicture->setObjectName(QString::fromLatin1(category_report_ids::kSavePicture));
   savePicture->setAutoDefault(false);
   chart_ = new ReportChartArea(chartPanel);
   chart_->setObjectName(QString::fromLatin1(category_report_ids::kChart));
   chart_->setMinimumHeight(du.Y(40));
   auto* chartBar = new QHBoxLayout;
-  chartBar->addWidget(label(T("диаграма:"), chartKind_));
+  chartBar->addWidget(
+      label(QCoreApplication::translate("CategoryReportWnd", "диаграма:"), chartKind_));
   chartBar->addWidget(chartKind_);
   chartBar->addStretch(1);
   chartBar->addWidget(savePicture);
@@ -187,7 +190,7 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   note_->setObjectName(QString::fromLatin1(category_report_ids::kNote));
   note_->setWordWrap(true);
 
-  auto* close = new QPushButton(T("Затвори"), this);
+  auto* close = new QPushButton(QCoreApplication::translate("CategoryReportWnd", "Затвори"), this);
   close->setObjectName(QString::fromLatin1(category_report_ids::kClose));
   close->setAutoDefault(false);
 
@@ -203,13 +206,13 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   layout->addWidget(splitter, 1);
   layout->addLayout(buttons);
 
-  // It opens at a size that fits the area an 800 × 600 screen leaves, and never smaller.
-  // The frame's title bar and borders take their part of the screen too.
-  QSize size = du.Size(420, 330);
+  // It opens at a size that fits the area an 800 × 600 screen leaves (the frame's title bar and
+  // borders take their part too), and never gets smaller.
+  QSize size = du.Size(400, 300);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
   resize(size);
-  setMinimumSize(du.Size(300, 180).boundedTo(size));
+  setMinimumSize(size);
   ApplyFormColours(*this);
   new DialogPlacement(*this, store, category_report_ids::kTemplate);
 
@@ -291,13 +294,16 @@ void CCategoryReportWnd::Rebuild() {
   request.paidChoice = main.paidChoice;
   request.unit = ValueUnit::Shown(doc_);
   choices_->setText(
-      T("валута: %1; %2")
+      QCoreApplication::translate("CategoryReportWnd", "валута: %1; %2")
           .arg(main.currencyText.empty()
-                   ? T("всички валути в %1").arg(QStringFromCp1251(request.unit.Name()))
+                   ? QCoreApplication::translate("CategoryReportWnd", "всички валути в %1")
+                         .arg(QStringFromCp1251(request.unit.Name()))
                    : QStringFromCp1251(main.currencyText),
-               main.paidChoice == 1   ? T("само платените")
-               : main.paidChoice == 2 ? T("само неплатените")
-                                      : T("всички операции")));
+               main.paidChoice == 1
+                   ? QCoreApplication::translate("CategoryReportWnd", "само платените")
+               : main.paidChoice == 2
+                   ? QCoreApplication::translate("CategoryReportWnd", "само неплатените")
+                   : QCoreApplication::translate("CategoryReportWnd", "всички операции")));
   std::string reason;
   chart_->SetReport(nullptr);
   report_ = BuildCategoryReport(doc_, request, false, reason);
@@ -316,15 +322,17 @@ void CCategoryReportWnd::FillGrid() {
   const CategoryReport& report = *report_;
   if (report.locked) {
     grid_->setColumnCount(1);
-    grid_->setHeaderLabels({T("категория")});
+    grid_->setHeaderLabels({QCoreApplication::translate("CategoryReportWnd", "категория")});
     note_->setText(QStringFromUtf8(lockedText_));
     grid_->setUpdatesEnabled(true);
     return;
   }
-  QStringList head{T("категория")};
+  QStringList head{QCoreApplication::translate("CategoryReportWnd", "категория")};
   for (size_t c = 0; c < report.columns.size(); ++c)
     head << QStringFromCp1251(ReportColumnTitle(report, c));
-  head << T("общо") << T("средно на месец") << T("дял %");
+  head << QCoreApplication::translate("CategoryReportWnd", "общо")
+       << QCoreApplication::translate("CategoryReportWnd", "средно на месец")
+       << QCoreApplication::translate("CategoryReportWnd", "дял %");
   grid_->setColumnCount(static_cast<int>(head.size()));
   grid_->setHeaderLabels(head);
   for (int c = 1; c < head.size(); ++c)
@@ -366,8 +374,10 @@ void CCategoryReportWnd::FillGrid() {
   grid_->expandAll();
   for (int c = 0; c < grid_->columnCount(); ++c) grid_->resizeColumnToContents(c);
   note_->setText(report.rows.empty() ? QStringFromUtf8(EmptyReportNote())
-                                     : T("суми в %1, средно за %2 месеца; двоен щрак или Enter "
-                                         "върху клетка показва операциите ѝ в списъка")
+                                     : QCoreApplication::translate(
+                                           "CategoryReportWnd",
+                                           "суми в %1, средно за %2 месеца; двоен щрак или Enter "
+                                           "върху клетка показва операциите ѝ в списъка")
                                            .arg(QStringFromCp1251(report.label))
                                            .arg(report.months));
   grid_->setUpdatesEnabled(true);
@@ -387,12 +397,14 @@ void CCategoryReportWnd::DrillAt(QTreeWidgetItem* item, int column) {
 void CCategoryReportWnd::OnSavePicture() {
   if (!report_ || report_->locked) return;
   const auto path = prompter_.AskSaveFile(
-      Tr(kScope, "Картини PNG (*.png)|*.png|Всички файлове (*.*)|*.*||"), "png", "report.png");
+      Tr("CategoryReportWnd", "Картини PNG (*.png)|*.png|Всички файлове (*.*)|*.*||"), "png",
+      "report.png");
   if (!path) return;
   std::string error;
   if (!SaveReportChartPng(*report_, chart_->Kind(), chart_->contentsRect().size(), *path, error))
-    prompter_.MessageBox(Tr(kScope, "Картината не може да бъде записана в ") + *path + ": " + error,
-                         "", MsgButtons::Ok, MsgIcon::Exclamation);
+    prompter_.MessageBox(
+        Tr("CategoryReportWnd", "Картината не може да бъде записана в ") + *path + ": " + error, "",
+        MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 bool CCategoryReportWnd::eventFilter(QObject* watched, QEvent* event) {
