@@ -425,6 +425,20 @@ operations: %4</translation>
         <source>Картината не може да бъде записана в </source>
         <translation>The picture cannot be written to </translation>
     </message>
+    <message>
+        <source>Експорт на справката в CSV ...</source>
+        <translation>Export the report to CSV ...</translation>
+    </message>
+    <message>
+        <source>Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||</source>
+        <translation>CSV files (*.csv)|*.csv|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Справката не е записана.
+</source>
+        <translation>The report was not written.
+</translation>
+    </message>
 </context>
 <context>
     <name>CategoryRules</name>
@@ -2833,6 +2847,29 @@ Do you want to replace it?</translation>
     <message>
         <source>други</source>
         <translation>others</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCsv</name>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>път</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>общо</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>средно на месец</source>
+        <translation>monthly average</translation>
+    </message>
+    <message>
+        <source>дял %</source>
+        <translation>share %</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "output/core/category_report.h"
+#include "output/core/report_csv.h"
 #include "view/core/filter.h"
 #include "view/core/filter_options.h"
 #include "view/core/list_csv.h"
@@ -138,25 +139,9 @@ void WriteTabs(OutputWriter& out, const CategoryReport& report) {
   }
 }
 
-// As the list's export: UTF-8 with a byte-order mark, CR LF, the formula guard on the names. The
-// tree shows in the first column by its indent, the path beside it for a sort or a look-up.
+// As the desktop program exports it, with the list's field rules.
 void WriteCsv(OutputWriter& out, const CategoryReport& report) {
-  std::string line = "\xEF\xBB\xBF" + CsvField("категория", false) + "," + CsvField("път", false);
-  for (const std::string& text : HeadTexts(report)) line += "," + CsvField(text, false);
-  line += "\r\n";
-  out.Put(line);
-  for (const ReportRow& row : report.rows) {
-    line = CsvField(std::string(static_cast<size_t>(row.level) * 2, ' ') + Cp1251ToUtf8(row.name),
-                    false);
-    line += "," + CsvField(Cp1251ToUtf8(row.path), false);
-    for (const double cell : row.cells) line += "," + CsvField(Figure(cell), true);
-    line += "," + CsvField(Figure(row.total), true);
-    line += "," + CsvField(Figure(row.average), true);
-    line += "," + CsvField(ShareText(row.share), true);
-    line += "\r\n";
-    out.Put(line);
-    out.EndRow();
-  }
+  out.Put(ReportCsv(report, &CsvField));
 }
 
 // Figures as the text shows them, read back as numbers.

@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <fstream>
+#include <iterator>
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "output/ui/category_report_wnd.h"
+#include "output/ui/report_chart_painter.h"
 #include "support/document_builder.h"
 #include "support/ui/app_fixture.h"
 #include "view/ui/taliro_view.h"
@@ -110,6 +115,28 @@ TEST_F(ReportCommandsTest, TheWindowFollowsTheDocumentAndEmptiesWhenLocked) {
                           "Заключен", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
   Run(cmd::kCategoryReport);
   EXPECT_FALSE(w->isVisible());
+}
+
+// The window's outputs: the grid as the list's CSV export writes it, the chart as a PNG.
+TEST_F(ReportCommandsTest, TheReportGoesToCsvAndTheChartToAPicture) {
+  auto app = Start();
+  Run(cmd::kCategoryReport);
+  CCategoryReportWnd* w = Window(*app);
+  ASSERT_NE(w, nullptr);
+  const std::string csv = dir_.File("справка.csv");
+  prompter_.ExpectSaveFile(csv);
+  w->findChild<QPushButton*>(QString::fromLatin1(category_report_ids::kExportCsv))->click();
+  std::ifstream in(csv, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(text.find("\r\n  Месо,Храна / Месо,0.00,30.00,30.35,"), std::string::npos) << text;
+
+  const std::string png = dir_.File("справка.png");
+  prompter_.ExpectSaveFile(png);
+  w->OnSavePicture();
+  QImage picture;
+  ASSERT_TRUE(picture.load(QString::fromStdString(png)));
+  EXPECT_EQ(picture.size(), w->Chart()->contentsRect().size());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "output/ui/category_report_wnd.h"
 #include "view/core/filter.h"
 #include "view/core/filter_file.h"
+#include "view/core/list_csv.h"
 #include "view/core/lock_refusal.h"
 #include "view/ui/taliro_view.h"
 
@@ -24,6 +25,7 @@ void ReportCommands::OnCategoryReport() {
     window_ = new CCategoryReportWnd(ctx_.doc, ctx_.prompter, ctx_.store, ctx_.window);
     window_->setWindowFlag(Qt::Window, true);
     window_->SetLockedText(LockRefusal().text);
+    window_->SetCsvFieldRule(&CsvField);
     CTaliroView& view = ctx_.view;
     const CTaliroDoc& doc = ctx_.doc;
     window_->SetMainChoices([&view, &doc] {

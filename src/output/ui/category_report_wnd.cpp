@@ -24,6 +24,7 @@
 #include "model/translate.h"
 #include "model/value_unit.h"
 #include "output/ui/report_chart_painter.h"
+#include "storage/safe_file.h"
 #include "widgets/date_picker.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_units.h"
@@ -194,8 +195,15 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   close->setObjectName(QString::fromLatin1(category_report_ids::kClose));
   close->setAutoDefault(false);
 
+  exportCsv_ = new QPushButton(
+      QCoreApplication::translate("CategoryReportWnd", "Експорт на справката в CSV ..."), this);
+  exportCsv_->setObjectName(QString::fromLatin1(category_report_ids::kExportCsv));
+  exportCsv_->setAutoDefault(false);
+  exportCsv_->setEnabled(false);
+
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(note_, 1);
+  buttons->addWidget(exportCsv_);
   buttons->addWidget(close);
 
   auto* layout = new QVBoxLayout(this);
@@ -232,6 +240,7 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   connect(chartKind_, &QComboBox::currentIndexChanged, this,
           [this](int index) { chart_->SetKind(static_cast<ReportChartKind>(index)); });
   connect(savePicture, &QPushButton::clicked, this, &CCategoryReportWnd::OnSavePicture);
+  connect(exportCsv_, &QPushButton::clicked, this, &CCategoryReportWnd::OnExportCsv);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -239,6 +248,11 @@ CCategoryReportWnd::~CCategoryReportWnd() = default;
 
 void CCategoryReportWnd::SetMainChoices(std::function<ReportMainChoices()> choices) {
   mainChoices_ = std::move(choices);
+}
+
+void CCategoryReportWnd::SetCsvFieldRule(CsvFieldRule rule) {
+  csvField_ = rule;
+  exportCsv_->setEnabled(rule != nullptr);
 }
 
 void CCategoryReportWnd::SetLockedText(const std::string& text) { lockedText_ = text; }
@@ -405,6 +419,18 @@ void CCategoryReportWnd::OnSavePicture() {
     prompter_.MessageBox(
         Tr("CategoryReportWnd", "Картината не може да бъде записана в ") + *path + ": " + error, "",
         MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void CCategoryReportWnd::OnExportCsv() {
+  if (!report_ || report_->locked || csvField_ == nullptr) return;
+  const auto path = prompter_.AskSaveFile(
+      Tr("CategoryReportWnd", "Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||"), "csv",
+      "report.csv");
+  if (!path) return;
+  std::string error;
+  if (!WriteFileSafely(*path, ReportCsv(*report_, csvField_), error))
+    prompter_.MessageBox(Tr("CategoryReportWnd", "Справката не е записана.\n") + error, "",
+                         MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 bool CCategoryReportWnd::eventFilter(QObject* watched, QEvent* event) {

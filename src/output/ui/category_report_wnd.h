@@ -11,10 +11,12 @@
 
 #include "output/core/category_report.h"
 #include "output/core/report_chart.h"
+#include "output/core/report_csv.h"
 
 class QComboBox;
 class QSplitter;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -42,6 +44,7 @@ inline constexpr const char* kNote = "note";
 inline constexpr const char* kChartKind = "chartKind";
 inline constexpr const char* kChart = "chart";
 inline constexpr const char* kSavePicture = "savePicture";
+inline constexpr const char* kExportCsv = "exportCsv";
 inline constexpr const char* kClose = "1";
 }  // namespace category_report_ids
 
@@ -60,6 +63,8 @@ class CCategoryReportWnd final : public QDialog {
   ~CCategoryReportWnd() override;
 
   void SetMainChoices(std::function<ReportMainChoices()> choices);
+  // The list's CSV field rules, which the export follows; the export stays off without them.
+  void SetCsvFieldRule(CsvFieldRule rule);
   // The text shown in place of the grid while the document is locked (UTF-8).
   void SetLockedText(const std::string& text);
   // Builds the report again when the document, its lock or the main choices changed since.
@@ -73,6 +78,8 @@ class CCategoryReportWnd final : public QDialog {
   ReportChartArea* Chart() const { return chart_; }
   // "Запиши като картина ...": the chart as a PNG at its size on screen.
   void OnSavePicture();
+  // "Експорт на справката в CSV ...".
+  void OnExportCsv();
 
  signals:
   void DrillRequested(const taliro::ReportDrill& drill);
@@ -89,6 +96,8 @@ class CCategoryReportWnd final : public QDialog {
   Prompter& prompter_;
   std::function<ReportMainChoices()> mainChoices_;
   std::string lockedText_;
+  CsvFieldRule csvField_ = nullptr;
+  QPushButton* exportCsv_ = nullptr;
   std::optional<CategoryReport> report_;
   std::optional<uint64_t> builtFor_;
   CDatePicker* from_ = nullptr;
