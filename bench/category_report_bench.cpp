@@ -18,6 +18,15 @@
 #include "model/taliro_doc.h"
 #include "output/core/category_report.h"
 
+#ifdef TALIRO_BENCH_UI
+#include <QApplication>
+#include <QDate>
+
+#include "output/ui/category_report_wnd.h"
+#include "output/ui/report_chart_painter.h"
+#include "widgets/date_picker.h"
+#endif
+
 namespace taliro {
 namespace {
 
@@ -88,6 +97,41 @@ void BM_CategoryReportByMonth(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * doc.GetOperationCount());
   state.counters["cells"] = static_cast<double>(cells);
 }
+
+#ifdef TALIRO_BENCH_UI
+QApplication& App() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "taliro_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// The window's whole rebuild on the same register: the report, its grid of about 30 rows by 123
+// columns and the chart's layout as it is painted.
+void BM_CategoryReportWindow(benchmark::State& state) {
+  App();
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  doc.Load(GenerateDocument(TenYears(state.range(0))));
+  QuietPrompter prompter("");
+  CCategoryReportWnd window(doc, prompter, store, nullptr);
+  namespace ids = category_report_ids;
+  window.findChild<CDatePicker*>(QString::fromLatin1(ids::kFrom))
+      ->SetDateQuietly(QDate(2015, 1, 1));
+  window.findChild<CDatePicker*>(QString::fromLatin1(ids::kTo))
+      ->SetDateQuietly(QDate(2024, 12, 31));
+  window.show();
+  for (auto _ : state) {
+    window.Rebuild();
+    window.Chart()->repaint();
+  }
+  state.counters["rows"] = static_cast<double>(window.Report()->rows.size());
+}
+BENCHMARK(BM_CategoryReportWindow)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 BENCHMARK(BM_CliReportByMonth)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CliTotalsOfTheReportsFilter)
