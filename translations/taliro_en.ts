@@ -264,6 +264,64 @@ operations: %4</translation>
     </message>
 </context>
 <context>
+    <name>CategoryReportPages</name>
+    <message>
+        <source>общо</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>средно</source>
+        <translation>average</translation>
+    </message>
+    <message>
+        <source>дял %</source>
+        <translation>share %</translation>
+    </message>
+    <message>
+        <source>отпечатано на: %1 %2:%3 / файл: %4</source>
+        <translation>printed on: %1 %2:%3 / file: %4</translation>
+    </message>
+    <message>
+        <source>страница %1 от %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>СПРАВКА ПО КАТЕГОРИИ: %1 ОТ %2 ДО %3</source>
+        <translation>REPORT BY CATEGORY: %1 FROM %2 TO %3</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>РАЗХОДИ</source>
+        <translation>EXPENSES</translation>
+    </message>
+    <message>
+        <source>ПРИХОДИ</source>
+        <translation>INCOME</translation>
+    </message>
+    <message>
+        <source>ПРИХОДИ МИНУС РАЗХОДИ</source>
+        <translation>INCOME MINUS EXPENSES</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryReportPrint</name>
+    <message>
+        <source>устройството за печат не може да бъде използвано</source>
+        <translation>the printing device cannot be used</translation>
+    </message>
+    <message>
+        <source>нова страница не може да бъде започната</source>
+        <translation>a new page cannot be started</translation>
+    </message>
+    <message>
+        <source>отпечатването не завърши</source>
+        <translation>the printing did not finish</translation>
+    </message>
+</context>
+<context>
     <name>CategoryReportWnd</name>
     <message>
         <source>този месец</source>
@@ -438,6 +496,14 @@ operations: %4</translation>
 </source>
         <translation>The report was not written.
 </translation>
+    </message>
+    <message>
+        <source>Запиши като PDF ...</source>
+        <translation>Save as PDF ...</translation>
+    </message>
+    <message>
+        <source>Файлове PDF (*.pdf)|*.pdf|Всички файлове (*.*)|*.*||</source>
+        <translation>PDF files (*.pdf)|*.pdf|All files (*.*)|*.*||</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "output/ui/report_chart_painter.h"
 #include "support/document_builder.h"
 #include "support/ui/app_fixture.h"
+#include "support/ui/pdf_text.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/qt_text.h"
 
@@ -117,7 +118,8 @@ TEST_F(ReportCommandsTest, TheWindowFollowsTheDocumentAndEmptiesWhenLocked) {
   EXPECT_FALSE(w->isVisible());
 }
 
-// The window's outputs: the grid as the list's CSV export writes it, the chart as a PNG.
+// The window's outputs: the grid as the list's CSV export writes it and on paper, the chart as a
+// PNG.
 TEST_F(ReportCommandsTest, TheReportGoesToCsvAndTheChartToAPicture) {
   auto app = Start();
   Run(cmd::kCategoryReport);
@@ -130,6 +132,20 @@ TEST_F(ReportCommandsTest, TheReportGoesToCsvAndTheChartToAPicture) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_NE(text.find("\r\n  Месо,Храна / Месо,0.00,30.00,30.35,"), std::string::npos) << text;
+
+  // The grid on A4 landscape (twelve months do not fit upright), the chart on its own page.
+  if (HavePdfToText()) {
+    const std::string pdf = dir_.File("справка.pdf");
+    prompter_.ExpectSaveFile(pdf);
+    w->findChild<QPushButton*>(QString::fromLatin1(category_report_ids::kSavePdf))->click();
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    const std::string pages = PdfText(pdf);
+    EXPECT_NE(pages.find("СПРАВКА ПО КАТЕГОРИИ: РАЗХОДИ ОТ 01-01-2024 ДО 31-12-2024"),
+              std::string::npos)
+        << pages;
+    EXPECT_NE(pages.find("30.35"), std::string::npos);
+    EXPECT_NE(pages.find("страница 3 от 3"), std::string::npos);
+  }
 
   const std::string png = dir_.File("справка.png");
   prompter_.ExpectSaveFile(png);

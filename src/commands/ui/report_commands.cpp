@@ -5,6 +5,7 @@
 #include "model/taliro_doc.h"
 #include "model/value_unit.h"
 #include "output/ui/category_report_wnd.h"
+#include "storage/document_manager.h"
 #include "view/core/filter.h"
 #include "view/core/filter_file.h"
 #include "view/core/list_csv.h"
@@ -26,6 +27,8 @@ void ReportCommands::OnCategoryReport() {
     window_->setWindowFlag(Qt::Window, true);
     window_->SetLockedText(LockRefusal().text);
     window_->SetCsvFieldRule(&CsvField);
+    DocumentManager& documents = ctx_.documents;
+    window_->SetDocumentPath([&documents] { return documents.PathName(); });
     CTaliroView& view = ctx_.view;
     const CTaliroDoc& doc = ctx_.doc;
     window_->SetMainChoices([&view, &doc] {

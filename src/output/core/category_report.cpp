@@ -182,7 +182,7 @@ std::string ShareText(const std::optional<double>& share) {
 }
 
 std::string ReportColumnTitle(const CategoryReport& report, size_t column) {
-  const ReportColumn& c = report.columns.at(column);
+  const ReportPeriodColumn& c = report.columns.at(column);
   const CivilTime first = c.first.Civil();
   char buffer[32];
   switch (report.request.columns) {

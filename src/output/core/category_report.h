@@ -47,7 +47,7 @@ enum class ReportRowKind {
   Total,     // "ОБЩО"
 };
 
-struct ReportColumn {
+struct ReportPeriodColumn {
   DateTime first;  // midnight of its first day
   DateTime last;   // midnight of its last day
 };
@@ -70,7 +70,7 @@ struct ReportRow {
 
 struct CategoryReport {
   ReportRequest request;
-  std::vector<ReportColumn> columns;
+  std::vector<ReportPeriodColumn> columns;
   int months = 0;     // the calendar months the period touches, partial ones counted whole
   std::string label;  // the currency of the figures (Windows-1251)
   // Pre-order: a row comes after its parent. Then "без категория" and "ОБЩО" last. Empty when

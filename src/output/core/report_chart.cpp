@@ -62,8 +62,8 @@ void LayoutShares(const CategoryReport& report, int width, int height, const Rep
                   ReportChartPicture& p) {
   const std::vector<Series> rows = TopRows(report);
   if (rows.empty()) return Nothing(p, width, height, m);
-  const int rowHeight =
-      std::clamp((height - 2 * kMargin) / static_cast<int>(rows.size()), m.lineHeight, 28);
+  const int rowHeight = std::clamp((height - 2 * kMargin) / static_cast<int>(rows.size()),
+                                   m.lineHeight, std::max(28, 2 * m.lineHeight));
   int longest = 0;
   for (const Series& s : rows) longest = std::max(longest, TextWidth(s.name, m));
   const int labelWidth = std::min(width / 3, longest + 8);

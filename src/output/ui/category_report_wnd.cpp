@@ -18,11 +18,13 @@
 #include <QVBoxLayout>
 
 #include "model/amounts.h"
+#include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
 #include "model/value_unit.h"
+#include "output/ui/category_report_print.h"
 #include "output/ui/report_chart_painter.h"
 #include "storage/safe_file.h"
 #include "widgets/date_picker.h"
@@ -201,8 +203,14 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   exportCsv_->setAutoDefault(false);
   exportCsv_->setEnabled(false);
 
+  auto* savePdf = new QPushButton(
+      QCoreApplication::translate("CategoryReportWnd", "Запиши като PDF ..."), this);
+  savePdf->setObjectName(QString::fromLatin1(category_report_ids::kSavePdf));
+  savePdf->setAutoDefault(false);
+
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(note_, 1);
+  buttons->addWidget(savePdf);
   buttons->addWidget(exportCsv_);
   buttons->addWidget(close);
 
@@ -241,6 +249,7 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
           [this](int index) { chart_->SetKind(static_cast<ReportChartKind>(index)); });
   connect(savePicture, &QPushButton::clicked, this, &CCategoryReportWnd::OnSavePicture);
   connect(exportCsv_, &QPushButton::clicked, this, &CCategoryReportWnd::OnExportCsv);
+  connect(savePdf, &QPushButton::clicked, this, &CCategoryReportWnd::OnSavePdf);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -429,6 +438,34 @@ void CCategoryReportWnd::OnExportCsv() {
   if (!path) return;
   std::string error;
   if (!WriteFileSafely(*path, ReportCsv(*report_, csvField_), error))
+    prompter_.MessageBox(Tr("CategoryReportWnd", "Справката не е записана.\n") + error, "",
+                         MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void CCategoryReportWnd::SetDocumentPath(std::function<std::string()> path) {
+  documentPath_ = std::move(path);
+}
+
+void CCategoryReportWnd::OnSavePdf() {
+  if (!report_ || report_->locked) return;
+  const auto path = prompter_.AskSaveFile(
+      Tr("CategoryReportWnd", "Файлове PDF (*.pdf)|*.pdf|Всички файлове (*.*)|*.*||"), "pdf",
+      "report.pdf");
+  if (!path) return;
+  CategoryReportHeading heading;
+  heading.choices =
+      Utf8FromQString(columns_->currentText() + QStringLiteral("; ") + choices_->text());
+  heading.path = documentPath_ ? documentPath_() : std::string();
+  heading.printedAt = doc_.GetClock().Now();
+  QByteArray bytes;
+  QString failure;
+  std::string error;
+  if (!CategoryReportPdf(*report_, chart_->Kind(), heading, bytes, failure))
+    error = Utf8FromQString(failure);
+  else
+    WriteFileSafely(*path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                    error);
+  if (!error.empty())
     prompter_.MessageBox(Tr("CategoryReportWnd", "Справката не е записана.\n") + error, "",
                          MsgButtons::Ok, MsgIcon::Exclamation);
 }

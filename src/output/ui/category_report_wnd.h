@@ -45,6 +45,7 @@ inline constexpr const char* kChartKind = "chartKind";
 inline constexpr const char* kChart = "chart";
 inline constexpr const char* kSavePicture = "savePicture";
 inline constexpr const char* kExportCsv = "exportCsv";
+inline constexpr const char* kSavePdf = "savePdf";
 inline constexpr const char* kClose = "1";
 }  // namespace category_report_ids
 
@@ -80,6 +81,10 @@ class CCategoryReportWnd final : public QDialog {
   void OnSavePicture();
   // "Експорт на справката в CSV ...".
   void OnExportCsv();
+  // "Запиши като PDF ...": the grid on A4, the chart on its own page.
+  void OnSavePdf();
+  // The document's path for the pages' footer.
+  void SetDocumentPath(std::function<std::string()> path);
 
  signals:
   void DrillRequested(const taliro::ReportDrill& drill);
@@ -97,6 +102,7 @@ class CCategoryReportWnd final : public QDialog {
   std::function<ReportMainChoices()> mainChoices_;
   std::string lockedText_;
   CsvFieldRule csvField_ = nullptr;
+  std::function<std::string()> documentPath_;
   QPushButton* exportCsv_ = nullptr;
   std::optional<CategoryReport> report_;
   std::optional<uint64_t> builtFor_;
