@@ -305,6 +305,38 @@ operations: %4</translation>
         <source>ПРИХОДИ МИНУС РАЗХОДИ</source>
         <translation>INCOME MINUS EXPENSES</translation>
     </message>
+    <message>
+        <source>по месеци</source>
+        <translation>by month</translation>
+    </message>
+    <message>
+        <source>по тримесечия</source>
+        <translation>by quarter</translation>
+    </message>
+    <message>
+        <source>по години</source>
+        <translation>by year</translation>
+    </message>
+    <message>
+        <source>за целия период</source>
+        <translation>for the whole period</translation>
+    </message>
+    <message>
+        <source>всички операции</source>
+        <translation>all operations</translation>
+    </message>
+    <message>
+        <source>само платените</source>
+        <translation>paid only</translation>
+    </message>
+    <message>
+        <source>само неплатените</source>
+        <translation>unpaid only</translation>
+    </message>
+    <message>
+        <source>всички валути в %1</source>
+        <translation>all currencies in %1</translation>
+    </message>
 </context>
 <context>
     <name>CategoryReportPrint</name>

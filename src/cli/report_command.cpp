@@ -13,79 +13,34 @@
 #include "model/taliro_doc.h"
 #include "output/core/category_report.h"
 #include "output/core/report_csv.h"
-#include "view/core/filter.h"
-#include "view/core/filter_options.h"
+#include "output/core/report_options.h"
 #include "view/core/list_csv.h"
-#include "view/core/list_request.h"
 
 namespace taliro::cli {
 namespace {
 
-constexpr const char* kByOption = "--by";
-constexpr const char* kDepthOption = "--depth";
-constexpr const char* kEmptyOption = "--empty";
 constexpr const char* kCsvOption = "--csv";
 constexpr const char* kJsonOption = "--json";
 
-constexpr const char* kByWords[] = {"month", "quarter", "year", "period"};
-constexpr const char* kTypeWords[] = {"expense", "income", "both"};
-constexpr const char* kPaidWords[] = {"all", "paid", "unpaid"};
-
 struct ReportChoices {
-  FilterOptions filter;
-  ReportColumns columns = ReportColumns::Month;
-  std::optional<int> depth;
-  bool empty = false;
+  taliro::ReportOptions report;
   bool csv = false;
   bool json = false;
-  bool inEuro = false;
 };
 
 // Nothing when taken; the complaint (UTF-8) otherwise.
 std::optional<std::string> ReadOptions(const CommandLine& line, ReportChoices& options) {
   for (const GivenOption& o : line.options) {
-    const std::string bad = "неправилна стойност за " + o.name + ": \"" + o.value + "\"";
     std::string reason;
-    if (o.name == kByOption) {
-      bool found = false;
-      for (int i = 0; i < 4; ++i)
-        if (o.value == kByWords[i]) {
-          options.columns = static_cast<ReportColumns>(i);
-          found = true;
-        }
-      if (!found) return bad + " (month, quarter, year или period)";
-    } else if (o.name == kDepthOption) {
-      int depth = 0;
-      size_t used = 0;
-      try {
-        depth = std::stoi(o.value, &used);
-      } catch (...) {
-        used = 0;
-      }
-      if (used == 0 || used != o.value.size()) return bad + " (очаква се цяло число)";
-      options.depth = depth;
-    } else if (o.name == kEmptyOption) {
-      options.empty = true;
-    } else if (o.name == kCsvOption) {
+    if (o.name == kCsvOption)
       options.csv = true;
-    } else if (o.name == kJsonOption) {
+    else if (o.name == kJsonOption)
       options.json = true;
-    } else if (o.name == kInEuroOption) {
-      options.inEuro = true;
-    } else if (ReadFilterOption(o.name, o.value, options.filter, reason)) {
-      if (!reason.empty()) return reason;
-    }
+    else if (ReadReportOption(o.name, o.value, options.report, reason) && !reason.empty())
+      return reason;
   }
   if (options.csv && options.json) return std::string("--csv и --json не вървят заедно");
   return std::nullopt;
-}
-
-// The filter's type choice (both, income, expense) as the report's type.
-ReportType TypeOf(const std::optional<int>& choice) {
-  if (!choice) return ReportType::Expense;
-  return *choice == kIncomeOnly  ? ReportType::Income
-         : *choice == kBothTypes ? ReportType::Both
-                                 : ReportType::Expense;
 }
 
 const char* KindWord(ReportRowKind kind) {
@@ -158,9 +113,9 @@ void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& r
   j.Key("to");
   j.IsoDay(request.to);
   j.Key("by");
-  j.Utf8(kByWords[static_cast<int>(request.columns)]);
+  j.Utf8(ColumnsWord(request.columns));
   j.Key("type");
-  j.Utf8(kTypeWords[static_cast<int>(request.type)]);
+  j.Utf8(TypeWord(request.type));
   j.Key("depth");
   if (request.depth)
     j.Int(*request.depth);
@@ -183,7 +138,7 @@ void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& r
   else
     j.Text(doc.FindCurrency(*request.currencyId)->name);
   j.Key("paid");
-  j.Utf8(kPaidWords[request.paidChoice]);
+  j.Utf8(PaidWord(request.paidChoice));
   j.Key("unit");
   j.Text(request.unit.Name());
   j.Close('}');
@@ -263,23 +218,13 @@ void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& r
 }  // namespace
 
 std::span<const OptionSpec> ReportOptions() {
-  static const OptionSpec options[] = {
-      {"--from", "ДД-ММ-ГГГГ", "първият ден на периода (без нея: най-ранната дата)"},
-      {"--to", "ДД-ММ-ГГГГ", "последният ден на периода (без нея: най-късната дата)"},
-      {kByOption, "month|quarter|year|period",
-       "колоните: по месеци (без нея), тримесечия, години или една за целия период"},
-      {"--type", "expense|income|both",
-       "разходите (без нея), приходите или приходите минус разходите"},
-      {kDepthOption, "N", "редовете до N нива от върха (1: само горните категории)"},
-      {"--category", "НОМЕР", "само тази категория като ред; може да се повтаря"},
-      {"--subcategories", "", "и подкатегориите на избраните категории под тях"},
-      {"--currency", "КОД", "само тази валута (или BGL); без нея: всички валути в BGL"},
-      {"--paid", "all|paid|unpaid", "всички, само платените или само неплатените"},
-      {kInEuroOption, "", kInEuroHelp},
-      {kEmptyOption, "", "и редовете, чиито суми са нула"},
-      {kCsvOption, "", "справката като CSV за електронни таблици"},
-      {kJsonOption, "", "справката като JSON (числа и дати по ISO 8601)"},
-  };
+  static const std::vector<OptionSpec> options = [] {
+    std::vector<OptionSpec> all;
+    for (const ReportOptionSpec& o : ReportOptionSpecs()) all.push_back({o.name, o.value, o.help});
+    all.push_back({kCsvOption, "", "справката като CSV за електронни таблици"});
+    all.push_back({kJsonOption, "", "справката като JSON (числа и дати по ISO 8601)"});
+    return all;
+  }();
   return options;
 }
 
@@ -287,11 +232,6 @@ int RunReport(const CommandLine& line, CliIo& io) {
   ReportChoices options;
   if (const std::optional<std::string> problem = ReadOptions(line, options))
     return UsageError(io, *problem);
-  // The report's own default type is expense; the filter's words mean the same otherwise.
-  const std::optional<int> typeChoice = options.filter.typeChoice;
-  options.filter.typeChoice.reset();
-  std::vector<int32_t> categories;
-  categories.swap(options.filter.categories);
 
   OpenedDocument opened;
   const int code = OpenForCommand(line.operands[0], line, io, Access::Records, opened);
@@ -299,24 +239,10 @@ int RunReport(const CommandLine& line, CliIo& io) {
   const CTaliroDoc& doc = *opened.doc;
 
   std::string reason;
-  const std::optional<FilterState> state = FilterFromOptions(doc, options.filter, reason);
-  if (!state) return UsageError(io, reason);
-  ReportRequest request;
-  WholeReportPeriod(doc, request.from, request.to);
-  if (options.filter.from) request.from = state->dateFrom;
-  if (options.filter.to) request.to = state->dateTo;
-  request.columns = options.columns;
-  request.type = TypeOf(typeChoice);
-  request.depth = options.depth;
-  request.categories = std::move(categories);
-  request.subcategories = options.filter.subcategories;
-  const CurrencyMode mode = CurrencyModeOf(doc, state->currencyChoice);
-  if (!mode.allCurrencies) request.currencyId = mode.currencyId;
-  request.paidChoice = state->paidChoice;
-  if (options.inEuro) request.unit = ValueUnit::Euro(doc);
-
+  const std::optional<ReportRequest> request = ReportRequestOf(doc, options.report, reason);
+  if (!request) return UsageError(io, reason);
   const std::optional<CategoryReport> report =
-      BuildCategoryReport(doc, request, options.empty, reason);
+      BuildCategoryReport(doc, *request, options.report.empty, reason);
   if (!report) return UsageError(io, reason);
 
   OutputWriter out(io.out);

@@ -78,6 +78,26 @@ std::string CategoryReportTitle(const CategoryReport& report) {
        Cp1251ToUtf8(FormatDate(report.request.to))});
 }
 
+std::string ReportChoicesLine(const CategoryReport& report) {
+  static const char* const kColumnWords[] = {
+      QT_TRANSLATE_NOOP("CategoryReportPages", "по месеци"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "по тримесечия"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "по години"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "за целия период")};
+  static const char* const kPaidWords[] = {
+      QT_TRANSLATE_NOOP("CategoryReportPages", "всички операции"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "само платените"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "само неплатените")};
+  const ReportRequest& r = report.request;
+  const std::string currency = r.currencyId
+                                   ? Cp1251ToUtf8(report.label)
+                                   : WithArgs(Tr("CategoryReportPages", "всички валути в %1"),
+                                              {Cp1251ToUtf8(r.unit.Name())});
+  return Translated("CategoryReportPages", kColumnWords[static_cast<int>(r.columns)]) + "; " +
+         currency + "; " +
+         Translated("CategoryReportPages", kPaidWords[std::clamp(r.paidChoice, 0, 2)]);
+}
+
 bool CategoryReportNeedsLandscape(const CategoryReport& report) {
   return 2 * kReportMargin + kReportNameWidth +
              static_cast<int>(PrintedColumns(report)) * kReportFigureWidth >

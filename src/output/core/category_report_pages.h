@@ -36,6 +36,9 @@ CategoryReportPages LayoutCategoryReportPages(const CategoryReport& report,
                                               const CategoryReportHeading& heading,
                                               const ReportFrame& frame);
 
+// The report's choices in words: "по месеци; всички валути в BGL; всички операции" (UTF-8).
+std::string ReportChoicesLine(const CategoryReport& report);
+
 // "СПРАВКА ПО КАТЕГОРИИ: РАЗХОДИ ОТ 01-01-2024 ДО 31-12-2024" (UTF-8).
 std::string CategoryReportTitle(const CategoryReport& report);
 
