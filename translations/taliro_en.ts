@@ -537,6 +537,10 @@ operations: %4</translation>
         <source>Файлове PDF (*.pdf)|*.pdf|Всички файлове (*.*)|*.*||</source>
         <translation>PDF files (*.pdf)|*.pdf|All files (*.*)|*.*||</translation>
     </message>
+    <message>
+        <source>Печат ...</source>
+        <translation>Print ...</translation>
+    </message>
 </context>
 <context>
     <name>CategoryRules</name>
@@ -2945,6 +2949,15 @@ Do you want to replace it?</translation>
     <message>
         <source>други</source>
         <translation>others</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Справката не е отпечатана.
+</source>
+        <translation>The report was not printed.
+</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -15,6 +17,7 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "commands/ui/output_commands.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "output/ui/category_report_wnd.h"
@@ -145,6 +148,17 @@ TEST_F(ReportCommandsTest, TheReportGoesToCsvAndTheChartToAPicture) {
         << pages;
     EXPECT_NE(pages.find("30.35"), std::string::npos);
     EXPECT_NE(pages.find("страница 3 от 3"), std::string::npos);
+
+    // "Печат ..." after the print dialog, to the printer the user picked: here a file.
+    const std::string printed = dir_.File("печат.pdf");
+    dialogs_.Expect(kPrintDialogName, [&](QDialog& d) {
+      auto& dialog = static_cast<QPrintDialog&>(d);
+      dialog.done(QDialog::Accepted);
+      dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog.printer()->setOutputFileName(QString::fromStdString(printed));
+    });
+    w->findChild<QPushButton*>(QString::fromLatin1(category_report_ids::kPrint))->click();
+    EXPECT_EQ(PdfPageCount(printed), 3);
   }
 
   const std::string png = dir_.File("справка.png");

@@ -1,9 +1,17 @@
 #include "commands/ui/report_commands.h"
 
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/ui/output_commands.h"
+#include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "model/translate.h"
 #include "model/value_unit.h"
+#include "output/ui/category_report_print.h"
 #include "output/ui/category_report_wnd.h"
 #include "storage/document_manager.h"
 #include "view/core/filter.h"
@@ -11,6 +19,8 @@
 #include "view/core/list_csv.h"
 #include "view/core/lock_refusal.h"
 #include "view/ui/taliro_view.h"
+#include "widgets/dialog_runner.h"
+#include "widgets/qt_text.h"
 
 namespace taliro {
 
@@ -29,6 +39,22 @@ void ReportCommands::OnCategoryReport() {
     window_->SetCsvFieldRule(&CsvField);
     DocumentManager& documents = ctx_.documents;
     window_->SetDocumentPath([&documents] { return documents.PathName(); });
+    window_->SetPrintPages([this](const CategoryReport& report, ReportChartKind kind,
+                                  const CategoryReportHeading& heading) {
+      QPrinter printer;
+      const bool landscape = CategoryReportNeedsLandscape(report);
+      printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+      QPrintDialog dialog(&printer, window_);
+      dialog.setObjectName(QString::fromLatin1(kPrintDialogName));
+      if (ctx_.dialogs.Run(dialog) != QDialog::Accepted) return;
+      QString error;
+      if (!PaintCategoryReport(printer,
+                               printer.pageLayout().orientation() == QPageLayout::Landscape, report,
+                               kind, heading, error))
+        ctx_.prompter.MessageBox(
+            Tr("ReportCommands", "Справката не е отпечатана.\n") + Utf8FromQString(error), "",
+            MsgButtons::Ok, MsgIcon::Exclamation);
+    });
     CTaliroView& view = ctx_.view;
     const CTaliroDoc& doc = ctx_.doc;
     window_->SetMainChoices([&view, &doc] {

@@ -208,8 +208,15 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   savePdf->setObjectName(QString::fromLatin1(category_report_ids::kSavePdf));
   savePdf->setAutoDefault(false);
 
+  printButton_ =
+      new QPushButton(QCoreApplication::translate("CategoryReportWnd", "Печат ..."), this);
+  printButton_->setObjectName(QString::fromLatin1(category_report_ids::kPrint));
+  printButton_->setAutoDefault(false);
+  printButton_->setEnabled(false);
+
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(note_, 1);
+  buttons->addWidget(printButton_);
   buttons->addWidget(savePdf);
   buttons->addWidget(exportCsv_);
   buttons->addWidget(close);
@@ -250,6 +257,7 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   connect(savePicture, &QPushButton::clicked, this, &CCategoryReportWnd::OnSavePicture);
   connect(exportCsv_, &QPushButton::clicked, this, &CCategoryReportWnd::OnExportCsv);
   connect(savePdf, &QPushButton::clicked, this, &CCategoryReportWnd::OnSavePdf);
+  connect(printButton_, &QPushButton::clicked, this, &CCategoryReportWnd::OnPrint);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -446,17 +454,31 @@ void CCategoryReportWnd::SetDocumentPath(std::function<std::string()> path) {
   documentPath_ = std::move(path);
 }
 
+CategoryReportHeading CCategoryReportWnd::Heading() const {
+  CategoryReportHeading heading;
+  heading.choices = ReportChoicesLine(*report_);
+  heading.path = documentPath_ ? documentPath_() : std::string();
+  heading.printedAt = doc_.GetClock().Now();
+  return heading;
+}
+
+void CCategoryReportWnd::SetPrintPages(PrintPages print) {
+  print_ = std::move(print);
+  printButton_->setEnabled(static_cast<bool>(print_));
+}
+
+void CCategoryReportWnd::OnPrint() {
+  if (!report_ || report_->locked || !print_) return;
+  print_(*report_, chart_->Kind(), Heading());
+}
+
 void CCategoryReportWnd::OnSavePdf() {
   if (!report_ || report_->locked) return;
   const auto path = prompter_.AskSaveFile(
       Tr("CategoryReportWnd", "Файлове PDF (*.pdf)|*.pdf|Всички файлове (*.*)|*.*||"), "pdf",
       "report.pdf");
   if (!path) return;
-  CategoryReportHeading heading;
-  heading.choices =
-      Utf8FromQString(columns_->currentText() + QStringLiteral("; ") + choices_->text());
-  heading.path = documentPath_ ? documentPath_() : std::string();
-  heading.printedAt = doc_.GetClock().Now();
+  const CategoryReportHeading heading = Heading();
   QByteArray bytes;
   QString failure;
   std::string error;

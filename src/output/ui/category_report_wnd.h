@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "output/core/category_report.h"
+#include "output/core/category_report_pages.h"
 #include "output/core/report_chart.h"
 #include "output/core/report_csv.h"
 
@@ -46,6 +47,7 @@ inline constexpr const char* kChart = "chart";
 inline constexpr const char* kSavePicture = "savePicture";
 inline constexpr const char* kExportCsv = "exportCsv";
 inline constexpr const char* kSavePdf = "savePdf";
+inline constexpr const char* kPrint = "print";
 inline constexpr const char* kClose = "1";
 }  // namespace category_report_ids
 
@@ -83,6 +85,11 @@ class CCategoryReportWnd final : public QDialog {
   void OnExportCsv();
   // "Запиши като PDF ...": the grid on A4, the chart on its own page.
   void OnSavePdf();
+  // "Печат ...": who runs the print dialog and prints the pages; the button stays off without.
+  using PrintPages =
+      std::function<void(const CategoryReport&, ReportChartKind, const CategoryReportHeading&)>;
+  void SetPrintPages(PrintPages print);
+  void OnPrint();
   // The document's path for the pages' footer.
   void SetDocumentPath(std::function<std::string()> path);
 
@@ -96,6 +103,7 @@ class CCategoryReportWnd final : public QDialog {
   void OnQuickChosen(int index);
   void FillGrid();
   uint64_t InputsMark() const;
+  CategoryReportHeading Heading() const;
 
   const CTaliroDoc& doc_;
   Prompter& prompter_;
@@ -103,6 +111,8 @@ class CCategoryReportWnd final : public QDialog {
   std::string lockedText_;
   CsvFieldRule csvField_ = nullptr;
   std::function<std::string()> documentPath_;
+  PrintPages print_;
+  QPushButton* printButton_ = nullptr;
   QPushButton* exportCsv_ = nullptr;
   std::optional<CategoryReport> report_;
   std::optional<uint64_t> builtFor_;
