@@ -291,6 +291,7 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
        [this] { return std::make_unique<CCategoryReportWnd>(doc_, prompter_, store_, nullptr); },
        {{category_report_ids::kChoices, Follows::WidensAtTop},
         {category_report_ids::kNote, Follows::Widens},
+        {category_report_ids::kPrint, Follows::DownRight},
         {category_report_ids::kClose, Follows::DownRight}}},
       {"category chooser",
        [this] {

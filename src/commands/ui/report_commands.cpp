@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWidget>
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
@@ -102,6 +103,7 @@ void ReportCommands::OnDrill(const ReportDrill& drill) {
       drill.categoryId ? (drill.subcategories ? 1 : 0) : (IncludeSubcategories(ctx_.doc) ? 1 : 0);
   // Loading the filter refreshes the list, which ends a search or an amount filter.
   ctx_.view.ApplyStoredFilter(filter);
+  if (ctx_.window != nullptr) ctx_.window->activateWindow();
 }
 
 }  // namespace taliro

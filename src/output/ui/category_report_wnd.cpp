@@ -215,7 +215,7 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   printButton_->setEnabled(false);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(note_, 1);
+  buttons->addStretch(1);
   buttons->addWidget(printButton_);
   buttons->addWidget(savePdf);
   buttons->addWidget(exportCsv_);
@@ -227,6 +227,7 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   layout->addLayout(choices);
   layout->addWidget(choices_);
   layout->addWidget(splitter, 1);
+  layout->addWidget(note_);
   layout->addLayout(buttons);
 
   // It opens at a size that fits the area an 800 × 600 screen leaves (the frame's title bar and
