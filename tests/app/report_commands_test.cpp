@@ -80,6 +80,11 @@ TEST_F(ReportCommandsTest, ADrillDownShowsTheCellsRecordsInTheMainList) {
   EXPECT_EQ(food->text(13).toStdString(), "62.85");
   EXPECT_EQ(meat->toolTip(3).toStdString(), "Храна / Месо\n01-03-2024 – 31-03-2024\nоперации: 2");
 
+  // A narrowing of the main list (a search keeping one row) ends with the drill-down.
+  std::vector<bool> keep(static_cast<size_t>(app->View().RowCount()), false);
+  keep[0] = true;
+  app->View().KeepRows(keep);
+  ASSERT_EQ(app->View().RowCount(), 1);
   emit w->Grid()->itemDoubleClicked(meat, 3);
   EXPECT_EQ(Shown(*app, view_ids::kExpense), "30.35 BGL");
   EXPECT_EQ(app->View().RowCount(), 2);
