@@ -32,6 +32,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
+#include "output/ui/category_report_wnd.h"
 #include "output/ui/print_fields_dlg.h"
 #include "output/ui/year_diagram_dlg.h"
 #include "storage/file_format.h"
@@ -155,6 +156,11 @@ int Run(int argc, char** argv) {
   }
   {
     CYearDiagramDlg d(doc, prompter, store, clock, nullptr);
+    Shoot(d, out, true);
+  }
+  {
+    CCategoryReportWnd d(doc, prompter, store, nullptr);
+    d.Rebuild();
     Shoot(d, out, true);
   }
   {

@@ -15,6 +15,7 @@
 #include "accessories/core/help_topics.h"
 #include "app/chart_mode.h"
 #include "app/print_mode.h"
+#include "app/report_mode.h"
 #include "app/taliro_app.h"
 #include "model/settings.h"
 #include "model/version.h"
@@ -112,7 +113,8 @@ std::string HelpText() {
       "  -h, --help     показва тази помощ\n"
       "  -v, --version  показва версията\n\n"
       "Без прозорец (и без дисплей):\n");
-  return taliro::Utf8FromQString(text) + taliro::PrintModeUsage() + taliro::ChartPictureUsage();
+  return taliro::Utf8FromQString(text) + taliro::PrintModeUsage() + taliro::ChartPictureUsage() +
+         taliro::ReportOutputUsage();
 }
 
 int AnswerHelpOrVersion(std::string_view asked, char** argv, const std::string& language) {
@@ -153,6 +155,7 @@ int Run(int argc, char** argv) {
   if (const std::optional<int> printed = taliro::RunPrintModeIfAsked(argc, argv, modeLanguage))
     return *printed;
   if (const auto code = taliro::RunChartPictureIfAsked(argc, argv, modeLanguage)) return *code;
+  if (const auto code = taliro::RunReportOutputIfAsked(argc, argv, modeLanguage)) return *code;
   if (const auto asked = HelpOrVersionAsked(argc, argv))
     return AnswerHelpOrVersion(*asked, argv, modeLanguage);
   TaliroApplication qapp(argc, argv);

@@ -24,6 +24,7 @@
 #include "commands/ui/operation_commands.h"
 #include "commands/ui/options_commands.h"
 #include "commands/ui/output_commands.h"
+#include "commands/ui/report_commands.h"
 #include "commands/ui/search_commands.h"
 #include "commands/ui/statement_commands.h"
 #include "commands/ui/transfer_commands.h"
@@ -200,6 +201,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
+  commands_.push_back(std::make_unique<ReportCommands>(context));
   commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<StatementCommands>(context));

@@ -51,6 +51,8 @@ int RunTotals(const CommandLine& line, CliIo& io);
 int RunCurrencies(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> CurrenciesOptions();
 std::span<const OptionSpec> TotalsOptions();
+int RunReport(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> ReportOptions();
 int RunAdd(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> AddOptions();
 int RunImport(const CommandLine& line, CliIo& io);

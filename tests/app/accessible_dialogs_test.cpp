@@ -50,6 +50,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
+#include "output/ui/category_report_wnd.h"
 #include "output/ui/print_fields_dlg.h"
 #include "output/ui/year_diagram_dlg.h"
 #include "statements/ui/statement_mapping_dlg.h"
@@ -203,6 +204,8 @@ TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
       {"print fields", [&] { return std::make_unique<CPrintFieldsDlg>(settings_, prompter_); }},
       {"yearly diagram",
        [&] { return std::make_unique<CYearDiagramDlg>(doc_, prompter_, store_, clock_, nullptr); }},
+      {"category report",
+       [&] { return std::make_unique<CCategoryReportWnd>(doc_, prompter_, store_, nullptr); }},
       {"amount filter", [&] { return std::make_unique<CAmountFilterDlg>(prompter_, nullptr); }},
       {"password (set)",
        [&] { return std::make_unique<CPasswordDlg>(PasswordMode::Set, prompter_, nullptr); }},

@@ -14,6 +14,9 @@ commands = {
     "totals": [["totals", "--json"], ["totals", "--json", "--in-eur"],
                ["totals", "--json", "--currency", "USD"]],
     "currencies": [["currencies", "--json"], ["currencies", "--json", "--in-eur"]],
+    "report": [["report", "--json"], ["report", "--json", "--in-eur", "--by", "quarter"],
+               ["report", "--json", "--type", "both", "--depth", "1", "--empty"],
+               ["report", "--json", "--currency", "USD", "--by", "period"]],
 }
 
 

@@ -39,6 +39,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
+#include "output/ui/category_report_wnd.h"
 #include "output/ui/print_fields_dlg.h"
 #include "output/ui/year_diagram_dlg.h"
 #include "statements/ui/statement_mapping_dlg.h"
@@ -99,6 +100,12 @@ class DialogLayoutTest : public testing::Test {
         {"year diagram",
          [this] {
            return std::make_unique<CYearDiagramDlg>(doc_, prompter_, store_, clock_, nullptr);
+         }},
+        {"category report",
+         [this] {
+           auto w = std::make_unique<CCategoryReportWnd>(doc_, prompter_, store_, nullptr);
+           w->Rebuild();
+           return w;
          }},
         {"print fields",
          [this] { return std::make_unique<CPrintFieldsDlg>(settings_, prompter_, nullptr); }},
@@ -286,6 +293,12 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
         {year::kGenerate, Follows::Down},
         {year::kRefresh, Follows::Down},
         {year::kExit, Follows::DownRight}}},
+      {"category report",
+       [this] { return std::make_unique<CCategoryReportWnd>(doc_, prompter_, store_, nullptr); },
+       {{category_report_ids::kChoices, Follows::WidensAtTop},
+        {category_report_ids::kNote, Follows::Widens},
+        {category_report_ids::kPrint, Follows::DownRight},
+        {category_report_ids::kClose, Follows::DownRight}}},
       {"category chooser",
        [this] {
          return std::make_unique<CCategoryChooserDlg>(doc_, 0, QRect(100, 100, 500, 450), store_,

@@ -87,5 +87,6 @@ inline constexpr int kImportStatement = 32904;
 inline constexpr int kLanguageBulgarian = 32905;
 inline constexpr int kLanguageEnglish = 32906;
 inline constexpr int kNewPaymentsInEuro = 32907;
+inline constexpr int kCategoryReport = 32910;
 
 }  // namespace taliro::cmd

@@ -77,6 +77,7 @@ constexpr MenuEntry kMenu[] = {
     {Item, kShowToday, QT_TRANSLATE_NOOP("Menu", "Пока&жи само днешните операции\tCtrl+D"), "view"},
     {Item, kYearDiagram,
      QT_TRANSLATE_NOOP("Menu", "&Диаграма за приходите и разходите през годината ..."), "diagram"},
+    {Item, kCategoryReport, QT_TRANSLATE_NOOP("Menu", "Справка по &категории ..."), "report"},
     {Separator, 0, "", ""},
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "Визуализирани полета"), ""},
     {Item, kShowAllColumns, QT_TRANSLATE_NOOP("Menu", "Покажи всички колони"), "view"},

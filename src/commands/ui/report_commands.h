@@ -1,0 +1,28 @@
+#pragma once
+// View > "Справка по категории ...": the report window, non-modal, one for the program run. It
+// follows the document and the main filter's currency and paid choices, and its drill-down sets
+// the main filter.
+
+#include "commands/ui/command_context.h"
+
+namespace taliro {
+
+class CCategoryReportWnd;
+struct ReportDrill;
+
+class ReportCommands final : public CommandGroup {
+ public:
+  explicit ReportCommands(const CommandContext& context);
+  ~ReportCommands() override;
+
+  // The window, once opened.
+  CCategoryReportWnd* Window() const { return window_; }
+
+ private:
+  void OnCategoryReport();
+  void OnDrill(const ReportDrill& drill);
+
+  CCategoryReportWnd* window_ = nullptr;  // owned by the main window, as its child
+};
+
+}  // namespace taliro

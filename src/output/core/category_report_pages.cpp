@@ -1,0 +1,196 @@
+#include "output/core/category_report_pages.h"
+
+#include <algorithm>
+
+#include "model/amounts.h"
+#include "model/cp1251.h"
+#include "model/text_forms.h"
+#include "model/translate.h"
+
+namespace taliro {
+namespace {
+
+// The printed columns after the name: the report's, then total, average and share.
+size_t PrintedColumns(const CategoryReport& report) { return report.columns.size() + 3; }
+
+std::string ColumnHead(const CategoryReport& report, size_t c) {
+  const size_t n = report.columns.size();
+  if (c < n) return Cp1251ToUtf8(ReportColumnTitle(report, c));
+  if (c == n) return Tr("CategoryReportPages", "общо");
+  if (c == n + 1) return Tr("CategoryReportPages", "средно");
+  return Tr("CategoryReportPages", "дял %");
+}
+
+std::string Cell(const CategoryReport& report, const ReportRow& row, size_t c) {
+  const size_t n = report.columns.size();
+  if (c < n) return Cp1251ToUtf8(AmountText(row.cells[c]));
+  if (c == n) return Cp1251ToUtf8(AmountText(row.total));
+  if (c == n + 1) return Cp1251ToUtf8(AmountText(row.average));
+  return ShareText(row.share);
+}
+
+// Title, choices, and returns the depth below them.
+int Head(ReportPage& page, const CategoryReport& report, const CategoryReportHeading& heading,
+         const ReportFrame& frame) {
+  const int width = frame.width - 2 * kReportMargin;
+  int d = frame.landscape ? 50 : 100;
+  page.texts.push_back({{kReportMargin, d, width, frame.lineHeight * 3 / 2},
+                        CategoryReportTitle(report),
+                        ReportFont::Title,
+                        ReportAlign::Centre});
+  d += frame.lineHeight + 10;
+  page.texts.push_back({{kReportMargin, d, width, frame.lineHeight * 3 / 2},
+                        heading.choices,
+                        ReportFont::CurrencyLine,
+                        ReportAlign::Centre});
+  return d + frame.lineHeight + 60;
+}
+
+void Foot(ReportPage& page, const CategoryReportHeading& heading, const ReportFrame& frame,
+          int number, int count) {
+  const int width = frame.width - 2 * kReportMargin;
+  const CivilTime at = heading.printedAt.Civil();
+  page.texts.push_back(
+      {{kReportMargin, frame.height - 2 * frame.lineHeight, width, frame.lineHeight},
+       WithArgs(Tr("CategoryReportPages", "отпечатано на: %1 %2:%3 / файл: %4"),
+                {Cp1251ToUtf8(FormatDate(heading.printedAt)), std::to_string(at.hour),
+                 std::to_string(at.minute), heading.path}),
+       ReportFont::Footer,
+       ReportAlign::Centre});
+  page.texts.push_back({{kReportMargin, frame.height - frame.lineHeight, width, frame.lineHeight},
+                        WithArgs(Tr("CategoryReportPages", "страница %1 от %2"),
+                                 {std::to_string(number), std::to_string(count)}),
+                        ReportFont::DeviceDefault,
+                        ReportAlign::Centre});
+}
+
+}  // namespace
+
+std::string CategoryReportTitle(const CategoryReport& report) {
+  const char* type = report.request.type == ReportType::Expense
+                         ? QT_TRANSLATE_NOOP("CategoryReportPages", "РАЗХОДИ")
+                     : report.request.type == ReportType::Income
+                         ? QT_TRANSLATE_NOOP("CategoryReportPages", "ПРИХОДИ")
+                         : QT_TRANSLATE_NOOP("CategoryReportPages", "ПРИХОДИ МИНУС РАЗХОДИ");
+  return WithArgs(
+      Tr("CategoryReportPages", "СПРАВКА ПО КАТЕГОРИИ: %1 ОТ %2 ДО %3"),
+      {Translated("CategoryReportPages", type), Cp1251ToUtf8(FormatDate(report.request.from)),
+       Cp1251ToUtf8(FormatDate(report.request.to))});
+}
+
+std::string ReportChoicesLine(const CategoryReport& report) {
+  static const char* const kColumnWords[] = {
+      QT_TRANSLATE_NOOP("CategoryReportPages", "по месеци"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "по тримесечия"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "по години"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "за целия период")};
+  static const char* const kPaidWords[] = {
+      QT_TRANSLATE_NOOP("CategoryReportPages", "всички операции"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "само платените"),
+      QT_TRANSLATE_NOOP("CategoryReportPages", "само неплатените")};
+  const ReportRequest& r = report.request;
+  const std::string currency = r.currencyId
+                                   ? Cp1251ToUtf8(report.label)
+                                   : WithArgs(Tr("CategoryReportPages", "всички валути в %1"),
+                                              {Cp1251ToUtf8(r.unit.Name())});
+  return Translated("CategoryReportPages", kColumnWords[static_cast<int>(r.columns)]) + "; " +
+         currency + "; " +
+         Translated("CategoryReportPages", kPaidWords[std::clamp(r.paidChoice, 0, 2)]);
+}
+
+bool CategoryReportNeedsLandscape(const CategoryReport& report) {
+  return 2 * kReportMargin + kReportNameWidth +
+             static_cast<int>(PrintedColumns(report)) * kReportFigureWidth >
+         kPortraitPrintableWidth;
+}
+
+CategoryReportPages LayoutCategoryReportPages(const CategoryReport& report,
+                                              const CategoryReportHeading& heading,
+                                              const ReportFrame& frame) {
+  CategoryReportPages result;
+  const int lh = std::max(1, frame.lineHeight);
+  const size_t printed = PrintedColumns(report);
+  const size_t perPageColumns = static_cast<size_t>(
+      std::max(1, (frame.width - 2 * kReportMargin - kReportNameWidth) / kReportFigureWidth));
+  const size_t columnGroups = (printed + perPageColumns - 1) / perPageColumns;
+  ReportPage probe;
+  const int top = Head(probe, report, heading, frame);
+  const int bottom = frame.height - 3 * lh;
+  // The header row, then the rows; an empty report says so on one page.
+  const size_t perPageRows = static_cast<size_t>(std::max(1, (bottom - top) / lh - 1));
+  const size_t rowGroups =
+      std::max<size_t>(1, (report.rows.size() + perPageRows - 1) / perPageRows);
+  const int count = static_cast<int>(rowGroups * columnGroups) + 1;
+
+  int number = 0;
+  for (size_t g = 0; g < columnGroups; ++g) {
+    const size_t first = g * perPageColumns;
+    const size_t last = std::min(printed, first + perPageColumns);
+    for (size_t r = 0; r < rowGroups; ++r) {
+      ReportPage page;
+      int d = Head(page, report, heading, frame);
+      // The header row.
+      int x = kReportMargin;
+      page.boxes.push_back({{x, d, kReportNameWidth, lh}, true});
+      page.texts.push_back({{x + 10, d, kReportNameWidth - 20, lh},
+                            Tr("CategoryReportPages", "категория"),
+                            ReportFont::Table,
+                            ReportAlign::Left,
+                            true,
+                            true});
+      x += kReportNameWidth;
+      for (size_t c = first; c < last; ++c, x += kReportFigureWidth) {
+        page.boxes.push_back({{x, d, kReportFigureWidth, lh}, true});
+        page.texts.push_back({{x + 5, d, kReportFigureWidth - 10, lh},
+                              ColumnHead(report, c),
+                              ReportFont::Table,
+                              ReportAlign::Right,
+                              true,
+                              true});
+      }
+      d += lh;
+      if (report.rows.empty())
+        page.texts.push_back({{kReportMargin + 10, d, frame.width - 2 * kReportMargin, lh},
+                              EmptyReportNote(),
+                              ReportFont::Table,
+                              ReportAlign::Left,
+                              true,
+                              true});
+      const size_t rowEnd = std::min(report.rows.size(), (r + 1) * perPageRows);
+      for (size_t i = r * perPageRows; i < rowEnd; ++i, d += lh) {
+        const ReportRow& row = report.rows[i];
+        const bool grey = row.kind == ReportRowKind::Total;
+        x = kReportMargin;
+        page.boxes.push_back({{x, d, kReportNameWidth, lh}, grey});
+        page.texts.push_back(
+            {{x + 10 + 40 * row.level, d, kReportNameWidth - 20 - 40 * row.level, lh},
+             Cp1251ToUtf8(row.name),
+             ReportFont::Table,
+             ReportAlign::Left,
+             true,
+             true});
+        x += kReportNameWidth;
+        for (size_t c = first; c < last; ++c, x += kReportFigureWidth) {
+          page.boxes.push_back({{x, d, kReportFigureWidth, lh}, grey});
+          page.texts.push_back({{x + 5, d, kReportFigureWidth - 10, lh},
+                                Cell(report, row, c),
+                                ReportFont::Table,
+                                ReportAlign::Right,
+                                true,
+                                true});
+        }
+      }
+      Foot(page, heading, frame, ++number, count);
+      result.pages.push_back(std::move(page));
+    }
+  }
+  ReportPage chart;
+  const int chartTop = Head(chart, report, heading, frame);
+  Foot(chart, heading, frame, ++number, count);
+  result.pages.push_back(std::move(chart));
+  result.chartArea = {kReportMargin, chartTop, frame.width - 2 * kReportMargin,
+                      std::max(1, bottom - chartTop)};
+  return result;
+}
+
+}  // namespace taliro
