@@ -551,6 +551,12 @@ ShownColumnsTag::ShownColumnsTag() {
   (void)installed;
 }
 
+void ClaimAccessibleFace(QTableView& view) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
+  if (face != nullptr && dynamic_cast<ShownTable*>(face) == nullptr)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
 std::vector<int> ShownColumns(const QTableView& view) {
   std::vector<int> shown;
   const QHeaderView* header = view.horizontalHeader();

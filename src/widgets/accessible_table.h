@@ -26,6 +26,11 @@ class ShownColumnsTag {
   ~ShownColumnsTag() = default;
 };
 
+// With a reader active Qt makes a view's accessible face while the view is being built (its
+// parent is set), before the view is one of ours: that face of every model column gives way
+// to the table of the shown columns.
+void ClaimAccessibleFace(QTableView& view);
+
 // The model columns a reader is told of, in the order they are shown.
 std::vector<int> ShownColumns(const QTableView& view);
 
@@ -48,7 +53,9 @@ template <class Table>
 class ShownColumnsOnly : public ShownColumnsTag, public Table {
  public:
   template <typename... Args>
-  explicit ShownColumnsOnly(Args&&... args) : Table(std::forward<Args>(args)...) {}
+  explicit ShownColumnsOnly(Args&&... args) : Table(std::forward<Args>(args)...) {
+    ClaimAccessibleFace(*this);
+  }
   Q_DISABLE_COPY_MOVE(ShownColumnsOnly)
 
  protected:
