@@ -245,9 +245,8 @@ class ShownTable final : public QAccessibleObject, public QAccessibleTableInterf
         return child;
       const QAccessible::Id id = known->second;
       children_.erase(known);
-      if (cell->isValid())
-        children_.emplace(std::make_pair(cell->Index().row(), cell->Index().column()), id);
-      else
+      const auto at = std::make_pair(cell->Index().row(), cell->Index().column());
+      if (!cell->isValid() || !children_.emplace(at, id).second)
         QAccessible::deleteAccessibleInterface(id);
     }
     QAccessibleInterface* made = nullptr;
@@ -450,8 +449,9 @@ class ShownTable final : public QAccessibleObject, public QAccessibleTableInterf
     std::map<std::pair<int, int>, QAccessible::Id> moved;
     for (const auto& [key, id] : children_) {
       const auto* cell = dynamic_cast<const ShownCell*>(QAccessible::accessibleInterface(id));
-      moved.emplace(
-          cell != nullptr ? std::make_pair(cell->Index().row(), cell->Index().column()) : key, id);
+      const auto at =
+          cell != nullptr ? std::make_pair(cell->Index().row(), cell->Index().column()) : key;
+      if (!moved.emplace(at, id).second) QAccessible::deleteAccessibleInterface(id);
     }
     children_ = std::move(moved);
   }
