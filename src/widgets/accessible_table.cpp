@@ -241,13 +241,16 @@ class ShownTable final : public QAccessibleObject, public QAccessibleTableInterf
       QAccessibleInterface* child = QAccessible::accessibleInterface(known->second);
       const auto* cell = dynamic_cast<const ShownCell*>(child);
       // Without a reader Qt tells no model changes: a cell moved with its row is found anew.
-      if (cell == nullptr || (cell->Index().row() == row && cell->Index().column() == column))
+      if (child != nullptr &&
+          (cell == nullptr || (cell->Index().row() == row && cell->Index().column() == column)))
         return child;
       const QAccessible::Id id = known->second;
       children_.erase(known);
-      const auto at = std::make_pair(cell->Index().row(), cell->Index().column());
-      if (!cell->isValid() || !children_.emplace(at, id).second)
-        QAccessible::deleteAccessibleInterface(id);
+      if (cell != nullptr) {
+        const auto at = std::make_pair(cell->Index().row(), cell->Index().column());
+        if (!cell->isValid() || !children_.emplace(at, id).second)
+          QAccessible::deleteAccessibleInterface(id);
+      }
     }
     QAccessibleInterface* made = nullptr;
     if (row < 0) {
