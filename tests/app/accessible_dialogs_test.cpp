@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -329,6 +330,21 @@ TEST_F(AccessibleDialogsTest, TheOperationListTellsOnlyItsShownColumns) {
 
   list.setColumnHidden(kColDate, true);
   for (const std::string& fault : HiddenColumnsTold(view)) ADD_FAILURE() << "no date: " << fault;
+}
+
+// With a reader active Qt makes a view's face while the view is being built, before it is one of
+// ours; that face of every column must give way.
+TEST(AccessibleTable, AFaceMadeWhileTheViewIsBuiltGivesWay) {
+  struct AskedWhileBuilt : QTableWidget {
+    AskedWhileBuilt() : QTableWidget(1, 3) { QAccessible::queryAccessibleInterface(this); }
+  };
+  ShownColumnsOnly<AskedWhileBuilt> list;
+  list.setColumnHidden(0, true);
+  for (int c = 0; c < 3; ++c) list.setItem(0, c, new QTableWidgetItem(QString::number(c)));
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&list)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnCount(), 2);
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name).toStdString(), "1");
 }
 
 // The walk itself: it finds an input without a label, two inputs named alike by their group
