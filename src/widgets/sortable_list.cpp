@@ -108,7 +108,7 @@ void SortableTableModel::ReorderRows(const std::vector<size_t>& order) {
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-CSortableList::CSortableList(QWidget* parent) : QTableView(parent) {
+CSortableList::CSortableList(QWidget* parent) : ShownColumnsOnly<QTableView>(parent) {
   auto* style = new SortableListStyle;
   style->setParent(this);
   setStyle(style);

@@ -10,6 +10,7 @@
 
 #include "lists/sort_click_state.h"
 #include "lists/sort_keys.h"
+#include "widgets/accessible_table.h"
 
 namespace taliro {
 
@@ -33,7 +34,7 @@ class SortableTableModel : public QAbstractTableModel {
   virtual void PermuteRows(const std::vector<size_t>& order) = 0;
 };
 
-class CSortableList : public QTableView {
+class CSortableList : public ShownColumnsOnly<QTableView> {
   Q_OBJECT
  public:
   explicit CSortableList(QWidget* parent = nullptr);

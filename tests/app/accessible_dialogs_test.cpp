@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +23,11 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -44,6 +48,7 @@
 #include "editors/ui/new_category_dlg.h"
 #include "editors/ui/new_currency_dlg.h"
 #include "editors/ui/operation_dlg.h"
+#include "lists/row_texts.h"
 #include "lists/sort_click_state.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
@@ -63,6 +68,8 @@
 #include "view/ui/password_dlg.h"
 #include "view/ui/search_dlg.h"
 #include "view/ui/taliro_view.h"
+#include "widgets/accessible_table.h"
+#include "widgets/sortable_list.h"
 
 namespace taliro {
 namespace {
@@ -138,12 +145,64 @@ std::vector<std::string> Unnamed(QWidget& window) {
   return faults;
 }
 
+// A list's hidden columns (an id, a width of 0) are not read: a reader is told as many columns
+// as the list shows, each named by its header and read from the cells of a shown column.
+std::vector<std::string> HiddenColumnsTold(QWidget& window) {
+  std::vector<std::string> faults;
+  for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+    auto* table = qobject_cast<QTableView*>(view);
+    auto* tree = qobject_cast<QTreeView*>(view);
+    QHeaderView* header = table != nullptr  ? table->horizontalHeader()
+                          : tree != nullptr ? tree->header()
+                                            : nullptr;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+    if (header == nullptr || view->model() == nullptr || face == nullptr) continue;
+    QAccessibleTableInterface* told = face->tableInterface();
+    const std::string what = "list \"" + view->objectName().toStdString() + "\"";
+    if (told == nullptr) {
+      faults.push_back(what + " is no table to a reader");
+      continue;
+    }
+    std::vector<int> shown;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+      if (!header->isSectionHidden(c) && header->sectionSize(c) > 0) shown.push_back(c);
+    if (told->columnCount() != static_cast<int>(shown.size())) {
+      faults.push_back(what + " tells " + std::to_string(told->columnCount()) + " columns of " +
+                       std::to_string(shown.size()));
+      continue;
+    }
+    for (size_t c = 0; c < shown.size(); ++c) {
+      const int column = static_cast<int>(c);
+      const std::string where = what + " column " + std::to_string(c);
+      if (told->columnDescription(column) !=
+          view->model()->headerData(shown[c], Qt::Horizontal).toString())
+        faults.push_back(where + " is named by another header");
+      if (told->rowCount() == 0) continue;
+      QAccessibleInterface* cell = told->cellAt(0, column);
+      if (cell == nullptr || cell->tableCellInterface() == nullptr) {
+        faults.push_back(where + " has no first cell");
+        continue;
+      }
+      if (cell->text(QAccessible::Name) != view->model()->index(0, shown[c]).data().toString())
+        faults.push_back(where + " reads another column's text");
+      // Qt's trees make a new face for each question: the same cell, not the same object.
+      QAccessibleInterface* again = face->child(face->indexOfChild(cell));
+      if (cell->tableCellInterface()->columnIndex() != column || again == nullptr ||
+          again->text(QAccessible::Name) != cell->text(QAccessible::Name) ||
+          again->tableCellInterface()->columnIndex() != column)
+        faults.push_back(where + " has a cell that is not where it is told");
+    }
+  }
+  return faults;
+}
+
 class AccessibleDialogsTest : public testing::Test {
  protected:
   AccessibleDialogsTest()
       : clock_(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc_(store_, clock_) {
     doc_.AddCategory(Cp("Жилище"), 0);
     doc_.AddCurrency("USD");
+    doc_.AddOperation(DateTime::FromCivil(2024, 6, 10), Cp("Наем"), 1, 1, 300, 0, 300, "", 0, 0);
     WriteTips();
   }
   void WriteTips() {
@@ -229,7 +288,66 @@ TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
     std::unique_ptr<QWidget> window = make();
     window->show();
     for (const std::string& fault : Unnamed(*window)) ADD_FAILURE() << fault;
+    for (const std::string& fault : HiddenColumnsTold(*window)) ADD_FAILURE() << fault;
   }
+}
+
+// The operation list with rows: a reader hears neither its ids nor a hidden column, also when
+// the row is made current by its id, after a sort, and once a column is hidden.
+TEST_F(AccessibleDialogsTest, TheOperationListTellsOnlyItsShownColumns) {
+  doc_.AddOperation(DateTime::FromCivil(2024, 6, 12), Cp("Ток"), 1, 1, 80, 0, 80, "", 1, 0);
+  CTaliroView view(doc_, prompter_, clock_, sortClicks_);
+  view.OnInitialUpdate();
+  view.show();
+  CSortableList& list = view.List();
+  const QAbstractItemModel& model = *list.model();
+  ASSERT_EQ(model.rowCount(), 2);
+  for (const std::string& fault : HiddenColumnsTold(view)) ADD_FAILURE() << fault;
+
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+  QAccessibleTableInterface* table = face->tableInterface();
+  const auto told = [&](int child) {
+    QAccessibleInterface* cell = face->child(child);
+    return cell != nullptr ? cell->text(QAccessible::Name).toStdString() : "(none)";
+  };
+  const QModelIndex secondId = model.index(1, kColId);
+  const std::string secondDate = model.index(1, kColDate).data().toString().toStdString();
+  list.setCurrentIndex(secondId);
+  ASSERT_NE(face->focusChild(), nullptr);
+  EXPECT_EQ(face->focusChild()->text(QAccessible::Name).toStdString(), secondDate);
+  EXPECT_EQ(told(CurrentCellChild(list, secondId)), secondDate);
+  EXPECT_EQ(told(FirstSelectedChild(list, list.selectionModel()->selection())), secondDate);
+  EXPECT_EQ(table->selectedRows(), QList<int>{1});
+  EXPECT_EQ(table->selectedCellCount(), table->columnCount());
+  EXPECT_TRUE(table->isRowSelected(1));
+  EXPECT_FALSE(table->isColumnSelected(0));
+
+  // A cell read before a sort is not taken for the row that comes to its place.
+  const QString first = table->cellAt(0, 0)->text(QAccessible::Name);
+  list.OnHeaderClicked(kColDate);
+  list.OnHeaderClicked(kColDate);
+  ASSERT_NE(model.index(0, kColDate).data().toString(), first);
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name).toStdString(),
+            model.index(0, kColDate).data().toString().toStdString());
+  for (const std::string& fault : HiddenColumnsTold(view)) ADD_FAILURE() << "sorted: " << fault;
+
+  list.setColumnHidden(kColDate, true);
+  for (const std::string& fault : HiddenColumnsTold(view)) ADD_FAILURE() << "no date: " << fault;
+}
+
+// With a reader active Qt makes a view's face while the view is being built, before it is one of
+// ours; that face of every column must give way.
+TEST(AccessibleTable, AFaceMadeWhileTheViewIsBuiltGivesWay) {
+  struct AskedWhileBuilt : QTableWidget {
+    AskedWhileBuilt() : QTableWidget(1, 3) { QAccessible::queryAccessibleInterface(this); }
+  };
+  ShownColumnsOnly<AskedWhileBuilt> list;
+  list.setColumnHidden(0, true);
+  for (int c = 0; c < 3; ++c) list.setItem(0, c, new QTableWidgetItem(QString::number(c)));
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&list)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnCount(), 2);
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name).toStdString(), "1");
 }
 
 // The walk itself: it finds an input without a label, two inputs named alike by their group

@@ -146,8 +146,8 @@ TEST_F(TransferTest, ALoadedFilterShowsADeletedCategoryByItsNumberAndAddsNoSecon
   app_->View().ApplyStoredFilter(stored);
   auto* chosen = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kChosenList));
   ASSERT_EQ(chosen->topLevelItemCount(), 2);
-  EXPECT_EQ(chosen->topLevelItem(0)->text(0), QStringLiteral("99"));
-  EXPECT_EQ(chosen->topLevelItem(0)->text(1), QString());
+  EXPECT_EQ(chosen->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 99);
+  EXPECT_EQ(chosen->topLevelItem(0)->text(0), QString());
   auto* currencies = app_->View().findChild<QComboBox*>(QString::fromLatin1(view_ids::kCurrency));
   EXPECT_EQ(currencies->findText(QStringLiteral("USD")), currencies->currentIndex());
   int usd = 0;

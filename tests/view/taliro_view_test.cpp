@@ -545,7 +545,7 @@ TEST_F(TaliroViewTest, ChoosingACategoryTwiceKeepsOneEntry) {
   view.OnChooseCategory();
   EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{2}));
   ASSERT_EQ(chosen->topLevelItemCount(), 1);
-  EXPECT_EQ(chosen->topLevelItem(0)->text(1), QStringFromUtf8("Месо"));
+  EXPECT_EQ(chosen->topLevelItem(0)->text(0), QStringFromUtf8("Месо"));
   EXPECT_TRUE(clear->isEnabled());
   EXPECT_FALSE(remove->isEnabled());
   // Without subcategories "Месо" has no record of its own; with them the beef shows.
@@ -562,7 +562,7 @@ TEST_F(TaliroViewTest, ChoosingACategoryTwiceKeepsOneEntry) {
   Mark("Заплата");
   view.OnChooseCategory();
   EXPECT_EQ(view.State().chosenCategories, (std::vector<int32_t>{4, 2}));
-  EXPECT_EQ(chosen->topLevelItem(0)->text(1), QStringFromUtf8("Заплата"));
+  EXPECT_EQ(chosen->topLevelItem(0)->text(0), QStringFromUtf8("Заплата"));
   EXPECT_EQ(Column(kColId), (Texts{"2"}));
 
   chosen->setCurrentItem(chosen->topLevelItem(1));

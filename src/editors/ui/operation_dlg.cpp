@@ -24,6 +24,7 @@
 #include "model/taliro_doc.h"
 #include "model/translate.h"
 #include "model/value_unit.h"
+#include "widgets/accessible_table.h"
 #include "widgets/currency_combo.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -257,7 +258,7 @@ void COperationDlg::BuildControls() {
   auto* listRows = new QVBoxLayout;
   QGroupBox* list = group(QCoreApplication::translate("OperationDlg", "плащания по операцията:"),
                           370, 270, listRows, {10, 22, 10, 8});
-  payments_ = new QTableWidget(0, 7, list);
+  payments_ = new ShownColumnsOnly<QTableWidget>(0, 7, list);  // the ids stay unread
   payments_->setObjectName(QString::fromLatin1(ids::kPayments));
   payments_->setFixedSize(350, 168);
   payments_->setAccessibleName(list->title());

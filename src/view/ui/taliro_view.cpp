@@ -259,14 +259,13 @@ void CTaliroView::BuildControls() {
 
   auto* chosenGroup = Group(ids::kChosenGroup, TrC("TaliroView", "избрани категории"));
   chosenList_ = Named(new QTreeWidget, ids::kChosenList);
-  chosenList_->setColumnCount(2);
+  // One column: the id goes with the name as its data, where no screen reader reads it.
+  chosenList_->setColumnCount(1);
   chosenList_->setHeaderHidden(true);
   chosenList_->setRootIsDecorated(false);
   chosenList_->setSelectionMode(QAbstractItemView::SingleSelection);
   chosenList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  chosenList_->setColumnHidden(0, true);
   OneTabStop(*chosenList_);
-  chosenList_->setColumnWidth(1, 180);
   chosenList_->setFixedHeight(kChosenListHeight);
   chosenList_->viewport()->installEventFilter(this);
   includeSubBox_ =
@@ -434,8 +433,7 @@ void CTaliroView::BuildControls() {
       {loadFilterButton_, TrC("TaliroView", "зареди филтър от файл")},
   };
   for (const auto& [widget, text] : names) widget->setAccessibleName(QStringFromUtf8(text));
-  chosenList_->setHeaderLabels(
-      {QStringLiteral("#"), QStringFromUtf8(TrC("TaliroView", "категория"))});
+  chosenList_->setHeaderLabels({QStringFromUtf8(TrC("TaliroView", "категория"))});
 
   for (QWidget* field : std::initializer_list<QWidget*>{dateFrom_, dateTo_, typeCombo_, tree_,
                                                         chosenList_, currencyCombo_, list_})
@@ -750,7 +748,7 @@ void CTaliroView::FillChosenList() {
       name = doc_.GetCategoryName(id);
     else if (const auto known = chosenNames_.find(id); known != chosenNames_.end())
       name = known->second;
-    auto* item = new QTreeWidgetItem({QString::number(id), QStringFromCp1251(name)});
+    auto* item = new QTreeWidgetItem({QStringFromCp1251(name)});
     item->setData(0, Qt::UserRole, id);
     items.push_back(item);
   }
