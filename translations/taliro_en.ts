@@ -221,6 +221,340 @@
     </message>
 </context>
 <context>
+    <name>CategoryReport</name>
+    <message>
+        <source>Категориите на тези записи липсват в документа и филтърът не може да ги избере: редът не води до списъка.</source>
+        <translation>The categories of these records are missing from the document and the filter cannot choose them: the row does not lead to the list.</translation>
+    </message>
+    <message>
+        <source>%1
+%2 – %3
+операции: %4</source>
+        <translation>%1
+%2 – %3
+operations: %4</translation>
+    </message>
+    <message>
+        <source>няма операции за периода</source>
+        <translation>no operations in the period</translation>
+    </message>
+    <message>
+        <source>Т%1-%2</source>
+        <translation>Q%1-%2</translation>
+    </message>
+    <message>
+        <source>периодът трябва да има начало и край в календара</source>
+        <translation>the period must begin and end within the calendar</translation>
+    </message>
+    <message>
+        <source>началото на периода (%1) е след края му (%2)</source>
+        <translation>the start of the period (%1) is after its end (%2)</translation>
+    </message>
+    <message>
+        <source>дълбочината трябва да е поне 1</source>
+        <translation>the depth must be at least 1</translation>
+    </message>
+    <message>
+        <source>документът няма категория с номер %1</source>
+        <translation>the document has no category with the number %1</translation>
+    </message>
+    <message>
+        <source>(само „%1“)</source>
+        <translation>(“%1” only)</translation>
+    </message>
+    <message>
+        <source>без категория</source>
+        <translation>no category</translation>
+    </message>
+    <message>
+        <source>ОБЩО</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>справката би имала %1 клетки, повече от %2: изберете по-кратък период, по-големи колони или по-малка дълбочина</source>
+        <translation>the report would have %1 cells, more than %2: choose a shorter period, larger columns or a smaller depth</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryReportPages</name>
+    <message>
+        <source>общо</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>средно</source>
+        <translation>average</translation>
+    </message>
+    <message>
+        <source>дял %</source>
+        <translation>share %</translation>
+    </message>
+    <message>
+        <source>отпечатано на: %1 %2:%3 / файл: %4</source>
+        <translation>printed on: %1 %2:%3 / file: %4</translation>
+    </message>
+    <message>
+        <source>страница %1 от %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>РАЗХОДИ</source>
+        <translation>EXPENSES</translation>
+    </message>
+    <message>
+        <source>ПРИХОДИ</source>
+        <translation>INCOME</translation>
+    </message>
+    <message>
+        <source>ПРИХОДИ МИНУС РАЗХОДИ</source>
+        <translation>INCOME MINUS EXPENSES</translation>
+    </message>
+    <message>
+        <source>СПРАВКА ПО КАТЕГОРИИ: %1 ОТ %2 ДО %3</source>
+        <translation>REPORT BY CATEGORY: %1 FROM %2 TO %3</translation>
+    </message>
+    <message>
+        <source>по месеци</source>
+        <translation>by month</translation>
+    </message>
+    <message>
+        <source>по тримесечия</source>
+        <translation>by quarter</translation>
+    </message>
+    <message>
+        <source>по години</source>
+        <translation>by year</translation>
+    </message>
+    <message>
+        <source>за целия период</source>
+        <translation>for the whole period</translation>
+    </message>
+    <message>
+        <source>всички операции</source>
+        <translation>all operations</translation>
+    </message>
+    <message>
+        <source>само платените</source>
+        <translation>paid only</translation>
+    </message>
+    <message>
+        <source>само неплатените</source>
+        <translation>unpaid only</translation>
+    </message>
+    <message>
+        <source>всички валути в %1</source>
+        <translation>all currencies in %1</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryReportPrint</name>
+    <message>
+        <source>устройството за печат не може да бъде използвано</source>
+        <translation>the printing device cannot be used</translation>
+    </message>
+    <message>
+        <source>нова страница не може да бъде започната</source>
+        <translation>a new page cannot be started</translation>
+    </message>
+    <message>
+        <source>отпечатването не завърши</source>
+        <translation>the printing did not finish</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryReportWnd</name>
+    <message>
+        <source>Справка по категории</source>
+        <translation>Report by category</translation>
+    </message>
+    <message>
+        <source>този месец</source>
+        <translation>this month</translation>
+    </message>
+    <message>
+        <source>миналия месец</source>
+        <translation>last month</translation>
+    </message>
+    <message>
+        <source>тази година</source>
+        <translation>this year</translation>
+    </message>
+    <message>
+        <source>миналата година</source>
+        <translation>last year</translation>
+    </message>
+    <message>
+        <source>последните 12 месеца</source>
+        <translation>the last 12 months</translation>
+    </message>
+    <message>
+        <source>от началото</source>
+        <translation>from the start</translation>
+    </message>
+    <message>
+        <source>бърз избор на периода</source>
+        <translation>quick choice of the period</translation>
+    </message>
+    <message>
+        <source>по месеци</source>
+        <translation>by month</translation>
+    </message>
+    <message>
+        <source>по тримесечия</source>
+        <translation>by quarter</translation>
+    </message>
+    <message>
+        <source>по години</source>
+        <translation>by year</translation>
+    </message>
+    <message>
+        <source>за целия период</source>
+        <translation>for the whole period</translation>
+    </message>
+    <message>
+        <source>разходи</source>
+        <translation>expenses</translation>
+    </message>
+    <message>
+        <source>приходи</source>
+        <translation>income</translation>
+    </message>
+    <message>
+        <source>приходи − разходи</source>
+        <translation>income − expenses</translation>
+    </message>
+    <message>
+        <source>всички</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>от:</source>
+        <translation>from:</translation>
+    </message>
+    <message>
+        <source>до:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>колони:</source>
+        <translation>columns:</translation>
+    </message>
+    <message>
+        <source>тип:</source>
+        <translation>type:</translation>
+    </message>
+    <message>
+        <source>нива:</source>
+        <translation>levels:</translation>
+    </message>
+    <message>
+        <source>справка по категории</source>
+        <translation>report by category</translation>
+    </message>
+    <message>
+        <source>дялове</source>
+        <translation>shares</translation>
+    </message>
+    <message>
+        <source>тенденция</source>
+        <translation>trend</translation>
+    </message>
+    <message>
+        <source>вид на диаграмата</source>
+        <translation>kind of chart</translation>
+    </message>
+    <message>
+        <source>Запиши като картина ...</source>
+        <translation>Save as a picture ...</translation>
+    </message>
+    <message>
+        <source>диаграма:</source>
+        <translation>chart:</translation>
+    </message>
+    <message>
+        <source>Затвори</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Експорт на справката в CSV ...</source>
+        <translation>Export the report to CSV ...</translation>
+    </message>
+    <message>
+        <source>Запиши като PDF ...</source>
+        <translation>Save as PDF ...</translation>
+    </message>
+    <message>
+        <source>Печат ...</source>
+        <translation>Print ...</translation>
+    </message>
+    <message>
+        <source>валута: %1; %2</source>
+        <translation>currency: %1; %2</translation>
+    </message>
+    <message>
+        <source>всички валути в %1</source>
+        <translation>all currencies in %1</translation>
+    </message>
+    <message>
+        <source>само платените</source>
+        <translation>paid only</translation>
+    </message>
+    <message>
+        <source>само неплатените</source>
+        <translation>unpaid only</translation>
+    </message>
+    <message>
+        <source>всички операции</source>
+        <translation>all operations</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>общо</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>средно на месец</source>
+        <translation>monthly average</translation>
+    </message>
+    <message>
+        <source>дял %</source>
+        <translation>share %</translation>
+    </message>
+    <message>
+        <source>суми в %1, средно за %2 месеца; двоен щрак или Enter върху клетка показва операциите ѝ в списъка</source>
+        <translation>amounts in %1, average over %2 months; a double click or Enter on a cell shows its operations in the list</translation>
+    </message>
+    <message>
+        <source>Картини PNG (*.png)|*.png|Всички файлове (*.*)|*.*||</source>
+        <translation>PNG pictures (*.png)|*.png|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Картината не може да бъде записана в </source>
+        <translation>The picture cannot be written to </translation>
+    </message>
+    <message>
+        <source>Файлове CSV (*.csv)|*.csv|Всички файлове (*.*)|*.*||</source>
+        <translation>CSV files (*.csv)|*.csv|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Справката не е записана.
+</source>
+        <translation>The report was not written.
+</translation>
+    </message>
+    <message>
+        <source>Файлове PDF (*.pdf)|*.pdf|Всички файлове (*.*)|*.*||</source>
+        <translation>PDF files (*.pdf)|*.pdf|All files (*.*)|*.*||</translation>
+    </message>
+</context>
+<context>
     <name>CategoryRules</name>
     <message>
         <source>Укажете на коя родителска категория, е подкатегория текущата.</source>
@@ -658,6 +992,10 @@ Exit</translation>
     <message>
         <source>Всяко ново плащане започва в EUR по фиксирания курс, а сборът на операцията е в евро; файлът остава в левове ...</source>
         <translation>Every new payment starts in EUR at the fixed rate and the operation&apos;s total is in euro; the file stays in leva ...</translation>
+    </message>
+    <message>
+        <source>Показва сумите по категории и по месеци, тримесечия или години, със средното и дела им ...</source>
+        <translation>Shows the amounts by category and by month, quarter or year, with their average and share ...</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2412,10 @@ Without a window (and without a display):
         <source>Въвеждай новите плащания в евро</source>
         <translation>Enter new payments in euro</translation>
     </message>
+    <message>
+        <source>Справка по &amp;категории ...</source>
+        <translation>Report by &amp;category ...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2908,6 +3250,49 @@ Do you want to replace it?</translation>
     <message>
         <source>Указване на курс</source>
         <translation>Giving a rate</translation>
+    </message>
+</context>
+<context>
+    <name>ReportChart</name>
+    <message>
+        <source>други</source>
+        <translation>others</translation>
+    </message>
+    <message>
+        <source>картината не може да бъде кодирана като PNG</source>
+        <translation>the picture cannot be encoded as PNG</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Справката не е отпечатана.
+</source>
+        <translation>The report was not printed.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCsv</name>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>път</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>общо</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>средно на месец</source>
+        <translation>monthly average</translation>
+    </message>
+    <message>
+        <source>дял %</source>
+        <translation>share %</translation>
     </message>
 </context>
 <context>
@@ -4144,7 +4529,7 @@ The file&apos;s URL is: </translation>
     </message>
     <message>
         <source>Диаграмата за %1 г. не може да бъде начертана: сумите в BGL на годината не са крайни числа или надхвърлят 1000000000000000 по абсолютна стойност.</source>
-        <translation>The chart of %1 cannot be drawn: the year's sums in BGL are not finite numbers or exceed 1000000000000000 in absolute value.</translation>
+        <translation>The chart of %1 cannot be drawn: the year&apos;s sums in BGL are not finite numbers or exceed 1000000000000000 in absolute value.</translation>
     </message>
     <message>
         <source>--chart-png не може да се съчетава с %1</source>
