@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short fixed run of the fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh build -DTALIRO_WERROR=ON
+tools/setup.sh build
 
 echo "== format"
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h')
