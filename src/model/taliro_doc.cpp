@@ -332,7 +332,6 @@ void CTaliroDoc::Load(DocumentData data) {
 }
 
 void CTaliroDoc::SetCurrentPath(const std::string& path) {
-  currentPath_ = path;
   settings_.SetLastFileUsed(path);
 }
 
