@@ -1,5 +1,5 @@
-// Photographs every dialog on its own, at its opening size and, for the resizable ones, made
-// larger, to compare the look before and after a change:
+// Photographs every dialog of the program (app/program_dialogs.h) on its own, at its opening size
+// and, for the resizable ones, made larger, to compare the look before and after a change:
 //
 //   QT_QPA_PLATFORM=offscreen [TALIRO_LANG=en] taliro-dialog-shots OUTDIR [file.tlr]
 //
@@ -16,29 +16,16 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 
 #include "accessories/core/dir_rules.h"
 #include "accessories/core/help_topics.h"
-#include "accessories/ui/about_dlg.h"
-#include "accessories/ui/dir_chooser_dlg.h"
-#include "accessories/ui/tip_dlg.h"
-#include "editors/ui/category_chooser_dlg.h"
-#include "editors/ui/category_editor_dlg.h"
-#include "editors/ui/currency_desk_dlg.h"
-#include "editors/ui/new_category_dlg.h"
-#include "editors/ui/new_currency_dlg.h"
-#include "editors/ui/operation_dlg.h"
+#include "app/program_dialogs.h"
 #include "model/clock.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
-#include "output/ui/category_report_wnd.h"
-#include "output/ui/print_fields_dlg.h"
-#include "output/ui/year_diagram_dlg.h"
 #include "storage/file_format.h"
-#include "view/ui/amount_filter_dlg.h"
-#include "view/ui/password_dlg.h"
-#include "view/ui/search_dlg.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_prompter.h"
@@ -68,10 +55,14 @@ QString TabOrder(QWidget& dlg) {
   return order;
 }
 
-void Shoot(QDialog& dlg, const QString& dir, bool resizable) {
+// A dialog that opens in two ways (a password set or entered) is named twice: the second
+// picture is <object name>-2.png.
+void Shoot(QDialog& dlg, const QString& dir, bool resizable, std::map<QString, int>& taken) {
   dlg.show();
   QApplication::processEvents();
-  const QString name = dlg.objectName();
+  QString name = dlg.objectName();
+  if (const int before = taken[name]++; before > 0)
+    name += QLatin1Char('-') + QString::number(before + 1);
   dlg.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
   QString defaults;
   for (QPushButton* b : dlg.findChildren<QPushButton*>())
@@ -126,74 +117,20 @@ int Run(int argc, char** argv) {
   SortClickState clicks;
   PosixDirFileSystem fs;
 
-  {
-    CAboutDlg d;
-    Shoot(d, out, false);
-  }
-  {
-    CTipDlg d(store, prompter, std::string(TALIRO_SOURCE_DIR) + "/resources/tips.txt", nullptr);
-    Shoot(d, out, false);
-  }
-  {
-    CDirChooserDlg d(TALIRO_SOURCE_DIR, std::string(), fs, prompter, nullptr);
-    Shoot(d, out, false);
-  }
-  {
-    CCategoryEditorDlg d(doc, prompter, dialogs, store, nullptr);
-    Shoot(d, out, true);
-  }
-  {
-    CNewCategoryDlg d(doc, prompter, CategoryDlgMode::New, -1, nullptr);
-    Shoot(d, out, false);
-  }
-  {
-    CCurrencyDeskDlg d(doc, prompter, store, dialogs, clicks, nullptr);
-    Shoot(d, out, true);
-  }
-  {
-    CNewCurrencyDlg d(std::string(), nullptr);
-    Shoot(d, out, false);
-  }
-  {
-    CYearDiagramDlg d(doc, prompter, store, clock, nullptr);
-    Shoot(d, out, true);
-  }
-  {
-    CCategoryReportWnd d(doc, prompter, store, nullptr);
-    d.Rebuild();
-    Shoot(d, out, true);
-  }
-  {
-    CPrintFieldsDlg d(settings, prompter, nullptr);
-    Shoot(d, out, false);
-  }
-  {
-    CSearchDlg d(SearchMemory{}, prompter, nullptr);
-    Shoot(d, out, false);
-  }
-  {
-    CAmountFilterDlg d(prompter, nullptr);
-    Shoot(d, out, false);
-  }
-  {
-    CPasswordDlg d(PasswordMode::Set, prompter, nullptr);
-    Shoot(d, out, false);
-  }
-  int32_t record = -1;
-  int32_t master = 0;
-  std::map<int32_t, int> payments;
-  for (const Operation& o : doc.Operations()) ++payments[o.masterOpId];
-  for (const Operation& o : doc.Operations())
-    if (payments[o.masterOpId] > 1) {
-      record = o.id;
-      master = o.masterOpId;
-      break;
-    }
-  {
-    COperationDlg d(doc, prompter, store, dialogs, master, record, 0, nullptr);
-    Shoot(d, out, false);
-    CCategoryChooserDlg c(doc, 0, d.frameGeometry(), store, nullptr);
-    Shoot(c, out, true);
+  DialogParts parts{doc,
+                    store,
+                    settings,
+                    prompter,
+                    dialogs,
+                    clock,
+                    clicks,
+                    fs,
+                    std::string(TALIRO_SOURCE_DIR) + "/resources/tips.txt",
+                    TALIRO_SOURCE_DIR};
+  std::map<QString, int> taken;
+  for (const ProgramDialog& d : ProgramDialogs()) {
+    std::unique_ptr<QDialog> dlg = d.make(parts);
+    Shoot(*dlg, out, d.resizable, taken);
   }
   return 0;
 }

@@ -8,8 +8,12 @@
 # Features (view, editors, output, accessories, statements) never include one another; they
 # and widgets never include commands/ or app/, which sit above every feature; widgets include
 # no feature.
+# Which file an include names is the compiler's answer (its -H list of the headers it opens,
+# with the build's include path), so "../x/y.h" and <x/y.h> are judged as "x/y.h" is.
+# Usage: check-layers.sh [folder under src to check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+compiler="${CXX:-g++}"
 
 layer_of() {
   case "$1" in
@@ -37,45 +41,67 @@ feature_of() {
   esac
 }
 
+# Prints "FILE<TAB>HEADER" for each header FILE includes itself, as the compiler found it.
+# Missing headers (Qt's, the generated ones) are let be (-MG): only the project's own are judged.
+direct_includes() {
+  local file="$1" line
+  while IFS= read -r line; do
+    [[ "$line" == ". "* ]] && printf '%s\t%s\n' "$file" "${line#. }"
+  done < <("$compiler" -std=c++20 -x c++ -MM -MG -H -Isrc '-DQT_CONFIG(feature)=0' "$file" 2>&1 >/dev/null)
+  return 0
+}
+export -f direct_includes
+export compiler
+
 status=0
 root="${1:-src}"
-while IFS= read -r file; do
+mapfile -t files < <(find "$root" \( -name '*.h' -o -name '*.cpp' \) | sort)
+[ ${#files[@]} -gt 0 ] || exit 0
+
+# The Qt headers are not on the include path here: a core file's are found in its text.
+for file in "${files[@]}"; do
   own="$(layer_of "$file")"
   if [ -z "$own" ]; then
     echo "layers: $file lies in no layer"
     status=1
-    continue
+  elif [ "$own" -le 4 ]; then  # model, storage, lists, */core and cli are Qt-free
+    while IFS= read -r line; do
+      echo "layers: $file (core) includes a Qt header: $line"
+      status=1
+    done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file" || true)
   fi
+done
+
+command -v "$compiler" >/dev/null || {
+  echo "layers: $compiler is not there to read the includes" >&2
+  exit 1
+}
+jobs="$(nproc 2>/dev/null || echo 2)"
+pairs="$(printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" bash -c 'direct_includes "$0"')"
+while IFS=$'\t' read -r file header; do
+  [ -n "$file" ] || continue
+  included="$header"
+  [[ "$included" != *./* ]] || included="$(realpath -m --relative-to=. "$included")"
+  [[ "$included" == src/* ]] || continue
+  own="$(layer_of "$file")"
+  [ -n "$own" ] || continue
   ownFeature="$(feature_of "$file")"
-  while IFS= read -r line; do
-    included="${line#*\"}"
-    included="${included%%\"*}"
-    if [[ "$line" == *"<Q"* ]]; then
-      if [ "$own" -le 4 ]; then  # model, storage, lists, */core and cli are Qt-free
-        echo "layers: $file (core) includes a Qt header: $line"
-        status=1
-      fi
-      continue
-    fi
-    [[ "$line" == *'"'* ]] || continue
-    [ -e "src/$included" ] || continue
-    theirs="$(layer_of "src/$included")"
-    theirFeature="$(feature_of "src/$included")"
-    if [ -n "$theirs" ] && [ "$theirs" -gt "$own" ]; then
-      echo "layers: $file (layer $own) includes $included (layer $theirs)"
-      status=1
-    elif [ -n "$theirFeature" ] && [ -n "$ownFeature" ] && [ "$theirFeature" != "$ownFeature" ]; then
-      echo "layers: $file (feature $ownFeature) includes $included (feature $theirFeature)"
-      status=1
-    elif [ -n "$theirFeature" ] && [[ "$file" == src/widgets/* ]]; then
-      echo "layers: $file (widgets) includes $included (feature $theirFeature)"
-      status=1
-    elif [[ "$included" == commands/* || "$included" == app/* ]] &&
-      [[ -n "$ownFeature" || "$file" == src/widgets/* ]]; then
-      echo "layers: $file includes $included, which sits above every feature"
-      status=1
-    fi
-  done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)
-done < <(find "$root" -name '*.h' -o -name '*.cpp' | sort)
+  theirs="$(layer_of "$included")"
+  theirFeature="$(feature_of "$included")"
+  if [ -n "$theirs" ] && [ "$theirs" -gt "$own" ]; then
+    echo "layers: $file (layer $own) includes ${included#src/} (layer $theirs)"
+    status=1
+  elif [ -n "$theirFeature" ] && [ -n "$ownFeature" ] && [ "$theirFeature" != "$ownFeature" ]; then
+    echo "layers: $file (feature $ownFeature) includes ${included#src/} (feature $theirFeature)"
+    status=1
+  elif [ -n "$theirFeature" ] && [[ "$file" == src/widgets/* ]]; then
+    echo "layers: $file (widgets) includes ${included#src/} (feature $theirFeature)"
+    status=1
+  elif [[ "$included" == src/commands/* || "$included" == src/app/* ]] &&
+    [[ -n "$ownFeature" || "$file" == src/widgets/* ]]; then
+    echo "layers: $file includes ${included#src/}, which sits above every feature"
+    status=1
+  fi
+done <<<"$pairs"
 
 exit "$status"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, then configures and builds.
+# tools/run.sh and tools/test.sh both build through here with the same options, so that one
+# never reconfigures and rebuilds the tree the other left.
 # Usage: tools/setup.sh [build-dir] [extra cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,5 +57,5 @@ fi
 build_dir="${1:-build}"
 shift || true
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALIRO_WERROR=ON "$@" >/dev/null
 cmake --build "$build_dir" -j "$jobs"

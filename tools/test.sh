@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the format check, all tests, the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fixed run of the fuzz target.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the threaded reads under ThreadSanitizer,
+# and a short fixed run of the fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh build -DTALIRO_WERROR=ON
+tools/setup.sh build
 
 echo "== format"
 mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h')
@@ -30,6 +31,14 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTALIRO_SANITIZE=ON -DTAL
   -DTALIRO_BUILD_UI=OFF -DTALIRO_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# Reads of one document from several threads under ThreadSanitizer: a tree that builds the core
+# and those tests alone.
+echo "== threaded reads under ThreadSanitizer"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTALIRO_SANITIZE_THREAD=ON -DTALIRO_WERROR=ON \
+  -DTALIRO_BUILD_UI=OFF -DTALIRO_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target taliro_thread_tests
+TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/taliro_thread_tests --gtest_brief=1
 
 # The corpus replay runs with the tests above; where clang has libFuzzer, a short run with a
 # fixed seed and a fixed number of runs, so that it never flakes. New inputs go to a scratch

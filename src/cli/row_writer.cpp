@@ -194,10 +194,6 @@ bool WriteRows(OutputWriter& out, const CTaliroDoc& doc, const ValueUnit& unit,
     for (size_t i = 0; i < count; ++i) rows.Write(out, rowAt(i));
     return rows.WroteUnshownFigure();
   }
-  // The catalogue makes its indexes at the first look-up; made here, the threads only read them.
-  doc.FindCategory(0);
-  doc.FindCurrency(0);
-
   const size_t blocks = (count + blockRows - 1) / blockRows;
   const unsigned workers = threads.threads;
   struct Slot {

@@ -45,17 +45,14 @@ bool ReplayList(std::vector<T>& list, const std::vector<ListEdit<T>>& edits, boo
 }  // namespace
 
 void Catalogue::Reset() {
-  categoryIndexValid_ = false;
-  currencyIndexValid_ = false;
+  categoryIndexBuilt_.Drop();
+  currencyIndexBuilt_.Drop();
 }
 
 // ---------------------------------------------------------------- categories
 
 size_t Catalogue::CategoryIndex(int32_t id) const {
-  if (!categoryIndexValid_) {
-    BuildIndex(categories_, categoryIndex_);
-    categoryIndexValid_ = true;
-  }
+  categoryIndexBuilt_.Ensure([this] { BuildIndex(categories_, categoryIndex_); });
   const auto it = categoryIndex_.find(id);
   return it == categoryIndex_.end() ? kNpos : it->second;
 }
@@ -72,7 +69,7 @@ bool Catalogue::AddCategory(const std::string& name, int32_t parentId) {
   categories_.emplace_back(lastCategoryId_, name, parentId);
   if (listener_ != nullptr)
     listener_->CategoryChanged({categories_.size() - 1, std::nullopt, categories_.back()});
-  if (categoryIndexValid_)
+  if (categoryIndexBuilt_.Built())
     categoryIndex_.emplace(lastCategoryId_, static_cast<uint32_t>(categories_.size() - 1));
   return true;
 }
@@ -95,7 +92,7 @@ bool Catalogue::DeleteCategory(int32_t id) {
   if (i == kNpos) return false;
   if (listener_ != nullptr) listener_->CategoryChanged({i, categories_[i], std::nullopt});
   categories_.erase(categories_.begin() + static_cast<std::ptrdiff_t>(i));
-  categoryIndexValid_ = false;
+  categoryIndexBuilt_.Drop();
   return true;
 }
 
@@ -119,10 +116,7 @@ bool Catalogue::IsSubcategoryOf(int32_t id, int32_t ancestorId) const {
 // ---------------------------------------------------------------- currencies
 
 size_t Catalogue::CurrencyIndex(int32_t id) const {
-  if (!currencyIndexValid_) {
-    BuildIndex(currencies_, currencyIndex_);
-    currencyIndexValid_ = true;
-  }
+  currencyIndexBuilt_.Ensure([this] { BuildIndex(currencies_, currencyIndex_); });
   const auto it = currencyIndex_.find(id);
   return it == currencyIndex_.end() ? kNpos : it->second;
 }
@@ -144,7 +138,7 @@ bool Catalogue::AddCurrency(const std::string& name) {
   currencies_.emplace_back(lastCurrencyId_, name);
   if (listener_ != nullptr)
     listener_->CurrencyChanged({currencies_.size() - 1, std::nullopt, currencies_.back()});
-  if (currencyIndexValid_)
+  if (currencyIndexBuilt_.Built())
     currencyIndex_.emplace(lastCurrencyId_, static_cast<uint32_t>(currencies_.size() - 1));
   return true;
 }
@@ -165,7 +159,7 @@ bool Catalogue::DeleteCurrency(int32_t id) {
   if (i == kNpos) return false;
   if (listener_ != nullptr) listener_->CurrencyChanged({i, currencies_[i], std::nullopt});
   currencies_.erase(currencies_.begin() + static_cast<std::ptrdiff_t>(i));
-  currencyIndexValid_ = false;
+  currencyIndexBuilt_.Drop();
   return true;
 }
 
@@ -173,9 +167,9 @@ bool Catalogue::DeleteCurrency(int32_t id) {
 
 bool Catalogue::Replay(const HistoryStep& step, bool back) {
   bool fits = ReplayList(categories_, step.categories, back);
-  categoryIndexValid_ = false;
+  categoryIndexBuilt_.Drop();
   fits = fits && ReplayList(currencies_, step.currencies, back);
-  currencyIndexValid_ = false;
+  currencyIndexBuilt_.Drop();
   return fits;
 }
 

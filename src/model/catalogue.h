@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/built_once.h"
 #include "model/records.h"
 #include "model/undo_history.h"
 
@@ -72,10 +73,10 @@ class Catalogue {
   int32_t& lastCurrencyId_;
   CatalogueChanges* listener_ = nullptr;
 
-  // Caches: id -> first index, built when first needed.
-  mutable bool categoryIndexValid_ = false;
+  // Caches: id -> first index, built when first needed (by any of the threads reading).
+  BuiltOnce categoryIndexBuilt_;
   mutable std::unordered_map<int32_t, uint32_t> categoryIndex_;
-  mutable bool currencyIndexValid_ = false;
+  BuiltOnce currencyIndexBuilt_;
   mutable std::unordered_map<int32_t, uint32_t> currencyIndex_;
 };
 

@@ -106,7 +106,7 @@ std::optional<size_t> OperationStore::SlotOf(int32_t id) const {
     if (deadCount_ != 0 && dead_[slot]) return std::nullopt;
     return slot;
   }
-  if (!idIndexValid_) {
+  idIndexBuilt_.Ensure([&] {
     idIndex_.clear();
     idIndex_.reserve(ops.size());
     idsRepeat_ = false;
@@ -114,8 +114,7 @@ std::optional<size_t> OperationStore::SlotOf(int32_t id) const {
       if (deadCount_ != 0 && dead_[i]) continue;
       if (!idIndex_.emplace(ops[i].id, static_cast<uint32_t>(i)).second) idsRepeat_ = true;
     }
-    idIndexValid_ = true;
-  }
+  });
   const auto it = idIndex_.find(id);
   if (it == idIndex_.end()) return std::nullopt;
   return it->second;
@@ -145,11 +144,10 @@ void OperationStore::BuildDuplicateIndex() const {
   for (size_t i = 0; i < records_.size(); ++i)
     if (deadCount_ == 0 || !dead_[i])
       dupIndex_.emplace(DuplicateKey(records_[i]), static_cast<uint32_t>(i));
-  dupIndexValid_ = true;
 }
 
 bool OperationStore::IsDuplicate(const Operation& op) const {
-  if (!dupIndexValid_) BuildDuplicateIndex();
+  dupIndexBuilt_.Ensure([this] { BuildDuplicateIndex(); });
   const auto [first, last] = dupIndex_.equal_range(DuplicateKey(op));
   for (auto it = first; it != last; ++it) {
     const Operation& r = records_[it->second];
@@ -192,6 +190,7 @@ void OperationStore::HoleGone(size_t slot) {
 void OperationStore::NoHoles() {
   dead_.clear();
   holeTree_.clear();
+  holeTreeBuilt_.Drop();
   fewHolesKnown_ = true;
   fewHoles_.clear();
 }
@@ -201,7 +200,7 @@ size_t OperationStore::HolesBefore(size_t slot) const {
   if (fewHolesKnown_)
     return static_cast<size_t>(std::lower_bound(fewHoles_.begin(), fewHoles_.end(), slot) -
                                fewHoles_.begin());
-  if (holeTree_.empty()) BuildHoleTree();
+  holeTreeBuilt_.Ensure([this] { BuildHoleTree(); });
   size_t count = 0;
   for (size_t i = slot; i > 0; i -= LowBit(i)) count += holeTree_[i];
   return count;
@@ -217,7 +216,7 @@ size_t OperationStore::SlotOfPlace(size_t place) const {
     }
     return slot;
   }
-  if (holeTree_.empty()) BuildHoleTree();
+  holeTreeBuilt_.Ensure([this] { BuildHoleTree(); });
   // The last tree position with at most place live slots up to it: the slot after it.
   const size_t n = records_.size();
   size_t at = 0;
@@ -241,9 +240,9 @@ void OperationStore::Changing() {
 }
 
 void OperationStore::InvalidateIndexes() {
-  idIndexValid_ = false;
+  idIndexBuilt_.Drop();
   idIndex_.clear();
-  dupIndexValid_ = false;
+  dupIndexBuilt_.Drop();
   dupIndex_.clear();
 }
 
@@ -263,7 +262,7 @@ void OperationStore::Reset() {
 void OperationStore::Append(Operation op) {
   Changing();
   if (listener_ != nullptr) listener_->Appending(op);
-  if (!holeTree_.empty()) {
+  if (holeTreeBuilt_.Built()) {
     // One slot more, live: its node sums the slots it covers before it.
     const size_t i = holeTree_.size();
     holeTree_.push_back(static_cast<uint32_t>(HolesBefore(i - 1) - HolesBefore(i - LowBit(i))));
@@ -273,8 +272,8 @@ void OperationStore::Append(Operation op) {
   if (slot < placesHeld_) ++placesCount_;
   placesHeld_ = std::max<size_t>(placesHeld_, slot + 1);
   journal_.Record(RecordChange::kAppended, slot, nullptr);
-  if (idIndexValid_ && !idIndex_.emplace(op.id, slot).second) idsRepeat_ = true;
-  if (dupIndexValid_) dupIndex_.emplace(DuplicateKey(op), slot);
+  if (idIndexBuilt_.Built() && !idIndex_.emplace(op.id, slot).second) idsRepeat_ = true;
+  if (dupIndexBuilt_.Built()) dupIndex_.emplace(DuplicateKey(op), slot);
   // Grown by an eighth, not doubled: adding one record to a large register must not hold the
   // room of as many again.
   if (records_.size() == records_.capacity())
@@ -292,7 +291,7 @@ bool OperationStore::Rewrite(Operation values) {
   journal_.Record(RecordChange::kRewritten, *slot, &records_[*slot]);
   if (listener_ != nullptr) listener_->Rewriting(*slot, records_[*slot], false);
   records_[*slot] = std::move(values);
-  dupIndexValid_ = false;
+  dupIndexBuilt_.Drop();
   dupIndex_.clear();
   return true;
 }
@@ -337,7 +336,7 @@ void OperationStore::MarkDead(size_t slot) {
   if (dead_.empty()) dead_.assign(records_.size(), false);
   dead_[slot] = true;
   ++deadCount_;
-  if (!holeTree_.empty())
+  if (holeTreeBuilt_.Built())
     for (size_t i = slot + 1; i < holeTree_.size(); i += LowBit(i)) ++holeTree_[i];
   HoleOpened(slot);
 }
@@ -346,7 +345,7 @@ void OperationStore::PopSlot() {
   const size_t slot = records_.size() - 1;
   const bool hole = !dead_.empty() && dead_.back();
   if (!dead_.empty()) dead_.pop_back();
-  if (!holeTree_.empty()) holeTree_.pop_back();  // no other node covers the last slot
+  if (holeTreeBuilt_.Built()) holeTree_.pop_back();  // no other node covers the last slot
   records_.pop_back();
   if (hole) {
     --deadCount_;
@@ -356,14 +355,14 @@ void OperationStore::PopSlot() {
 
 void OperationStore::EraseSlot(size_t slot) {
   MarkDead(slot);
-  if (idIndexValid_) {
+  if (idIndexBuilt_.Built()) {
     // With repeated ids a later record now answers for this id: rebuild when next needed.
     if (idsRepeat_)
-      idIndexValid_ = false;
+      idIndexBuilt_.Drop();
     else
       idIndex_.erase(records_[slot].id);
   }
-  dupIndexValid_ = false;
+  dupIndexBuilt_.Drop();
   dupIndex_.clear();
   // Keep holes from outgrowing the live records; amortised linear.
   if (deadCount_ > 1024 && deadCount_ > records_.size() / 2) Compact();
@@ -454,7 +453,7 @@ bool OperationStore::ReplayInPlace(HistoryStep& step, bool back) {
     const auto revive = [&](size_t slot) {
       dead_[slot] = false;
       --deadCount_;
-      if (!holeTree_.empty())
+      if (holeTreeBuilt_.Built())
         for (size_t t = slot + 1; t < holeTree_.size(); t += LowBit(t)) --holeTree_[t];
       HoleGone(slot);
       tell(RecordChange::kAppended, slot, nullptr);
@@ -498,7 +497,7 @@ bool OperationStore::ReplayInPlace(HistoryStep& step, bool back) {
     step.removedSlots.clear();
     for (Operation& record : step.appendedRecords) {
       tell(RecordChange::kAppended, records_.size(), nullptr);
-      if (!holeTree_.empty()) {
+      if (holeTreeBuilt_.Built()) {
         const size_t i = holeTree_.size();
         holeTree_.push_back(static_cast<uint32_t>(HolesBefore(i - 1) - HolesBefore(i - LowBit(i))));
       }
@@ -605,6 +604,7 @@ bool OperationStore::Replay(HistoryStep& step, bool back) {
     placesHeld_ = ops.size();
   }
   holeTree_.clear();
+  holeTreeBuilt_.Drop();
   InvalidateIndexes();
   return true;
 }

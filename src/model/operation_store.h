@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/built_once.h"
 #include "model/records.h"
 
 namespace taliro {
@@ -232,14 +233,16 @@ class OperationStore {
   // record. Any other file falls back to a hash index.
   bool sortedById_ = true;
 
-  // Caches, built when first needed; none changes what a caller sees.
-  mutable bool idIndexValid_ = false;
+  // Caches, built when first needed (by any of the threads reading); none changes what a
+  // caller sees.
+  BuiltOnce idIndexBuilt_;
   mutable bool idsRepeat_ = false;
   mutable std::unordered_map<int32_t, uint32_t> idIndex_;  // id -> first live slot
-  mutable bool dupIndexValid_ = false;
+  BuiltOnce dupIndexBuilt_;
   mutable std::unordered_multimap<uint64_t, uint32_t> dupIndex_;  // over live slots
   // Holes before each slot (a Fenwick tree), for the place of a record in a list with holes;
   // built when first asked and kept up by each change until the holes are closed.
+  BuiltOnce holeTreeBuilt_;
   mutable std::vector<uint32_t> holeTree_;
   // While there are only a few holes, their slots in rising order answer the same without the
   // tree, which would take a pass over every slot to build.

@@ -331,9 +331,6 @@ void CTaliroDoc::Load(DocumentData data) {
   catalogue_.Reset();
 }
 
-void CTaliroDoc::SetCurrentPath(const std::string& path) {
-  currentPath_ = path;
-  settings_.SetLastFileUsed(path);
-}
+void CTaliroDoc::SetCurrentPath(const std::string& path) { settings_.SetLastFileUsed(path); }
 
 }  // namespace taliro

@@ -193,8 +193,7 @@ class CTaliroDoc {
   void Load(DocumentData data);
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified) { modified_ = modified; }
-  const std::string& CurrentPath() const { return currentPath_; }
-  // The path and the "LastFileUsed" setting.
+  // The "LastFileUsed" setting; the document's path is the manager's (PathName).
   void SetCurrentPath(const std::string& path);
 
  private:
@@ -217,7 +216,6 @@ class CTaliroDoc {
   int32_t unlocked_ = 0;
   bool modified_ = false;
   bool batchChanged_ = false;  // a change happened inside the outermost batch
-  std::string currentPath_;
 };
 
 // One save and one undo step for a command that changes many records. While a batch is open,

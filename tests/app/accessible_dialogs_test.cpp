@@ -36,37 +36,19 @@
 #include <vector>
 
 #include "accessories/core/dir_rules.h"
-#include "accessories/ui/about_dlg.h"
-#include "accessories/ui/dir_chooser_dlg.h"
 #include "accessories/ui/help_window.h"
-#include "accessories/ui/tip_dlg.h"
 #include "app/main_frame.h"
+#include "app/program_dialogs.h"
 #include "commands/core/command_router.h"
-#include "editors/ui/category_chooser_dlg.h"
-#include "editors/ui/category_editor_dlg.h"
-#include "editors/ui/currency_desk_dlg.h"
-#include "editors/ui/new_category_dlg.h"
-#include "editors/ui/new_currency_dlg.h"
-#include "editors/ui/operation_dlg.h"
-#include "lists/row_texts.h"
 #include "lists/sort_click_state.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
-#include "output/ui/category_report_wnd.h"
-#include "output/ui/print_fields_dlg.h"
-#include "output/ui/year_diagram_dlg.h"
-#include "statements/ui/statement_mapping_dlg.h"
-#include "statements/ui/statement_review_dlg.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/scripted_dialog_runner.h"
-#include "view/core/search.h"
-#include "view/ui/amount_filter_dlg.h"
-#include "view/ui/password_dlg.h"
-#include "view/ui/search_dlg.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/accessible_table.h"
 #include "widgets/sortable_list.h"
@@ -225,64 +207,21 @@ class AccessibleDialogsTest : public testing::Test {
 };
 
 TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
-  const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
+  // The program's dialogs and the windows that are not dialogs.
+  std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
       {"main window", [&] { return std::make_unique<CMainFrame>(router_); }},
       {"filter panel and list",
        [&] { return std::make_unique<CTaliroView>(doc_, prompter_, clock_, sortClicks_); }},
-      {"about", [] { return std::make_unique<CAboutDlg>(); }},
-      {"directory chooser",
-       [&] { return std::make_unique<CDirChooserDlg>(dir_.Path(), "", fs_, prompter_, nullptr); }},
-      {"tip of the day",
-       [&] {
-         return std::make_unique<CTipDlg>(store_, prompter_, dir_.File("tips.txt"), nullptr);
-       }},
       {"help window",
        [&] { return std::make_unique<CHelpWindow>(QString::fromStdString(dir_.Path())); }},
-      {"category chooser",
-       [&] { return std::make_unique<CCategoryChooserDlg>(doc_, 1, QRect(), store_, nullptr); }},
-      {"category editor",
-       [&] {
-         return std::make_unique<CCategoryEditorDlg>(doc_, prompter_, dialogs_, store_, nullptr);
-       }},
-      {"currency desk",
-       [&] {
-         return std::make_unique<CCurrencyDeskDlg>(doc_, prompter_, store_, dialogs_, sortClicks_,
-                                                   nullptr);
-       }},
-      {"new category",
-       [&] {
-         return std::make_unique<CNewCategoryDlg>(doc_, prompter_, CategoryDlgMode::New, -1,
-                                                  nullptr);
-       }},
-      {"new currency", [] { return std::make_unique<CNewCurrencyDlg>(std::string(), nullptr); }},
-      {"operation editor",
-       [&] {
-         return std::make_unique<COperationDlg>(doc_, prompter_, store_, dialogs_, 0, 0, 1,
-                                                nullptr);
-       }},
-      {"print fields", [&] { return std::make_unique<CPrintFieldsDlg>(settings_, prompter_); }},
-      {"yearly diagram",
-       [&] { return std::make_unique<CYearDiagramDlg>(doc_, prompter_, store_, clock_, nullptr); }},
-      {"category report",
-       [&] { return std::make_unique<CCategoryReportWnd>(doc_, prompter_, store_, nullptr); }},
-      {"amount filter", [&] { return std::make_unique<CAmountFilterDlg>(prompter_, nullptr); }},
-      {"password (set)",
-       [&] { return std::make_unique<CPasswordDlg>(PasswordMode::Set, prompter_, nullptr); }},
-      {"password (enter)",
-       [&] { return std::make_unique<CPasswordDlg>(PasswordMode::Enter, prompter_, nullptr); }},
-      {"search", [&] { return std::make_unique<CSearchDlg>(SearchMemory{}, prompter_, nullptr); }},
-      {"statement mapping",
-       [&] {
-         return std::make_unique<CStatementMappingDlg>("дата;сума;описание\n01.03.2026;5,00;а\n",
-                                                       store_, prompter_, nullptr);
-       }},
-      {"statement review",
-       [&] {
-         return std::make_unique<CStatementReviewDlg>(
-             doc_, StatementProposal{}, prompter_,
-             [](int32_t, QWidget&) { return std::optional<int32_t>(); }, store_, nullptr);
-       }},
   };
+  DialogParts parts{doc_,        store_,   settings_,
+                    prompter_,   dialogs_, clock_,
+                    sortClicks_, fs_,      dir_.File("tips.txt"),
+                    dir_.Path()};
+  for (const ProgramDialog& d : ProgramDialogs())
+    windows.emplace_back(
+        d.name, [&parts, make = d.make]() -> std::unique_ptr<QWidget> { return make(parts); });
   for (const auto& [name, make] : windows) {
     SCOPED_TRACE(name);
     std::unique_ptr<QWidget> window = make();

@@ -100,5 +100,32 @@ TEST(StreamedOutput, RowsMadeOnSeveralThreadsComeOutAsOnOne) {
   }
 }
 
+// The threads may be the first to look up the document's categories and currencies, which
+// build their indexes then (under ThreadSanitizer in tools/test.sh).
+TEST(StreamedOutput, RowsOfAFreshDocumentMadeOnSeveralThreads) {
+  FixedAnswer convert(true);
+  ReadResult read =
+      ReadDocumentFile(std::string(TALIRO_CLI_GOLDEN_DIR) + "/generated.tlr", convert);
+  ASSERT_EQ(read.status, ReadStatus::Ok);
+  MemorySettingsStore settings;
+  FixedClock clock(DateTime::FromCivil(2024, 1, 1));
+  CTaliroDoc doc(settings, clock);
+  doc.Load(std::move(read.data));
+  const auto rows = doc.Operations();
+  const auto written = [&](RowThreads threads) {
+    std::ostringstream text;
+    {
+      OutputWriter out(text);
+      WriteRows(
+          out, doc, ValueUnit(), RowWriter::Form::Tabs, rows.size(),
+          [&](size_t i) -> const Operation& { return rows[i]; }, threads);
+    }
+    return text.str();
+  };
+  const std::string threaded = written({4, 1});
+  EXPECT_FALSE(threaded.empty());
+  EXPECT_TRUE(threaded == written({1, 4096}));
+}
+
 }  // namespace
 }  // namespace taliro::cli

@@ -408,7 +408,6 @@ TEST_F(DocTest, PasswordModesAndDeleteContents) {
   EXPECT_EQ(doc.LastCategoryId(), 0);
   EXPECT_EQ(doc.Password(), "");
   EXPECT_EQ(doc.Unlocked(), 0);
-  EXPECT_EQ(doc.CurrentPath(), "/tmp/x.tlr");
   EXPECT_EQ(doc.GetSettings().LastFileUsed(), "/tmp/x.tlr");
 }
 

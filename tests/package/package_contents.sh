@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree into a scratch folder and checks what it holds:
-# every expected path, nothing outside /usr, stripped programs, the dependencies.
-# Usage: [CPACK=cpack] package_contents.sh BUILD_DIR EXPECTED_PATHS_FILE [--lintian]
+# Makes the Debian package of what the build tree holds in a scratch folder and checks what it
+# holds: every expected path, nothing outside /usr, stripped programs, the dependencies.
+# It never builds: cpack's own installation step would first bring every target up to date,
+# relinking the programs that the tests running beside it start. What cmake --install puts in
+# a staging folder is packed instead; it is what cpack would have packed.
+# Usage: [CMAKE=cmake] [CPACK=cpack] package_contents.sh BUILD_DIR EXPECTED_PATHS_FILE [--lintian]
 set -euo pipefail
 build_dir="$1"
 expected="$2"
@@ -9,7 +12,14 @@ lintian_too="${3:-}"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-if ! "${CPACK:-cpack}" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
+if ! DESTDIR="$scratch/stage" "${CMAKE:-cmake}" --install "$build_dir" --prefix /usr --strip \
+  >"$scratch/install.log" 2>&1; then
+  cat "$scratch/install.log" >&2
+  exit 1
+fi
+if ! "${CPACK:-cpack}" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch" \
+  -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=$scratch/stage;." \
+  >"$scratch/cpack.log" 2>&1; then
   cat "$scratch/cpack.log" >&2
   exit 1
 fi

@@ -391,7 +391,6 @@ TEST_F(DocumentManagerTest, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
   EXPECT_EQ(doc.Data(), before);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(manager->PathName(), path);
-  EXPECT_EQ(doc.CurrentPath(), path);
 }
 
 TEST_F(DocumentManagerTest, ADamagedFileLeavesAnEmptyUntitledDocument) {

@@ -19,6 +19,7 @@
 #include "model/taliro_doc.h"
 #include "storage/safe_file.h"
 #include "support/hex_bytes.h"
+#include "support/string_prefix_forms.h"
 
 namespace taliro {
 namespace {
@@ -140,18 +141,7 @@ TEST(FileFormat, WritesTheExampleAndTheEmptyDocumentByteForByte) {
 }
 
 TEST(FileFormat, StringPrefixForms) {
-  struct Case {
-    size_t length;
-    const char* prefix;
-  } cases[] = {
-      {0, "00"},
-      {254, "FE"},
-      {255, "FF FF 00"},
-      {65533, "FF FD FF"},
-      {65534, "FF FF FF FE FF 00 00"},
-      {70000, "FF FF FF 70 11 01 00"},
-  };
-  for (const Case& c : cases) {
+  for (const StringPrefixForm& c : kStringPrefixForms) {
     SCOPED_TRACE(c.length);
     DocumentData d;
     d.password = std::string(c.length, 'p');

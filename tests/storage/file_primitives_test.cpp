@@ -8,6 +8,7 @@
 
 #include "model/cp1251.h"
 #include "support/hex_bytes.h"
+#include "support/string_prefix_forms.h"
 
 namespace taliro {
 namespace {
@@ -35,18 +36,7 @@ TEST(FilePrimitives, FixedSizeValuesAreLittleEndian) {
 }
 
 TEST(FilePrimitives, WriterPrefixForms) {
-  struct Case {
-    size_t length;
-    const char* prefix;
-  } cases[] = {
-      {0, "00"},
-      {254, "FE"},
-      {255, "FF FF 00"},
-      {65533, "FF FD FF"},
-      {65534, "FF FF FF FE FF 00 00"},
-      {70000, "FF FF FF 70 11 01 00"},
-  };
-  for (const Case& c : cases) {
+  for (const StringPrefixForm& c : kStringPrefixForms) {
     SCOPED_TRACE(c.length);
     const std::string text(c.length, 't');
     ByteWriter w(1);  // grows as it goes

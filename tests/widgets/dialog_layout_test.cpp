@@ -23,34 +23,22 @@
 #include <memory>
 
 #include "accessories/core/dir_rules.h"
-#include "accessories/ui/about_dlg.h"
-#include "accessories/ui/dir_chooser_dlg.h"
 #include "accessories/ui/help_window.h"
-#include "accessories/ui/tip_dlg.h"
+#include "app/program_dialogs.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "editors/ui/category_editor_dlg.h"
 #include "editors/ui/currency_desk_dlg.h"
-#include "editors/ui/new_category_dlg.h"
-#include "editors/ui/new_currency_dlg.h"
-#include "editors/ui/operation_dlg.h"
 #include "lists/sort_click_state.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
-#include "output/ui/category_report_wnd.h"
-#include "output/ui/print_fields_dlg.h"
 #include "output/ui/year_diagram_dlg.h"
-#include "statements/ui/statement_mapping_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/scripted_dialog_runner.h"
-#include "view/core/search.h"
-#include "view/ui/amount_filter_dlg.h"
-#include "view/ui/password_dlg.h"
-#include "view/ui/search_dlg.h"
 
 // Rectangles in the failures read as numbers.
 void PrintTo(const QRect& r, std::ostream* out) {
@@ -79,58 +67,10 @@ class DialogLayoutTest : public testing::Test {
     Factory make;
   };
   std::vector<Named> AllDialogs() {
-    return {
-        {"about", [] { return std::make_unique<CAboutDlg>(); }},
-        {"tip", [this] { return std::make_unique<CTipDlg>(store_, prompter_, tips_, nullptr); }},
-        {"dir chooser",
-         [this] {
-           return std::make_unique<CDirChooserDlg>(dir_.Path(), std::string(), fs_, prompter_,
-                                                   nullptr);
-         }},
-        {"category editor",
-         [this] {
-           return std::make_unique<CCategoryEditorDlg>(doc_, prompter_, dialogs_, store_, nullptr);
-         }},
-        {"currency desk",
-         [this] {
-           return std::make_unique<CCurrencyDeskDlg>(doc_, prompter_, store_, dialogs_, clicks_,
-                                                     nullptr);
-         }},
-        {"currency name", [] { return std::make_unique<CNewCurrencyDlg>("USD", nullptr); }},
-        {"year diagram",
-         [this] {
-           return std::make_unique<CYearDiagramDlg>(doc_, prompter_, store_, clock_, nullptr);
-         }},
-        {"category report",
-         [this] {
-           auto w = std::make_unique<CCategoryReportWnd>(doc_, prompter_, store_, nullptr);
-           w->Rebuild();
-           return w;
-         }},
-        {"print fields",
-         [this] { return std::make_unique<CPrintFieldsDlg>(settings_, prompter_, nullptr); }},
-        {"search",
-         [this] { return std::make_unique<CSearchDlg>(SearchMemory{}, prompter_, nullptr); }},
-        {"amount filter",
-         [this] { return std::make_unique<CAmountFilterDlg>(prompter_, nullptr); }},
-        {"password",
-         [this] { return std::make_unique<CPasswordDlg>(PasswordMode::Set, prompter_, nullptr); }},
-        {"operation editor",
-         [this] {
-           return std::make_unique<COperationDlg>(doc_, prompter_, store_, dialogs_, 0,
-                                                  doc_.Operations().front().id, 0, nullptr);
-         }},
-        {"new category",
-         [this] {
-           return std::make_unique<CNewCategoryDlg>(doc_, prompter_, CategoryDlgMode::Change,
-                                                    doc_.Categories().back().id, nullptr);
-         }},
-        {"category chooser",
-         [this] {
-           return std::make_unique<CCategoryChooserDlg>(doc_, doc_.Categories().back().id,
-                                                        QRect(100, 100, 500, 450), store_, nullptr);
-         }},
-    };
+    std::vector<Named> all;
+    for (const ProgramDialog& d : ProgramDialogs())
+      all.push_back({d.name, [this, make = d.make] { return make(parts_); }});
+    return all;
   }
 
   // Opens at the dialog's own size, never maximized, so that sizes compare.
@@ -150,6 +90,8 @@ class DialogLayoutTest : public testing::Test {
   PosixDirFileSystem fs_;
   TempDir dir_;
   std::string tips_ = dir_.File("tips.txt");
+  DialogParts parts_{doc_,   store_,  settings_, prompter_, dialogs_,
+                     clock_, clicks_, fs_,       tips_,     dir_.Path()};
 };
 
 // The controls a user sees, not the parts inside a list, a combo box or a spin box.
@@ -370,17 +312,6 @@ StatementProposal LongProposal(const CTaliroDoc& doc) {
 TEST_F(DialogLayoutTest, EveryWindowOpensWithinTheScreensAvailableArea) {
   // Run by ctest on a screen of 800 x 600; the rule holds on any screen.
   std::vector<Named> windows = AllDialogs();
-  windows.push_back({"statement mapping", [this] {
-                       return std::make_unique<CStatementMappingDlg>(
-                           "Дата;Сума;Описание;Референция\n01.03.2026;5,00;а;R1\n", store_,
-                           prompter_, nullptr);
-                     }});
-  windows.push_back({"statement review", [this] {
-                       return std::make_unique<CStatementReviewDlg>(
-                           doc_, LongProposal(doc_), prompter_,
-                           [](int32_t, QWidget&) { return std::optional<int32_t>(); }, store_,
-                           nullptr);
-                     }});
   // A caller as large as the screen and more.
   windows.push_back({"category chooser over a large caller", [this] {
                        return std::make_unique<CCategoryChooserDlg>(

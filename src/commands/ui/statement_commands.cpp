@@ -71,11 +71,6 @@ void StatementCommands::OnImportStatement() {
   StatementRead read;
   StatementProposal proposal;
   const CTaliroDoc& doc = ctx_.doc;
-  // The document's lookups build their indexes when first used: built here, on this thread, the
-  // work and the window's drawing meanwhile only read them.
-  doc.FindCategory(0);
-  doc.FindCurrency(0);
-  doc.FindOperation(0);
   const QString matching = QStringFromUtf8(Tr("StatementCommands", "Сравняване с регистъра…"));
   auto readAndMatch = [&](const CStatementProgressDlg::Steps& steps) {
     try {

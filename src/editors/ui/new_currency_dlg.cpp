@@ -9,6 +9,7 @@
 #include "model/cp1251.h"
 #include "model/translate.h"
 #include "widgets/dialog_kit.h"
+#include "widgets/dialog_units.h"
 #include "widgets/numeric_edit.h"
 #include "widgets/qt_text.h"
 
@@ -53,7 +54,7 @@ CNewCurrencyDlg::CNewCurrencyDlg(const std::string& initialName, QWidget* parent
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addLayout(buttons);
-  setMinimumWidth(260);
+  setMinimumWidth(DialogUnits(*this).X(150));
 
   connect(nameField_, &CNumericEdit::textEdited, this, &CNewCurrencyDlg::OnNameEdited);
   connect(nameField_, &CNumericEdit::textChanged, this, &CNewCurrencyDlg::UpdateSaveButton);

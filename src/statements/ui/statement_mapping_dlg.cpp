@@ -18,6 +18,7 @@
 #include "model/settings_store.h"
 #include "model/translate.h"
 #include "widgets/dialog_kit.h"
+#include "widgets/dialog_units.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -165,7 +166,7 @@ CStatementMappingDlg::CStatementMappingDlg(std::string bytes, SettingsStore& sto
   connect(skipLines_, &QSpinBox::valueChanged, this, &CStatementMappingDlg::RefreshPreview);
   connect(decimalComma_, &QCheckBox::clicked, this, [this] { markChosen_ = true; });
   ApplyFormColours(*this);
-  resize(FitToScreen(*this, QSize(800, 560)));
+  resize(FitToScreen(*this, DialogUnits(*this).Size(460, 320)));
   new DialogPlacement(*this, store_, kTemplateId);
 }
 

@@ -19,6 +19,7 @@
 #include "model/text_forms.h"
 #include "model/translate.h"
 #include "widgets/dialog_kit.h"
+#include "widgets/dialog_units.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -171,11 +172,14 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   const std::vector<std::string> codes = RatedCurrencies(proposal_);
   if (!codes.empty()) {
     auto* rateRow = new QHBoxLayout();
-    rateRow->addWidget(new QLabel(
-        QCoreApplication::translate("StatementReviewDlg", "Курс в BGL за единица:"), this));
+    const QString rateText =
+        QCoreApplication::translate("StatementReviewDlg", "Курс в BGL за единица:");
+    rateRow->addWidget(new QLabel(rateText, this));
     for (const std::string& code : codes) {
       rateRow->addWidget(new QLabel(QStringFromCp1251(code), this));
       auto* field = new QLineEdit(this);
+      // Heard with the row's caption: the code alone does not say what the field holds.
+      field->setAccessibleName(rateText + QLatin1Char(' ') + QStringFromCp1251(code));
       field->setObjectName(QString::fromLatin1(ids::kRatePrefix) + QStringFromCp1251(code));
       field->setProperty("code", QByteArray::fromStdString(code));
       if (const auto rate = proposal_.rates.find(code); rate != proposal_.rates.end())
@@ -219,7 +223,7 @@ CStatementReviewDlg::CStatementReviewDlg(const CTaliroDoc& doc, StatementProposa
   layout->addLayout(bottom);
   connect(model_, &StatementReviewModel::TicksChanged, this, &CStatementReviewDlg::UpdateTotals);
   ApplyFormColours(*this);
-  resize(FitToScreen(*this, QSize(1000, 520)));
+  resize(FitToScreen(*this, DialogUnits(*this).Size(570, 300)));
   new DialogPlacement(*this, store, kTemplateId);
   UpdateTotals();
 }

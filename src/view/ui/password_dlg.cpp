@@ -11,6 +11,7 @@
 #include "model/translate.h"
 #include "view/core/document_lock.h"
 #include "widgets/dialog_kit.h"
+#include "widgets/dialog_units.h"
 #include "widgets/numeric_edit.h"
 #include "widgets/qt_text.h"
 
@@ -69,7 +70,7 @@ CPasswordDlg::CPasswordDlg(PasswordMode mode, Prompter& prompter, QWidget* paren
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);
-  setMinimumWidth(320);
+  setMinimumWidth(DialogUnits(*this).X(184));
 
   connect(ok, &QPushButton::clicked, this, &CPasswordDlg::OnOk);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,147 @@
+#include "app/program_dialogs.h"
+
+#include <map>
+#include <optional>
+
+#include "accessories/core/dir_rules.h"
+#include "accessories/ui/about_dlg.h"
+#include "accessories/ui/dir_chooser_dlg.h"
+#include "accessories/ui/tip_dlg.h"
+#include "editors/ui/category_chooser_dlg.h"
+#include "editors/ui/category_editor_dlg.h"
+#include "editors/ui/currency_desk_dlg.h"
+#include "editors/ui/new_category_dlg.h"
+#include "editors/ui/new_currency_dlg.h"
+#include "editors/ui/operation_dlg.h"
+#include "model/taliro_doc.h"
+#include "output/ui/category_report_wnd.h"
+#include "output/ui/print_fields_dlg.h"
+#include "output/ui/year_diagram_dlg.h"
+#include "statements/core/statement_import.h"
+#include "statements/ui/statement_mapping_dlg.h"
+#include "statements/ui/statement_review_dlg.h"
+#include "view/core/search.h"
+#include "view/ui/amount_filter_dlg.h"
+#include "view/ui/password_dlg.h"
+#include "view/ui/search_dlg.h"
+
+namespace taliro {
+namespace {
+
+int32_t LastCategory(const CTaliroDoc& doc) {
+  return doc.Categories().empty() ? 0 : doc.Categories().back().id;
+}
+
+// A statement whose texts are longer than their columns, in a currency without a rate: every
+// line is refused, with its reason.
+StatementProposal LongStatement(const CTaliroDoc& doc) {
+  StatementLines lines;
+  for (int32_t i = 1; i <= 30; ++i) {
+    StatementLine line;
+    line.source = i;
+    line.date = DateTime::FromCivil(2026, 3, 1);
+    line.amount = -10.0;
+    line.currency = "USD";
+    line.payee = "Плащане с карта в магазин с много дълго име";
+    lines.push_back(line);
+  }
+  StatementChoices choices;
+  choices.categoryId = LastCategory(doc);
+  return ProposeOperations(doc, std::move(lines), choices);
+}
+
+std::unique_ptr<QDialog> OperationEditor(DialogParts& p) {
+  std::map<int32_t, int> payments;
+  for (const Operation& o : p.doc.Operations()) ++payments[o.masterOpId];
+  int32_t master = 0;
+  int32_t record = 0;
+  for (const Operation& o : p.doc.Operations())
+    if (record == 0 || payments[o.masterOpId] > 1) {
+      master = o.masterOpId;
+      record = o.id;
+      if (payments[o.masterOpId] > 1) break;
+    }
+  return std::make_unique<COperationDlg>(p.doc, p.prompter, p.store, p.dialogs, master, record,
+                                         record == 0 ? LastCategory(p.doc) : 0, nullptr);
+}
+
+}  // namespace
+
+std::vector<ProgramDialog> ProgramDialogs() {
+  using P = DialogParts;
+  return {
+      {"about", false, [](P&) { return std::make_unique<CAboutDlg>(); }},
+      {"tip of the day", false,
+       [](P& p) { return std::make_unique<CTipDlg>(p.store, p.prompter, p.tipsFile, nullptr); }},
+      {"folder chooser", false,
+       [](P& p) {
+         return std::make_unique<CDirChooserDlg>(p.folder, std::string(), p.files, p.prompter,
+                                                 nullptr);
+       }},
+      {"category editor", true,
+       [](P& p) {
+         return std::make_unique<CCategoryEditorDlg>(p.doc, p.prompter, p.dialogs, p.store,
+                                                     nullptr);
+       }},
+      {"new category", false,
+       [](P& p) {
+         return std::make_unique<CNewCategoryDlg>(p.doc, p.prompter, CategoryDlgMode::New, -1,
+                                                  nullptr);
+       }},
+      {"category change", false,
+       [](P& p) {
+         const int32_t last = LastCategory(p.doc);
+         return std::make_unique<CNewCategoryDlg>(
+             p.doc, p.prompter, last == 0 ? CategoryDlgMode::New : CategoryDlgMode::Change,
+             last == 0 ? -1 : last, nullptr);
+       }},
+      {"category chooser", true,
+       [](P& p) {
+         return std::make_unique<CCategoryChooserDlg>(p.doc, LastCategory(p.doc), p.caller, p.store,
+                                                      nullptr);
+       }},
+      {"currency desk", true,
+       [](P& p) {
+         return std::make_unique<CCurrencyDeskDlg>(p.doc, p.prompter, p.store, p.dialogs, p.clicks,
+                                                   nullptr);
+       }},
+      {"new currency", false,
+       [](P&) { return std::make_unique<CNewCurrencyDlg>(std::string(), nullptr); }},
+      {"operation editor", false, OperationEditor},
+      {"year diagram", true,
+       [](P& p) {
+         return std::make_unique<CYearDiagramDlg>(p.doc, p.prompter, p.store, p.clock, nullptr);
+       }},
+      {"category report", true,
+       [](P& p) {
+         auto w = std::make_unique<CCategoryReportWnd>(p.doc, p.prompter, p.store, nullptr);
+         w->Rebuild();
+         return w;
+       }},
+      {"print fields", false,
+       [](P& p) { return std::make_unique<CPrintFieldsDlg>(p.settings, p.prompter, nullptr); }},
+      {"search", false,
+       [](P& p) { return std::make_unique<CSearchDlg>(SearchMemory{}, p.prompter, nullptr); }},
+      {"amount filter", false,
+       [](P& p) { return std::make_unique<CAmountFilterDlg>(p.prompter, nullptr); }},
+      {"password (set)", false,
+       [](P& p) { return std::make_unique<CPasswordDlg>(PasswordMode::Set, p.prompter, nullptr); }},
+      {"password (enter)", false,
+       [](P& p) {
+         return std::make_unique<CPasswordDlg>(PasswordMode::Enter, p.prompter, nullptr);
+       }},
+      {"statement mapping", true,
+       [](P& p) {
+         return std::make_unique<CStatementMappingDlg>(
+             "Дата;Сума;Описание;Референция\n01.03.2026;5,00;а;R1\n", p.store, p.prompter, nullptr);
+       }},
+      {"statement review", true,
+       [](P& p) {
+         return std::make_unique<CStatementReviewDlg>(
+             p.doc, LongStatement(p.doc), p.prompter,
+             [](int32_t, QWidget&) { return std::optional<int32_t>(); }, p.store, nullptr);
+       }},
+  };
+}
+
+}  // namespace taliro
