@@ -149,7 +149,7 @@ ListRequestProblem ReadListRequest(const Given& given, ListRequest& request) {
     if (FindListOption(name) == nullptr) continue;
     request.any = true;
     if (name == "--filter-file") {
-      const FilterReadResult read = ReadFilterFile(value);
+      const FilterReadResult read = ReadFilterFile(value, PipeUse::Read);
       if (!read.ok) return {read.error, true};
       request.stored = read.filter;
       continue;
