@@ -384,6 +384,7 @@ std::optional<int> RunPrintModeIfAsked(int argc, char** argv, const std::string&
   std::setlocale(LC_NUMERIC, "C");
   const auto translation = ModeLanguage(language);
   CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  io.documentPipes = PipeUse::Refuse;
   FileSettingsStore store(UserSettingsPath(),
                           [&io](const std::string& text) { Complain(io, text); });
   return RunPrintMode(args, io, store);
