@@ -32,7 +32,7 @@ void FileSettingsStore::Tell(const std::string& text) const {
   if (note_) note_(text);
 }
 
-void FileSettingsStore::Refresh() const {
+FileSettingsStore::Stamp FileSettingsStore::StampNow() const {
   Stamp now;
   struct stat st;
   if (::stat(path_.c_str(), &st) == 0) {
@@ -43,6 +43,11 @@ void FileSettingsStore::Refresh() const {
            st.st_mtim.tv_sec,
            st.st_mtim.tv_nsec};
   }
+  return now;
+}
+
+void FileSettingsStore::Refresh() const {
+  const Stamp now = StampNow();
   if (loaded_ && now == read_) return;
   loaded_ = true;
   read_ = now;
@@ -73,10 +78,7 @@ void FileSettingsStore::Change(const std::function<void(IniText&)>& change) {
     return;
   }
   // What was just written is what is held: no need to read it again.
-  loaded_ = false;
-  const IniText kept = ini_;
-  Refresh();
-  ini_ = kept;
+  read_ = StampNow();
 }
 
 int FileSettingsStore::GetInt(std::string_view section, std::string_view key,

@@ -52,6 +52,7 @@ class FileSettingsStore final : public SettingsStore {
     int64_t seconds = 0, nanoseconds = 0;
     bool operator==(const Stamp&) const = default;
   };
+  Stamp StampNow() const;
   // Reads the file again when another run (or another program) changed it since.
   void Refresh() const;
   void Change(const std::function<void(IniText&)>& change);
