@@ -4,10 +4,12 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <random>
 
 #include "model/settings.h"
 #include "settings/settings_file.h"
 #include "statements/core/csv_statement.h"
+#include "support/temp_dir.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -86,6 +88,46 @@ TEST(SettingsFileWithQt, WhatQSettingsWroteReadsBackAndTheOtherWayRound) {
   // And the profile QSettings holds is the one taliro-cli reads.
   FileSettingsStore again(Utf8FromQString(path));
   EXPECT_EQ(LoadCsvProfile(again, "Банка; ДСК = лична"), m);
+}
+
+// Texts and keys made of the characters every escape is about, in every order: each side reads
+// what the other wrote.
+TEST(SettingsFileWithQt, MixedTextsAndKeysPassBothWays) {
+  const std::vector<std::string> pieces = {"\x01", "\x1f", "\t", "\n", "\\", "\"", ";", ",",
+                                           "=",    " ",    "@",  "0",  "a",  "F",  "/", "%",
+                                           "%U",   "я",    "é",  "€",  "😀",  "[",  "]"};
+  std::mt19937 random(7);
+  std::vector<std::pair<std::string, std::string>> values;
+  for (int i = 0; i < 300; ++i) {
+    std::string key = "K" + std::to_string(i), text;
+    for (int n = static_cast<int>(random() % 6); n > 0; --n)
+      key += pieces[random() % pieces.size()];
+    // A key Qt keeps: no "/" at its end and no "//" (they name groups).
+    while (!key.empty() && key.back() == '/') key.pop_back();
+    for (size_t at; (at = key.find("//")) != std::string::npos;) key.erase(at, 1);
+    for (int n = static_cast<int>(random() % 8); n > 0; --n)
+      text += pieces[random() % pieces.size()];
+    values.emplace_back(key, text);
+  }
+  QTemporaryDir dir;
+  const QString ours = dir.filePath(QStringLiteral("ours.conf"));
+  const QString theirs = dir.filePath(QStringLiteral("theirs.conf"));
+  {
+    // The store's text at once, rather than one safe write per value.
+    IniText ini;
+    QSettings qt(theirs, QSettings::IniFormat);
+    for (const auto& [key, text] : values) {
+      ini.SetValue("Mixed", key, text);
+      qt.setValue(Key("Mixed", key), QStringFromUtf8(text));
+    }
+    WriteFileBytes(Utf8FromQString(ours), ini.Serialized());
+  }
+  QSettings qt(ours, QSettings::IniFormat);
+  FileSettingsStore store(Utf8FromQString(theirs));
+  for (const auto& [key, text] : values) {
+    EXPECT_EQ(Utf8FromQString(qt.value(Key("Mixed", key)).toString()), text) << key;
+    EXPECT_EQ(store.GetString("Mixed", key, "?"), text) << key;
+  }
 }
 
 }  // namespace
