@@ -625,7 +625,7 @@ ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions, P
       return ReadDocumentStream(std::move(bytes), questions);
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd, &st) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
       const int error = errno;
       ::close(fd);
       return cannot(Reason(error));
