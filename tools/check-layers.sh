@@ -2,8 +2,9 @@
 # Fails when a core file includes a Qt header, a file includes one from a layer above its own,
 # or a feature reaches into another feature.
 # Layers, lowest first (see docs/architecture.md):
-#   0 model  1 storage  2 lists (what several features' lists share)  3 feature rules (*/core)
-#   4 cli  5 widgets  6 feature windows (*/ui)  7 commands/ui  8 app
+#   0 model  1 storage  2 settings (the settings file)  3 lists (what several features' lists
+#   share)  4 feature rules (*/core)  5 cli  6 widgets  7 feature windows (*/ui)  8 commands/ui
+#   9 app
 # (commands/core, the Qt-free tables of the commands, is a core folder like any */core.)
 # Features (view, editors, output, accessories, statements) never include one another; they
 # and widgets never include commands/ or app/, which sit above every feature; widgets include
@@ -19,13 +20,14 @@ layer_of() {
   case "$1" in
     src/model/*) echo 0 ;;
     src/storage/*) echo 1 ;;
-    src/lists/*) echo 2 ;;
-    src/*/core/*) echo 3 ;;
-    src/cli/*) echo 4 ;;
-    src/widgets/*) echo 5 ;;
-    src/commands/ui/*) echo 7 ;;
-    src/*/ui/*) echo 6 ;;
-    src/app/*) echo 8 ;;
+    src/settings/*) echo 2 ;;
+    src/lists/*) echo 3 ;;
+    src/*/core/*) echo 4 ;;
+    src/cli/*) echo 5 ;;
+    src/widgets/*) echo 6 ;;
+    src/commands/ui/*) echo 8 ;;
+    src/*/ui/*) echo 7 ;;
+    src/app/*) echo 9 ;;
     *) echo "" ;;
   esac
 }
@@ -64,7 +66,7 @@ for file in "${files[@]}"; do
   if [ -z "$own" ]; then
     echo "layers: $file lies in no layer"
     status=1
-  elif [ "$own" -le 4 ]; then  # model, storage, lists, */core and cli are Qt-free
+  elif [ "$own" -le 5 ]; then  # model, storage, settings, lists, */core and cli are Qt-free
     while IFS= read -r line; do
       echo "layers: $file (core) includes a Qt header: $line"
       status=1

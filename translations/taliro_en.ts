@@ -3576,6 +3576,21 @@ set of records.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Настройките не бяха прочетени: файлът „</source>
+        <translation>The settings were not read: the file “</translation>
+    </message>
+    <message>
+        <source>“ не може да бъде отворен: </source>
+        <translation>” cannot be opened: </translation>
+    </message>
+    <message>
+        <source>Настройките не бяха запазени. </source>
+        <translation>The settings were not saved. </translation>
+    </message>
+</context>
+<context>
     <name>StatementCommands</name>
     <message>
         <source>Четене на файла…</source>

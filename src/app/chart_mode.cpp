@@ -39,6 +39,7 @@ int Run(const ChartPictureRequest& request) {
   // bounded, the password of a protected one from standard input (the diagram shows what the
   // lock hides).
   CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  io.documentPipes = PipeUse::Refuse;
   if (const std::optional<ModeOutputRefusal> refusal = CheckModeOutput(
           request.output, request.document, request.force, Tr("PrintMode", "картината"))) {
     if (refusal->code == kExitUsage) return Fail(refusal->code, refusal->message + Usage());

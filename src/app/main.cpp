@@ -19,11 +19,11 @@
 #include "app/taliro_app.h"
 #include "model/settings.h"
 #include "model/version.h"
+#include "settings/settings_file.h"
 #include "storage/command_opening.h"
 #include "storage/memory_settings.h"
 #include "widgets/focus_mark_style.h"
 #include "widgets/qt_language.h"
-#include "widgets/qt_settings_store.h"
 #include "widgets/qt_text.h"
 
 namespace {
@@ -165,7 +165,8 @@ int Run(int argc, char** argv) {
   QApplication::setOrganizationName(QString::fromLatin1(taliro::kOrganizationName));
   QApplication::setApplicationName(QString::fromLatin1(taliro::kApplicationName));
   // Before the first widget: pickers and calendars take the default locale when made.
-  taliro::QtSettingsStore userSettings;
+  // Only read here; the application's own store says why, should the file be left alone.
+  taliro::FileSettingsStore userSettings(taliro::UserSettingsPath());
   const taliro::InterfaceLanguage interfaceLanguage(
       language ? *language : taliro::Settings(userSettings).Language(),
       taliro::QStringFromUtf8(

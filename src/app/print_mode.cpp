@@ -20,13 +20,13 @@
 #include "model/settings.h"
 #include "model/translate.h"
 #include "output/ui/report_painter.h"
+#include "settings/settings_file.h"
 #include "storage/command_opening.h"
 #include "storage/file_kinds.h"
 #include "storage/safe_file.h"
 #include "view/core/filter.h"
 #include "view/core/list_request.h"
 #include "widgets/qt_language.h"
-#include "widgets/qt_settings_store.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
@@ -383,8 +383,10 @@ std::optional<int> RunPrintModeIfAsked(int argc, char** argv, const std::string&
   QGuiApplication app(qtArgc, argv);
   std::setlocale(LC_NUMERIC, "C");
   const auto translation = ModeLanguage(language);
-  QtSettingsStore store;
   CommandIo io{std::cin, std::cerr, std::cerr, "taliro"};
+  io.documentPipes = PipeUse::Refuse;
+  FileSettingsStore store(UserSettingsPath(),
+                          [&io](const std::string& text) { Complain(io, text); });
   return RunPrintMode(args, io, store);
 }
 

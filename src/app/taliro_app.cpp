@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "accessories/core/help_topics.h"
+#include "accessories/core/tips_reader.h"
 #include "accessories/ui/help_window.h"
 #include "accessories/ui/qt_desktop_services.h"
 #include "app/instance_channel.h"
@@ -33,11 +34,11 @@
 #include "model/clock.h"
 #include "model/settings.h"
 #include "model/translate.h"
+#include "settings/settings_file.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_prompter.h"
-#include "widgets/qt_settings_store.h"
 #include "widgets/qt_text.h"
 #include "widgets/qt_ui_poster.h"
 
@@ -54,7 +55,14 @@ CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
     : services_(std::move(services)), shell_(std::move(shell)) {
   // 1. The settings store under the maker's name and the program's.
   if (!services_.store) {
-    ownStore_ = std::make_unique<QtSettingsStore>();
+    // Why the settings file was left alone is said once, in the status bar (once there is one).
+    ownStore_ =
+        std::make_unique<FileSettingsStore>(UserSettingsPath(), [this](const std::string& text) {
+          if (frame_)
+            frame_->ShowNote(QStringFromUtf8(text));
+          else
+            settingsNote_ = text;
+        });
     services_.store = ownStore_.get();
   }
   if (!services_.prompter) {
@@ -168,6 +176,7 @@ void CTaliroApp::CreateFrame() {
   connect(view_, &CTaliroView::AddInCategoryRequested, frame_.get(),
           [this] { frame_->RunCommand(cmd::kAddInCategory); });
 
+  if (!settingsNote_.empty()) frame_->ShowNote(QStringFromUtf8(settingsNote_));
   frame_->SetCloseQuestion([this] { return CloseQuestion(); });
   frame_->SetDropHandler([this](const QString& path) { OpenFromShell(path); });
   // A file handed over while a dialog is open waits until the frame is unblocked.
@@ -219,7 +228,7 @@ void CTaliroApp::CreateCommands() {
 }
 
 void CTaliroApp::OfferTipOfTheDay() {
-  if (helpCommands_ && Settings(*services_.store).TipStartUp() == 0) helpCommands_->OnTipOfTheDay();
+  if (helpCommands_ && kTipStartUp.Read(*services_.store) == 0) helpCommands_->OnTipOfTheDay();
 }
 
 bool CTaliroApp::CloseQuestion() {

@@ -99,6 +99,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
   void OnStatusNote(const std::string& text) override;
 
   std::unique_ptr<SettingsStore> ownStore_;
+  std::string settingsNote_;  // said when the frame is made
   std::unique_ptr<QtPrompter> ownPrompter_;
   std::unique_ptr<Clock> ownClock_;
   std::unique_ptr<UiPoster> ownPoster_;

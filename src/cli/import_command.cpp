@@ -46,7 +46,7 @@ int RunImport(const CommandLine& line, CliIo& io) {
     return kExitUnreadable;
   }
 
-  ImportSource source = ReadImportSource(srcPath);
+  ImportSource source = ReadImportSource(srcPath, PipeUse::Read);
   switch (source.status) {
     case ImportSource::Status::Ok: break;
     case ImportSource::Status::NewerVersion:

@@ -11,7 +11,7 @@
 #include "model/cp1251.h"
 #include "model/euro.h"
 #include "model/text_forms.h"
-#include "statements/core/desktop_settings.h"
+#include "settings/settings_file.h"
 #include "statements/core/statement_file.h"
 #include "statements/core/statement_import.h"
 #include "storage/document_mark.h"
@@ -68,7 +68,7 @@ struct Request {
 };
 
 // "" when the options make a request, else what is wrong.
-std::string ReadRequest(const CommandLine& line, Request& r) {
+std::string ReadRequest(const CommandLine& line, Request& r, CliIo& io) {
   CsvMapping& m = r.options.csv;
   bool columnsGiven = false;
   bool markGiven = false;
@@ -76,8 +76,9 @@ std::string ReadRequest(const CommandLine& line, Request& r) {
   for (const GivenOption& o : line.options)
     if (o.name == "--profile") profile = o.value;
   if (!profile.empty()) {
-    MemorySettingsStore desktop;
-    ReadSettingsSection(DesktopSettingsPath(), "StatementProfiles", desktop);
+    // The desktop program's own settings file, read as the desktop reads it.
+    const FileSettingsStore desktop(UserSettingsPath(),
+                                    [&io](const std::string& text) { Complain(io, text); });
     const auto loaded = LoadCsvProfile(desktop, profile);
     if (!loaded) return "няма профил \"" + profile + "\" в настройките на програмата";
     m = *loaded;
@@ -272,7 +273,7 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
   const std::string& destPath = line.operands[0];
   const std::string& filePath = line.operands[1];
   Request request;
-  if (const std::string wrong = ReadRequest(line, request); !wrong.empty())
+  if (const std::string wrong = ReadRequest(line, request, io); !wrong.empty())
     return UsageError(io, wrong);
   request.choices.averagedRates = true;
 

@@ -127,7 +127,7 @@ int RunTotals(const CommandLine& line, CliIo& io) {
   }
   if (csv && json) return UsageError(io, "--csv и --json не вървят заедно");
   ListRequest request;
-  if (const ListRequestProblem problem = ReadListRequest(given, request)) {
+  if (const ListRequestProblem problem = ReadListRequest(given, request, PipeUse::Read)) {
     if (!problem.fileProblem) return UsageError(io, problem.reason);
     Complain(io, problem.reason);
     return kExitUnreadable;

@@ -1,6 +1,9 @@
 #include "model/settings.h"
 
+#include <climits>
+
 #include "model/cp1251.h"
+#include "model/setting.h"
 #include "model/text_forms.h"
 
 namespace taliro {
@@ -32,6 +35,9 @@ int PrintWidthDefault(PrintWidth which) {
   return 0;
 }
 
+constexpr IntSetting kLastOpType{kSettingsSection, "LastOpType", 0, INT_MIN, 1};
+constexpr IntSetting kFixingSuggestMode{kSettingsSection, "FixingSuggestMode", 0, 0, 2};
+
 std::string FixingKey(std::string_view currencyName) {
   return "LastFixing" + Cp1251ToUtf8(currencyName);
 }
@@ -41,10 +47,7 @@ std::string FixingKey(std::string_view currencyName) {
 int Settings::OpType() const { return Int("OpType", 2); }
 void Settings::SetOpType(int value) { SetInt("OpType", value); }
 
-int Settings::LastOpType() const {
-  const int value = Int("LastOpType", 0);
-  return value >= 2 ? 0 : value;
-}
+int Settings::LastOpType() const { return kLastOpType.Read(store_); }
 void Settings::SetLastOpType(int value) { SetInt("LastOpType", value); }
 
 int Settings::AutoSave() const { return Int("AutoSave", 0); }
@@ -62,10 +65,7 @@ void Settings::SetNewPaymentsInEuroOffered(int value) { SetInt("NewPaymentsInEur
 int Settings::ShowDataForSubCategories() const { return Int("ShowDataForSubCategories", 0); }
 void Settings::SetShowDataForSubCategories(int value) { SetInt("ShowDataForSubCategories", value); }
 
-int Settings::FixingSuggestMode() const {
-  const int value = Int("FixingSuggestMode", 0);
-  return value < 0 || value > 2 ? 0 : value;
-}
+int Settings::FixingSuggestMode() const { return kFixingSuggestMode.Read(store_); }
 void Settings::SetFixingSuggestMode(int value) { SetInt("FixingSuggestMode", value); }
 
 int Settings::AskForFixingSuggestion() const { return Int("AskForFixingSuggestion", 1); }
@@ -142,17 +142,6 @@ void Settings::SetColumnVisible(Column column, int value) {
 
 void Settings::ShowAllColumns() {
   for (const auto key : kColumnKeys) store_.SetInt(kColStatusSection, key, 1);
-}
-
-int Settings::TipStartUp() const { return store_.GetInt(kTipSection, "StartUp", 0); }
-void Settings::SetTipStartUp(int value) { store_.SetInt(kTipSection, "StartUp", value); }
-int Settings::TipFilePos() const { return store_.GetInt(kTipSection, "FilePos", 0); }
-void Settings::SetTipFilePos(int value) { store_.SetInt(kTipSection, "FilePos", value); }
-std::string Settings::TipTimeStamp() const {
-  return store_.GetString(kTipSection, "TimeStamp", "");
-}
-void Settings::SetTipTimeStamp(std::string_view value) {
-  store_.SetString(kTipSection, "TimeStamp", value);
 }
 
 std::vector<std::string> Settings::RecentFiles() const {

@@ -13,7 +13,6 @@ namespace taliro {
 
 inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kColStatusSection = "ColStatus";
-inline constexpr std::string_view kTipSection = "Tip";
 inline constexpr std::string_view kRecentFileSection = "Recent File List";
 inline constexpr int kRecentFileCount = 4;
 
@@ -97,13 +96,6 @@ class Settings {
   int ColumnVisible(Column column) const;
   void SetColumnVisible(Column column, int value);
   void ShowAllColumns();
-
-  int TipStartUp() const;
-  void SetTipStartUp(int value);
-  int TipFilePos() const;
-  void SetTipFilePos(int value);
-  std::string TipTimeStamp() const;
-  void SetTipTimeStamp(std::string_view value);
 
   // Most recent first, at most four, empty entries dropped.
   std::vector<std::string> RecentFiles() const;

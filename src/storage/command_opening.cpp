@@ -111,7 +111,7 @@ OpenedDocument::~OpenedDocument() {
 int OpenForCommand(const std::string& path, bool passwordStdin, CommandIo& io, Access access,
                    OpenedDocument& opened) {
   FixedAnswer convert(true);
-  ReadResult read = ReadDocumentFile(path, convert, io.streamLimit);
+  ReadResult read = ReadDocumentFile(path, convert, io.documentPipes, io.streamLimit);
   switch (read.status) {
     case ReadStatus::Ok: break;
     case ReadStatus::NewerVersion:

@@ -13,6 +13,7 @@
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 #include "storage/document_mark.h"
+#include "storage/file_kinds.h"
 
 namespace taliro {
 
@@ -34,6 +35,9 @@ struct CommandIo {
   // How much of a pipe or a device is read as a document, and of a bank statement (tests make
   // it small).
   uint64_t streamLimit = uint64_t{1} << 30;
+  // A document may be a pipe where taliro-cli was given it; the desktop program's modes read
+  // ordinary files only.
+  PipeUse documentPipes = PipeUse::Read;
 };
 
 // One line on stderr, the program's name and ": " first.

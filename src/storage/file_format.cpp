@@ -588,10 +588,10 @@ ReadResult ReadDocumentStream(StreamBytes bytes, ReadQuestions& questions, size_
 }
 
 ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions) {
-  return ReadDocumentFile(path, questions, kMaxStreamBytes);
+  return ReadDocumentFile(path, questions, PipeUse::Refuse);
 }
 
-ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
+ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions, PipeUse pipes,
                             uint64_t streamLimit) {
   const auto cannot = [&path](std::string reason) {
     ReadResult r;
@@ -600,35 +600,35 @@ ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
               Tr("FileFormat", "“ не може да бъде отворен: ") + reason + ".";
     return r;
   };
-  // Opening a pipe nobody writes into must not wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return cannot(Reason(errno));
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return cannot(Reason(error));
-  }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return cannot(Reason(EISDIR));
-  }
+  std::string refused;
+  bool pipe = false;
+  const int fd = OpenThroughGate(path, pipes, refused, pipe);
+  if (fd < 0) return cannot(refused);
   try {
-    if (!S_ISREG(st.st_mode)) {
-      // A pipe or a device: its size is known only at its end, so it is taken whole, up to a
-      // limit far above any real register.
+    if (pipe) {
+      // Its size is known only at its end, so it is taken whole, up to a limit far above any
+      // real register.
       StreamBytes bytes;
       int error = 0;
-      const StreamEnd end = ReadStream(fd, streamLimit, bytes, error);
+      const PipeEnd end = ReadGatedPipe(fd, streamLimit, bytes, error);
       ::close(fd);
-      if (end == StreamEnd::Failed) return cannot(Reason(error));
-      if (end == StreamEnd::TooLong)
-        return cannot(Tr("FileFormat", "не е обикновен файл, а поток от повече от ") +
-                      SizeText(streamLimit) +
-                      Tr("FileFormat", ", а толкова голям документ не се чете от поток"));
-      if (bytes.Size() == 0 && S_ISFIFO(st.st_mode))
-        return cannot(Tr("FileFormat", "това е именуван канал, от който не постъпиха данни"));
+      switch (end) {
+        case PipeEnd::Whole: break;
+        case PipeEnd::Failed: return cannot(Reason(error));
+        case PipeEnd::TooLong:
+          return cannot(Tr("FileFormat", "не е обикновен файл, а поток от повече от ") +
+                        SizeText(streamLimit) +
+                        Tr("FileFormat", ", а толкова голям документ не се чете от поток"));
+        case PipeEnd::NoWriter:
+          return cannot(Tr("FileFormat", "това е именуван канал, от който не постъпиха данни"));
+      }
       return ReadDocumentStream(std::move(bytes), questions);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+      const int error = errno;
+      ::close(fd);
+      return cannot(Reason(error));
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
     if (!file) {

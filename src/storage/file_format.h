@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/document_data.h"
+#include "storage/file_kinds.h"
 
 namespace taliro {
 
@@ -63,13 +64,13 @@ struct ReadResult {
 // the UTF-16 form (which the program never writes) is taken when every character fits
 // Windows-1251, and makes the file Damaged otherwise.
 ReadResult ReadDocument(std::string_view bytes, ReadQuestions& questions);
-// The same from a file, read piece by piece: memory goes only to the document itself. A pipe
-// or a device is read whole, up to kMaxStreamBytes; a named pipe nobody writes into is
-// refused at once. Running out of memory is a CannotOpen, never an exception.
+// The same from an ordinary file, read piece by piece: memory goes only to the document
+// itself. What else may stand at path is the gate's rule (storage/file_kinds.h). Running out
+// of memory is a CannotOpen, never an exception.
 ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions);
-// The same with another limit for a pipe or a device.
-ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions,
-                            uint64_t streamLimit);
+// The same where a pipe may be read (pipes): it is read whole, up to streamLimit.
+ReadResult ReadDocumentFile(const std::string& path, ReadQuestions& questions, PipeUse pipes,
+                            uint64_t streamLimit = kMaxStreamBytes);
 // The reader behind ReadDocumentFile: size bytes from file through a buffer of bufferSize
 // (at least kMinReadBuffer). Any buffer size gives the same result.
 ReadResult ReadDocumentStream(std::FILE* file, uint64_t size, ReadQuestions& questions,

@@ -31,9 +31,9 @@ std::optional<SpecialFile> KindOf(mode_t mode) {
   return SpecialFile::Other;
 }
 
-// The file open for reading, refused before opening when it is not one that may be read, and
-// checked again once open (it may have been replaced in between). pipe: whether it is one.
-int OpenReadable(const std::string& path, PipeUse pipes, std::string& reason, bool& pipe) {
+}  // namespace
+
+int OpenThroughGate(const std::string& path, PipeUse pipes, std::string& reason, bool& pipe) {
   const auto refused = [pipes](std::optional<SpecialFile> kind) {
     return kind && !(*kind == SpecialFile::Pipe && pipes == PipeUse::Read);
   };
@@ -62,9 +62,11 @@ int OpenReadable(const std::string& path, PipeUse pipes, std::string& reason, bo
   return fd;
 }
 
+namespace {
+
 int OpenOrdinary(const std::string& path, std::string& reason) {
   bool pipe = false;
-  return OpenReadable(path, PipeUse::Refuse, reason, pipe);
+  return OpenThroughGate(path, PipeUse::Refuse, reason, pipe);
 }
 
 // Up to n bytes from fd; false with errno on a read error.
@@ -157,42 +159,49 @@ void ReadOrdinaryFile(int fd, uint64_t limit, WholeFileRead& r) {
   r.status = WholeFileRead::Status::Ok;
 }
 
-// A pipe: what is in it at once tells whether anyone writes into it (nothing and no writer is
-// the end); with a writer it is read to its end, waiting for what is still to come.
 void ReadPipe(int fd, uint64_t limit, WholeFileRead& r) {
-  char first[65536];
-  ssize_t got;
-  do got = ::read(fd, first, sizeof first);
-  while (got < 0 && errno == EINTR);
-  if (got == 0) {
-    r.reason = Tr("FileKinds", "това е канал, от който не постъпиха данни");
-    return;
-  }
-  if ((got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) ||
-      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    r.reason = SystemErrorReason(errno, FileAction::Open);
-    return;
-  }
   StreamBytes bytes;
-  if (got > 0) bytes.Append(std::string_view(first, static_cast<size_t>(got)));
   int error = 0;
-  const StreamEnd end =
-      bytes.Size() > limit ? StreamEnd::TooLong : ReadStream(fd, limit, bytes, error);
-  if (end == StreamEnd::Failed) {
-    r.reason = SystemErrorReason(error, FileAction::Open);
-    return;
+  switch (ReadGatedPipe(fd, limit, bytes, error)) {
+    case PipeEnd::Whole: break;
+    case PipeEnd::NoWriter:
+      r.reason = Tr("FileKinds", "това е канал, от който не постъпиха данни");
+      return;
+    case PipeEnd::TooLong: return TooLarge(r, true, limit);
+    case PipeEnd::Failed: r.reason = SystemErrorReason(error, FileAction::Open); return;
   }
-  if (end == StreamEnd::TooLong) return TooLarge(r, true, limit);
   r.bytes = std::move(bytes).Joined();
   r.status = WholeFileRead::Status::Ok;
 }
 
 }  // namespace
 
+PipeEnd ReadGatedPipe(int fd, uint64_t limit, StreamBytes& bytes, int& error) {
+  error = 0;
+  char first[65536];
+  ssize_t got;
+  do got = ::read(fd, first, sizeof first);
+  while (got < 0 && errno == EINTR);
+  if (got == 0) return PipeEnd::NoWriter;
+  if ((got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    error = errno;
+    return PipeEnd::Failed;
+  }
+  if (got > 0) bytes.Append(std::string_view(first, static_cast<size_t>(got)));
+  if (bytes.Size() > limit) return PipeEnd::TooLong;
+  switch (ReadStream(fd, limit, bytes, error)) {
+    case StreamEnd::Whole: return PipeEnd::Whole;
+    case StreamEnd::TooLong: return PipeEnd::TooLong;
+    case StreamEnd::Failed: return PipeEnd::Failed;
+  }
+  return PipeEnd::Failed;
+}
+
 WholeFileRead ReadWholeFile(const std::string& path, uint64_t limit, PipeUse pipes) {
   WholeFileRead r;
   bool pipe = false;
-  const int fd = OpenReadable(path, pipes, r.reason, pipe);
+  const int fd = OpenThroughGate(path, pipes, r.reason, pipe);
   if (fd < 0) return r;
   try {
     if (pipe)

@@ -1,7 +1,7 @@
 #pragma once
-// What a path names, asked before a file is written there or a small file is read from it: a
-// new file must never take the place of a device, a pipe or a folder, and reading a pipe
-// nobody writes into must not wait.
+// What a path names, asked before a file is written there or any file is read from it: a new
+// file must never take the place of a device, a pipe or a folder, and reading a pipe nobody
+// writes into must not wait. Every reader of the program passes the one gate below.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include "storage/system_errors.h"
 
 namespace taliro {
+
+class StreamBytes;
 
 // Through symbolic links. Nothing when path names nothing yet or an ordinary file (also when
 // it cannot be told: the writer or the reader then says why).
@@ -25,9 +27,21 @@ bool NamesSameFile(const std::string& a, const std::string& b);
 bool HoldsTaliroDocument(const std::string& path);
 
 // What may stand behind a path a file is read from. A pipe is read only where the user named
-// it on the command line (taliro-cli's FILE as /dev/stdin); a dialog's choice, or a file the
-// program finds by itself, is read only as an ordinary file.
+// it on taliro-cli's command line (a document, a filter file, a statement, standard input); a
+// dialog's choice, or a file the program finds by itself, is read only as an ordinary file.
 enum class PipeUse { Refuse, Read };
+
+// The gate itself, for a reader that goes on by itself (a document is read piece by piece):
+// path open for reading, or -1 with the reason. A folder, a device, a socket, and a pipe unless
+// pipes is Read, are refused before they are opened and again once open (the name may have
+// been given to another file in between). pipe: whether what was opened is one.
+int OpenThroughGate(const std::string& path, PipeUse pipes, std::string& reason, bool& pipe);
+
+// A pipe the gate let through, read to its end: what is in it at once tells whether anyone
+// writes into it (nothing and no writer is the end: NoWriter); with a writer it is read,
+// waiting for what is still to come, until more than limit bytes came (TooLong).
+enum class PipeEnd { Whole, NoWriter, TooLong, Failed };
+PipeEnd ReadGatedPipe(int fd, uint64_t limit, StreamBytes& bytes, int& error);
 
 struct WholeFileRead {
   enum class Status { Ok, CannotOpen, TooLarge };

@@ -11,9 +11,9 @@
 
 namespace taliro {
 
-ImportSource ReadImportSource(const std::string& path) {
+ImportSource ReadImportSource(const std::string& path, PipeUse pipes) {
   FixedAnswer readOlderLayouts(true);
-  ReadResult read = ReadDocumentFile(path, readOlderLayouts);
+  ReadResult read = ReadDocumentFile(path, readOlderLayouts, pipes);
   ImportSource source;
   switch (read.status) {
     case ReadStatus::Ok: source.data = std::move(read.data); break;

@@ -11,6 +11,7 @@
 
 #include "model/document_data.h"
 #include "model/prompter.h"
+#include "storage/file_kinds.h"
 
 namespace taliro {
 
@@ -26,8 +27,9 @@ struct ImportSource {
 };
 
 // Any older version is read in its own layout without the conversion question: nothing of
-// the file is written back. A newer version is refused.
-ImportSource ReadImportSource(const std::string& path);
+// the file is written back. A newer version is refused. A pipe is read only with PipeUse::Read
+// (the file named on taliro-cli's command line).
+ImportSource ReadImportSource(const std::string& path, PipeUse pipes = PipeUse::Refuse);
 
 // Whether a typed password opens a protected file.
 bool PasswordOpens(const DocumentData& data, std::string_view typed);

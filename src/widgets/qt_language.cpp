@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <clocale>
 
 #include "model/translate.h"
+#include "storage/file_kinds.h"
 
 namespace taliro {
 namespace {
@@ -39,8 +41,16 @@ QString TranslationsDir(const QString& dataDir) {
 
 InterfaceLanguage::InterfaceLanguage(const std::string& language, const QString& dataDir) {
   if (language == "en") {
+    // A file the program finds by itself: read through the gate, an ordinary file only.
+    constexpr uint64_t kTranslationLimit = uint64_t{16} << 20;
+    const QString path = QDir(TranslationsDir(dataDir)).filePath(QStringLiteral("taliro_en.qm"));
+    WholeFileRead read =
+        ReadWholeFile(QFile::encodeName(path).toStdString(), kTranslationLimit, PipeUse::Refuse);
+    if (read.status == WholeFileRead::Status::Ok) programBytes_ = std::move(read.bytes);
     auto program = std::make_unique<QTranslator>();
-    if (program->load(QStringLiteral("taliro_en"), TranslationsDir(dataDir)) &&
+    if (!programBytes_.empty() &&
+        program->load(reinterpret_cast<const uchar*>(programBytes_.data()),
+                      static_cast<int>(programBytes_.size())) &&
         QCoreApplication::installTranslator(program.get())) {
       program_ = std::move(program);
       SetTextTranslator(&QtTranslated);

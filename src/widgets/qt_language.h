@@ -42,6 +42,7 @@ class InterfaceLanguage {
   bool English() const { return program_ != nullptr; }
 
  private:
+  std::string programBytes_;  // the translation's file, which program_ reads from
   std::unique_ptr<QTranslator> program_;
   std::unique_ptr<BulgarianInterface> bulgarian_;
   QLocale previous_;

@@ -3,6 +3,7 @@
 #include "commands/ui/help_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 #include "commands/core/command_ids.h"
 #include "model/cp1251.h"
 #include "model/settings.h"
+#include "support/block_guard.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/app_fixture.h"
@@ -82,7 +84,7 @@ TEST(TipDialog, NextUntickAndClose) {
     dlg.findChild<QPushButton*>(QString::fromLatin1(tip_ids::kClose))->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
   }
-  EXPECT_EQ(settings.TipStartUp(), 1);
+  EXPECT_EQ(kTipStartUp.Read(settings.Store()), 1);
   // The window's close box: the place moves on, the box is not stored.
   {
     CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
@@ -92,8 +94,8 @@ TEST(TipDialog, NextUntickAndClose) {
     dlg.findChild<QCheckBox*>(QString::fromLatin1(tip_ids::kShowAtStartUp))->setChecked(true);
     dlg.reject();
   }
-  EXPECT_EQ(settings.TipStartUp(), 1);
-  EXPECT_EQ(settings.TipFilePos(), static_cast<int>(Cp("първи\n").size()));
+  EXPECT_EQ(kTipStartUp.Read(settings.Store()), 1);
+  EXPECT_EQ(kTipFilePos.Read(settings.Store()), static_cast<int>(Cp("първи\n").size()));
 }
 
 TEST(TipDialog, AnUnreachablePlaceIsReported) {
@@ -102,8 +104,8 @@ TEST(TipDialog, AnUnreachablePlaceIsReported) {
   ScriptedPrompter prompter;
   TempDir dir;
   WriteFileBytes(dir.File("tips.txt"), "a\n");
-  settings.SetTipTimeStamp(TipsFileStamp(dir.File("tips.txt")));
-  settings.SetTipFilePos(-3);
+  kTipTimeStamp.Write(settings.Store(), TipsFileStamp(dir.File("tips.txt")));
+  kTipFilePos.Write(settings.Store(), -3);
   prompter.ExpectMessage(kTipsFileUnreadable, "", MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
   CTipDlg dlg(store, prompter, dir.File("tips.txt"), nullptr);
   EXPECT_EQ(dlg.TipText(), QString());
@@ -248,6 +250,39 @@ TEST(HelpWindow, WithoutThePagesNothingHappens) {
   WriteFileBytes(dir.File("help/index.html"), "<html></html>");
   help.ShowTopic("help.chm");
   EXPECT_EQ(help.Window(), nullptr);
+}
+
+// The pages are files the program finds by itself: a pipe nobody writes into, a folder or a
+// device at a page's name is refused at once and the window stays empty.
+TEST(HelpWindow, APageThatIsNoOrdinaryFileIsRefusedAtOnce) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("help"));
+  const std::string page = dir.File("help/index.html");
+  for (const char* what : {"pipe", "folder", "device"}) {
+    SCOPED_TRACE(what);
+    if (what == std::string("pipe"))
+      ASSERT_EQ(::mkfifo(page.c_str(), 0600), 0);
+    else if (what == std::string("folder"))
+      std::filesystem::create_directory(page);
+    else
+      std::filesystem::create_symlink("/dev/zero", page);
+    QtHelpTopics help(QString::fromStdString(dir.File("help")));
+    {
+      BlockGuard guard("a help page", std::chrono::seconds(1));
+      help.ShowTopic("help.chm");
+    }
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_TRUE(help.Window()->Browser()->toPlainText().isEmpty());
+    help.Window()->close();
+    std::filesystem::remove(page);
+  }
+  // An ordinary page reads.
+  WriteFileBytes(page, "<html><body>Съдържание</body></html>");
+  QtHelpTopics help(QString::fromStdString(dir.File("help")));
+  help.ShowTopic("help.chm");
+  ASSERT_NE(help.Window(), nullptr);
+  EXPECT_EQ(help.Window()->Browser()->toPlainText(), QStringLiteral("Съдържание"));
+  help.Window()->close();
 }
 
 // ---------------------------------------------------------------- the update check
@@ -411,7 +446,7 @@ TEST_F(HelpMenuTest, TheStartUpTipFollowsTheSetting) {
   });
   app->OfferTipOfTheDay();
   dialogs_.VerifyDone();
-  EXPECT_EQ(settings_.TipStartUp(), 1);
+  EXPECT_EQ(kTipStartUp.Read(settings_.Store()), 1);
   app->OfferTipOfTheDay();  // nothing now
   // Help > "Съвет на &деня" still shows one.
   dialogs_.ExpectAndClose(tip_ids::kDialog);

@@ -1,10 +1,12 @@
 #include "accessories/core/tips_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "model/cp1251.h"
+#include "support/block_guard.h"
 #include "support/temp_dir.h"
 
 namespace taliro {
@@ -74,9 +76,10 @@ TEST(TipsReader, Reading) {
     if (!r.missing) WriteFileBytes(path, r.file);
     MemorySettingsStore store;
     Settings settings(store);
-    settings.SetTipStartUp(r.start.startUp);
-    settings.SetTipFilePos(r.start.filePos);
-    settings.SetTipTimeStamp(r.start.sameStamp ? TipsFileStamp(path) : "Mon Jan  1 00:00:00 2001");
+    kTipStartUp.Write(settings.Store(), r.start.startUp);
+    kTipFilePos.Write(settings.Store(), r.start.filePos);
+    kTipTimeStamp.Write(settings.Store(),
+                        r.start.sameStamp ? TipsFileStamp(path) : "Mon Jan  1 00:00:00 2001");
     TipOfTheDay tips(settings, path);
     EXPECT_EQ(tips.HasFile(), !r.missing) << r.name;
     EXPECT_EQ(tips.TakeMessage().has_value(), r.message) << r.name;
@@ -98,11 +101,11 @@ TEST(TipsReader, SettingsAtTheEnd) {
   {
     TipOfTheDay tips(settings, path);
     EXPECT_TRUE(tips.ShowAtStartUp());
-    EXPECT_EQ(settings.TipTimeStamp(), TipsFileStamp(path));  // stored as seen
+    EXPECT_EQ(kTipTimeStamp.Read(settings.Store()), TipsFileStamp(path));  // stored as seen
     tips.Close(false);
   }
-  EXPECT_EQ(settings.TipStartUp(), 1);
-  EXPECT_EQ(settings.TipFilePos(), 2);  // after "a\n"
+  EXPECT_EQ(kTipStartUp.Read(settings.Store()), 1);
+  EXPECT_EQ(kTipFilePos.Read(settings.Store()), 2);  // after "a\n"
 
   // Closed with the window's box: the place is kept, the start-up choice is not touched.
   {
@@ -110,14 +113,14 @@ TEST(TipsReader, SettingsAtTheEnd) {
     EXPECT_FALSE(tips.ShowAtStartUp());
     EXPECT_EQ(tips.Tip(), "b\n");
   }
-  EXPECT_EQ(settings.TipStartUp(), 1);
-  EXPECT_EQ(settings.TipFilePos(), 4);
+  EXPECT_EQ(kTipStartUp.Read(settings.Store()), 1);
+  EXPECT_EQ(kTipFilePos.Read(settings.Store()), 4);
   {
     TipOfTheDay tips(settings, path);
     EXPECT_EQ(tips.Tip(), "a\n");
     tips.Close(true);
   }
-  EXPECT_EQ(settings.TipStartUp(), 0);
+  EXPECT_EQ(kTipStartUp.Read(settings.Store()), 0);
 }
 
 TEST(TipsReader, TheStampIsTheClassicDateWithoutItsLineFeed) {
@@ -133,6 +136,28 @@ TEST(TipsReader, TheStampIsTheClassicDateWithoutItsLineFeed) {
   EXPECT_EQ(stamp[13], ':');
   EXPECT_NE(stamp.back(), '\n');
   EXPECT_EQ(TipsFileStamp(dir.File("none.txt")), "");
+}
+
+// The tips file is found, not named: a pipe nobody writes into, a folder or a device at its
+// name reads at once as no file.
+TEST(TipsReader, ATipsFileThatIsNoOrdinaryFileIsRefusedAtOnce) {
+  TempDir dir;
+  const std::string path = dir.File("tips.txt");
+  for (const char* what : {"pipe", "folder", "device"}) {
+    SCOPED_TRACE(what);
+    if (what == std::string("pipe"))
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    else if (what == std::string("folder"))
+      std::filesystem::create_directory(path);
+    else
+      std::filesystem::create_symlink("/dev/zero", path);
+    MemorySettingsStore store;
+    Settings settings(store);
+    BlockGuard guard("the tips file", std::chrono::seconds(1));
+    TipOfTheDay tips(settings, path);
+    EXPECT_FALSE(tips.HasFile());
+    std::filesystem::remove(path);
+  }
 }
 
 TEST(TipsReader, TheInstalledTipsAreManyAndInWindows1251) {

@@ -40,6 +40,7 @@
 #include "app/main_frame.h"
 #include "app/program_dialogs.h"
 #include "commands/core/command_router.h"
+#include "lists/row_texts.h"
 #include "lists/sort_click_state.h"
 #include "model/clock.h"
 #include "model/cp1251.h"

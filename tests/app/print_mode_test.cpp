@@ -25,12 +25,12 @@
 #include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "settings/settings_file.h"
 #include "storage/command_opening.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 #include "support/temp_dir.h"
 #include "support/ui/pdf_text.h"
-#include "widgets/qt_settings_store.h"
 
 namespace taliro {
 namespace {
@@ -97,7 +97,7 @@ class PrintModeTest : public testing::Test {
   }
 
   TempDir dir_;
-  QtSettingsStore store_{QString::fromStdString(dir_.File("Taliro.conf"))};
+  FileSettingsStore store_{dir_.File("Taliro.conf")};
   DateTime now_;
   std::string path_;
 };

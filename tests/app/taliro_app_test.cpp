@@ -6,6 +6,7 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QAbstractScrollArea>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,7 @@
 #include "app/toolbar_band.h"
 #include "commands/core/command_ids.h"
 #include "model/cp1251.h"
+#include "settings/settings_file.h"
 #include "storage/document_messages.h"
 #include "storage/file_format.h"
 #include "support/ui/app_fixture.h"
@@ -80,6 +83,38 @@ TEST_F(TaliroAppTest, StartsMaximizedWithAnUntitledDocument) {
   // Nothing to change yet.
   EXPECT_FALSE(app->Frame().Action(cmd::kEditOperation)->isEnabled());
   EXPECT_FALSE(app->Frame().Action(cmd::kDeleteAll)->isEnabled());
+}
+
+// The program's own settings file, with a link to a device at its name: the device is left as
+// it is (the file is neither read nor written through the link) and the status bar says so.
+TEST(TaliroAppSettings, ALinkAtTheSettingsFilesNameIsLeftAloneAndSaid) {
+  namespace fs = std::filesystem;
+  const std::string path = UserSettingsPath();  // under the test's own XDG_CONFIG_HOME
+  fs::create_directories(fs::path(path).parent_path());
+  QTemporaryDir devices;
+  std::string device = "/dev/null";
+  if (::geteuid() == 0) {  // as root a device of the test's own, never the machine's
+    device = devices.filePath(QStringLiteral("null")).toStdString();
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  }
+  fs::create_symlink(device, path);
+  const auto leave = qScopeGuard([&] { fs::remove(path); });
+  ScriptedPrompter prompter;
+  ScriptedDialogRunner dialogs;
+  FixedClock clock(DateTime::FromCivil(2023, 3, 15));
+  PendingUiPoster poster;
+  {
+    CTaliroApp app(AppServices{nullptr, &prompter, &clock, &poster, QStringLiteral("-"), &dialogs});
+    ASSERT_TRUE(app.InitInstance(QString()));
+    app.Frame().Action(cmd::kAutoSave)->trigger();
+    EXPECT_TRUE(app.Frame().MessagePane()->text().startsWith(QStringLiteral("Настройките")))
+        << app.Frame().MessagePane()->text().toStdString();
+    poster.RunPending();
+  }
+  EXPECT_TRUE(fs::is_symlink(path));
+  struct stat st;
+  ASSERT_EQ(::stat(device.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST_F(TaliroAppTest, FileOnTheCommandLineIsOpened) {

@@ -324,12 +324,12 @@ TEST_F(CliTest, EndlessOrWriterlessInputIsRefused) {
     int code;
     std::string says;
   } cases[] = {
-      {"a stream over the limit",
+      {"a device",
        {"check", "/dev/zero"},
        "",
        kExitUnreadable,
-       "taliro-cli: Файлът „/dev/zero“ не може да бъде отворен: не е обикновен файл, а поток от "
-       "повече от 1 MiB, а толкова голям документ не се чете от поток.\n"},
+       "taliro-cli: Файлът „/dev/zero“ не може да бъде отворен: това е устройство, а не "
+       "обикновен файл.\n"},
       {"a named pipe nobody writes into",
        {"dump", fifo},
        "",

@@ -180,6 +180,40 @@ TEST(ImportStatementCommand, AProfileSavedByTheDesktopReadsTheCsv) {
   EXPECT_EQ(missing.code, 2);
 }
 
+// The settings file is found, not named: a pipe or a folder there is refused at once, said in
+// one line, and the profile is then one the settings do not hold.
+TEST(ImportStatementCommand, AProfileFromASettingsFileThatIsNoFileEndsAtOnce) {
+  TempDir dir;
+  const std::string dest = dir.File("d.tlr"), csv = dir.File("s.csv");
+  WriteFileBytes(dest, Register());
+  WriteFileBytes(csv, kCsv);
+  const std::string config = dir.File("config");
+  const std::string folder = config + "/Velmora Software Solutions";
+  const std::string conf = folder + "/Taliro.conf";
+  std::filesystem::create_directories(folder);
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before ? before : "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+    if (pipe)
+      ASSERT_EQ(::mkfifo(conf.c_str(), 0600), 0);
+    else
+      std::filesystem::create_directory(conf);
+    BlockGuard guard("import-statement --profile", std::chrono::seconds(1));
+    const Outcome r = Cli({"import-statement", "--dry-run", "--profile", "Банка", dest, csv});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.find("taliro-cli: Настройките не бяха прочетени: файлът „" + conf + "“"), 0u)
+        << r.err;
+    EXPECT_EQ(r.err.find("Настройките", 13), std::string::npos) << r.err;
+    std::filesystem::remove(conf);
+  }
+  if (before)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST(ImportStatementCommand, TheDecimalMarkTheHeaderAndTheEncodingFromTheFile) {
   TempDir dir;
   const std::string dest = dir.File("d.tlr"), csv = dir.File("s.csv"), de = dir.File("de.csv");

@@ -435,13 +435,15 @@ TEST_F(TotalsCommandTest, AFilterFileGivesItsFieldsAndTheOptionsReplaceThem) {
 
 // Run as a program under timeout(1): a filter file that made it wait would fail the test
 // rather than hold up the suite.
-TEST_F(TotalsCommandTest, AFilterFileThatIsAPipeOrADeviceIsRefusedAtOnce) {
+// The filter file is named on the command line, so a pipe with a writer would be read; one
+// nobody writes into, or a device, is refused at once.
+TEST_F(TotalsCommandTest, AFilterFileThatIsAWriterlessPipeOrADeviceIsRefusedAtOnce) {
   const std::string pipe = dir.File("pipe.tfl");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const struct Case {
     std::string file;
     const char* reason;
-  } cases[] = {{pipe, "това е именуван канал, а не обикновен файл"},
+  } cases[] = {{pipe, "това е канал, от който не постъпиха данни"},
                {"/dev/zero", "това е устройство, а не обикновен файл"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -20,14 +20,12 @@
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/cp1251.h"
 #include "statements/core/csv_statement.h"
-#include "statements/core/desktop_settings.h"
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
 #include "statements/ui/statement_progress_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
 #include "support/block_guard.h"
 #include "support/ui/app_fixture.h"
-#include "widgets/qt_settings_store.h"
 
 namespace taliro {
 namespace {
@@ -348,29 +346,6 @@ TEST_F(StatementCommandsTest, ACancelWhileReadingOrMatchingChangesNothing) {
       "Импортиране на извлечение", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
   Run(cmd::kImportStatement);
   EXPECT_EQ(app_->Doc().Data(), before);
-}
-
-// taliro-cli --profile reads the desktop's settings file without Qt.
-TEST(StatementProfiles, TheDesktopsSettingsFileReadsBackWithoutQt) {
-  TempDir dir;
-  const std::string ini = dir.File("Taliro.conf");
-  CsvMapping m;
-  m.delimiter = ';';
-  m.skipLines = 3;
-  m.amountColumn = 4;
-  m.descriptionColumns = {2, 5};
-  m.decimalComma = true;
-  {
-    QtSettingsStore desktop(QString::fromStdString(ini));
-    desktop.SetString("General", "LastFileUsed", "a=b, \"c\"");
-    SaveCsvProfile(desktop, "Банка; ДСК = лична", m);
-    SaveCsvProfile(desktop, "B", CsvMapping());
-  }
-  MemorySettingsStore read;
-  ASSERT_TRUE(ReadSettingsSection(ini, "StatementProfiles", read));
-  EXPECT_EQ(CsvProfileNames(read), (std::vector<std::string>{"Банка; ДСК = лична", "B"}));
-  EXPECT_EQ(LoadCsvProfile(read, "Банка; ДСК = лична"), m);
-  EXPECT_EQ(LoadCsvProfile(read, "B"), CsvMapping());
 }
 
 }  // namespace

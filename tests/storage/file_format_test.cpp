@@ -506,29 +506,34 @@ TEST_F(FileFormatFiles, NamedPipeWithoutWriterIsRefusedAtOnce) {
   EXPECT_NE(r.error.find("именуван канал"), std::string::npos) << r.error;
 }
 
-TEST_F(FileFormatFiles, StreamsAreReadUpToTheLimit) {
+TEST_F(FileFormatFiles, OnlyANamedPipeIsReadAsAStreamAndOnlyUpToTheLimit) {
   FixedAnswer yes(true);
-  const ReadResult endless = ReadDocumentFile("/dev/zero", yes, uint64_t{1} << 20);
+  // A device is never read, not even where a pipe may be.
+  const ReadResult endless = ReadDocumentFile("/dev/zero", yes, PipeUse::Read, uint64_t{1} << 20);
   EXPECT_EQ(endless.status, ReadStatus::CannotOpen);
-  EXPECT_NE(endless.error.find("поток от повече от 1 MiB"), std::string::npos) << endless.error;
+  EXPECT_NE(endless.error.find("устройство"), std::string::npos) << endless.error;
 
-  // A document that comes through a pipe is read as from a file.
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
+  // The pipe is made large enough to hold the document whole before anyone reads it.
   const std::string bytes = SerializeDocument(FullData());
-  std::thread writer([&] {
-    for (size_t done = 0; done < bytes.size();) {
-      const ssize_t n = ::write(fds[1], bytes.data() + done, bytes.size() - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
+  const auto piped = [&](PipeUse use, uint64_t limit) {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    EXPECT_GE(::fcntl(fds[1], F_SETPIPE_SZ, static_cast<int>(bytes.size())),
+              static_cast<int>(bytes.size()));
+    EXPECT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     ::close(fds[1]);
-  });
-  const ReadResult piped = ReadDocumentFile("/dev/fd/" + std::to_string(fds[0]), yes);
-  writer.join();
-  ::close(fds[0]);
-  ASSERT_EQ(piped.status, ReadStatus::Ok) << piped.error;
-  EXPECT_EQ(piped.data, FullData());
+    const ReadResult r = ReadDocumentFile("/dev/fd/" + std::to_string(fds[0]), yes, use, limit);
+    ::close(fds[0]);
+    return r;
+  };
+  // A document that comes through a pipe is read as from a file where a pipe may be read.
+  const ReadResult read = piped(PipeUse::Read, kMaxStreamBytes);
+  ASSERT_EQ(read.status, ReadStatus::Ok) << read.error;
+  EXPECT_EQ(read.data, FullData());
+  const ReadResult tooLong = piped(PipeUse::Read, 16);
+  EXPECT_EQ(tooLong.status, ReadStatus::CannotOpen);
+  EXPECT_NE(tooLong.error.find("поток от повече от 16 байта"), std::string::npos) << tooLong.error;
+  EXPECT_EQ(piped(PipeUse::Refuse, kMaxStreamBytes).status, ReadStatus::CannotOpen);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
+#include "output/ui/category_report_wnd.h"
 #include "output/ui/year_diagram_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
 #include "support/scripted_prompter.h"

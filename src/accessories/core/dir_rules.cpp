@@ -1,5 +1,6 @@
 #include "accessories/core/dir_rules.h"
 #include "model/translate.h"
+#include "storage/file_kinds.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +12,6 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace taliro {
@@ -78,11 +78,11 @@ bool HasOption(const std::string& options, const char* option) {
   return false;
 }
 
-std::string ReadSmallFile(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The system's own tables, read through the gate like every file (empty when unreadable).
+std::string SystemTable(const std::string& path) {
+  constexpr uint64_t kLimit = uint64_t{16} << 20;
+  WholeFileRead read = ReadWholeFile(path, kLimit, PipeUse::Refuse);
+  return read.status == WholeFileRead::Status::Ok ? std::move(read.bytes) : std::string();
 }
 
 Message Ok(std::string text) { return {std::move(text), "", MsgButtons::Ok, MsgIcon::None}; }
@@ -214,8 +214,8 @@ std::vector<DirEntry> PosixDirFileSystem::List(const std::string& dir) const {
 }
 
 DriveKind PosixDirFileSystem::DriveKindOf(const std::string& existingPath) const {
-  std::string table = ReadSmallFile("/proc/self/mountinfo");
-  if (table.empty()) table = ReadSmallFile("/proc/mounts");
+  std::string table = SystemTable("/proc/self/mountinfo");
+  if (table.empty()) table = SystemTable("/proc/mounts");
   const std::vector<MountEntry> mounts = ParseMountTable(table);
   char resolved[PATH_MAX];
   const std::string path = realpath(existingPath.c_str(), resolved) ? resolved : existingPath;
@@ -224,8 +224,8 @@ DriveKind PosixDirFileSystem::DriveKindOf(const std::string& existingPath) const
   bool removable = false;
   if (mount->device.find(':') != std::string::npos) {
     const std::string base = "/sys/dev/block/" + mount->device;
-    std::string flag = ReadSmallFile((base + "/removable").c_str());
-    if (flag.empty()) flag = ReadSmallFile((base + "/../removable").c_str());
+    std::string flag = SystemTable(base + "/removable");
+    if (flag.empty()) flag = SystemTable(base + "/../removable");
     removable = !flag.empty() && flag[0] == '1';
   }
   return DriveKindOfMount(*mount, removable);

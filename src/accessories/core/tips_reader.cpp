@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "model/cp1251.h"
+#include "storage/file_kinds.h"
 
 namespace taliro {
 
@@ -26,18 +27,28 @@ std::string TipsFileStamp(const std::string& path) {
 }
 
 TipOfTheDay::TipOfTheDay(Settings& settings, const std::string& path) : settings_(settings) {
-  startUp_ = settings_.TipStartUp() == 0;
-  long pos = settings_.TipFilePos();
-  file_ = std::fopen(path.c_str(), "r");
+  startUp_ = kTipStartUp.Read(settings_.Store()) == 0;
+  long pos = kTipFilePos.Read(settings_.Store());
+  // The program finds the tips file by itself, so only an ordinary file is read; its lines are
+  // then taken from memory.
+  WholeFileRead read = ReadWholeFile(path, kTipsFileLimit, PipeUse::Refuse);
+  if (read.status == WholeFileRead::Status::Ok) {
+    bytes_ = std::move(read.bytes);
+    // An empty file is one without tips; fmemopen takes no empty buffer.
+    if (bytes_.empty()) bytes_ = "\n";
+    file_ = ::fmemopen(bytes_.data(), bytes_.size(), "r");
+  }
   if (!file_) {
     tip_ = Cp(Translated("TipsReader", kTipsFileMissing));
     return;
   }
   const std::string stamp = TipsFileStamp(path);
-  if (stamp != settings_.TipTimeStamp()) {
+  if (stamp != kTipTimeStamp.Read(settings_.Store())) {
     pos = 0;
-    settings_.SetTipTimeStamp(stamp);
+    kTipTimeStamp.Write(settings_.Store(), stamp);
   }
+  // Past the end is at the end, as in a file on disk: the next tip is then the first.
+  if (pos > static_cast<long>(bytes_.size())) pos = static_cast<long>(bytes_.size());
   if (pos < 0 || std::fseek(file_, pos, SEEK_SET) != 0) {
     message_ =
         Message{Translated("TipsReader", kTipsFileUnreadable), "", MsgButtons::Ok, MsgIcon::None};
@@ -49,7 +60,7 @@ TipOfTheDay::TipOfTheDay(Settings& settings, const std::string& path) : settings
 TipOfTheDay::~TipOfTheDay() {
   if (!file_) return;
   const long pos = std::ftell(file_);
-  if (pos >= 0 && pos <= INT32_MAX) settings_.SetTipFilePos(static_cast<int>(pos));
+  if (pos >= 0 && pos <= INT32_MAX) kTipFilePos.Write(settings_.Store(), static_cast<int>(pos));
   std::fclose(file_);
 }
 
@@ -88,7 +99,7 @@ void TipOfTheDay::Next() {
 
 void TipOfTheDay::Close(bool showAtStartUp) {
   startUp_ = showAtStartUp;
-  settings_.SetTipStartUp(showAtStartUp ? 0 : 1);
+  kTipStartUp.Write(settings_.Store(), showAtStartUp ? 0 : 1);
 }
 
 }  // namespace taliro

@@ -7,12 +7,20 @@
 #include <string>
 
 #include "model/prompter.h"
+#include "model/setting.h"
 #include "model/settings.h"
 #include "model/translate.h"
 
 namespace taliro {
 
 inline constexpr const char* kTipsFileName = "tips.txt";
+// The tip's settings: 0 shows a tip at start-up; where the next tip is looked for; the time of
+// the file that place is in (another file starts at its first tip).
+inline constexpr IntSetting kTipStartUp{"Tip", "StartUp", 0};
+inline constexpr IntSetting kTipFilePos{"Tip", "FilePos", 0};
+inline constexpr TextSetting kTipTimeStamp{"Tip", "TimeStamp", ""};
+// A tips file is a few pages of text; anything larger is not read.
+inline constexpr size_t kTipsFileLimit = size_t{16} << 20;
 // Strings 105, 107, 108 and 109.
 inline constexpr const char* kTipCommandPrompt = "Показва съвет на деня";
 inline constexpr const char* kTipHeading = QT_TRANSLATE_NOOP("TipsReader", "Знаете ли, че ...");
@@ -56,6 +64,7 @@ class TipOfTheDay {
   bool ReadTip();
 
   Settings& settings_;
+  std::string bytes_;  // the file's, which file_ reads
   std::FILE* file_ = nullptr;
   std::string tip_;
   bool startUp_ = true;

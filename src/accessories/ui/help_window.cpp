@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -12,10 +13,33 @@
 #include <algorithm>
 
 #include "accessories/core/help_topics.h"
+#include "storage/file_kinds.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/qt_text.h"
 
 namespace taliro {
+namespace {
+
+// A help page or picture is a few hundred kilobytes at most.
+constexpr uint64_t kHelpFileLimit = uint64_t{16} << 20;
+
+// The pages are files the program finds by itself: each is read through the gate, as an
+// ordinary file only, so a pipe or a device at a page's name is refused at once.
+class GatedBrowser final : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    const WholeFileRead read =
+        ReadWholeFile(std::string(QFile::encodeName(url.toLocalFile()).constData()), kHelpFileLimit,
+                      PipeUse::Refuse);
+    if (read.status != WholeFileRead::Status::Ok) return {};
+    return QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+  }
+};
+
+}  // namespace
 
 CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
   setObjectName(QString::fromLatin1(help_window_ids::kWindow));
@@ -39,7 +63,7 @@ CHelpWindow::CHelpWindow(const QString& folder) : folder_(folder) {
     auto* item = new QListWidgetItem(QStringFromUtf8(entry.title), contents_);
     item->setData(Qt::UserRole, QString::fromLatin1(entry.page));
   }
-  browser_ = new QTextBrowser(this);
+  browser_ = new GatedBrowser(this);
   browser_->setObjectName(QString::fromLatin1(help_window_ids::kBrowser));
   browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "Помощна информация"));
   browser_->setOpenExternalLinks(true);

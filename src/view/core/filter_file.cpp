@@ -63,10 +63,10 @@ FilterReadResult ParseFilter(std::string_view bytes, const std::string& path) {
   return r;
 }
 
-FilterReadResult ReadFilterFile(const std::string& path) {
+FilterReadResult ReadFilterFile(const std::string& path, PipeUse pipes) {
   // A filter file is small: refuse anything that could not be one before reading it all.
   constexpr size_t kLimit = 16 * 1024 * 1024;
-  const SmallFileRead read = ReadSmallFile(path, kLimit);
+  const WholeFileRead read = ReadWholeFile(path, kLimit, pipes);
   switch (read.status) {
     case SmallFileRead::Status::Ok: break;
     case SmallFileRead::Status::TooLarge:

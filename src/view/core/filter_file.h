@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include "model/translate.h"
+#include "storage/file_kinds.h"
 
 #include "view/core/filter.h"
 
@@ -33,7 +34,8 @@ struct FilterReadResult {
 };
 // Nothing is taken from a file that is not a whole filter file.
 FilterReadResult ParseFilter(std::string_view bytes, const std::string& path);
-FilterReadResult ReadFilterFile(const std::string& path);
+// A pipe is read only with PipeUse::Read (the file named on taliro-cli's command line).
+FilterReadResult ReadFilterFile(const std::string& path, PipeUse pipes = PipeUse::Refuse);
 // Safely: a failed write leaves the old file whole. error is UTF-8 for the user.
 bool WriteFilterFile(const std::string& path, const StoredFilter& filter, std::string& error);
 

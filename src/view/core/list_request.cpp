@@ -144,12 +144,12 @@ const FilterOptionSpec* FindListOption(std::string_view name) {
   return nullptr;
 }
 
-ListRequestProblem ReadListRequest(const Given& given, ListRequest& request) {
+ListRequestProblem ReadListRequest(const Given& given, ListRequest& request, PipeUse pipes) {
   for (const auto& [name, value] : given) {
     if (FindListOption(name) == nullptr) continue;
     request.any = true;
     if (name == "--filter-file") {
-      const FilterReadResult read = ReadFilterFile(value);
+      const FilterReadResult read = ReadFilterFile(value, pipes);
       if (!read.ok) return {read.error, true};
       request.stored = read.filter;
       continue;

@@ -47,9 +47,10 @@ struct ListRequestProblem {
   explicit operator bool() const { return !reason.empty(); }
 };
 
-// Options of other kinds are passed over.
+// Options of other kinds are passed over. pipes: whether a filter file may be a pipe (where
+// taliro-cli was given it).
 ListRequestProblem ReadListRequest(const std::vector<std::pair<std::string, std::string>>& given,
-                                   ListRequest& request);
+                                   ListRequest& request, PipeUse pipes = PipeUse::Refuse);
 
 struct ListOutcome {
   FilterState state;
