@@ -45,7 +45,7 @@ printf '%s' "$allowed" >"$view"
 out="$(bash "$tree/tools/check-layers.sh" 2>&1)" && { echo "a Qt header in a core file passes" >&2; failed=1; }
 printf '#pragma once\n#include "../view/core/filter.h"\n' >"$tree/src/model/doc.h"
 printf '#pragma once\nstruct Filter {};\n' >"$tree/src/view/core/filter.h"
-if out="$(bash "$tree/tools/check-layers.sh" 2>&1)" || [[ "$out" != *"src/model/doc.h (layer 0) includes view/core/filter.h (layer 3)"* ]]; then
+if out="$(bash "$tree/tools/check-layers.sh" 2>&1)" || [[ "$out" != *"src/model/doc.h (layer 0) includes view/core/filter.h (layer 4)"* ]]; then
   echo "the model reaching up into a core passes: $out" >&2
   failed=1
 fi
