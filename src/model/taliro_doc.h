@@ -17,6 +17,7 @@
 
 #include "model/catalogue.h"
 #include "model/clock.h"
+#include "model/document_changes.h"
 #include "model/document_data.h"
 #include "model/operation_store.h"
 #include "model/records.h"
@@ -71,6 +72,11 @@ class CTaliroDoc {
   CTaliroDoc& operator=(const CTaliroDoc&) = delete;
 
   void SetHost(DocumentHost* host) { host_ = host; }
+  // The windows showing the document follow it through this: each change is told to every
+  // listener once it is over (see document_changes.h), so no command refreshes a window.
+  [[nodiscard]] DocumentSubscription Listen(DocumentChangeListener listener) {
+    return announcer_.Listen(std::move(listener));
+  }
   Settings& GetSettings() { return settings_; }
   const Settings& GetSettings() const { return settings_; }
   const Clock& GetClock() const { return clock_; }
@@ -161,7 +167,7 @@ class CTaliroDoc {
   enum class PasswordCheck { Unlock = 0, RemovePassword = 1 };
   bool CheckPassword(std::string_view text, PasswordCheck mode);
   bool IsLocked() const { return !data_.password.empty() && unlocked_ == 0; }
-  void Lock() { unlocked_ = 0; }
+  void Lock();
   const std::string& Password() const { return data_.password; }
   int32_t Unlocked() const { return unlocked_; }
 
@@ -199,7 +205,9 @@ class CTaliroDoc {
 
  private:
   friend class ChangeBatch;
-  void MarkAndAutoSave();
+  void MarkAndAutoSave(const DocumentChange& what);
+  // Told now, or when the outermost batch ends.
+  void Tell(const DocumentChange& what);
   void AutoSave();
   void EndChangeBatch(bool save);
   bool Replay(bool back);
@@ -207,6 +215,8 @@ class CTaliroDoc {
   Settings settings_;
   const Clock& clock_;
   DocumentHost* host_ = nullptr;
+  DocumentAnnouncer announcer_;
+  DocumentChange untold_;  // changed in the open batch
 
   DocumentData data_;  // the parts below work on its lists
   OperationStore store_{data_.operations};
