@@ -1,8 +1,8 @@
 #pragma once
 // The one document: owns every record, issues identifiers, enforces the rules between
 // records and answers the look-ups. Callers read the lists in order; every change goes
-// through an operation here, which ends by marking the document modified and, with
-// auto-save on, asking the host to save.
+// through an operation here, which ends by marking the document modified, with auto-save on
+// asking the host to save, and telling its listeners what changed (Listen).
 //
 // The work is done by its parts: the operation store (operation_store.h), the catalogue of
 // categories and currencies (catalogue.h) and the undo recorder (undo_recorder.h), which both
@@ -235,8 +235,9 @@ class CTaliroDoc {
 // closes the batch, and when that is the outermost one and anything changed, the document
 // auto-saves once (AutoSave on). The file on disk is then the one a save after the last change
 // would have written, and the .bak is written once. A batch that ends without Commit (an
-// exception, an early return) keeps its undo step but saves nothing and shows nothing; the
-// document stays modified. Everything changed while the outermost batch is open is one step of
+// exception, an early return) keeps its undo step but saves nothing and shows no message; the
+// document stays modified. Either way the listeners are told of the batch's changes once, when
+// the outermost batch ends. Everything changed while the outermost batch is open is one step of
 // the undo history, named by the first kind a batch gives (or by what it changed). Batches
 // nest; only the outermost one saves and closes the step.
 //
