@@ -2,7 +2,7 @@
 // follows the change instead of reading every record, and tells the rows that come and go as
 // one change of its layout, so at a million records it should cost about what it costs at ten
 // thousand. Every record is on display, as after "без филтър". Each round changes the
-// document and undoes the change, refreshing after both.
+// document and undoes the change; the view follows both by itself.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -66,9 +66,7 @@ void ChangeAndUndo(benchmark::State& state, Change change) {
   const size_t before = HeapInUse();
   for (auto _ : state) {
     change(w);
-    w.view.RefreshList();
     w.doc.Undo();
-    w.view.RefreshList();
   }
   state.counters["heap_MB"] = (static_cast<double>(HeapInUse()) - before) / 1e6;
 }
@@ -91,14 +89,23 @@ void BM_ChangeOneAndUndo(benchmark::State& state) {
   });
 }
 
-// The same change and undo without the refreshes: what the document itself takes.
+// The same change and undo with no view following: what the document itself takes.
 void BM_ChangeOneAndUndoInTheDocument(benchmark::State& state) {
-  Window& w = WindowOf(static_cast<int>(state.range(0)));
-  Operation changed = *w.view.ListModel().Record(w.Middle());
+  const int count = static_cast<int>(state.range(0));
+  MemorySettingsStore store;
+  SystemClock clock;
+  CTaliroDoc doc(store, clock);
+  GeneratorOptions options;
+  options.records = count;
+  options.seed = 7;
+  options.firstYear = 1990;
+  options.days = count / 8 + 1;
+  doc.Load(GenerateDocument(options));
+  Operation changed = doc.Operations()[static_cast<size_t>(count / 2)];
   for (auto _ : state) {
     changed.sum += 1.0;
-    w.doc.UpdateOperation(changed);
-    w.doc.Undo();
+    doc.UpdateOperation(changed);
+    doc.Undo();
   }
 }
 
@@ -122,6 +129,11 @@ void BM_DeleteOneAndUndo(benchmark::State& state) {
                 [](Window& w) { DeleteRecords(w.doc, {w.view.ListModel().RecordId(w.Middle())}); });
 }
 
+// A category the list does not filter by: the tree is built again, the rows stay.
+void BM_AddCategoryAndUndo(benchmark::State& state) {
+  ChangeAndUndo(state, [](Window& w) { w.doc.AddCategory(Cp("Проба"), 0); });
+}
+
 BENCHMARK(BM_AddOneAndUndo)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeOneAndUndo)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeOneAndUndoInTheDocument)
@@ -131,6 +143,7 @@ BENCHMARK(BM_ChangeOneAndUndoInTheDocument)
 BENCHMARK(BM_MoveOneAndUndo)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkOnePaidAndUndo)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteOneAndUndo)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddCategoryAndUndo)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace taliro

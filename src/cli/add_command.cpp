@@ -187,18 +187,15 @@ int RunAdd(const CommandLine& line, CliIo& io) {
   // The payments as the editor's list would hold them, then the editor's own save.
   OperationInput input{request.date->StartOfDay(), *request.descr, *request.typeChoice,
                        *request.category, request.notes};
-  CPaymentRowList tracker;
-  std::vector<PaymentCells> rows;
-  int32_t rowNumber = 0;
+  PaymentList payments;
   for (const PaymentArg& p : request.payments) {
     // The euro without a value is entered as the editor enters it: at the fixed rate.
     const bool fixed = !p.value && IsEuroCode(p.code);
     const double value = fixed ? EuroPayment(p.sum).value : p.value.value_or(p.sum);
     const double rate = fixed ? EuroPayment(p.sum).rate : value / p.sum;
-    rows.push_back(RowCells(p.sum, p.code, value, rate, p.paid, ++rowNumber));
-    tracker.Append(rowNumber, RowNew, 0);
+    payments.Add(TypedPayment(p.sum, p.code, value, rate, p.paid == kPaid, doc));
   }
-  const std::vector<int32_t> ids = SaveOperation(doc, input, 0, tracker, rows);
+  const std::vector<int32_t> ids = SaveOperation(doc, input, 0, payments);
 
   if (const int code = WriteDocumentBack(path, doc, io); code != kExitOk) return code;
   for (const int32_t id : ids) io.out << id << '\n';

@@ -77,6 +77,7 @@ void ChangeJournal::Record(RecordChange::Kind kind, size_t slot, const Operation
     b.masterOpId = before->masterOpId;
   }
   ++next_;
+  ++told_;
 }
 
 void ChangeJournal::Break() {

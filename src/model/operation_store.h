@@ -68,6 +68,9 @@ class ChangeJournal {
   // too many, or one that moved records to other places (but for closing a few holes) or
   // replaced the list.
   const RecordChange* Since(uint64_t moment, size_t& count) const;
+  // How many changes were recorded so far, breaks not counted: the same count at two moments
+  // means no record changed in between, even when the journal cannot tell what else did.
+  uint64_t Told() const { return told_; }
 
   void Record(RecordChange::Kind kind, size_t slot, const Operation* before);
   // What happened now is not told.
@@ -79,6 +82,7 @@ class ChangeJournal {
   uint64_t first_ = 0;  // the moment of changes_[0]
   uint64_t next_ = 0;
   uint64_t brokenAt_ = 0;
+  uint64_t told_ = 0;
 };
 
 // The live records in list order; holes are skipped. Valid until the next change.

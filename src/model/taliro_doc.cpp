@@ -7,6 +7,11 @@
 namespace taliro {
 namespace {
 
+constexpr DocumentChange kRecordsChanged{.records = true};
+constexpr DocumentChange kCategoriesChanged{.categories = true};
+constexpr DocumentChange kCurrenciesChanged{.currencies = true};
+constexpr DocumentChange kPasswordChanged{.password = true};
+
 int64_t SignedSquare(unsigned char byte) {
   const auto s = static_cast<int64_t>(static_cast<signed char>(byte));
   return s * s;
@@ -43,20 +48,31 @@ void CTaliroDoc::AutoSave() {
   if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveWithoutAsking();
 }
 
-void CTaliroDoc::MarkAndAutoSave() {
+void CTaliroDoc::MarkAndAutoSave(const DocumentChange& what) {
   modified_ = true;
   if (undo_.InBatch()) {
     batchChanged_ = true;
+    untold_ |= what;
     return;
   }
   undo_.ChangeDone();
   AutoSave();
+  announcer_.Announce(what);
+}
+
+void CTaliroDoc::Tell(const DocumentChange& what) {
+  if (undo_.InBatch())
+    untold_ |= what;
+  else
+    announcer_.Announce(what);
 }
 
 void CTaliroDoc::EndChangeBatch(bool save) {
   if (!undo_.CloseBatch()) return;
   const bool changed = std::exchange(batchChanged_, false);
   if (save && changed) AutoSave();
+  // Without Commit too: the windows show what the document holds.
+  announcer_.Announce(std::exchange(untold_, DocumentChange()));
 }
 
 const DocumentData& CTaliroDoc::Data() {
@@ -77,7 +93,7 @@ void CTaliroDoc::AddOperation(Operation op) {
   op.id = ++data_.lastOperationId;
   op.lastModified = clock_.Now();
   store_.Append(std::move(op));
-  MarkAndAutoSave();
+  MarkAndAutoSave(kRecordsChanged);
 }
 
 int32_t CTaliroDoc::IssueOperationIds(int32_t count) {
@@ -89,7 +105,9 @@ int32_t CTaliroDoc::IssueOperationIds(int32_t count) {
 }
 
 void CTaliroDoc::SetLastAddedModified(DateTime lastModified) {
-  if (store_.SetLastModifiedOfLast(lastModified)) undo_.ChangeDone();
+  if (!store_.SetLastModifiedOfLast(lastModified)) return;
+  undo_.ChangeDone();
+  Tell(kRecordsChanged);
 }
 
 void CTaliroDoc::UpdateOperation(int32_t id, DateTime date, Text descr, int32_t type,
@@ -101,11 +119,11 @@ void CTaliroDoc::UpdateOperation(int32_t id, DateTime date, Text descr, int32_t 
 
 void CTaliroDoc::UpdateOperation(Operation values) {
   values.lastModified = clock_.Now();
-  if (store_.Rewrite(std::move(values))) MarkAndAutoSave();
+  if (store_.Rewrite(std::move(values))) MarkAndAutoSave(kRecordsChanged);
 }
 
 void CTaliroDoc::DeleteOperation(int32_t id) {
-  if (store_.Remove(id)) MarkAndAutoSave();
+  if (store_.Remove(id)) MarkAndAutoSave(kRecordsChanged);
 }
 
 void CTaliroDoc::DeleteAllOperations() {
@@ -113,10 +131,11 @@ void CTaliroDoc::DeleteAllOperations() {
   modified_ = true;
   undo_.ChangeDone();
   if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveModified();
+  Tell(kRecordsChanged);
 }
 
 void CTaliroDoc::MarkPaid(int32_t id) {
-  if (store_.MarkPaid(id, clock_.Now())) MarkAndAutoSave();
+  if (store_.MarkPaid(id, clock_.Now())) MarkAndAutoSave(kRecordsChanged);
 }
 
 Operation CTaliroDoc::GetOperation(int32_t id) const {
@@ -208,13 +227,13 @@ bool CTaliroDoc::GetYearStats(int year, YearStats& s, const ValueUnit& unit) con
 
 bool CTaliroDoc::AddCategory(const std::string& name, int32_t parentId) {
   if (!catalogue_.AddCategory(name, parentId)) return false;
-  MarkAndAutoSave();
+  MarkAndAutoSave(kCategoriesChanged);
   return true;
 }
 
 bool CTaliroDoc::ChangeCategory(int32_t id, const std::string& name, int32_t parentId) {
   if (!catalogue_.ChangeCategory(id, name, parentId)) return false;
-  MarkAndAutoSave();
+  MarkAndAutoSave(kCategoriesChanged);
   return true;
 }
 
@@ -222,7 +241,7 @@ bool CTaliroDoc::DeleteCategory(int32_t id) {
   for (const Operation& op : Operations())
     if (op.categoryId == id) return false;
   if (!catalogue_.DeleteCategory(id)) return false;
-  MarkAndAutoSave();
+  MarkAndAutoSave(kCategoriesChanged);
   return true;
 }
 
@@ -238,13 +257,13 @@ int32_t CTaliroDoc::GetCategoryParent(int32_t id) const {
 
 bool CTaliroDoc::AddCurrency(const std::string& name) {
   if (!catalogue_.AddCurrency(name)) return false;
-  MarkAndAutoSave();
+  MarkAndAutoSave(kCurrenciesChanged);
   return true;
 }
 
 bool CTaliroDoc::RenameCurrency(int32_t id, const std::string& name) {
   if (!catalogue_.RenameCurrency(id, name)) return false;
-  MarkAndAutoSave();
+  MarkAndAutoSave(kCurrenciesChanged);
   return true;
 }
 
@@ -252,7 +271,7 @@ bool CTaliroDoc::DeleteCurrency(int32_t id) {
   for (const Operation& op : Operations())
     if (op.currencyId == id) return false;
   if (!catalogue_.DeleteCurrency(id)) return false;
-  MarkAndAutoSave();
+  MarkAndAutoSave(kCurrenciesChanged);
   return true;
 }
 
@@ -279,7 +298,7 @@ void CTaliroDoc::SetPassword(std::string_view text) {
   std::string scrambled = ScramblePassword(text);
   undo_.Password(data_.password, scrambled);
   data_.password = std::move(scrambled);
-  MarkAndAutoSave();
+  MarkAndAutoSave(kPasswordChanged);
 }
 
 bool CTaliroDoc::CheckPassword(std::string_view text, PasswordCheck mode) {
@@ -287,11 +306,18 @@ bool CTaliroDoc::CheckPassword(std::string_view text, PasswordCheck mode) {
   if (mode == PasswordCheck::RemovePassword) {
     undo_.Password(data_.password, "");
     data_.password.clear();
-    MarkAndAutoSave();
-  } else {
+    MarkAndAutoSave(kPasswordChanged);
+  } else if (unlocked_ == 0) {
     unlocked_ = 1;
+    Tell({.lock = true});
   }
   return true;
+}
+
+void CTaliroDoc::Lock() {
+  if (unlocked_ == 0) return;
+  unlocked_ = 0;
+  Tell({.lock = true});
 }
 
 // ---------------------------------------------------------------- undo and redo
@@ -307,6 +333,10 @@ bool CTaliroDoc::Replay(bool back) {
     data_.password = back ? step.password->first : step.password->second;
     if (!data_.password.empty()) unlocked_ = 1;
   }
+  const DocumentChange what{.records = step.touchesOperations || !fits,
+                            .categories = !step.categories.empty(),
+                            .currencies = !step.currencies.empty(),
+                            .password = step.password.has_value()};
   if (!fits) {
     store_.BreakJournal();
     history.Clear();
@@ -315,7 +345,7 @@ bool CTaliroDoc::Replay(bool back) {
   } else {
     history.Redone(std::move(step));
   }
-  MarkAndAutoSave();
+  MarkAndAutoSave(what);
   return fits;
 }
 
@@ -329,6 +359,8 @@ void CTaliroDoc::Load(DocumentData data) {
   undo_.Clear();
   store_.Reset();
   catalogue_.Reset();
+  untold_ = DocumentChange();
+  announcer_.Announce({.replaced = true});
 }
 
 void CTaliroDoc::SetCurrentPath(const std::string& path) { settings_.SetLastFileUsed(path); }

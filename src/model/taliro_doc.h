@@ -1,8 +1,8 @@
 #pragma once
 // The one document: owns every record, issues identifiers, enforces the rules between
 // records and answers the look-ups. Callers read the lists in order; every change goes
-// through an operation here, which ends by marking the document modified and, with
-// auto-save on, asking the host to save.
+// through an operation here, which ends by marking the document modified, with auto-save on
+// asking the host to save, and telling its listeners what changed (Listen).
 //
 // The work is done by its parts: the operation store (operation_store.h), the catalogue of
 // categories and currencies (catalogue.h) and the undo recorder (undo_recorder.h), which both
@@ -17,6 +17,7 @@
 
 #include "model/catalogue.h"
 #include "model/clock.h"
+#include "model/document_changes.h"
 #include "model/document_data.h"
 #include "model/operation_store.h"
 #include "model/records.h"
@@ -71,6 +72,11 @@ class CTaliroDoc {
   CTaliroDoc& operator=(const CTaliroDoc&) = delete;
 
   void SetHost(DocumentHost* host) { host_ = host; }
+  // The windows showing the document follow it through this: each change is told to every
+  // listener once it is over (see document_changes.h), so no command refreshes a window.
+  [[nodiscard]] DocumentSubscription Listen(DocumentChangeListener listener) {
+    return announcer_.Listen(std::move(listener));
+  }
   Settings& GetSettings() { return settings_; }
   const Settings& GetSettings() const { return settings_; }
   const Clock& GetClock() const { return clock_; }
@@ -161,7 +167,7 @@ class CTaliroDoc {
   enum class PasswordCheck { Unlock = 0, RemovePassword = 1 };
   bool CheckPassword(std::string_view text, PasswordCheck mode);
   bool IsLocked() const { return !data_.password.empty() && unlocked_ == 0; }
-  void Lock() { unlocked_ = 0; }
+  void Lock();
   const std::string& Password() const { return data_.password; }
   int32_t Unlocked() const { return unlocked_; }
 
@@ -198,7 +204,9 @@ class CTaliroDoc {
 
  private:
   friend class ChangeBatch;
-  void MarkAndAutoSave();
+  void MarkAndAutoSave(const DocumentChange& what);
+  // Told now, or when the outermost batch ends.
+  void Tell(const DocumentChange& what);
   void AutoSave();
   void EndChangeBatch(bool save);
   bool Replay(bool back);
@@ -206,6 +214,8 @@ class CTaliroDoc {
   Settings settings_;
   const Clock& clock_;
   DocumentHost* host_ = nullptr;
+  DocumentAnnouncer announcer_;
+  DocumentChange untold_;  // changed in the open batch
 
   DocumentData data_;  // the parts below work on its lists
   OperationStore store_{data_.operations};
@@ -223,8 +233,9 @@ class CTaliroDoc {
 // closes the batch, and when that is the outermost one and anything changed, the document
 // auto-saves once (AutoSave on). The file on disk is then the one a save after the last change
 // would have written, and the .bak is written once. A batch that ends without Commit (an
-// exception, an early return) keeps its undo step but saves nothing and shows nothing; the
-// document stays modified. Everything changed while the outermost batch is open is one step of
+// exception, an early return) keeps its undo step but saves nothing and shows no message; the
+// document stays modified. Either way the listeners are told of the batch's changes once, when
+// the outermost batch ends. Everything changed while the outermost batch is open is one step of
 // the undo history, named by the first kind a batch gives (or by what it changed). Batches
 // nest; only the outermost one saves and closes the step.
 //

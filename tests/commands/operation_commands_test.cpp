@@ -194,11 +194,14 @@ TEST_F(OperationCommandsTest, ALockedDocumentRefusesAddingAndChanging) {
   MarkCategory("Жилище");
   app_->Doc().SetPassword(Cp("тайна"));
   app_->Doc().Lock();
-  for (const int id : {cmd::kAddOperation, cmd::kAddInCategory, cmd::kEditOperation}) {
+  for (const int id : {cmd::kAddOperation, cmd::kAddInCategory}) {
     prompter_.ExpectMessage(kLockText, "Заключен", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
     Run(id);
   }
   EXPECT_EQ(dialogs_.RunCount(), 0);
+  // The view follows the lock: no row is left to change.
+  EXPECT_EQ(Model().rowCount(), 0);
+  EXPECT_FALSE(Enabled(cmd::kEditOperation));
 }
 
 TEST_F(OperationCommandsTest, DeletingOnePaymentOfTwoLeavesTheOtherWithItsMasterOpId) {

@@ -109,30 +109,24 @@ OperationRows ShownRows(const CTaliroDoc& doc) {
 // The editor's save of a new operation with these payments (amount, currency code).
 void SaveNewOperation(CTaliroDoc& doc, std::vector<std::pair<double, const char*>> payments) {
   OperationInput input{DateTime::FromCivil(2024, 5, 3), Cp("Ремонт"), 1, 1, Cp("баня")};
-  CPaymentRowList tracker;
-  std::vector<PaymentCells> rows;
-  int32_t row = 0;
-  for (const auto& [amount, code] : payments) {
-    ++row;
-    rows.push_back(RowCells(amount, code, amount * 2, 2, 1, row));
-    tracker.Append(row, RowNew, 0);
-  }
-  SaveOperation(doc, input, 0, tracker, rows);
+  PaymentList list;
+  for (const auto& [amount, code] : payments)
+    list.Add(TypedPayment(amount, code, amount * 2, 2, true, doc));
+  SaveOperation(doc, input, 0, list);
 }
 
 // The editor opening operation 3/4, dropping payment 3, changing 4 and adding one.
 void ChangeGroupedOperation(CTaliroDoc& doc) {
-  int32_t rowCounter = 0;
-  CPaymentRowList tracker;
-  OpenedOperation opened = OpenOperation(doc, 1, 3, rowCounter, tracker);
-  opened.input.descr = Cp("Наем и такса");
-  tracker.MarkDeleted(std::stoi(opened.rows[0].rowNumber));
-  opened.rows.erase(opened.rows.begin());
-  opened.rows[0].paid = Cp("ДА");
-  ++rowCounter;
-  opened.rows.push_back(RowCells(7, "EUR", 14, 2, 0, rowCounter));
-  tracker.Append(rowCounter, RowNew, 0);
-  SaveOperation(doc, opened.input, 1, tracker, opened.rows);
+  PaymentList payments;
+  OperationInput input = OpenOperation(doc, 1, 3, payments);
+  input.descr = Cp("Наем и такса");
+  // The list shows the newest first: payment 4, then 3.
+  payments.Delete(payments.Rows()[1].rowNumber);
+  Payment kept = payments.Rows()[0].payment;
+  kept.paid = true;
+  payments.Change(payments.Rows()[0].rowNumber, kept);
+  payments.Add(TypedPayment(7, "EUR", 14, 2, false, doc));
+  SaveOperation(doc, input, 1, payments);
 }
 
 DocumentData OtherTree() {

@@ -17,23 +17,19 @@ class CountingHost : public DocumentHost {
   int saves = 0;
 };
 
-// The editor's state the way its dialog keeps it: rows in the list, the tracker, the counter.
+// The editor's state the way its dialog keeps it: the payments and the shared fields.
 struct Editor {
+  explicit Editor(const CTaliroDoc& d) : doc(d) {}
+  const CTaliroDoc& doc;
   OperationInput input{DateTime::FromCivil(2024, 3, 1, 9, 30), Cp("Наем"), 1, 1, ""};
   int32_t masterOpId = 0;
-  int32_t rowCounter = 0;
-  CPaymentRowList tracker;
-  std::vector<PaymentCells> rows;
+  PaymentList payments;
 
   void Add(double amount, const char* code = "BGL", double value = -1) {
-    ++rowCounter;
-    rows.push_back(RowCells(amount, code, value < 0 ? amount : value, 1, 1, rowCounter));
-    tracker.Append(rowCounter, RowNew, 0);
+    payments.Add(TypedPayment(amount, code, value < 0 ? amount : value, 1, true, doc));
   }
-  void Delete(size_t index) {
-    tracker.MarkDeleted(static_cast<int32_t>(NumberOf(rows[index].rowNumber)));
-    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
-  }
+  // The row at this place of the list as it shows them, the newest first.
+  void Delete(size_t index) { payments.Delete(payments.Rows()[index].rowNumber); }
 };
 
 class OperationSave : public testing::Test {
@@ -44,15 +40,13 @@ class OperationSave : public testing::Test {
     doc.AddCurrency("USD");
   }
   std::vector<int32_t> Save(Editor& e) {
-    return SaveOperation(doc, e.input, e.masterOpId, e.tracker, e.rows);
+    return SaveOperation(doc, e.input, e.masterOpId, e.payments);
   }
   Editor Open(int32_t id) {
-    Editor e;
+    Editor e{doc};
     const Operation op = doc.GetOperation(id);
     e.masterOpId = op.masterOpId;
-    OpenedOperation opened = OpenOperation(doc, op.masterOpId, id, e.rowCounter, e.tracker);
-    e.input = opened.input;
-    e.rows = opened.rows;
+    e.input = OpenOperation(doc, op.masterOpId, id, e.payments);
     return e;
   }
   MemorySettingsStore store;
@@ -62,13 +56,13 @@ class OperationSave : public testing::Test {
 };
 
 TEST_F(OperationSave, OnePaymentHasNoMasterOpIdAndThreeShareAFreshOne) {
-  Editor one;
+  Editor one{doc};
   one.Add(10);
   EXPECT_EQ(Save(one), std::vector<int32_t>{1});
   EXPECT_EQ(doc.GetOperation(1).masterOpId, 0);
   EXPECT_EQ(doc.GetOperation(1).type, kExpense);
 
-  Editor three;
+  Editor three{doc};
   three.Add(1);
   three.Add(2, "USD", 3);
   three.Add(4);
@@ -80,13 +74,13 @@ TEST_F(OperationSave, OnePaymentHasNoMasterOpIdAndThreeShareAFreshOne) {
 }
 
 TEST_F(OperationSave, ReducingToOnePaymentClearsTheMasterOpIdAndDeletesTheOthers) {
-  Editor e;
+  Editor e{doc};
   e.Add(1);
   e.Add(2);
   e.Add(3);
   Save(e);
   Editor opened = Open(2);
-  ASSERT_EQ(opened.rows.size(), 3u);
+  ASSERT_EQ(opened.payments.Count(), 3u);
   EXPECT_EQ(opened.masterOpId, 1);
   opened.Delete(0);
   opened.Delete(1);
@@ -97,7 +91,7 @@ TEST_F(OperationSave, ReducingToOnePaymentClearsTheMasterOpIdAndDeletesTheOthers
 }
 
 TEST_F(OperationSave, ASecondPaymentGivesBothANewMasterOpIdAndKeepsTheOldId) {
-  Editor e;
+  Editor e{doc};
   e.Add(5);
   Save(e);
   Editor opened = Open(1);
@@ -109,7 +103,7 @@ TEST_F(OperationSave, ASecondPaymentGivesBothANewMasterOpIdAndKeepsTheOldId) {
 }
 
 TEST_F(OperationSave, SavingUnchangedRewritesEveryRecordAndAutoSavesOnce) {
-  Editor e;
+  Editor e{doc};
   e.Add(1);
   e.Add(2);
   Save(e);
@@ -156,7 +150,7 @@ TEST_F(OperationSave, TypeOfANewOperation) {
 }
 
 TEST_F(OperationSave, AnEditedAndDeletedRowWritesNothing) {
-  Editor e;
+  Editor e{doc};
   e.Add(1);
   e.Delete(0);
   e.Add(2);

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "editors/core/payment_rows.h"
-#include "model/clock.h"
-#include "model/settings_store.h"
-#include "model/taliro_doc.h"
 
 namespace taliro {
 namespace {
@@ -144,49 +141,6 @@ TEST(PaymentRules, AmountNotAboveZeroIsRefused) {
   EXPECT_EQ(m->icon, MsgIcon::Stop);
   EXPECT_TRUE(CheckPaymentAmount(-3.0, -3.0));
   EXPECT_FALSE(CheckPaymentAmount(0.01, 0.01));
-}
-
-class PaymentCellsTest : public testing::Test {
- protected:
-  PaymentCellsTest() : clock(DateTime::FromCivil(2024, 6, 15)), doc(store, clock) {
-    doc.AddCurrency("USD");
-  }
-  MemorySettingsStore store;
-  FixedClock clock;
-  CTaliroDoc doc;
-};
-
-TEST_F(PaymentCellsTest, AForeignPaymentIsListedAndReadBackAsStored) {
-  const PaymentCells row = RowCells(10, "USD", 15, 1.5, 1, 1);
-  EXPECT_EQ(row, (PaymentCells{"", "10.00", "USD", "15.00", "1.500000", "ДА", "1"}));
-  const StoredPayment p = PaymentFromCells(row, doc);
-  EXPECT_EQ(p.currencyId, 1);
-  EXPECT_EQ(p.sum, 10.0);
-  EXPECT_EQ(p.sumBGL, 15.0);
-  EXPECT_EQ(p.paid, 1);
-  doc.AddOperation(clock.Now(), "d", 2, 1, p.sum, p.currencyId, p.sumBGL, "", p.paid, 0);
-  const PaymentCells stored = StoredRowCells(doc.Operations().back(), doc, 4);
-  EXPECT_EQ(stored, (PaymentCells{"1", "10.00", "USD", "15.00", "1.500000", "ДА", "4"}));
-}
-
-TEST_F(PaymentCellsTest, CellsAreTheDataSoSavingTakesTheTwoDecimals) {
-  const PaymentCells row = RowCells(10.006, "BGL", 10.006, 1, 0, 2);
-  const StoredPayment p = PaymentFromCells(row, doc);
-  EXPECT_EQ(p.sum, 10.01);
-  EXPECT_EQ(p.sumBGL, 10.01);
-  EXPECT_EQ(p.currencyId, 0);
-  EXPECT_EQ(p.paid, 0);
-  const LoadedPayment back = LoadFromCells(row);
-  EXPECT_EQ(back.recordId, 0);
-  EXPECT_EQ(back.amount, 10.01);
-  EXPECT_EQ(back.rate, 1.0);
-  EXPECT_EQ(back.currency, "BGL");
-}
-
-TEST_F(PaymentCellsTest, TotalAddsTheValueColumnWithATrailingBlank) {
-  EXPECT_EQ(PaymentTotal({}), "0.00 ");
-  EXPECT_EQ(PaymentTotal({RowCells(1, "BGL", 1.25, 1, 1, 1), RowCells(2, "USD", 3.5, 1.75, 1, 2)}),
-            "4.75 ");
 }
 
 TEST(PaymentRowList, DeletionsChangeStatesAndKeepEntries) {

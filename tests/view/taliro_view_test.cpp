@@ -622,12 +622,10 @@ TEST_F(TaliroViewTest, MarkPaidShowsYesWithTheOldLastModificationUntilTheNextRef
   ASSERT_EQ(Cell(1, kColPaid), "не");
   const std::string before = Cell(1, kColLastModified);
   clock.Set(DateTime::FromCivil(2024, 3, 16, 8, 30, 0));
-  OperationListModel& model = view.ListModel();
-  model.ShowPaid(1);
-  doc.MarkPaid(model.RecordId(1));
+  EXPECT_EQ(view.MarkRowsPaid({1}), std::vector<int>{1});
   view.List().grab();
   EXPECT_EQ(Cell(1, kColPaid), "да");
-  EXPECT_TRUE(model.PaidShown(1));
+  EXPECT_TRUE(view.ListModel().PaidShown(1));
   EXPECT_EQ(Cell(1, kColLastModified), before);
   view.OnRefresh();
   EXPECT_EQ(Cell(1, kColPaid), "да");
@@ -751,6 +749,80 @@ TEST_F(TaliroViewTest, ARefreshAfterChangesShowsWhatAFullRefreshShows) {
       ASSERT_EQ(ShownBy(view), ShownBy(full)) << "round " << round << ", step " << step;
     }
   }
+}
+
+std::vector<std::string> TreeTexts(CTaliroView& view) {
+  std::vector<std::string> texts;
+  auto* tree = view.findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) texts.push_back((*it)->text(0).toStdString());
+  return texts;
+}
+
+// Nobody refreshes the view: it follows each change of the document, told once the change (or
+// its batch) is over, to show what a view opened afterwards shows. A change of a few records,
+// or one of the catalogue alone, updates the rows listed without reading every record again.
+TEST_F(TaliroViewTest, FollowsTheDocumentChangesItDidNotMake) {
+  Open(SmallDocument());
+  view.OnResetFilter();
+  int resets = 0;
+  QObject::connect(&view.ListModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool readsEveryRecord;
+  } changes[] = {
+      {"one added",
+       [&] {
+         doc.AddOperation(
+             Operation(0, Day(2024, 3, 7), Cp("Мляко"), kExpense, 1, 3, 0, 3, "", kPaid, 0));
+       },
+       false},
+      {"one rewritten",
+       [&] {
+         Operation op = doc.GetOperation(1);
+         op.sum = op.sumBGL = 4;
+         doc.UpdateOperation(op);
+       },
+       false},
+      {"a category added", [&] { doc.AddCategory(Cp("Наем"), 0); }, false},
+      {"that undone", [&] { doc.Undo(); }, false},
+      {"a category renamed", [&] { doc.ChangeCategory(1, Cp("Храни"), 0); }, false},
+      {"a currency renamed", [&] { doc.RenameCurrency(2, "USX"); }, false},
+      {"one deleted after the catalogue changed", [&] { doc.DeleteOperation(2); }, false},
+      {"two deleted in one batch",
+       [&] {
+         const int rows = view.RowCount();
+         ChangeBatch batch(doc, UndoKind::Delete);
+         doc.DeleteOperation(3);
+         doc.DeleteOperation(4);
+         EXPECT_EQ(view.RowCount(), rows);  // told when the batch ends
+         batch.Commit();
+       },
+       false},
+      {"the batch undone", [&] { doc.Undo(); }, false},
+      {"locked",
+       [&] {
+         doc.SetPassword(Cp("тайна"));
+         doc.Lock();
+       },
+       true},
+      {"unlocked", [&] { doc.CheckPassword(Cp("тайна"), CTaliroDoc::PasswordCheck::Unlock); },
+       true},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    const int resetsBefore = resets;
+    c.change();
+    SortClickState clicks;
+    CTaliroView fresh(doc, prompter, clock, clicks);
+    fresh.State() = view.State();
+    fresh.RebuildCategoryTree();
+    fresh.RefreshList();
+    EXPECT_EQ(ShownBy(view), ShownBy(fresh));
+    EXPECT_EQ(TreeTexts(view), TreeTexts(fresh));
+    EXPECT_EQ(resets > resetsBefore, c.readsEveryRecord);
+  }
+  EXPECT_EQ(Cell(0, kColCategory), "Храни");
 }
 
 // The file dialog of an auto-save stands for any modal dialog that opens between a change and

@@ -5,7 +5,6 @@
 #include "editors/ui/category_editor_dlg.h"
 #include "editors/ui/currency_desk_dlg.h"
 #include "view/core/lock_refusal.h"
-#include "view/ui/taliro_view.h"
 #include "widgets/dialog_runner.h"
 
 namespace taliro {
@@ -17,12 +16,8 @@ EditorCommands::EditorCommands(const CommandContext& context) : CommandGroup(con
 
 void EditorCommands::OnCategoryEditor() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
-  {
-    CCategoryEditorDlg editor(ctx_.doc, ctx_.prompter, ctx_.dialogs, ctx_.store, ctx_.window);
-    ctx_.dialogs.Run(editor);
-  }
-  ctx_.view.RefreshList();
-  ctx_.view.RebuildCategoryTree();
+  CCategoryEditorDlg editor(ctx_.doc, ctx_.prompter, ctx_.dialogs, ctx_.store, ctx_.window);
+  ctx_.dialogs.Run(editor);
 }
 
 void EditorCommands::OnCurrencyDesk() {
@@ -30,7 +25,6 @@ void EditorCommands::OnCurrencyDesk() {
   CCurrencyDeskDlg desk(ctx_.doc, ctx_.prompter, ctx_.store, ctx_.dialogs, ctx_.typedSortClicks,
                         ctx_.window);
   ctx_.dialogs.Run(desk);
-  // The view is not refreshed: a changed code shows in the list from the next refresh on.
 }
 
 }  // namespace taliro

@@ -6,7 +6,6 @@
 #include "model/taliro_doc.h"
 #include "view/core/document_lock.h"
 #include "view/ui/password_dlg.h"
-#include "view/ui/taliro_view.h"
 #include "widgets/dialog_runner.h"
 
 namespace taliro {
@@ -32,12 +31,7 @@ bool LockCommands::AskPassword(bool twice, std::string& password) {
   return true;
 }
 
-void LockCommands::Finish(const LockOutcome& outcome) {
-  ctx_.prompter.Show(outcome.message);
-  if (!outcome.changed) return;
-  ctx_.view.RebuildCategoryTree();
-  ctx_.view.RefreshList();
-}
+void LockCommands::Finish(const LockOutcome& outcome) { ctx_.prompter.Show(outcome.message); }
 
 void LockCommands::OnLock() {
   switch (LockStateOf(ctx_.doc)) {

@@ -50,7 +50,6 @@ bool OperationCommands::RunEditor(int32_t masterOpId, int32_t recordId, int32_t 
                        category, ctx_.window);
   if (ctx_.dialogs.Run(editor) != QDialog::Accepted) return false;
   if (editor.AddedEuro()) ctx_.documents.Note(EuroAddedNote());
-  ctx_.view.RefreshList();
   return editor.AddAnother();
 }
 
@@ -90,7 +89,6 @@ void OperationCommands::OnDeleteAll() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
   if (!ConfirmDeletion()) return;
   ctx_.doc.DeleteAllOperations();
-  ctx_.view.RefreshList();
 }
 
 void OperationCommands::OnDeleteShown() {
@@ -102,7 +100,6 @@ void OperationCommands::OnDeleteShown() {
   ids.reserve(static_cast<size_t>(model.rowCount()));
   for (int r = 0; r < model.rowCount(); ++r) ids.push_back(model.RecordId(r));
   DeleteRecords(ctx_.doc, ids);
-  ctx_.view.RefreshList();
 }
 
 void OperationCommands::OnDeleteMarked() {
@@ -111,7 +108,6 @@ void OperationCommands::OnDeleteMarked() {
   std::vector<int32_t> ids;
   for (const MarkedRow& row : ctx_.view.MarkedRows()) ids.push_back(row.id);
   DeleteRecords(ctx_.doc, ids);
-  ctx_.view.RefreshList();
 }
 
 void OperationCommands::OnDeleteMarkedFromDropDown() {
@@ -139,11 +135,9 @@ void OperationCommands::OnMarkPaid() {
           Tr("OperationCommands", "Потвърдете"), MsgButtons::YesNo,
           MsgIcon::Question) != MsgResult::Yes)
     return;
-  OperationListModel& model = ctx_.view.ListModel();
   std::vector<int> marked;
   for (const MarkedRow& row : ctx_.view.MarkedRows()) marked.push_back(row.row);
-  // No refresh: the rows keep their place and their last-change cells until the next one.
-  model.MarkRowsPaid(ctx_.doc, marked);
+  ctx_.view.MarkRowsPaid(marked);
 }
 
 }  // namespace taliro

@@ -1,6 +1,7 @@
 #include "commands/ui/report_commands.h"
 
 #include <QPageLayout>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -68,10 +69,14 @@ void ReportCommands::OnCategoryReport() {
       if (!mode.allCurrencies) choices.currencyText = state.currencyChoice;
       return choices;
     });
-    // Every change of the document, its lock, New and Open end in a refresh of the main list.
-    CCategoryReportWnd* window = window_;
-    QObject::connect(&view, &CTaliroView::SelectionChanged, window, [window] {
-      if (window->isVisible()) window->DocumentMayHaveChanged();
+    // The document says what changed (its lock, New and Open too); the main filter's currency
+    // and paid choices end in a refresh of the main list.
+    const QPointer<CCategoryReportWnd> window = window_;
+    following_ = ctx_.doc.Listen([window](const DocumentChange&) {
+      if (window && window->isVisible()) window->DocumentMayHaveChanged();
+    });
+    QObject::connect(&view, &CTaliroView::SelectionChanged, window_, [window] {
+      if (window && window->isVisible()) window->DocumentMayHaveChanged();
     });
     QObject::connect(window_, &CCategoryReportWnd::DrillRequested, window_,
                      [this](const ReportDrill& drill) { OnDrill(drill); });

@@ -4,6 +4,7 @@
 // the main filter.
 
 #include "commands/ui/command_context.h"
+#include "model/document_changes.h"
 
 namespace taliro {
 
@@ -23,6 +24,7 @@ class ReportCommands final : public CommandGroup {
   void OnDrill(const ReportDrill& drill);
 
   CCategoryReportWnd* window_ = nullptr;  // owned by the main window, as its child
+  DocumentSubscription following_;        // the document's changes, while the window is open
 };
 
 }  // namespace taliro

@@ -18,7 +18,6 @@
 #include "statements/ui/statement_review_dlg.h"
 #include "storage/system_errors.h"
 #include "view/core/lock_refusal.h"
-#include "view/ui/taliro_view.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/qt_text.h"
 
@@ -107,8 +106,6 @@ void StatementCommands::OnImportStatement() {
                              ctx_.window);
   if (ctx_.dialogs.Run(review) != QDialog::Accepted) return;
   const StatementImportResult result = ApplyStatement(ctx_.doc, review.Proposal());
-  ctx_.view.RebuildCategoryTree();
-  ctx_.view.RefreshList();
   ctx_.prompter.Show(StatementResultMessage(result));
 }
 

@@ -60,8 +60,6 @@ void TransferCommands::OnImport() {
   const ImportResult result =
       MergeImportedRecords(ctx_.doc, std::move(source.data), skipDuplicates, &ctx_.prompter);
   ctx_.prompter.Show(ImportResultMessage(result, skipDuplicates));
-  ctx_.view.RebuildCategoryTree();
-  ctx_.view.RefreshList();
 }
 
 std::optional<std::string> TransferCommands::AskPassword() {

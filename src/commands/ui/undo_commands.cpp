@@ -5,7 +5,6 @@
 #include "commands/core/undo_captions.h"
 #include "model/taliro_doc.h"
 #include "view/core/lock_refusal.h"
-#include "view/ui/taliro_view.h"
 
 namespace taliro {
 
@@ -28,18 +27,12 @@ UndoCommands::UndoCommands(const CommandContext& context) : CommandGroup(context
 
 void UndoCommands::OnUndo() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
-  if (ctx_.doc.Undo()) Refresh();
+  ctx_.doc.Undo();
 }
 
 void UndoCommands::OnRedo() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
-  if (ctx_.doc.Redo()) Refresh();
-}
-
-// A step may have changed categories as well as records.
-void UndoCommands::Refresh() {
-  ctx_.view.RebuildCategoryTree();
-  ctx_.view.RefreshList();
+  ctx_.doc.Redo();
 }
 
 }  // namespace taliro

@@ -13,7 +13,6 @@ class UndoCommands final : public CommandGroup {
  private:
   void OnUndo();
   void OnRedo();
-  void Refresh();
 };
 
 }  // namespace taliro

@@ -15,18 +15,20 @@ std::string NewPaymentCurrency(const Settings& settings) {
 
 bool TotalsInEuro(const Settings& settings) { return settings.NewPaymentsInEuro() != 0; }
 
-std::string EditorTotal(const std::vector<PaymentCells>& rows, bool inEuro) {
-  if (!inEuro) return PaymentTotal(rows);
+std::string EditorTotal(const PaymentList& payments, bool inEuro) {
+  if (!inEuro) return PaymentTotal(payments);
   double total = 0.0;
-  for (const PaymentCells& r : rows)
-    total += IsEuroCode(r.currency) ? NumberOf(r.amount) : NumberOf(r.value) / kLevaPerEuro;
+  for (const PaymentRow& r : payments.Rows()) {
+    const Payment& p = r.payment;
+    total += IsEuroCode(p.currency) ? p.amount : p.value / kLevaPerEuro;
+  }
   return FormatMoney(total) + " ";
 }
 
-bool AddEuroIfUsed(CTaliroDoc& doc, const std::vector<PaymentCells>& rows) {
+bool AddEuroIfUsed(CTaliroDoc& doc, const PaymentList& payments) {
   if (doc.GetCurrencyId(EuroName()) > kBaseCurrencyId) return false;
-  for (const PaymentCells& r : rows)
-    if (IsEuroCode(r.currency)) return doc.AddCurrency(EuroName());
+  for (const PaymentRow& r : payments.Rows())
+    if (IsEuroCode(r.payment.currency)) return doc.AddCurrency(EuroName());
   return false;
 }
 

@@ -5,9 +5,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "editors/core/payment_rules.h"
+#include "editors/core/payment_list.h"
 #include "model/prompter.h"
 
 namespace taliro {
@@ -24,11 +23,11 @@ bool TotalsInEuro(const Settings& settings);
 // The sum of the payments' values, "%.2f " (with the trailing blank): in leva the value column;
 // in euro a payment in euro counts its own amount and any other its value in leva at the fixed
 // rate, the sum rounded once.
-std::string EditorTotal(const std::vector<PaymentCells>& rows, bool inEuro);
+std::string EditorTotal(const PaymentList& payments, bool inEuro);
 
-// Adds the euro to a document that has none when one of the rows is in euro, before the rows
+// Adds the euro to a document that has none when one of the payments is in euro, before they
 // are saved. True when it was added.
-bool AddEuroIfUsed(CTaliroDoc& doc, const std::vector<PaymentCells>& rows);
+bool AddEuroIfUsed(CTaliroDoc& doc, const PaymentList& payments);
 // The status bar's note after AddEuroIfUsed added the euro (UTF-8).
 std::string EuroAddedNote();
 

@@ -6,6 +6,18 @@
 #include "model/translate.h"
 
 namespace taliro {
+namespace {
+
+// The record of one payment, with the texts all the payments of the operation share (id 0 for
+// a new one).
+Operation PaymentRecord(int32_t id, const OperationInput& input, const Text& descr,
+                        const Text& notes, const Payment& payment, int32_t currencyId,
+                        int32_t masterOpId) {
+  return Operation(id, input.date, descr, input.typeChoice + 1, input.categoryId, payment.amount,
+                   currencyId, payment.value, notes, payment.paid ? kPaid : 0, masterOpId);
+}
+
+}  // namespace
 
 int InitialTypeChoice(const Settings& settings) {
   const int opType = settings.OpType();
@@ -13,19 +25,16 @@ int InitialTypeChoice(const Settings& settings) {
   return settings.LastOpType() == 1 ? 1 : 0;
 }
 
-OpenedOperation OpenOperation(const CTaliroDoc& doc, int32_t masterOpId, int32_t recordId,
-                              int32_t& rowCounter, CPaymentRowList& tracker) {
-  OpenedOperation out;
+OperationInput OpenOperation(const CTaliroDoc& doc, int32_t masterOpId, int32_t recordId,
+                             PaymentList& payments) {
+  OperationInput out;
   bool first = true;
   auto take = [&](const Operation& op) {
     if (first) {
-      out.input = {op.date, op.descr.str(), op.type == kIncome ? 0 : 1, op.categoryId,
-                   op.notes.str()};
+      out = {op.date, op.descr.str(), op.type == kIncome ? 0 : 1, op.categoryId, op.notes.str()};
       first = false;
     }
-    ++rowCounter;
-    out.rows.push_back(StoredRowCells(op, doc, rowCounter));
-    tracker.Append(rowCounter, RowStored, op.id);
+    payments.AddStored(op, doc);
   };
   if (masterOpId == 0) {
     take(doc.GetOperation(recordId));
@@ -65,36 +74,30 @@ int32_t ResolveMasterOpId(int32_t masterOpId, size_t rowCount, CTaliroDoc& doc) 
 }
 
 std::vector<int32_t> SaveOperation(CTaliroDoc& doc, const OperationInput& input, int32_t masterOpId,
-                                   const CPaymentRowList& tracker,
-                                   const std::vector<PaymentCells>& rows) {
+                                   const PaymentList& payments) {
   std::vector<int32_t> added;
-  const int32_t master = ResolveMasterOpId(masterOpId, rows.size(), doc);
-  const int32_t type = input.typeChoice + 1;
-  const auto row = [&](int32_t rowNumber) -> const PaymentCells* {
-    const std::string key = std::to_string(rowNumber);
-    for (const PaymentCells& r : rows)
-      if (r.rowNumber == key) return &r;
-    return nullptr;
-  };
+  const int32_t master = ResolveMasterOpId(masterOpId, payments.Count(), doc);
   // The payments of one operation share its texts.
   const Text descr(input.descr);
   const Text notes(input.notes);
   ChangeBatch batch(doc);
-  for (const CPaymentRowInfo& e : tracker.Entries()) {
+  for (const CPaymentRowInfo& e : payments.Tracker().Entries()) {
     if (e.state == RowStoredDeleted) {
       doc.DeleteOperation(e.recordId);
-    } else if (e.state == RowNew || e.state == RowStored) {
-      const PaymentCells* cells = row(e.rowNumber);
-      if (!cells) continue;
-      const StoredPayment p = PaymentFromCells(*cells, doc);
-      if (e.state == RowNew) {
-        doc.AddOperation(input.date, descr, type, input.categoryId, p.sum, p.currencyId, p.sumBGL,
-                         notes, p.paid, master);
-        added.push_back(doc.LastOperationId());
-      } else {
-        doc.UpdateOperation(e.recordId, input.date, descr, type, input.categoryId, p.sum,
-                            p.currencyId, p.sumBGL, notes, p.paid, master);
-      }
+      continue;
+    }
+    if (e.state != RowNew && e.state != RowStored) continue;
+    const PaymentRow* row = payments.Find(e.rowNumber);
+    if (!row) continue;
+    const Payment& p = row->payment;
+    // The euro of new payments in euro has its id once the document has it.
+    const int32_t currency =
+        p.currencyId != kUnknownCurrencyId ? p.currencyId : doc.GetCurrencyId(p.currency);
+    if (e.state == RowNew) {
+      doc.AddOperation(PaymentRecord(0, input, descr, notes, p, currency, master));
+      added.push_back(doc.LastOperationId());
+    } else {
+      doc.UpdateOperation(PaymentRecord(e.recordId, input, descr, notes, p, currency, master));
     }
   }
   batch.Commit();

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/core/payment_rows.h"
-#include "editors/core/payment_rules.h"
+#include "editors/core/payment_list.h"
 #include "model/date_time.h"
 #include "model/prompter.h"
 
@@ -30,14 +29,11 @@ struct OperationInput {
 // The type choice of a new operation: "OpType" when it is 0 or 1, else the last type saved.
 int InitialTypeChoice(const Settings& settings);
 
-// An existing operation as the editor opens it: the shared fields from its (first) record and
-// one stored row per record in document order. Row numbers continue from rowCounter.
-struct OpenedOperation {
-  OperationInput input;
-  std::vector<PaymentCells> rows;  // in document order (the editor shows each at the top)
-};
-OpenedOperation OpenOperation(const CTaliroDoc& doc, int32_t masterOpId, int32_t recordId,
-                              int32_t& rowCounter, CPaymentRowList& tracker);
+// An existing operation as the editor opens it: the shared fields from its (first) record, and
+// a stored row added to the payments per record in document order (so the last one is shown
+// at the top).
+OperationInput OpenOperation(const CTaliroDoc& doc, int32_t masterOpId, int32_t recordId,
+                             PaymentList& payments);
 
 // The three refusals of "съхрани", in order; nothing when the operation may be saved.
 std::optional<Message> CheckOperation(const OperationInput& input, size_t rowCount);
@@ -48,10 +44,9 @@ std::optional<Message> ChangeModeQuestion(int32_t rowUnderEdit);
 int32_t ResolveMasterOpId(int32_t masterOpId, size_t rowCount, CTaliroDoc& doc);
 
 // Writes the operation: the masterOpId rule, then for each tracker entry in order one document
-// operation (delete, add or rewrite) with the values read from the row's cells. The document
-// auto-saves once, at the end. Answers the ids of the records added, in tracker order.
+// operation (delete, add or rewrite) with the row's payment. The document auto-saves once, at
+// the end. Answers the ids of the records added, in tracker order.
 std::vector<int32_t> SaveOperation(CTaliroDoc& doc, const OperationInput& input, int32_t masterOpId,
-                                   const CPaymentRowList& tracker,
-                                   const std::vector<PaymentCells>& rows);
+                                   const PaymentList& payments);
 
 }  // namespace taliro

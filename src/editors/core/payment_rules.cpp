@@ -4,7 +4,6 @@
 
 #include "model/amounts.h"
 #include "model/euro.h"
-#include "model/taliro_doc.h"
 #include "model/text_forms.h"
 #include "model/translate.h"
 
@@ -70,58 +69,6 @@ const std::string& PaidText() {
 const std::string& UnpaidText() {
   static const std::string t = "НЕ";
   return t;
-}
-
-PaymentCells RowCells(double amount, const std::string& currency, double value, double rate,
-                      int paid, int32_t rowNumber, int32_t recordId) {
-  PaymentCells c;
-  c.recordId = recordId > 0 ? std::to_string(recordId) : std::string();
-  c.amount = FormatMoney(amount);
-  c.currency = currency;
-  c.value = FormatMoney(value);
-  c.rate = FormatRate(rate);
-  c.paid = paid == 1 ? PaidText() : UnpaidText();
-  c.rowNumber = std::to_string(rowNumber);
-  return c;
-}
-
-PaymentCells StoredRowCells(const Operation& op, const CTaliroDoc& doc, int32_t rowNumber) {
-  PaymentCells c;
-  c.recordId = std::to_string(op.id);
-  c.amount = FormatMoney(op.sum);
-  c.currency = doc.GetCurrencyName(op.currencyId);
-  c.value = FormatMoney(op.sumBGL);
-  // Such records are not made by the editor; a 0 reads better than "inf".
-  c.rate = FormatRate(op.sum != 0.0 ? op.sumBGL / op.sum : 0.0);
-  c.paid = op.paid == 1 ? PaidText() : UnpaidText();
-  c.rowNumber = std::to_string(rowNumber);
-  return c;
-}
-
-LoadedPayment LoadFromCells(const PaymentCells& cells) {
-  LoadedPayment p;
-  p.recordId = static_cast<int32_t>(NumberOf(cells.recordId));
-  p.amount = NumberOf(cells.amount);
-  p.value = NumberOf(cells.value);
-  p.rate = NumberOf(cells.rate);
-  p.paid = cells.paid == PaidText() ? 1 : 0;
-  p.currency = cells.currency;
-  return p;
-}
-
-StoredPayment PaymentFromCells(const PaymentCells& cells, const CTaliroDoc& doc) {
-  StoredPayment p;
-  p.currencyId = doc.GetCurrencyId(cells.currency);
-  p.sum = NumberOf(cells.amount);
-  p.sumBGL = NumberOf(cells.value);
-  p.paid = cells.paid == PaidText() ? 1 : 0;
-  return p;
-}
-
-std::string PaymentTotal(const std::vector<PaymentCells>& rows) {
-  double total = 0.0;
-  for (const PaymentCells& r : rows) total += NumberOf(r.value);
-  return FormatMoney(total) + " ";
 }
 
 std::optional<Message> CheckPaymentAmount(double amount, double value) {

@@ -1,7 +1,7 @@
 #pragma once
 // The payment panel's arithmetic: amount, rate and value in BGL follow each other as the user
-// types, and the payment list's cells, which are the data the editor saves (the stored amount
-// and value are the two-decimal numbers shown).
+// types; and the texts of the payment list's cells (the payments themselves are numbers, see
+// payment_list.h).
 //
 // Field and cell texts are UTF-8 except the currency code, which is document text
 // (Windows-1251).
@@ -9,14 +9,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "model/prompter.h"
 #include "model/records.h"
 
 namespace taliro {
-
-class CTaliroDoc;
 
 // The payment field the user entered last.
 enum class PaymentField { None, Amount, Rate, Value };
@@ -67,35 +64,6 @@ struct PaymentCells {
   std::string rowNumber;  // "%d"
   bool operator==(const PaymentCells&) const = default;
 };
-
-// A row made by the add/change button (recordId 0 leaves the first cell empty).
-PaymentCells RowCells(double amount, const std::string& currency, double value, double rate,
-                      int paid, int32_t rowNumber, int32_t recordId = 0);
-// A row built from a stored record; the rate is sumBGL ÷ sum (0 for an amount of 0).
-PaymentCells StoredRowCells(const Operation& op, const CTaliroDoc& doc, int32_t rowNumber);
-
-// The payment fields loaded from a row for change ("редакция").
-struct LoadedPayment {
-  int32_t recordId = 0;
-  double amount = 0.0;
-  double value = 0.0;
-  double rate = 0.0;
-  int paid = 0;
-  std::string currency;
-};
-LoadedPayment LoadFromCells(const PaymentCells& cells);
-
-// What saving reads back from a row.
-struct StoredPayment {
-  double sum = 0.0;
-  int32_t currencyId = 0;
-  double sumBGL = 0.0;
-  int32_t paid = 0;
-};
-StoredPayment PaymentFromCells(const PaymentCells& cells, const CTaliroDoc& doc);
-
-// The sum of the value column, "%.2f " (with the trailing blank).
-std::string PaymentTotal(const std::vector<PaymentCells>& rows);
 
 // The add/change button's refusal of an amount that would be kept as 0.00 or less, and of an
 // amount or value that is not finite or above kLargestAmount.

@@ -258,27 +258,27 @@ void COperationDlg::BuildControls() {
   auto* listRows = new QVBoxLayout;
   QGroupBox* list = group(QCoreApplication::translate("OperationDlg", "плащания по операцията:"),
                           370, 270, listRows, {10, 22, 10, 8});
-  payments_ = new ShownColumnsOnly<QTableWidget>(0, 7, list);  // the ids stay unread
-  payments_->setObjectName(QString::fromLatin1(ids::kPayments));
-  payments_->setFixedSize(350, 168);
-  payments_->setAccessibleName(list->title());
-  payments_->setHorizontalHeaderLabels({u"#"_s, QCoreApplication::translate("OperationDlg", "сума"),
-                                        QCoreApplication::translate("OperationDlg", "валута"),
-                                        QCoreApplication::translate("OperationDlg", "сума в BGL"),
-                                        QCoreApplication::translate("OperationDlg", "курс"),
-                                        QCoreApplication::translate("OperationDlg", "платено"),
-                                        u"inner_id"_s});
-  payments_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  payments_->setSelectionMode(QAbstractItemView::SingleSelection);
-  payments_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  OneTabStop(*payments_);
-  payments_->setShowGrid(true);
-  payments_->setWordWrap(false);
-  payments_->verticalHeader()->hide();
-  payments_->verticalHeader()->setDefaultSectionSize(payments_->fontMetrics().height() + 4);
-  FitPaymentColumns(*payments_);
-  payments_->setColumnHidden(kPayColId, true);
-  payments_->setColumnHidden(kPayColInner, true);
+  paymentTable_ = new ShownColumnsOnly<QTableWidget>(0, 7, list);  // the ids stay unread
+  paymentTable_->setObjectName(QString::fromLatin1(ids::kPayments));
+  paymentTable_->setFixedSize(350, 168);
+  paymentTable_->setAccessibleName(list->title());
+  paymentTable_->setHorizontalHeaderLabels(
+      {u"#"_s, QCoreApplication::translate("OperationDlg", "сума"),
+       QCoreApplication::translate("OperationDlg", "валута"),
+       QCoreApplication::translate("OperationDlg", "сума в BGL"),
+       QCoreApplication::translate("OperationDlg", "курс"),
+       QCoreApplication::translate("OperationDlg", "платено"), u"inner_id"_s});
+  paymentTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  paymentTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+  paymentTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  OneTabStop(*paymentTable_);
+  paymentTable_->setShowGrid(true);
+  paymentTable_->setWordWrap(false);
+  paymentTable_->verticalHeader()->hide();
+  paymentTable_->verticalHeader()->setDefaultSectionSize(paymentTable_->fontMetrics().height() + 4);
+  FitPaymentColumns(*paymentTable_);
+  paymentTable_->setColumnHidden(kPayColId, true);
+  paymentTable_->setColumnHidden(kPayColInner, true);
   total_ = field(list, ids::kTotal, 350, 34);
   total_->setAccessibleName(QCoreApplication::translate("OperationDlg", "обща сума в лева"));
   total_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
@@ -291,7 +291,7 @@ void COperationDlg::BuildControls() {
   QHBoxLayout* rowButtons = row(6);
   for (QPushButton* b : {edit_, delete_, deleteAll_}) rowButtons->addWidget(b);
   rowButtons->addStretch(1);
-  listRows->addWidget(payments_);
+  listRows->addWidget(paymentTable_);
   listRows->addWidget(total_);
   listRows->addLayout(rowButtons);
   listRows->addStretch(1);
@@ -376,8 +376,8 @@ void COperationDlg::BuildControls() {
   connect(addChange_, &QPushButton::clicked, this, &COperationDlg::OnAddChange);
   connect(clear_, &QPushButton::clicked, this, &COperationDlg::OnClear);
   connect(edit_, &QPushButton::clicked, this, &COperationDlg::OnEditRow);
-  connect(payments_, &QTableWidget::cellDoubleClicked, this, [this] { OnEditRow(); });
-  connect(payments_, &QTableWidget::itemSelectionChanged, this, &COperationDlg::RefreshState);
+  connect(paymentTable_, &QTableWidget::cellDoubleClicked, this, [this] { OnEditRow(); });
+  connect(paymentTable_, &QTableWidget::itemSelectionChanged, this, &COperationDlg::RefreshState);
   connect(delete_, &QPushButton::clicked, this, &COperationDlg::OnDeleteRow);
   connect(deleteAll_, &QPushButton::clicked, this, &COperationDlg::OnDeleteAll);
   connect(choose_, &QPushButton::clicked, this, &COperationDlg::OnChooseCategory);
@@ -418,10 +418,10 @@ void COperationDlg::SetToolTips() {
                    "операция ...")},
       {paidBox_, QCoreApplication::translate(
                      "OperationDlg", "указва, дали е извършено това плащане по операцията ...")},
-      {payments_, QCoreApplication::translate(
-                      "OperationDlg",
-                      "Списък на плащанията по тази операция. Кликнете 2 пъти определен запис, "
-                      "за да го промените...")},
+      {paymentTable_, QCoreApplication::translate(
+                          "OperationDlg",
+                          "Списък на плащанията по тази операция. Кликнете 2 пъти определен запис, "
+                          "за да го промените...")},
       {total_,
        QCoreApplication::translate(
            "OperationDlg", "крайната сума в лева на всички плащания по текущата операция ...")},
@@ -476,21 +476,21 @@ void COperationDlg::OnInit() {
   } else {
     // 5: an existing one, its payments loaded from the document.
     saveAndAdd_->hide();
-    const OpenedOperation opened =
-        OpenOperation(doc_, masterOpId_, openRecordId_, rowCounter_, tracker_);
-    date_ = opened.input.date;
-    typeChoice_ = opened.input.typeChoice;
-    chosenCategory_ = opened.input.categoryId;
-    descr_->setText(QStringFromCp1251(opened.input.descr));
-    notes_->setText(QStringFromCp1251(opened.input.notes));
+    const OperationInput opened = OpenOperation(doc_, masterOpId_, openRecordId_, payments_);
+    date_ = opened.date;
+    typeChoice_ = opened.typeChoice;
+    chosenCategory_ = opened.categoryId;
+    descr_->setText(QStringFromCp1251(opened.descr));
+    notes_->setText(QStringFromCp1251(opened.notes));
     categoryBox_->setText(QStringFromCp1251(doc_.GetCategoryName(chosenCategory_)));
     // Into the controls before the rows: every refresh reads the controls back.
     ShowMembers();
-    for (const PaymentCells& row : opened.rows) InsertRow(row);
+    paymentTable_->setRowCount(static_cast<int>(payments_.Count()));
+    for (int r = 0; r < paymentTable_->rowCount(); ++r) ShowRow(r);
     // 6: the row of the record the caller picked.
-    const QString id = QString::number(openRecordId_);
-    for (int r = 0; r < payments_->rowCount(); ++r)
-      if (payments_->item(r, kPayColId)->text() == id) payments_->selectRow(r);
+    for (int r = 0; r < paymentTable_->rowCount(); ++r)
+      if (payments_.Rows()[static_cast<size_t>(r)].recordId == openRecordId_)
+        paymentTable_->selectRow(r);
   }
   if (IsEuroCode(start)) StartInEuro();
   // 7.
@@ -498,7 +498,7 @@ void COperationDlg::OnInit() {
   RefreshState();
   // 9: the description for a new operation, the payments for an existing one.
   if (openRecordId_ >= 1)
-    payments_->setFocus();
+    paymentTable_->setFocus();
   else
     descr_->setFocus();
 }
@@ -704,17 +704,15 @@ void COperationDlg::OnAddChange() {
   // Remembered at once, whether or not the operation is saved (by code: the euro of a new
   // payment may not be in the document yet).
   if (!BaseCurrencySelected()) doc_.GetSettings().SetLastFixing(CurrencyCode(), rate_);
+  const Payment payment = TypedPayment(amount_, CurrencyCode(), value_, rate_, paid_ == 1, doc_);
   if (rowUnderEdit_ < 1) {
-    ++rowCounter_;
-    InsertRow(RowCells(amount_, CurrencyCode(), value_, rate_, paid_, rowCounter_));
+    payments_.Add(payment);
+    paymentTable_->insertRow(0);
+    ShowRow(0);
     OnClear();
-    tracker_.Append(rowCounter_, RowNew, 0);
-  } else {
-    const int row = FindRow(rowUnderEdit_);
-    if (row >= 0) {
-      WriteRow(row, RowCells(amount_, CurrencyCode(), value_, rate_, paid_, rowUnderEdit_), false);
-      OnClear();
-    }
+  } else if (payments_.Change(rowUnderEdit_, payment)) {
+    ShowRow(payments_.IndexOf(rowUnderEdit_));
+    OnClear();
   }
   RefreshState();
 }
@@ -730,20 +728,19 @@ void COperationDlg::OnClear() {
 }
 
 void COperationDlg::OnEditRow() {
-  const QModelIndexList selected = payments_->selectionModel()->selectedRows();
-  if (selected.isEmpty()) return;
-  const PaymentCells cells = RowAt(selected.first().row());
-  const LoadedPayment p = LoadFromCells(cells);
-  currentRecordId_ = p.recordId;
+  const PaymentRow* row = MarkedPayment();
+  if (row == nullptr) return;
+  const Payment& p = row->payment;
+  currentRecordId_ = row->recordId;
   amount_ = p.amount;
   value_ = p.value;
   rate_ = p.rate;
-  paid_ = p.paid;
+  paid_ = p.paid ? 1 : 0;
   SelectCurrency(p.currency);
   ShowMembers();
   // A row not yet stored keeps the rate it was added with, the fixed one or a typed one.
   ApplyCurrency(false);
-  rowUnderEdit_ = static_cast<int32_t>(NumberOf(cells.rowNumber));
+  rowUnderEdit_ = row->rowNumber;
 }
 
 void COperationDlg::OnDeleteRow() {
@@ -751,11 +748,10 @@ void COperationDlg::OnDeleteRow() {
           TrC("OperationDlg", "Сигурни ли сте, че желаете да изтриете маркираните записи?")) !=
       MsgResult::Yes)
     return;
-  const QModelIndexList selected = payments_->selectionModel()->selectedRows();
-  if (!selected.isEmpty()) {
-    const int row = selected.first().row();
-    tracker_.MarkDeleted(static_cast<int32_t>(NumberOf(RowAt(row).rowNumber)));
-    payments_->removeRow(row);
+  if (const PaymentRow* row = MarkedPayment()) {
+    const int index = payments_.IndexOf(row->rowNumber);
+    payments_.Delete(row->rowNumber);
+    paymentTable_->removeRow(index);
   }
   RefreshState();
 }
@@ -765,79 +761,48 @@ void COperationDlg::OnDeleteAll() {
           TrC("OperationDlg", "Сигурни ли сте, че желаете да изтриете всички записи?")) !=
       MsgResult::Yes)
     return;
-  payments_->setRowCount(0);
-  tracker_.MarkAllDeleted();
+  payments_.DeleteAll();
+  paymentTable_->setRowCount(0);
   RefreshState();
 }
 
-void COperationDlg::InsertRow(const PaymentCells& cells) {
-  payments_->insertRow(0);
-  WriteRow(0, cells, true);
-}
-
-void COperationDlg::WriteRow(int row, const PaymentCells& cells, bool allColumns) {
+void COperationDlg::ShowRow(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= payments_.Count()) return;
+  const PaymentCells cells = CellsOf(payments_.Rows()[static_cast<size_t>(index)]);
   const auto put = [&](int column, const QString& text, Qt::Alignment align) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(align | Qt::AlignVCenter);
-    payments_->setItem(row, column, item);
+    paymentTable_->setItem(index, column, item);
   };
-  if (allColumns) put(kPayColId, QStringFromUtf8(cells.recordId), Qt::AlignLeft);
+  put(kPayColId, QStringFromUtf8(cells.recordId), Qt::AlignLeft);
   put(kPayColAmount, QStringFromUtf8(cells.amount), Qt::AlignRight);
   put(kPayColCurrency, QStringFromCp1251(cells.currency), Qt::AlignHCenter);
   put(kPayColValue, QStringFromUtf8(cells.value), Qt::AlignRight);
   put(kPayColRate, QStringFromUtf8(cells.rate), Qt::AlignRight);
-  // Shown in the interface's language; the cell keeps the text the rules read.
+  // In the interface's language.
   put(kPayColPaid,
-      cells.paid == PaidText()     ? QCoreApplication::translate("OperationDlg", "ДА")
-      : cells.paid == UnpaidText() ? QCoreApplication::translate("OperationDlg", "НЕ")
-                                   : QStringFromUtf8(cells.paid),
+      cells.paid == PaidText() ? QCoreApplication::translate("OperationDlg", "ДА")
+                               : QCoreApplication::translate("OperationDlg", "НЕ"),
       Qt::AlignHCenter);
-  payments_->item(row, kPayColPaid)->setData(Qt::UserRole, QStringFromUtf8(cells.paid));
-  if (allColumns) put(kPayColInner, QStringFromUtf8(cells.rowNumber), Qt::AlignHCenter);
+  put(kPayColInner, QStringFromUtf8(cells.rowNumber), Qt::AlignHCenter);
 }
 
-PaymentCells COperationDlg::RowAt(int row) const {
-  const auto text = [&](int column) {
-    const QTableWidgetItem* item = payments_->item(row, column);
-    return item ? item->text() : QString();
-  };
-  PaymentCells c;
-  c.recordId = Utf8FromQString(text(kPayColId));
-  c.amount = Utf8FromQString(text(kPayColAmount));
-  c.currency = Cp1251FromQString(text(kPayColCurrency)).value_or(std::string());
-  c.value = Utf8FromQString(text(kPayColValue));
-  c.rate = Utf8FromQString(text(kPayColRate));
-  const QTableWidgetItem* paid = payments_->item(row, kPayColPaid);
-  c.paid = paid ? Utf8FromQString(paid->data(Qt::UserRole).toString()) : std::string();
-  c.rowNumber = Utf8FromQString(text(kPayColInner));
-  return c;
-}
-
-std::vector<PaymentCells> COperationDlg::Rows() const {
-  std::vector<PaymentCells> rows;
-  rows.reserve(static_cast<size_t>(payments_->rowCount()));
-  for (int r = 0; r < payments_->rowCount(); ++r) rows.push_back(RowAt(r));
-  return rows;
-}
-
-int COperationDlg::FindRow(int32_t rowNumber) const {
-  const QString key = QString::number(rowNumber);
-  for (int r = 0; r < payments_->rowCount(); ++r) {
-    const QTableWidgetItem* item = payments_->item(r, kPayColInner);
-    if (item && item->text() == key) return r;
-  }
-  return -1;
+const PaymentRow* COperationDlg::MarkedPayment() const {
+  const QModelIndexList selected = paymentTable_->selectionModel()->selectedRows();
+  if (selected.isEmpty()) return nullptr;
+  const auto row = static_cast<size_t>(selected.first().row());
+  return row < payments_.Count() ? &payments_.Rows()[row] : nullptr;
 }
 
 void COperationDlg::RefreshState() {
   ReadMembers();
   if (chosenCategory_ < 1)
     categoryBox_->setText(QCoreApplication::translate("OperationDlg", "изберете категория"));
-  const bool selected = !payments_->selectionModel()->selectedRows().isEmpty();
+  const bool selected = !paymentTable_->selectionModel()->selectedRows().isEmpty();
   edit_->setEnabled(selected);
   delete_->setEnabled(selected);
-  deleteAll_->setEnabled(payments_->rowCount() > 0);
-  total_->setText(QStringFromUtf8(EditorTotal(Rows(), totalsInEuro_)));
+  deleteAll_->setEnabled(payments_.Count() > 0);
+  total_->setText(QStringFromUtf8(EditorTotal(payments_, totalsInEuro_)));
 }
 
 // ---------------------------------------------------------------- the dialog
@@ -875,17 +840,16 @@ void COperationDlg::OnSave() {
   SettleChoice();
   ReadMembers();
   const OperationInput in = Input();
-  if (const auto refusal = CheckOperation(in, static_cast<size_t>(payments_->rowCount()))) {
+  if (const auto refusal = CheckOperation(in, payments_.Count())) {
     prompter_.Show(*refusal);
     return;
   }
   if (const auto question = ChangeModeQuestion(rowUnderEdit_)) {
     if (prompter_.Show(*question) != MsgResult::Yes) return;
   }
-  const std::vector<PaymentCells> rows = Rows();
   ChangeBatch batch(doc_);
-  addedEuro_ = AddEuroIfUsed(doc_, rows);
-  SaveOperation(doc_, in, masterOpId_, tracker_, rows);
+  addedEuro_ = AddEuroIfUsed(doc_, payments_);
+  SaveOperation(doc_, in, masterOpId_, payments_);
   batch.Commit();
   doc_.GetSettings().SetLastOpType(typeChoice_);
   accept();

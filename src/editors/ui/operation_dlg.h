@@ -1,8 +1,9 @@
 #pragma once
 // The operation editor: description, date, type, category, notes and the payments of one
-// operation, new or existing. It writes into the document itself when saved; the caller only
-// refreshes. Its rules live in editors/core; this is the window that feeds them the fields'
-// and the payment list's texts.
+// operation, new or existing. It writes into the document itself when saved, and the document
+// tells the windows that show it. Its rules live in editors/core; this is the window that
+// feeds them the fields' texts. The payments are a PaymentList of numbers, which the table
+// only shows.
 
 #include <QDialog>
 #include <QRect>
@@ -11,8 +12,7 @@
 #include <vector>
 
 #include "editors/core/operation_save.h"
-#include "editors/core/payment_rows.h"
-#include "editors/core/payment_rules.h"
+#include "editors/core/payment_list.h"
 #include "model/date_time.h"
 
 class QCheckBox;
@@ -86,7 +86,7 @@ class COperationDlg final : public QDialog {
   int32_t ChosenCategory() const { return chosenCategory_; }
   int32_t RowUnderEdit() const { return rowUnderEdit_; }
   int32_t CurrentRecordId() const { return currentRecordId_; }
-  const CPaymentRowList& Tracker() const { return tracker_; }
+  const CPaymentRowList& Tracker() const { return payments_.Tracker(); }
   // The save added the currency EUR to the document for a payment in euro.
   bool AddedEuro() const { return addedEuro_; }
   // The category the "..." button would set (what the chooser ended with).
@@ -125,11 +125,10 @@ class COperationDlg final : public QDialog {
   void OnEditRow();
   void OnDeleteRow();
   void OnDeleteAll();
-  void InsertRow(const PaymentCells& cells);
-  void WriteRow(int row, const PaymentCells& cells, bool allColumns);
-  PaymentCells RowAt(int row) const;
-  std::vector<PaymentCells> Rows() const;
-  int FindRow(int32_t rowNumber) const;
+  // The table row of the payment at this place of payments_ (the same place) shows it.
+  void ShowRow(int index);
+  // The payment of the first marked row of the table; null when none is marked.
+  const PaymentRow* MarkedPayment() const;
   void RefreshState();
 
   // Dialog.
@@ -161,9 +160,8 @@ class COperationDlg final : public QDialog {
   int32_t chosenCategory_ = 0;
   int32_t currentRecordId_ = 0;
   int32_t masterOpId_ = 0;
-  int32_t rowCounter_ = 0;
   int32_t rowUnderEdit_ = 0;
-  CPaymentRowList tracker_;
+  PaymentList payments_;
   // While the dialog writes members into the fields, the fields' rules stay quiet.
   bool showing_ = false;
   // The currency whose rule set the rate in the field, and whether the suggestion still waits
@@ -183,7 +181,7 @@ class COperationDlg final : public QDialog {
   QPushButton* addChange_ = nullptr;
   QPushButton* clear_ = nullptr;
   QCheckBox* paidBox_ = nullptr;
-  QTableWidget* payments_ = nullptr;
+  QTableWidget* paymentTable_ = nullptr;
   CNumericEdit* total_ = nullptr;
   QPushButton* edit_ = nullptr;
   QPushButton* delete_ = nullptr;

@@ -140,6 +140,11 @@ void OperationListModel::RowChanged(size_t row) {
   emit dataChanged(index(r, 0), index(r, kOpColumnCount - 1));
 }
 
+void OperationListModel::TextsChanged() {
+  if (rowCount() == 0) return;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, kOpColumnCount - 1), {Qt::DisplayRole});
+}
+
 int OperationListModel::Settle() {
   if (!inRefreshOrder_) {
     // Every row may move: the persistent indexes keep their rows while there are as many.
@@ -154,12 +159,6 @@ int OperationListModel::Settle() {
   if (rows_.Settle() && rowCount() > 0)
     emit dataChanged(index(0, kColLastModified), index(rowCount() - 1, kColPaid));
   return rowCount();
-}
-
-void OperationListModel::ShowPaid(int row) {
-  if (row < 0 || row >= rowCount()) return;
-  rows_.HoldPaidShown(static_cast<size_t>(row));
-  emit dataChanged(index(row, kColLastModified), index(row, kColPaid));
 }
 
 std::vector<int> OperationListModel::MarkRowsPaid(CTaliroDoc& doc, const std::vector<int>& marked) {

@@ -50,6 +50,8 @@ class OperationListModel final : public SortableTableModel {
   void InsertRow(size_t row, OperationRows::Row value);
   // The record of the row changed in place.
   void RowChanged(size_t row);
+  // A category's name or a currency's code may read otherwise in any row.
+  void TextsChanged();
   // The document's places moved (its holes closed): each row takes the place given.
   template <typename NewPlace>
   void Renumber(NewPlace newPlace) {
@@ -71,12 +73,11 @@ class OperationListModel final : public SortableTableModel {
   const Operation* Record(int row) const { return rows_.Record(static_cast<size_t>(row)); }
   // The paid cell reads "да".
   bool PaidShown(int row) const { return rows_.PaidShown(static_cast<size_t>(row)); }
-  // Mark paid on display without a refresh: the row reads "да" and keeps its present
-  // last-modification text until the next refresh. Call it before CTaliroDoc::MarkPaid, so
-  // that a repaint during the auto-save already shows the row as it stays.
-  void ShowPaid(int row);
-  // The mark-paid command on these rows (MarkRowsPaid of commands/core): marks paid the records
-  // of the marked rows that read "не", each shown as above; answers the rows that changed.
+  // The mark-paid command on these rows (MarkRowsPaid of view/core): marks paid the records
+  // of the marked rows that read "не"; each such row reads "да" and keeps its present
+  // last-modification text until the next refresh, held before the record changes so that a
+  // repaint during the auto-save already shows the row as it stays. Answers the rows that
+  // changed. Run through CTaliroView::MarkRowsPaid, which starts no refresh for it.
   std::vector<int> MarkRowsPaid(CTaliroDoc& doc, const std::vector<int>& marked);
 
   RowTexts Texts(int row) const { return rows_.Texts(static_cast<size_t>(row)); }

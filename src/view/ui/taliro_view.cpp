@@ -221,6 +221,7 @@ CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock
   setObjectName(QString::fromLatin1(ids::kView));
   BuildControls();
   ConnectControls();
+  following_ = doc_.Listen([this](const DocumentChange& change) { FollowDocument(change); });
 }
 
 CTaliroView::~CTaliroView() = default;
@@ -503,6 +504,8 @@ void CTaliroView::RefreshList() {
     result.places = {};
     listed_.totals = std::move(result);
   }
+  listed_.told = doc_.RecordChanges().Told();
+  listed_.places = doc_.OperationPlacesCount();
   ShowTotals(listed_.totals);
   list_->setUpdatesEnabled(true);
   list_->horizontalHeader()->setSortIndicatorShown(false);
@@ -661,6 +664,46 @@ bool CTaliroView::UpdateList() {
   listed_.totals.expenseSum = std::move(expense);
   WriteTotals(listed_.totals);
   return true;
+}
+
+void CTaliroView::FollowDocument(const DocumentChange& change) {
+  // Another document: the initial update that follows it starts the view again.
+  if (change.replaced || markingPaid_) return;
+  if (change.categories) RebuildCategoryTree();
+  const bool catalogueOnly = !change.records && !change.password && !change.lock;
+  if (catalogueOnly && FollowCatalogue(change)) return;
+  RefreshList();
+}
+
+bool CTaliroView::FollowCatalogue(const DocumentChange& change) {
+  // The journal cannot tell records changed since a category or a currency did; the counts
+  // say whether any did.
+  if (!listed_.valid || doc_.IsLocked() || doc_.RecordChanges().Told() != listed_.told ||
+      doc_.OperationPlacesCount() != listed_.places)
+    return false;
+  if (IncludeSubcategories(doc_) != listed_.includeSubcategories ||
+      ValueUnit::Shown(doc_).InEuro() != listed_.euro || !SameFilter(state_, listed_.state))
+    return false;
+  // The chosen categories' subcategories, and the currency chosen by its code, are read from
+  // the catalogue; so is the euro of the values in euro.
+  if (change.categories && !state_.chosenCategories.empty()) return false;
+  const std::string& choice = state_.currencyChoice;
+  const bool oneCurrency =
+      !choice.empty() && choice != AllCurrenciesEntry() && choice != doc_.GetBaseCurrencyName();
+  if (change.currencies && (oneCurrency || listed_.euro)) return false;
+  listed_.moment = doc_.RecordChanges().Now();
+  model_->TextsChanged();
+  WritePanel();
+  return true;
+}
+
+std::vector<int> CTaliroView::MarkRowsPaid(const std::vector<int>& rows) {
+  struct Marking {
+    explicit Marking(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Marking() { flag_ = false; }
+    bool& flag_;
+  } marking(markingPaid_);
+  return model_->MarkRowsPaid(doc_, rows);
 }
 
 void CTaliroView::ShowTotals(const FilterResult& result) {

@@ -2,7 +2,9 @@
 // The main form: the filter panel on the left (period, type, category tree, chosen
 // categories, currency, the three totals) and the operation list on the right. The view
 // owns the filter state for the whole run; every change of a filter control refreshes at once.
-// It never changes the document: commands that do live elsewhere and call RefreshList after.
+// It follows the document by itself: every change the document tells (CTaliroDoc::Listen)
+// updates the list, the totals and the category tree, whoever made it. The only change it
+// makes itself is marking rows paid.
 
 #include <QWidget>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/document_changes.h"
 #include "view/core/filter.h"
 #include "view/core/filter_file.h"
 #include "view/core/search.h"
@@ -98,9 +101,13 @@ class CTaliroView final : public QWidget {
 
   // After every New and Open, and at start-up.
   void OnInitialUpdate();
-  // Applies the filter state to the document and shows the rows and the totals.
+  // Applies the filter state to the document and shows the rows and the totals. When only a
+  // few records changed since the last refresh, the rows listed follow those instead.
   void RefreshList();
   void RebuildCategoryTree();
+  // The mark-paid command on these rows of the list: they read "да" and keep their place and
+  // last-modification text until the next refresh, which this change does not start.
+  std::vector<int> MarkRowsPaid(const std::vector<int>& rows);
 
   // --- commands (the menu's ids in brackets)
   void OnRefresh();                     // 32787
@@ -176,6 +183,12 @@ class CTaliroView final : public QWidget {
   // The refresh as an update of the rows listed, when only single records changed since the
   // last one; false (nothing touched) when it cannot tell the list a full refresh would give.
   bool UpdateList();
+  // What the document told: the list, the totals and the tree follow it.
+  void FollowDocument(const DocumentChange& change);
+  // Only categories or currencies changed and the rows listed stay as they are: the texts
+  // are shown again, and later record changes are followed from here. False when the rows
+  // may change.
+  bool FollowCatalogue(const DocumentChange& change);
   void MarkLastRow();
   void RemoveFirstMarkedChosen();
 
@@ -204,6 +217,8 @@ class CTaliroView final : public QWidget {
     bool includeSubcategories = false;
     bool euro = false;
     FilterResult totals;  // the exact sums and their texts; no rows
+    uint64_t told = 0;    // the record changes told by then (ChangeJournal::Told)
+    uint64_t places = 0;  // the document's places count then
   };
   Listed listed_;
   SearchMemory lastSearch_;
@@ -235,6 +250,10 @@ class CTaliroView final : public QWidget {
   QPushButton* resetButton_ = nullptr;
 
   QMenu* contextMenu_ = nullptr;
+  // While the view marks rows paid itself: that change is on display already.
+  bool markingPaid_ = false;
+  // Last: gone first, before anything a change would touch.
+  DocumentSubscription following_;
 };
 
 }  // namespace taliro
