@@ -1,7 +1,9 @@
 #pragma once
 // The text forms in which dates, types and money are shown. Always a decimal point.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/records.h"
 
@@ -9,6 +11,8 @@ namespace taliro {
 
 // DD-MM-YYYY, day and month always two digits.
 std::string FormatDate(const DateTime& date);
+// The same form read back: a day the calendar has (years from 100), or nothing.
+std::optional<DateTime> ParseDayText(std::string_view text);
 // D-M-YYYY H:M:S without leading zeros.
 std::string LastModifiedText(const Operation& op);
 // "П" for income, "Р" for everything else (Windows-1251).

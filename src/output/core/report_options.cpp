@@ -6,6 +6,7 @@
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "model/text_forms.h"
 
 namespace taliro {
 namespace {
@@ -45,25 +46,6 @@ std::optional<int64_t> Whole(const std::string& text) {
   return value;
 }
 
-// DD-MM-YYYY, a day the calendar has: the filter options' form.
-std::optional<DateTime> Day(std::string_view text) {
-  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return std::nullopt;
-  const auto number = [&text](size_t at, size_t length) -> int {
-    int value = 0;
-    const char* first = text.data() + at;
-    const auto r = std::from_chars(first, first + length, value);
-    return r.ec == std::errc() && r.ptr == first + length ? value : -1;
-  };
-  const int day = number(0, 2), month = number(3, 2), year = number(6, 4);
-  if (day < 1 || month < 1 || month > 12 || year < 100) return std::nullopt;
-  int64_t y = 0;
-  unsigned m = 0, d = 0;
-  CivilFromDays(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)), y, m,
-                d);
-  if (d != static_cast<unsigned>(day)) return std::nullopt;
-  return DateTime::FromCivil(year, month, day);
-}
-
 }  // namespace
 
 std::span<const ReportOptionSpec> ReportOptionSpecs() { return kOptions; }
@@ -84,7 +66,7 @@ bool ReadReportOption(std::string_view name, const std::string& value, ReportOpt
   if (FindReportOption(name) == nullptr) return false;
   const std::string bad = "неправилна стойност за " + std::string(name) + ": \"" + value + "\"";
   if (name == "--from" || name == "--to") {
-    const std::optional<DateTime> day = Day(value);
+    const std::optional<DateTime> day = ParseDayText(value);
     if (!day)
       reason = bad + " (очаква се дата ДД-ММ-ГГГГ)";
     else

@@ -6,6 +6,7 @@
 
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
+#include "model/text_forms.h"
 #include "model/translate.h"
 #include "view/core/filter.h"
 
@@ -50,25 +51,7 @@ const FilterOptionSpec* FindFilterOption(std::string_view name) {
   return nullptr;
 }
 
-std::optional<DateTime> ParseDayOption(std::string_view text) {
-  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return std::nullopt;
-  const auto number = [&text](size_t at, size_t length) -> int {
-    int value = 0;
-    const char* first = text.data() + at;
-    const auto r = std::from_chars(first, first + length, value);
-    return r.ec == std::errc() && r.ptr == first + length ? value : -1;
-  };
-  const int day = number(0, 2);
-  const int month = number(3, 2);
-  const int year = number(6, 4);
-  if (day < 1 || month < 1 || month > 12 || year < 100) return std::nullopt;
-  int64_t y = 0;
-  unsigned m = 0, d = 0;
-  CivilFromDays(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)), y, m,
-                d);
-  if (d != static_cast<unsigned>(day)) return std::nullopt;  // 31-04, 29-02 of a common year
-  return DateTime::FromCivil(year, month, day);
-}
+std::optional<DateTime> ParseDayOption(std::string_view text) { return ParseDayText(text); }
 
 bool ReadFilterOption(std::string_view name, const std::string& value, FilterOptions& options,
                       std::string& reason) {
