@@ -32,8 +32,8 @@ void BM_ImportWithAutoSave(benchmark::State& state) {
     if (intoItself) doc.Load(source);
     QuietPrompter prompter(dir.File("home.tlr"));
     PendingUiPoster poster;
-    DocumentManager manager(doc, prompter, poster);
-    doc.GetSettings().SetAutoSave(1);
+    DocumentManager manager(doc, store, prompter, poster);
+    Settings(store).SetAutoSave(1);
     doc.AddCurrency("XAU");  // the first change names the file
     manager.WaitForBackups();
     state.ResumeTiming();

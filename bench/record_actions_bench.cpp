@@ -40,8 +40,8 @@ void Run(benchmark::State& state, Action action) {
   CTaliroDoc doc(store, clock);
   QuietPrompter prompter(dir.File("home.tlr"));
   PendingUiPoster poster;
-  DocumentManager manager(doc, prompter, poster);
-  doc.GetSettings().SetAutoSave(autoSave ? 1 : 0);
+  DocumentManager manager(doc, store, prompter, poster);
+  Settings(store).SetAutoSave(autoSave ? 1 : 0);
   const DocumentData data = Rows(count);
   for (auto _ : state) {
     state.PauseTiming();

@@ -48,7 +48,7 @@ void BM_FullSaveWithBackup(benchmark::State& state) {
   doc.Load(MakeRegister(count));
   QuietPrompter prompter(path);
   PendingUiPoster poster;
-  DocumentManager manager(doc, prompter, poster);
+  DocumentManager manager(doc, store, prompter, poster);
   double uiSeconds = 0;
   for (auto _ : state) {
     doc.SetModifiedFlag(true);
@@ -123,8 +123,8 @@ void BM_AutoSavePerChange(benchmark::State& state) {
   doc.Load(MakeRegister(count));
   QuietPrompter prompter(dir.File("home.tlr"));
   PendingUiPoster poster;
-  DocumentManager manager(doc, prompter, poster);
-  doc.GetSettings().SetAutoSave(1);
+  DocumentManager manager(doc, store, prompter, poster);
+  Settings(store).SetAutoSave(1);
   doc.AddCurrency("EUR");  // the first change asks for the name
   int32_t id = 1;
   for (auto _ : state) {

@@ -186,8 +186,8 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
   } else {
     // What the view shows right after opening the file.
     FilterState initial;
-    InitialFilterState(initial, doc);
-    list = FilteredList(doc, std::move(initial), IncludeSubcategories(doc),
+    InitialFilterState(initial, doc, own);
+    list = FilteredList(doc, std::move(initial), IncludeSubcategories(own),
                         request.list.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
   }
   const FilterState& state = list->state;

@@ -77,8 +77,6 @@ class CTaliroDoc {
   [[nodiscard]] DocumentSubscription Listen(DocumentChangeListener listener) {
     return announcer_.Listen(std::move(listener));
   }
-  Settings& GetSettings() { return settings_; }
-  const Settings& GetSettings() const { return settings_; }
   const Clock& GetClock() const { return clock_; }
 
   // --- the lists, read-only, in list order

@@ -14,6 +14,7 @@
 namespace taliro {
 
 class CTaliroDoc;
+class Settings;
 
 // "EUR" as the documents name it (Windows-1251).
 const std::string& EuroName();
@@ -24,7 +25,7 @@ class ValueUnit {
   // Euro, for the currencies of this document.
   static ValueUnit Euro(const CTaliroDoc& doc);
   // The desktop's display setting "ShowInEuro"; the window-free modes never ask it.
-  static ValueUnit Shown(const CTaliroDoc& doc);
+  static ValueUnit Shown(const CTaliroDoc& doc, const Settings& settings);
 
   bool InEuro() const { return euro_; }
   // "BGL" or "EUR" (Windows-1251).

@@ -42,8 +42,9 @@ class DocumentListener {
 
 class DocumentManager final : public DocumentHost {
  public:
-  // Becomes the document's host; the document, prompter and poster outlive the manager.
-  DocumentManager(CTaliroDoc& doc, Prompter& prompter, UiPoster& poster,
+  // Becomes the document's host; the document, settings, prompter and poster outlive the
+  // manager.
+  DocumentManager(CTaliroDoc& doc, SettingsStore& store, Prompter& prompter, UiPoster& poster,
                   DocumentFiles files = DocumentFiles());
   // Waits for backup copies still being written.
   ~DocumentManager() override;
@@ -87,7 +88,7 @@ class DocumentManager final : public DocumentHost {
   // "Taliro - " and the title.
   std::string WindowCaption() const;
   bool IsModified() const { return doc_.IsModified(); }
-  std::vector<std::string> RecentFiles() const { return doc_.GetSettings().RecentFiles(); }
+  std::vector<std::string> RecentFiles() const { return settings_.RecentFiles(); }
   bool QuitRequested() const { return quitRequested_; }
   // The in-use mark of the open document; not held while it has no path or where none can be
   // made.
@@ -120,6 +121,7 @@ class DocumentManager final : public DocumentHost {
   void NotifyTitle();
 
   CTaliroDoc& doc_;
+  Settings settings_;
   Prompter& prompter_;
   UiPoster& poster_;
   DocumentFiles files_;

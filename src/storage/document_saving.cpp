@@ -31,7 +31,7 @@ bool DocumentManager::OnSaveDocument(const std::string& path) {
   try {
     // One immutable buffer for both files: the copy cannot see a change made after this.
     const auto bytes = std::make_shared<const std::string>(files_.serialize(doc_.Data()));
-    backups_.Start(BackupPath(path, doc_.GetSettings().BackupDir()), bytes, path);
+    backups_.Start(BackupPath(path, settings_.BackupDir()), bytes, path);
     written = files_.write(path, *bytes, error);
   } catch (const std::bad_alloc&) {
     error = Tr("DocumentSaving", "Няма достатъчно памет.");

@@ -212,7 +212,7 @@ TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
   std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
       {"main window", [&] { return std::make_unique<CMainFrame>(router_); }},
       {"filter panel and list",
-       [&] { return std::make_unique<CTaliroView>(doc_, prompter_, clock_, sortClicks_); }},
+       [&] { return std::make_unique<CTaliroView>(doc_, store_, prompter_, clock_, sortClicks_); }},
       {"help window",
        [&] { return std::make_unique<CHelpWindow>(QString::fromStdString(dir_.Path())); }},
   };
@@ -236,7 +236,7 @@ TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
 // the row is made current by its id, after a sort, and once a column is hidden.
 TEST_F(AccessibleDialogsTest, TheOperationListTellsOnlyItsShownColumns) {
   doc_.AddOperation(DateTime::FromCivil(2024, 6, 12), Cp("Ток"), 1, 1, 80, 0, 80, "", 1, 0);
-  CTaliroView view(doc_, prompter_, clock_, sortClicks_);
+  CTaliroView view(doc_, store_, prompter_, clock_, sortClicks_);
   view.OnInitialUpdate();
   view.show();
   CSortableList& list = view.List();

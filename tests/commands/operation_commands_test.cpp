@@ -297,7 +297,7 @@ TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
   // The tree adds a category to the filter until the double click is switched to the editor.
   auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   MarkCategory("Храна");
-  app_->Doc().GetSettings().ToggleAddOnDblClick();
+  Settings(app_->Store()).ToggleAddOnDblClick();
   dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
     d.reject();
@@ -330,12 +330,12 @@ TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
   EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
   Run(cmd::kDblClickFilters);  // a fresh installation: the double click now opens the editor
   app_->Frame().UpdateCommands();
-  EXPECT_EQ(app_->Doc().GetSettings().AddOnDblClick(), 1);
+  EXPECT_EQ(Settings(app_->Store()).AddOnDblClick(), 1);
   EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickAdds)->isChecked());
   EXPECT_FALSE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
   Run(cmd::kDblClickFilters);
   app_->Frame().UpdateCommands();
-  EXPECT_EQ(app_->Doc().GetSettings().AddOnDblClick(), 0);
+  EXPECT_EQ(Settings(app_->Store()).AddOnDblClick(), 0);
   EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
 
   // The other item flips the same mode, and the two can be mixed.
@@ -350,7 +350,7 @@ TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
   for (const Step& step : steps) {
     Run(step.id);
     app_->Frame().UpdateCommands();
-    const Settings& s = app_->Doc().GetSettings();
+    const Settings s(app_->Store());
     EXPECT_EQ(s.AddOnDblClick(), step.addOnDblClick) << step.id;
     EXPECT_EQ(s.FilterOnDblClick(), 1 - step.addOnDblClick) << step.id;
     EXPECT_EQ(app_->Frame().Action(cmd::kDblClickAdds)->isChecked(), step.addOnDblClick == 1);
@@ -390,7 +390,7 @@ TEST_F(OperationCommandsTest, AddAnotherInACategoryTakesTheCategoryMarkedAtEachR
 }
 
 TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {
-  Settings& s = app_->Doc().GetSettings();
+  Settings s(app_->Store());
   struct Toggle {
     int id;
     int (Settings::*get)() const;

@@ -186,8 +186,8 @@ TEST_F(StatementCommandsTest, ACategoryChosenInTheReviewAndANewCurrencyAfterOneQ
 
 TEST_F(StatementCommandsTest, TheReviewShowsTheProposedRateAndOnlyATypedOneRevaluesTheLines) {
   CTaliroDoc& doc = app_->Doc();
-  doc.GetSettings().SetFixingSuggestMode(2);  // averaged
-  doc.GetSettings().SetAskForFixingSuggestion(0);
+  Settings(app_->Store()).SetFixingSuggestMode(2);  // averaged
+  Settings(app_->Store()).SetAskForFixingSuggestion(0);
   doc.AddCurrency("USD");
   doc.AddOperation(DateTime::FromCivil(2026, 1, 5), "x", 1, 0, 200.0, doc.GetCurrencyId("USD"),
                    361.18688, "", 1, 0);  // 1.8059344 BGL per USD

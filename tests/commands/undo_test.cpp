@@ -70,7 +70,7 @@ DocumentData Register() {
 class UndoTest : public testing::Test {
  public:
   UndoTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
-    manager.emplace(doc, prompter, poster);
+    manager.emplace(doc, store, prompter, poster);
     doc.Load(Register());
     path = dir.File("home.tlr");
     prompter.ExpectSaveFile(path, kDocumentFilter);
@@ -266,7 +266,7 @@ TEST(BatchSaving, OnlyACommittedBatchOpensTheSaveDialog) {
   CTaliroDoc doc(store, clock);
   ScriptedPrompter prompter;
   PendingUiPoster poster;
-  DocumentManager manager(doc, prompter, poster);
+  DocumentManager manager(doc, store, prompter, poster);
   doc.Load(Register());
   Settings(store).SetAutoSave(1);
   try {

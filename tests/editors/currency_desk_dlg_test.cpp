@@ -169,7 +169,7 @@ TEST_F(CurrencyDeskDlgTest, NewOffersTheEuroFirstWhileTheDocumentHasNone) {
 // and the rates stay as they are.
 TEST_F(CurrencyDeskDlgTest, TheAverageValuesInEuro) {
   doc_.AddOperation(DateTime::FromCivil(2024, 4, 3), "y", 1, 0, 391.17, 0, 391.17, "", 1, 0);
-  doc_.GetSettings().SetShowInEuro(1);
+  Settings(store_).SetShowInEuro(1);
   auto desk = Open();
   EXPECT_EQ(desk->Model().headerData(kDeskColAverageValue, Qt::Horizontal, Qt::DisplayRole),
             u"ср. стойност в EUR"_s);

@@ -108,7 +108,7 @@ TEST_F(OperationSave, SavingUnchangedRewritesEveryRecordAndAutoSavesOnce) {
   e.Add(2);
   Save(e);
   clock.Set(DateTime::FromCivil(2024, 7, 1, 8, 0, 0));
-  doc.GetSettings().SetAutoSave(1);
+  Settings(store).SetAutoSave(1);
   Editor opened = Open(1);
   EXPECT_EQ(opened.input.descr, Cp("Наем"));
   EXPECT_EQ(opened.input.typeChoice, 1);
@@ -138,7 +138,7 @@ TEST_F(OperationSave, ChecksInOrder) {
 }
 
 TEST_F(OperationSave, TypeOfANewOperation) {
-  Settings& s = doc.GetSettings();
+  Settings s(store);
   EXPECT_EQ(InitialTypeChoice(s), 0);  // OpType 2 (default), nothing saved yet
   s.SetLastOpType(1);
   EXPECT_EQ(InitialTypeChoice(s), 1);

@@ -85,7 +85,7 @@ TEST_F(DocTest, EveryChangeMarksAndAutoSavesOnlyWhenSwitchedOn) {
   doc.AddCategory("A", 0);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(host.saves, 0);
-  doc.GetSettings().SetAutoSave(1);
+  Settings(store).SetAutoSave(1);
   doc.AddCurrency("USD");
   AddOp(DateTime(1.0, 0), 1, 1, 1, 0, 1, 1);
   doc.MarkPaid(1);
@@ -102,7 +102,7 @@ TEST_F(DocTest, EveryChangeMarksAndAutoSavesOnlyWhenSwitchedOn) {
 // A batch left without Commit (an exception, an early return) saves nothing, so no dialog of
 // the save can open while it unwinds; what it changed stays, modified and undoable.
 TEST_F(DocTest, ABatchEndedWithoutCommitSavesNothingButKeepsItsStep) {
-  doc.GetSettings().SetAutoSave(1);
+  Settings(store).SetAutoSave(1);
   for (int i = 0; i < 3; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
   const struct {
     const char* name;
@@ -179,7 +179,7 @@ TEST_F(DocTest, ReadingTheListSkipsHolesWithoutMovingARecord) {
 }
 
 TEST_F(DocTest, ChangeBatchSavesOnceAtTheEndAndOnlyAfterAChange) {
-  doc.GetSettings().SetAutoSave(1);
+  Settings(store).SetAutoSave(1);
   for (int i = 0; i < 4; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
   host.saves = 0;
   {
@@ -202,14 +202,14 @@ TEST_F(DocTest, ChangeBatchSavesOnceAtTheEndAndOnlyAfterAChange) {
     nothing.Commit();
   }
   EXPECT_EQ(host.saves, 1);
-  doc.GetSettings().SetAutoSave(0);
+  Settings(store).SetAutoSave(0);
   {
     ChangeBatch off(doc);
     doc.DeleteOperation(4);
     off.Commit();
   }
   EXPECT_EQ(host.saves, 1);
-  doc.GetSettings().SetAutoSave(1);
+  Settings(store).SetAutoSave(1);
   doc.MarkPaid(2);  // outside any batch: saved at once again
   EXPECT_EQ(host.saves, 2);
 }
@@ -408,7 +408,7 @@ TEST_F(DocTest, PasswordModesAndDeleteContents) {
   EXPECT_EQ(doc.LastCategoryId(), 0);
   EXPECT_EQ(doc.Password(), "");
   EXPECT_EQ(doc.Unlocked(), 0);
-  EXPECT_EQ(doc.GetSettings().LastFileUsed(), "/tmp/x.tlr");
+  EXPECT_EQ(Settings(store).LastFileUsed(), "/tmp/x.tlr");
 }
 
 TEST(Scramble, KnownValuesTieTheFileFormat) {

@@ -257,7 +257,7 @@ TEST(StatementImport, OneBatchOneStepAndTheSameStatementTwiceAddsNothing) {
     bool SaveModified() override { return true; }
   } host(&saves);
   f.doc.SetHost(&host);
-  f.doc.GetSettings().SetAutoSave(1);
+  Settings(f.store).SetAutoSave(1);
   StatementLine folded = Line(2, -3.0, "Café Müller", "EUR", "E1");
   folded.memo = "обяд";
   StatementLine broken;

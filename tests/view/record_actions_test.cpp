@@ -31,7 +31,7 @@ class RecordActions : public testing::Test {
     doc.SetHost(&host);
     for (int i = 1; i <= 5; ++i)
       doc.AddOperation(DateTime::FromCivil(2024, 5, i), "d", 2, 1, i, 0, i, "", i % 2, 0);
-    doc.GetSettings().SetAutoSave(1);
+    Settings(store).SetAutoSave(1);
     host.saves = 0;
   }
   MemorySettingsStore store;

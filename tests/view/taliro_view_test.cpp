@@ -64,7 +64,7 @@ DocumentData SmallDocument() {
 
 class TaliroViewTest : public testing::Test {
  protected:
-  TaliroViewTest() : doc(store, clock), view(doc, prompter, clock, sortClicks) {
+  TaliroViewTest() : doc(store, clock), view(doc, store, prompter, clock, sortClicks) {
     view.resize(1200, 700);
   }
 
@@ -179,7 +179,7 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
     CTaliroDoc doc(store, clock);
     ScriptedPrompter prompter;
     SortClickState sortClicks;
-    CTaliroView view(doc, prompter, clock, sortClicks);
+    CTaliroView view(doc, store, prompter, clock, sortClicks);
     DocumentBuilder()
         .Record(Day(2024, 3, 1), "Хляб", kExpense, "", 12.5)
         .Record(Day(2024, 3, 2), "Заплата", kIncome, "", 1247)
@@ -684,8 +684,8 @@ TEST_F(TaliroViewTest, ARefreshAfterChangesShowsWhatAFullRefreshShows) {
       if (op.paid == kUnpaid) builder.Unpaid();
     }
     Open(builder.Build());
-    doc.GetSettings().SetShowInEuro(pick(2));
-    doc.GetSettings().SetShowDataForSubCategories(pick(2));
+    Settings(store).SetShowInEuro(pick(2));
+    Settings(store).SetShowDataForSubCategories(pick(2));
     FilterState& state = view.State();
     const int from = pick(20);
     state.dateFrom = Day(2024, 3, 1 + from);
@@ -743,7 +743,7 @@ TEST_F(TaliroViewTest, ARefreshAfterChangesShowsWhatAFullRefreshShows) {
       }
       view.RefreshList();
       SortClickState clicks;
-      CTaliroView full(doc, prompter, clock, clicks);
+      CTaliroView full(doc, store, prompter, clock, clicks);
       full.State() = view.State();
       full.RefreshList();
       ASSERT_EQ(ShownBy(view), ShownBy(full)) << "round " << round << ", step " << step;
@@ -814,7 +814,7 @@ TEST_F(TaliroViewTest, FollowsTheDocumentChangesItDidNotMake) {
     const int resetsBefore = resets;
     c.change();
     SortClickState clicks;
-    CTaliroView fresh(doc, prompter, clock, clicks);
+    CTaliroView fresh(doc, store, prompter, clock, clicks);
     fresh.State() = view.State();
     fresh.RebuildCategoryTree();
     fresh.RefreshList();
@@ -859,8 +859,8 @@ TEST_F(TaliroViewTest, ARowWhoseRecordWasDeletedPaintsEmptyWhileTheAutoSaveAsksF
     shown.push_back(Column(kColDescr));
   });
   PendingUiPoster poster;
-  DocumentManager manager(doc, dialog, poster);
-  doc.GetSettings().SetAutoSave(1);
+  DocumentManager manager(doc, store, dialog, poster);
+  Settings(store).SetAutoSave(1);
   // What deleting the marked rows does: the rows stay on display until the refresh.
   doc.DeleteOperation(view.ListModel().RecordId(0));
   ASSERT_EQ(shown.size(), 2u);

@@ -13,20 +13,19 @@ namespace taliro {
 
 BackupCommands::BackupCommands(const CommandContext& context)
     : CommandGroup(context), fs_(std::make_unique<PosixDirFileSystem>()) {
-  CTaliroDoc* doc = &ctx_.doc;
+  Settings* settings = &settings_;
   ctx_.router.Register(
       cmd::kBackupDir, CommandOwner::View, [this] { OnBackupDir(); },
-      [doc](CommandState& s) { s.SetCheck(!doc->GetSettings().BackupDir().empty()); });
+      [settings](CommandState& s) { s.SetCheck(!settings->BackupDir().empty()); });
   ctx_.router.Register(
       cmd::kBackupBesideFile, CommandOwner::View, [this] { OnBesideFile(); },
-      [doc](CommandState& s) { s.SetCheck(doc->GetSettings().BackupDir().empty()); });
+      [settings](CommandState& s) { s.SetCheck(settings->BackupDir().empty()); });
 }
 
 BackupCommands::~BackupCommands() = default;
 
 void BackupCommands::OnBackupDir() {
-  Settings& settings = ctx_.doc.GetSettings();
-  const std::string current = settings.BackupDir();
+  const std::string current = settings_.BackupDir();
   CDirChooserDlg chooser(current, "", *fs_, ctx_.prompter, ctx_.window);
   if (ctx_.dialogs.Run(chooser) != QDialog::Accepted) return;
   if (chooser.Folder() == current) {
@@ -34,9 +33,9 @@ void BackupCommands::OnBackupDir() {
                         MsgButtons::Ok, MsgIcon::None});
     return;
   }
-  settings.SetBackupDir(chooser.Folder());
+  settings_.SetBackupDir(chooser.Folder());
 }
 
-void BackupCommands::OnBesideFile() { ctx_.doc.GetSettings().SetBackupDir(""); }
+void BackupCommands::OnBesideFile() { settings_.SetBackupDir(""); }
 
 }  // namespace taliro

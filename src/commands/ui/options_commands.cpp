@@ -11,7 +11,7 @@ namespace taliro {
 
 OptionsCommands::OptionsCommands(const CommandContext& context) : CommandGroup(context) {
   CommandRouter& r = ctx_.router;
-  Settings* s = &ctx_.doc.GetSettings();
+  Settings* s = &settings_;
   const auto choice = [&r, s](int id, int value, int (Settings::*get)() const,
                               void (Settings::*set)(int)) {
     r.Register(
