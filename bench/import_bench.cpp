@@ -28,7 +28,7 @@ void BM_ImportWithAutoSave(benchmark::State& state) {
     state.PauseTiming();
     MemorySettingsStore store;
     SystemClock clock;
-    CTaliroDoc doc(store, clock);
+    CTaliroDoc doc(clock);
     if (intoItself) doc.Load(source);
     QuietPrompter prompter(dir.File("home.tlr"));
     PendingUiPoster poster;

@@ -37,7 +37,7 @@ void Run(benchmark::State& state, Action action) {
   BenchDir dir;
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   QuietPrompter prompter(dir.File("home.tlr"));
   PendingUiPoster poster;
   DocumentManager manager(doc, store, prompter, poster);

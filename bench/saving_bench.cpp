@@ -44,7 +44,7 @@ void BM_FullSaveWithBackup(benchmark::State& state) {
   const std::string path = dir.File("home.tlr");
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(MakeRegister(count));
   QuietPrompter prompter(path);
   PendingUiPoster poster;
@@ -119,7 +119,7 @@ void BM_AutoSavePerChange(benchmark::State& state) {
   BenchDir dir;
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(MakeRegister(count));
   QuietPrompter prompter(dir.File("home.tlr"));
   PendingUiPoster poster;

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
 
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   QtPrompter prompter;
   QElapsedTimer timer;
   timer.start();

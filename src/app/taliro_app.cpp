@@ -103,7 +103,7 @@ CTaliroApp::~CTaliroApp() {
 
 bool CTaliroApp::InitInstance(const QString& file) {
   // 2 and 3. The recent-file list lives in the settings; the document and its sequences.
-  doc_ = std::make_unique<CTaliroDoc>(*services_.store, *services_.clock);
+  doc_ = std::make_unique<CTaliroDoc>(*services_.clock);
   manager_ = std::make_unique<DocumentManager>(*doc_, *services_.store, *services_.prompter,
                                                *services_.poster);
   manager_->AddListener(this);

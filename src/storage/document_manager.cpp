@@ -141,7 +141,7 @@ bool DocumentManager::OnOpenDocument(const std::string& path) {
     case ReadStatus::Ok:
       doc_.Load(std::move(result.data));
       doc_.SetModifiedFlag(false);
-      doc_.SetCurrentPath(path);
+      settings_.SetLastFileUsed(path);
       return true;
     case ReadStatus::CannotOpen:
       prompter_.MessageBox(CannotOpenMessage(path, result.error), "", MsgButtons::Ok,

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/prompter.h"
+#include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "storage/backup_writer.h"
 #include "storage/document_files.h"
@@ -79,6 +80,7 @@ class DocumentManager final : public DocumentHost {
   bool OnSaveDocument(const std::string& path);
   bool SaveModified() override;
   void SaveWithoutAsking() override;
+  bool AutoSaves() const override { return settings_.AutoSave() != 0; }
 
   // --- state
   // Empty while the document has never been saved or opened.

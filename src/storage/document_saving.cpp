@@ -25,7 +25,7 @@ class SavingGuard {
 }  // namespace
 
 bool DocumentManager::OnSaveDocument(const std::string& path) {
-  doc_.SetCurrentPath(path);
+  settings_.SetLastFileUsed(path);
   std::string error;
   bool written = false;
   try {

@@ -181,8 +181,7 @@ std::vector<std::string> HiddenColumnsTold(QWidget& window) {
 
 class AccessibleDialogsTest : public testing::Test {
  protected:
-  AccessibleDialogsTest()
-      : clock_(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc_(store_, clock_) {
+  AccessibleDialogsTest() : clock_(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc_(clock_) {
     doc_.AddCategory(Cp("Жилище"), 0);
     doc_.AddCurrency("USD");
     doc_.AddOperation(DateTime::FromCivil(2024, 6, 10), Cp("Наем"), 1, 1, 300, 0, 300, "", 0, 0);

@@ -50,9 +50,8 @@ const std::string kQuestion = kSaveModifiedQuestion;
 
 // A document file holding one category of the given name.
 void WriteOneCategory(const std::string& path, const std::string& category) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2023, 3, 15));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCategory(Cp(category), 0);
   WriteFileBytes(path, SerializeDocument(doc.Data()));
 }

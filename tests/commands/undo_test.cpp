@@ -69,7 +69,7 @@ DocumentData Register() {
 
 class UndoTest : public testing::Test {
  public:
-  UndoTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
+  UndoTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {
     manager.emplace(doc, store, prompter, poster);
     doc.Load(Register());
     path = dir.File("home.tlr");
@@ -213,7 +213,6 @@ TEST_F(UndoTest, EveryCommandIsUndoneAndRedoneWholeInTheDocumentAndOnDisk) {
     SCOPED_TRACE(c.name);
     UndoTest& t = *this;
     t.doc.Load(Register());
-    t.doc.SetCurrentPath(t.path);
     if (c.before) c.before(t);
     const DocumentData before = t.doc.Data();
     c.command(t);
@@ -263,7 +262,7 @@ TEST_F(UndoTest, OpenAndNewEmptyTheHistoryASaveKeepsIt) {
 TEST(BatchSaving, OnlyACommittedBatchOpensTheSaveDialog) {
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   ScriptedPrompter prompter;
   PendingUiPoster poster;
   DocumentManager manager(doc, store, prompter, poster);
@@ -293,7 +292,7 @@ TEST(BatchSaving, OnlyACommittedBatchOpensTheSaveDialog) {
 
 class UndoWalk : public testing::Test {
  protected:
-  UndoWalk() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {}
+  UndoWalk() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {}
   MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;

@@ -53,7 +53,7 @@ ScriptedDialogRunner::Action TypeName(QString text) {
 
 class CurrencyDeskDlgTest : public testing::Test {
  protected:
-  CurrencyDeskDlgTest() : clock_(DateTime::FromCivil(2024, 5, 1)), doc_(store_, clock_) {
+  CurrencyDeskDlgTest() : clock_(DateTime::FromCivil(2024, 5, 1)), doc_(clock_) {
     doc_.AddCurrency("USD");  // 1, in use
     doc_.AddCurrency("EUR");  // 2
     doc_.AddOperation(DateTime::FromCivil(2024, 4, 2), "x", 1, 0, 100, 1, 195, "", 1, 0);

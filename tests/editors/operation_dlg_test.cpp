@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 
 class OperationDlgTest : public testing::Test {
  protected:
-  OperationDlgTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc(store, clock) {
+  OperationDlgTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc(clock) {
     doc.AddCategory(Cp("Жилище"), 0);
     doc.AddCurrency("USD");
   }
@@ -130,7 +130,7 @@ TEST_F(OperationDlgTest, ForeignPaymentArithmeticAndTheLastRate) {
 TEST_F(OperationDlgTest, TheEuroTakesTheFixedRateWithoutAQuestionAndKeepsATypedOne) {
   doc.AddCurrency("EUR");
   Settings(store).SetFixingSuggestMode(1);
-  doc.SetLastRate(2, 1.8);
+  Settings(store).SetLastFixing(doc.GetCurrencyName(2), 1.8);
   doc.AddOperation(clock.Now(), Cp("Стара"), 2, 1, 10, 2, 20, "", 1, 0);
   auto dlg = Open();
   Type(*dlg, operation_editor_ids::kAmount, u"100"_s);
@@ -587,7 +587,7 @@ TEST_F(OperationDlgTest, EditedRowDeletedLeavesAddChangeIdleAndSavingAsks) {
 
 TEST_F(OperationDlgTest, ProposedRateOnCurrencySelectionAndTheTypeOfANewOperation) {
   Settings(store).SetFixingSuggestMode(1);
-  doc.SetLastRate(1, 1.8);
+  Settings(store).SetLastFixing(doc.GetCurrencyName(1), 1.8);
   Settings(store).SetLastOpType(1);
   auto dlg = Open();
   EXPECT_TRUE(Find<QRadioButton>(*dlg, operation_editor_ids::kExpense)->isChecked());

@@ -4,6 +4,7 @@
 
 #include "model/clock.h"
 #include "model/cp1251.h"
+#include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 
@@ -12,8 +13,10 @@ namespace {
 
 class CountingHost : public DocumentHost {
  public:
+  bool AutoSaves() const override { return autoSave; }
   void SaveWithoutAsking() override { ++saves; }
   bool SaveModified() override { return true; }
+  bool autoSave = false;
   int saves = 0;
 };
 
@@ -34,7 +37,7 @@ struct Editor {
 
 class OperationSave : public testing::Test {
  protected:
-  OperationSave() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
+  OperationSave() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {
     doc.SetHost(&host);
     doc.AddCategory(Cp("Жилище"), 0);
     doc.AddCurrency("USD");
@@ -108,7 +111,7 @@ TEST_F(OperationSave, SavingUnchangedRewritesEveryRecordAndAutoSavesOnce) {
   e.Add(2);
   Save(e);
   clock.Set(DateTime::FromCivil(2024, 7, 1, 8, 0, 0));
-  Settings(store).SetAutoSave(1);
+  host.autoSave = true;
   Editor opened = Open(1);
   EXPECT_EQ(opened.input.descr, Cp("Наем"));
   EXPECT_EQ(opened.input.typeChoice, 1);

@@ -19,9 +19,7 @@ const char* kAverageQuestion =
 
 class RateSuggestion : public testing::Test {
  protected:
-  RateSuggestion() : clock(DateTime::FromCivil(2024, 6, 15)), doc(store, clock) {
-    doc.AddCurrency("USD");
-  }
+  RateSuggestion() : clock(DateTime::FromCivil(2024, 6, 15)), doc(clock) { doc.AddCurrency("USD"); }
   void Expect(const char* text, MsgResult answer) {
     prompter.ExpectMessage(text, "Указване на курс", MsgButtons::YesNoCancel, MsgIcon::Question,
                            answer);
@@ -53,7 +51,7 @@ TEST_F(RateSuggestion, LastRateStoredAsAWordIsNoProposal) {
   Settings(store).SetFixingSuggestMode(1);
   store.SetString("Settings", "LastFixingUSD", "abc");
   EXPECT_FALSE(Suggest(10));
-  doc.SetLastRate(1, 1.95583);
+  Settings(store).SetLastFixing("USD", 1.95583);
   Expect(kLastQuestion, MsgResult::Yes);
   EXPECT_EQ(Suggest(100), (RateAndValue{1.95583, 195.58}));
 }
@@ -75,7 +73,7 @@ TEST_F(RateSuggestion, AverageOfPaidIncomeAndExpenseIsRounded) {
 
 TEST_F(RateSuggestion, AnswersNoAndCancelAndApplyingWithoutAsking) {
   Settings(store).SetFixingSuggestMode(1);
-  doc.SetLastRate(1, 2.5);
+  Settings(store).SetLastFixing("USD", 2.5);
   Expect(kLastQuestion, MsgResult::No);
   EXPECT_EQ(Suggest(10), (RateAndValue{1.0, 10.0}));
   Expect(kLastQuestion, MsgResult::Cancel);

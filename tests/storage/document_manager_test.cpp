@@ -58,7 +58,7 @@ class CountingListener : public DocumentListener {
 
 class DocumentManagerTest : public testing::Test {
  protected:
-  DocumentManagerTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
+  DocumentManagerTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {
     manager.emplace(doc, store, prompter, poster);
   }
 

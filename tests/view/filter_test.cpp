@@ -57,7 +57,7 @@ struct FilterCase {
 
 class FilterTest : public testing::Test {
  protected:
-  FilterTest() : clock(At(2024, 6, 15, 10)), doc(store, clock) {}
+  FilterTest() : clock(At(2024, 6, 15, 10)), doc(clock) {}
   MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;

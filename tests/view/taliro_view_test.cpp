@@ -64,7 +64,7 @@ DocumentData SmallDocument() {
 
 class TaliroViewTest : public testing::Test {
  protected:
-  TaliroViewTest() : doc(store, clock), view(doc, store, prompter, clock, sortClicks) {
+  TaliroViewTest() : doc(clock), view(doc, store, prompter, clock, sortClicks) {
     view.resize(1200, 700);
   }
 
@@ -176,7 +176,7 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
     const BulgarianInterface bulgarian;
     MemorySettingsStore store;
     FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
-    CTaliroDoc doc(store, clock);
+    CTaliroDoc doc(clock);
     ScriptedPrompter prompter;
     SortClickState sortClicks;
     CTaliroView view(doc, store, prompter, clock, sortClicks);

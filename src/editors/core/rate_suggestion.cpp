@@ -13,9 +13,13 @@ std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const Settings& s
   const int mode = settings.FixingSuggestMode();
   if (mode != 1 && mode != 2) return std::nullopt;
   if (currency == doc.GetBaseCurrencyName()) return std::nullopt;
-  const CurrencyStats stats = doc.GetCurrencyStats(doc.GetCurrencyId(currency));
   RateProposal p;
-  p.rate = mode == 1 ? stats.lastRate : stats.averageRate;
+  if (mode == 1) {
+    // The rate the editor last stored for the currency; not a number reads as 0.
+    ParseDecimal(settings.LastFixing(currency), p.rate);
+  } else {
+    p.rate = doc.GetCurrencyStats(doc.GetCurrencyId(currency)).averageRate;
+  }
   // Also refuses the NaN of an average over no paid payment.
   if (!(p.rate > 0.0)) return std::nullopt;
   p.ask = settings.AskForFixingSuggestion() == 1;
