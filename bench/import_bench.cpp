@@ -10,6 +10,7 @@
 #include "generator/document_generator.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "storage/import_document.h"
 
 namespace taliro {
@@ -33,7 +34,7 @@ void BM_ImportWithAutoSave(benchmark::State& state) {
     QuietPrompter prompter(dir.File("home.tlr"));
     PendingUiPoster poster;
     DocumentManager manager(doc, store, prompter, poster);
-    Settings(store).SetAutoSave(1);
+    Settings(store).Set(kAutoSaveSetting, 1);
     doc.AddCurrency("XAU");  // the first change names the file
     manager.WaitForBackups();
     state.ResumeTiming();

@@ -10,6 +10,7 @@
 #include "bench_support.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 
@@ -124,7 +125,7 @@ void BM_AutoSavePerChange(benchmark::State& state) {
   QuietPrompter prompter(dir.File("home.tlr"));
   PendingUiPoster poster;
   DocumentManager manager(doc, store, prompter, poster);
-  Settings(store).SetAutoSave(1);
+  Settings(store).Set(kAutoSaveSetting, 1);
   doc.AddCurrency("EUR");  // the first change asks for the name
   int32_t id = 1;
   for (auto _ : state) {

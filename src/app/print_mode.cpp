@@ -168,7 +168,7 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
   // The document reads the few settings the view would from a copy: nothing is written back.
   const Settings user(userStore);
   Settings own(opened.store);
-  own.SetShowForTodayOnOpen(user.ShowForTodayOnOpen());
+  own.Set(kShowForTodayOnOpenSetting, user.Get(kShowForTodayOnOpenSetting));
   own.SetShowDataForSubCategories(user.ShowDataForSubCategories());
   for (int i = 0; i < kReportWidthCount; ++i) {
     const auto which = static_cast<PrintWidth>(i);

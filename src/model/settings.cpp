@@ -50,15 +50,8 @@ void Settings::SetOpType(int value) { SetInt("OpType", value); }
 int Settings::LastOpType() const { return kLastOpType.Read(store_); }
 void Settings::SetLastOpType(int value) { SetInt("LastOpType", value); }
 
-int Settings::AutoSave() const { return Int("AutoSave", 0); }
-void Settings::SetAutoSave(int value) { SetInt("AutoSave", value); }
-
-int Settings::ShowForTodayOnOpen() const { return Int("ShowForTodayOnOpen", 0); }
-void Settings::SetShowForTodayOnOpen(int value) { SetInt("ShowForTodayOnOpen", value); }
 int Settings::ShowInEuro() const { return Int("ShowInEuro", 0); }
 void Settings::SetShowInEuro(int value) { SetInt("ShowInEuro", value); }
-int Settings::NewPaymentsInEuro() const { return Int("NewPaymentsInEuro", 0); }
-void Settings::SetNewPaymentsInEuro(int value) { SetInt("NewPaymentsInEuro", value); }
 int Settings::NewPaymentsInEuroOffered() const { return Int("NewPaymentsInEuroOffered", 0); }
 void Settings::SetNewPaymentsInEuroOffered(int value) { SetInt("NewPaymentsInEuroOffered", value); }
 
@@ -67,12 +60,6 @@ void Settings::SetShowDataForSubCategories(int value) { SetInt("ShowDataForSubCa
 
 int Settings::FixingSuggestMode() const { return kFixingSuggestMode.Read(store_); }
 void Settings::SetFixingSuggestMode(int value) { SetInt("FixingSuggestMode", value); }
-
-int Settings::AskForFixingSuggestion() const { return Int("AskForFixingSuggestion", 1); }
-void Settings::SetAskForFixingSuggestion(int value) { SetInt("AskForFixingSuggestion", value); }
-
-int Settings::AutoOpen() const { return Int("AutoOpen", 0); }
-void Settings::SetAutoOpen(int value) { SetInt("AutoOpen", value); }
 
 int Settings::AddOnDblClick() const { return Int("AddOnDblClick", 0); }
 int Settings::FilterOnDblClick() const { return Int("FilterOnDblClick", 1); }

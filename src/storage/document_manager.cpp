@@ -74,7 +74,7 @@ bool DocumentManager::Open(const std::string& path) {
 bool DocumentManager::AutoOpenLastFile() {
   if (autoOpenDone_) return false;
   autoOpenDone_ = true;
-  if (settings_.AutoOpen() == 0) return false;
+  if (settings_.Get(kAutoOpenSetting) == 0) return false;
   const std::string last = settings_.LastFileUsed();
   if (last.empty()) return false;
   return OpenFile(last);

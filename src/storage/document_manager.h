@@ -23,6 +23,7 @@
 #include "storage/backup_writer.h"
 #include "storage/document_files.h"
 #include "storage/document_mark.h"
+#include "storage/document_settings.h"
 #include "storage/ui_poster.h"
 
 namespace taliro {
@@ -80,7 +81,7 @@ class DocumentManager final : public DocumentHost {
   bool OnSaveDocument(const std::string& path);
   bool SaveModified() override;
   void SaveWithoutAsking() override;
-  bool AutoSaves() const override { return settings_.AutoSave() != 0; }
+  bool AutoSaves() const override { return settings_.Get(kAutoSaveSetting) != 0; }
 
   // --- state
   // Empty while the document has never been saved or opened.

@@ -38,6 +38,7 @@
 #include "model/cp1251.h"
 #include "settings/settings_file.h"
 #include "storage/document_messages.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "support/ui/app_fixture.h"
 #include "view/core/filter.h"
@@ -149,7 +150,7 @@ TEST_F(TaliroAppTest, NewerFileOnTheCommandLineEndsTheProgramQuietly) {
 }
 
 TEST_F(TaliroAppTest, AutoOpenOfAMissingLastFileLeavesAnUntitledDocument) {
-  settings_.SetAutoOpen(1);
+  settings_.Set(kAutoOpenSetting, 1);
   settings_.SetLastFileUsed(dir_.File("изтрит.tlr"));
   prompter_.ExpectMessageContaining(dir_.File("изтрит.tlr"), "", MsgButtons::Ok,
                                     MsgIcon::Exclamation, MsgResult::Ok);
@@ -164,7 +165,7 @@ TEST_F(TaliroAppTest, AutoOpenShowsTheFileNamedOnTheCommandLine) {
   const std::string named = dir_.File("named.tlr");
   WriteOneCategory(last, "Стар");
   WriteOneCategory(named, "Нов");
-  settings_.SetAutoOpen(1);
+  settings_.Set(kAutoOpenSetting, 1);
   settings_.SetLastFileUsed(last);
   auto app = Start(named);
   ASSERT_TRUE(started_);
@@ -176,7 +177,7 @@ TEST_F(TaliroAppTest, AutoOpenShowsTheFileNamedOnTheCommandLine) {
 TEST_F(TaliroAppTest, AutoOpenOpensTheLastFile) {
   const std::string last = dir_.File("last.tlr");
   WriteOneCategory(last, "Стар");
-  settings_.SetAutoOpen(1);
+  settings_.Set(kAutoOpenSetting, 1);
   settings_.SetLastFileUsed(last);
   auto app = Start();
   ASSERT_TRUE(started_);
@@ -530,7 +531,7 @@ TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
 TEST_F(TaliroAppTest, TheCommandLinesFileReadAgainByTheAutomaticOpeningIsNoOtherProgramsFile) {
   const std::string file = dir_.File("дом.tlr");
   WriteOneCategory(file, "Храна");
-  settings_.SetAutoOpen(1);
+  settings_.Set(kAutoOpenSetting, 1);
   auto app = Start(file);
   ASSERT_TRUE(started_);
   EXPECT_EQ(Caption(*app), "Taliro - дом.tlr");
@@ -538,7 +539,7 @@ TEST_F(TaliroAppTest, TheCommandLinesFileReadAgainByTheAutomaticOpeningIsNoOther
 }
 
 TEST_F(TaliroAppTest, TodayOnlyAtEveryInitialUpdateWhenSet) {
-  settings_.SetShowForTodayOnOpen(1);
+  settings_.Set(kShowForTodayOnOpenSetting, 1);
   const std::string file = dir_.File("a.tlr");
   WriteOneCategory(file, "А");
   auto app = Start(file);

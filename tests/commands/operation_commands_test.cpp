@@ -17,6 +17,8 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "commands/core/command_strings.h"
+#include "commands/core/menu_table.h"
 #include "editors/ui/operation_dlg.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
@@ -405,10 +407,6 @@ TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {
       {cmd::kSuggestLastRate, &Settings::FixingSuggestMode, 0, 1, true},
       {cmd::kSuggestAverageRate, &Settings::FixingSuggestMode, 1, 2, true},
       {cmd::kSuggestNoRate, &Settings::FixingSuggestMode, 2, 0, true},
-      {cmd::kAskRateConfirmation, &Settings::AskForFixingSuggestion, 1, 0, false},
-      {cmd::kShowTodayOnOpen, &Settings::ShowForTodayOnOpen, 0, 1, true},
-      {cmd::kAutoOpen, &Settings::AutoOpen, 0, 1, true},
-      {cmd::kAutoSave, &Settings::AutoSave, 0, 1, true},
   };
   for (const Toggle& t : toggles) {
     EXPECT_EQ((s.*t.get)(), t.before) << t.id;
@@ -417,6 +415,23 @@ TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {
     app_->Frame().UpdateCommands();
     EXPECT_EQ(app_->Frame().Action(t.id)->isChecked(), t.checked) << t.id;
   }
+  // Every on/off option the menu table declares flips its setting from its default and back,
+  // and its item shows it.
+  int options = 0;
+  for (const MenuEntry& entry : MainMenuTable()) {
+    if (entry.toggle == nullptr) continue;
+    ++options;
+    const IntSetting& setting = *entry.toggle;
+    const int first = setting.defaultValue == 0 ? 1 : 0;
+    for (const int expected : {first, 1 - first}) {
+      Run(entry.id);
+      EXPECT_EQ(s.Get(setting), expected) << entry.id;
+      app_->Frame().UpdateCommands();
+      EXPECT_EQ(app_->Frame().Action(entry.id)->isChecked(), expected != 0) << entry.id;
+    }
+    EXPECT_STRNE(CommandString(entry.id), "") << entry.id;
+  }
+  EXPECT_GT(options, 0);
 }
 
 // The display setting turns the list's value column, its header, the totals and the selector's

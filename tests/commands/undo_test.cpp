@@ -11,6 +11,7 @@
 #include "editors/core/operation_save.h"
 #include "model/cp1251.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/import_document.h"
 #include "storage/memory_settings.h"
@@ -75,7 +76,7 @@ class UndoTest : public testing::Test {
     path = dir.File("home.tlr");
     prompter.ExpectSaveFile(path, kDocumentFilter);
     EXPECT_TRUE(manager->SaveAs());
-    Settings(store).SetAutoSave(1);
+    Settings(store).Set(kAutoSaveSetting, 1);
     clock.Set(DateTime::FromCivil(2024, 6, 15, 11, 0, 0));  // later changes get a later time
   }
   ~UndoTest() override { manager->WaitForBackups(); }
@@ -267,7 +268,7 @@ TEST(BatchSaving, OnlyACommittedBatchOpensTheSaveDialog) {
   PendingUiPoster poster;
   DocumentManager manager(doc, store, prompter, poster);
   doc.Load(Register());
-  Settings(store).SetAutoSave(1);
+  Settings(store).Set(kAutoSaveSetting, 1);
   try {
     ChangeBatch batch(doc, UndoKind::Delete);
     doc.DeleteOperation(2);

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "editors/core/euro_entry.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
@@ -163,7 +164,7 @@ TEST_F(OperationDlgTest, TheEuroTakesTheFixedRateWithoutAQuestionAndKeepsATypedO
 // payment in it is saved. Off, the editor is as it always was.
 TEST_F(OperationDlgTest, NewPaymentsInEuroOnAndOff) {
   namespace ids = operation_editor_ids;
-  Settings(store).SetNewPaymentsInEuro(1);
+  Settings(store).Set(kNewPaymentsInEuroSetting, 1);
   auto* currency = static_cast<QComboBox*>(nullptr);
   for (const bool save : {false, true}) {
     SCOPED_TRACE(save ? "saved" : "cancelled");
@@ -218,7 +219,7 @@ TEST_F(OperationDlgTest, NewPaymentsInEuroOnAndOff) {
   Click(*again, ids::kOk);
   EXPECT_FALSE(again->AddedEuro());
 
-  Settings(store).SetNewPaymentsInEuro(0);
+  Settings(store).Set(kNewPaymentsInEuroSetting, 0);
   auto off = Open();
   EXPECT_EQ(Find<QComboBox>(*off, ids::kCurrency)->currentText(), u"BGL"_s);
   EXPECT_TRUE(Field(*off, ids::kRate)->isReadOnly());

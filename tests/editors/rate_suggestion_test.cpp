@@ -78,7 +78,7 @@ TEST_F(RateSuggestion, AnswersNoAndCancelAndApplyingWithoutAsking) {
   EXPECT_EQ(Suggest(10), (RateAndValue{1.0, 10.0}));
   Expect(kLastQuestion, MsgResult::Cancel);
   EXPECT_FALSE(Suggest(10));
-  Settings(store).SetAskForFixingSuggestion(0);
+  Settings(store).Set(kAskForFixingSuggestionSetting, 0);
   EXPECT_EQ(Suggest(10), (RateAndValue{2.5, 25.0}));  // no question
 }
 

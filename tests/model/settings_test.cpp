@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "editors/core/euro_entry.h"
+#include "editors/core/rate_suggestion.h"
 #include "model/cp1251.h"
+#include "storage/document_settings.h"
+#include "view/core/filter.h"
 
 namespace taliro {
 namespace {
@@ -12,15 +16,15 @@ TEST(Settings, EmptyStoreGivesEveryDefault) {
   Settings s(store);
   EXPECT_EQ(s.OpType(), 2);
   EXPECT_EQ(s.LastOpType(), 0);
-  EXPECT_EQ(s.AutoSave(), 0);
-  EXPECT_EQ(s.AutoOpen(), 0);
-  EXPECT_EQ(s.ShowForTodayOnOpen(), 0);
+  EXPECT_EQ(s.Get(kAutoSaveSetting), 0);
+  EXPECT_EQ(s.Get(kAutoOpenSetting), 0);
+  EXPECT_EQ(s.Get(kShowForTodayOnOpenSetting), 0);
   EXPECT_EQ(s.ShowInEuro(), 0);
-  EXPECT_EQ(s.NewPaymentsInEuro(), 0);
+  EXPECT_EQ(s.Get(kNewPaymentsInEuroSetting), 0);
   EXPECT_EQ(s.NewPaymentsInEuroOffered(), 0);
   EXPECT_EQ(s.ShowDataForSubCategories(), 0);
   EXPECT_EQ(s.FixingSuggestMode(), 0);
-  EXPECT_EQ(s.AskForFixingSuggestion(), 1);
+  EXPECT_EQ(s.Get(kAskForFixingSuggestionSetting), 1);
   EXPECT_EQ(s.AddOnDblClick(), 0);
   EXPECT_EQ(s.FilterOnDblClick(), 1);
   EXPECT_EQ(s.BackupDir(), "");

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/cp1251.h"
+#include "storage/document_settings.h"
 #include "support/other_program.h"
 #include "support/planted.h"
 #include "support/scripted_prompter.h"
@@ -171,7 +172,7 @@ TEST_F(DocumentManagerTest, ClosingAsksOnlyWhenModified) {
 TEST_F(DocumentManagerTest, DeletingAllOperationsWithAutoSaveAsksTheQuestion) {
   const std::string path = SavedAndChanged("home.tlr");
   ASSERT_TRUE(manager->Save());
-  Settings(store).SetAutoSave(1);
+  Settings(store).Set(kAutoSaveSetting, 1);
   prompter.ExpectMessage(kSaveQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question,
                          MsgResult::Yes);
   doc.DeleteAllOperations();
@@ -182,7 +183,7 @@ TEST_F(DocumentManagerTest, DeletingAllOperationsWithAutoSaveAsksTheQuestion) {
 // ---------------------------------------------------------------- auto-save
 
 TEST_F(DocumentManagerTest, AutoSaveAsksAnUntitledDocumentForANameAtEveryChangeUntilItHasOne) {
-  Settings(store).SetAutoSave(1);
+  Settings(store).Set(kAutoSaveSetting, 1);
   const std::string path = dir.File("home.tlr");
   prompter.ExpectSaveFile(std::nullopt, kDocumentFilter);
   doc.AddCurrency("USD");
@@ -485,7 +486,7 @@ TEST_F(DocumentManagerTest, ARelativePathIsRememberedInFull) {
 
 TEST_F(DocumentManagerTest, AutoOpenOfAMissingLastFile) {
   const std::string missing = dir.File("deleted.tlr");
-  Settings(store).SetAutoOpen(1);
+  Settings(store).Set(kAutoOpenSetting, 1);
   Settings(store).SetLastFileUsed(missing);
   prompter.ExpectMessageContaining("Файлът „" + missing + "“ не може да бъде отворен", "",
                                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
@@ -508,7 +509,7 @@ TEST_F(DocumentManagerTest, AutoOpenOpensTheLastFileOnlyWhenSwitchedOn) {
   EXPECT_FALSE(manager->AutoOpenLastFile());  // "AutoOpen" is 0
   EXPECT_EQ(manager->PathName(), "");
 
-  Settings(store).SetAutoOpen(1);
+  Settings(store).Set(kAutoOpenSetting, 1);
   manager.emplace(doc, store, prompter, poster);  // the next run
   EXPECT_TRUE(manager->AutoOpenLastFile());
   EXPECT_EQ(manager->PathName(), path);

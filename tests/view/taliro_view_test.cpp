@@ -24,6 +24,7 @@
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/ui_poster.h"
 #include "support/document_builder.h"
@@ -860,7 +861,7 @@ TEST_F(TaliroViewTest, ARowWhoseRecordWasDeletedPaintsEmptyWhileTheAutoSaveAsksF
   });
   PendingUiPoster poster;
   DocumentManager manager(doc, store, dialog, poster);
-  Settings(store).SetAutoSave(1);
+  Settings(store).Set(kAutoSaveSetting, 1);
   // What deleting the marked rows does: the rows stay on display until the refresh.
   doc.DeleteOperation(view.ListModel().RecordId(0));
   ASSERT_EQ(shown.size(), 2u);

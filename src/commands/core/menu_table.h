@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "model/setting.h"
+
 namespace taliro {
 
 enum class MenuRow {
@@ -20,6 +22,11 @@ struct MenuEntry {
   int id;             // 0 for popups, ends and separators
   const char* text;   // empty for ends and separators
   const char* owner;  // who handles the command
+  // An on/off option of the options menu is this row alone: the setting its item flips (0 to
+  // 1, anything else to 0) and is checked by (not 0), and its status-bar prompt. Its commands
+  // are registered from here (OptionsCommands) and CommandString finds the prompt here.
+  const IntSetting* toggle = nullptr;
+  const char* prompt = nullptr;
 };
 
 std::span<const MenuEntry> MainMenuTable();

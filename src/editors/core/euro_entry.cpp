@@ -10,10 +10,10 @@
 namespace taliro {
 
 std::string NewPaymentCurrency(const Settings& settings) {
-  return settings.NewPaymentsInEuro() != 0 ? EuroName() : BaseCurrencyName();
+  return settings.Get(kNewPaymentsInEuroSetting) != 0 ? EuroName() : BaseCurrencyName();
 }
 
-bool TotalsInEuro(const Settings& settings) { return settings.NewPaymentsInEuro() != 0; }
+bool TotalsInEuro(const Settings& settings) { return settings.Get(kNewPaymentsInEuroSetting) != 0; }
 
 std::string EditorTotal(const PaymentList& payments, bool inEuro) {
   if (!inEuro) return PaymentTotal(payments);
@@ -37,7 +37,7 @@ std::string EuroAddedNote() {
 }
 
 std::optional<Message> NewPaymentsInEuroOffer(const Settings& settings) {
-  if (settings.ShowInEuro() == 0 || settings.NewPaymentsInEuro() != 0 ||
+  if (settings.ShowInEuro() == 0 || settings.Get(kNewPaymentsInEuroSetting) != 0 ||
       settings.NewPaymentsInEuroOffered() != 0)
     return std::nullopt;
   return Message{Tr("EuroEntry",
@@ -49,7 +49,7 @@ std::optional<Message> NewPaymentsInEuroOffer(const Settings& settings) {
 
 void TakeNewPaymentsInEuroAnswer(Settings& settings, MsgResult answer) {
   settings.SetNewPaymentsInEuroOffered(1);
-  if (answer == MsgResult::Yes) settings.SetNewPaymentsInEuro(1);
+  if (answer == MsgResult::Yes) settings.Set(kNewPaymentsInEuroSetting, 1);
 }
 
 }  // namespace taliro

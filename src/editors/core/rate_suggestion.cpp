@@ -22,7 +22,7 @@ std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const Settings& s
   }
   // Also refuses the NaN of an average over no paid payment.
   if (!(p.rate > 0.0)) return std::nullopt;
-  p.ask = settings.AskForFixingSuggestion() == 1;
+  p.ask = settings.Get(kAskForFixingSuggestionSetting) == 1;
   const std::string code = Cp1251ToUtf8(currency);
   const char* which =
       mode == 1 ? TrC("RateSuggestion", "последния използван") : TrC("RateSuggestion", "усреднен");

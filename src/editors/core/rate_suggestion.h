@@ -11,6 +11,10 @@
 
 namespace taliro {
 
+// Exactly 1: the proposed rate is offered with a question; anything else applies it at once.
+inline constexpr IntSetting kAskForFixingSuggestionSetting{kSettingsSection,
+                                                           "AskForFixingSuggestion", 1};
+
 class CTaliroDoc;
 
 struct RateProposal {

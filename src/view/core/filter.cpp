@@ -214,7 +214,7 @@ void InitialFilterState(FilterState& state, const CTaliroDoc& doc, const Setting
   state.typeChoice = kBothTypes;
   if (state.currencyChoice.empty()) state.currencyChoice = AllCurrenciesEntry();
   state.chosenCategories.clear();
-  if (settings.ShowForTodayOnOpen() == 1) {
+  if (settings.Get(kShowForTodayOnOpenSetting) == 1) {
     state.dateFrom = now;
     state.dateTo = now;
   }

@@ -143,6 +143,9 @@ class ShownRowTotals {
   double expense_ = 0.0;
 };
 
+// Exactly 1: the view opens a file on today's records only.
+inline constexpr IntSetting kShowForTodayOnOpenSetting{kSettingsSection, "ShowForTodayOnOpen", 0};
+
 void SetToday(FilterState& state, const Clock& clock);
 void ResetFilter(FilterState& state, const CTaliroDoc& doc);
 // At every initial update of the view (start-up, New, Open).
