@@ -169,7 +169,7 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
   const Settings user(userStore);
   Settings own(opened.store);
   own.Set(kShowForTodayOnOpenSetting, user.Get(kShowForTodayOnOpenSetting));
-  own.SetShowDataForSubCategories(user.ShowDataForSubCategories());
+  own.Set(kShowDataForSubCategoriesSetting, user.Get(kShowDataForSubCategoriesSetting));
   for (int i = 0; i < kReportWidthCount; ++i) {
     const auto which = static_cast<PrintWidth>(i);
     own.SetPrintColumnWidth(which, user.PrintColumnWidth(which));

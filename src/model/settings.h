@@ -48,20 +48,6 @@ class Settings {
   int Get(const IntSetting& setting) const { return setting.Read(store_); }
   void Set(const IntSetting& setting, int value) { setting.Write(store_, value); }
 
-  int OpType() const;  // 0 income, 1 expense, 2+ the last type used
-  void SetOpType(int value);
-  int LastOpType() const;  // 0 income, 1 expense; 2 or more reads as 0
-  void SetLastOpType(int value);
-  int ShowDataForSubCategories() const;
-  void SetShowDataForSubCategories(int value);
-  int FixingSuggestMode() const;  // 0..2; anything else reads as 0
-  void SetFixingSuggestMode(int value);
-  // Not 0: the values and totals are shown in euro (display only; the file stays in leva).
-  int ShowInEuro() const;
-  void SetShowInEuro(int value);
-  // Not 0 once the user was offered NewPaymentsInEuro on turning ShowInEuro on.
-  int NewPaymentsInEuroOffered() const;
-  void SetNewPaymentsInEuroOffered(int value);
   int AddOnDblClick() const;
   int FilterOnDblClick() const;
   // The two double-click settings are a pair: each toggle flips its own value and hands the

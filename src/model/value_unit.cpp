@@ -21,7 +21,7 @@ ValueUnit ValueUnit::Euro(const CTaliroDoc& doc) {
 }
 
 ValueUnit ValueUnit::Shown(const CTaliroDoc& doc, const Settings& settings) {
-  return settings.ShowInEuro() != 0 ? Euro(doc) : ValueUnit();
+  return settings.Get(kShowInEuroSetting) != 0 ? Euro(doc) : ValueUnit();
 }
 
 const std::string& ValueUnit::Name() const { return euro_ ? EuroName() : BaseCurrencyName(); }

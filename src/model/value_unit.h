@@ -10,11 +10,15 @@
 #include <string>
 
 #include "model/records.h"
+#include "model/settings.h"
 
 namespace taliro {
 
 class CTaliroDoc;
 class Settings;
+
+// Not 0: the values and totals are shown in euro (display only; the file stays in leva).
+inline constexpr IntSetting kShowInEuroSetting{kSettingsSection, "ShowInEuro", 0};
 
 // "EUR" as the documents name it (Windows-1251).
 const std::string& EuroName();

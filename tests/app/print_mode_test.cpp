@@ -25,6 +25,7 @@
 #include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "model/value_unit.h"
 #include "settings/settings_file.h"
 #include "storage/command_opening.h"
 #include "storage/file_format.h"
@@ -151,7 +152,7 @@ TEST_F(PrintModeTest, TheSameOptionsGiveTheRowsAndTotalsOfTaliroCliTotals) {
 // display setting never reaches a mode without a window.
 TEST_F(PrintModeTest, InEuroOnlyWithTheOption) {
   SkipWithoutPdfToText();
-  Settings(store_).SetShowInEuro(1);
+  Settings(store_).Set(kShowInEuroSetting, 1);
   const std::string leva = Pdf({});
   EXPECT_NE(leva.find("ВАЛУТЕН КРИТЕРИЙ: ВСИЧКИ ВАЛУТИ В BGL"), std::string::npos) << leva;
   EXPECT_NE(leva.find("-1.20 BGL"), std::string::npos);

@@ -19,6 +19,8 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_strings.h"
 #include "commands/core/menu_table.h"
+#include "editors/core/operation_save.h"
+#include "editors/core/rate_suggestion.h"
 #include "editors/ui/operation_dlg.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
@@ -395,23 +397,23 @@ TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {
   Settings s(app_->Store());
   struct Toggle {
     int id;
-    int (Settings::*get)() const;
+    const IntSetting* setting;
     int before;
     int after;
     bool checked;
   };
   const Toggle toggles[] = {
-      {cmd::kOpTypeIncome, &Settings::OpType, 2, 0, true},
-      {cmd::kOpTypeExpense, &Settings::OpType, 0, 1, true},
-      {cmd::kOpTypeLast, &Settings::OpType, 1, 2, true},
-      {cmd::kSuggestLastRate, &Settings::FixingSuggestMode, 0, 1, true},
-      {cmd::kSuggestAverageRate, &Settings::FixingSuggestMode, 1, 2, true},
-      {cmd::kSuggestNoRate, &Settings::FixingSuggestMode, 2, 0, true},
+      {cmd::kOpTypeIncome, &kOpTypeSetting, 2, 0, true},
+      {cmd::kOpTypeExpense, &kOpTypeSetting, 0, 1, true},
+      {cmd::kOpTypeLast, &kOpTypeSetting, 1, 2, true},
+      {cmd::kSuggestLastRate, &kFixingSuggestModeSetting, 0, 1, true},
+      {cmd::kSuggestAverageRate, &kFixingSuggestModeSetting, 1, 2, true},
+      {cmd::kSuggestNoRate, &kFixingSuggestModeSetting, 2, 0, true},
   };
   for (const Toggle& t : toggles) {
-    EXPECT_EQ((s.*t.get)(), t.before) << t.id;
+    EXPECT_EQ(s.Get(*t.setting), t.before) << t.id;
     Run(t.id);
-    EXPECT_EQ((s.*t.get)(), t.after) << t.id;
+    EXPECT_EQ(s.Get(*t.setting), t.after) << t.id;
     app_->Frame().UpdateCommands();
     EXPECT_EQ(app_->Frame().Action(t.id)->isChecked(), t.checked) << t.id;
   }

@@ -187,7 +187,7 @@ TEST_F(StatementCommandsTest, ACategoryChosenInTheReviewAndANewCurrencyAfterOneQ
 
 TEST_F(StatementCommandsTest, TheReviewShowsTheProposedRateAndOnlyATypedOneRevaluesTheLines) {
   CTaliroDoc& doc = app_->Doc();
-  Settings(app_->Store()).SetFixingSuggestMode(2);  // averaged
+  Settings(app_->Store()).Set(kFixingSuggestModeSetting, 2);  // averaged
   Settings(app_->Store()).Set(kAskForFixingSuggestionSetting, 0);
   doc.AddCurrency("USD");
   doc.AddOperation(DateTime::FromCivil(2026, 1, 5), "x", 1, 0, 200.0, doc.GetCurrencyId("USD"),

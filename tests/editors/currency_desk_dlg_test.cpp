@@ -17,6 +17,7 @@
 #include "model/cp1251.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
+#include "model/value_unit.h"
 #include "support/scripted_prompter.h"
 #include "support/ui/scripted_dialog_runner.h"
 #include "widgets/dialog_kit.h"
@@ -169,7 +170,7 @@ TEST_F(CurrencyDeskDlgTest, NewOffersTheEuroFirstWhileTheDocumentHasNone) {
 // and the rates stay as they are.
 TEST_F(CurrencyDeskDlgTest, TheAverageValuesInEuro) {
   doc_.AddOperation(DateTime::FromCivil(2024, 4, 3), "y", 1, 0, 391.17, 0, 391.17, "", 1, 0);
-  Settings(store_).SetShowInEuro(1);
+  Settings(store_).Set(kShowInEuroSetting, 1);
   auto desk = Open();
   EXPECT_EQ(desk->Model().headerData(kDeskColAverageValue, Qt::Horizontal, Qt::DisplayRole),
             u"ср. стойност в EUR"_s);

@@ -19,6 +19,8 @@
 #include <QWheelEvent>
 
 #include "editors/core/euro_entry.h"
+#include "editors/core/operation_save.h"
+#include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
@@ -105,7 +107,7 @@ TEST_F(OperationDlgTest, BaseCurrencyPaymentFollowsTheAmountAndIsSavedAlone) {
   EXPECT_EQ(op.type, kExpense);
   EXPECT_EQ(op.masterOpId, 0);
   EXPECT_EQ(op.date.Value(), clock.Now().Value());  // the time of day kept
-  EXPECT_EQ(Settings(store).LastOpType(), 1);
+  EXPECT_EQ(Settings(store).Get(kLastOpTypeSetting), 1);
   EXPECT_FALSE(store.Has("Settings", "LastFixingBGL"));
 }
 
@@ -130,7 +132,7 @@ TEST_F(OperationDlgTest, ForeignPaymentArithmeticAndTheLastRate) {
 // the rate it was saved with.
 TEST_F(OperationDlgTest, TheEuroTakesTheFixedRateWithoutAQuestionAndKeepsATypedOne) {
   doc.AddCurrency("EUR");
-  Settings(store).SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   Settings(store).SetLastFixing(doc.GetCurrencyName(2), 1.8);
   doc.AddOperation(clock.Now(), Cp("Стара"), 2, 1, 10, 2, 20, "", 1, 0);
   auto dlg = Open();
@@ -323,7 +325,7 @@ TEST_F(ShownOperationDlgTest, ACurrencyWalkOverTheEuroLeavesItsRateBehindAndAsks
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Settings(store).SetFixingSuggestMode(c.mode);
+    Settings(store).Set(kFixingSuggestModeSetting, c.mode);
     auto dlg = Show();
     CNumericEdit* rate = Field(*dlg, operation_editor_ids::kRate);
     CNumericEdit* value = Field(*dlg, operation_editor_ids::kValue);
@@ -533,7 +535,7 @@ TEST_F(OperationDlgTest, AmountsThatCannotBeKeptAreRefused) {
 
 TEST_F(OperationDlgTest, AStoredForeignPaymentIsListedWithItsRateAndNeverProposesOne) {
   doc.AddOperation(clock.Now(), Cp("Пътуване"), 2, 1, 10, 1, 15, Cp("бележка"), 1, 0);
-  Settings(store).SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   auto dlg = Open(0, 1, 0);
   EXPECT_TRUE(Find<QPushButton>(*dlg, operation_editor_ids::kSaveAndAdd)->isHidden());
   EXPECT_EQ(Row(*dlg, 0), (QStringList{u"1"_s, u"10.00"_s, u"USD"_s, u"15.00"_s, u"1.500000"_s,
@@ -587,9 +589,9 @@ TEST_F(OperationDlgTest, EditedRowDeletedLeavesAddChangeIdleAndSavingAsks) {
 }
 
 TEST_F(OperationDlgTest, ProposedRateOnCurrencySelectionAndTheTypeOfANewOperation) {
-  Settings(store).SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   Settings(store).SetLastFixing(doc.GetCurrencyName(1), 1.8);
-  Settings(store).SetLastOpType(1);
+  Settings(store).Set(kLastOpTypeSetting, 1);
   auto dlg = Open();
   EXPECT_TRUE(Find<QRadioButton>(*dlg, operation_editor_ids::kExpense)->isChecked());
   Type(*dlg, operation_editor_ids::kAmount, u"10"_s);

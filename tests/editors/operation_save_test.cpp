@@ -143,12 +143,12 @@ TEST_F(OperationSave, ChecksInOrder) {
 TEST_F(OperationSave, TypeOfANewOperation) {
   Settings s(store);
   EXPECT_EQ(InitialTypeChoice(s), 0);  // OpType 2 (default), nothing saved yet
-  s.SetLastOpType(1);
+  s.Set(kLastOpTypeSetting, 1);
   EXPECT_EQ(InitialTypeChoice(s), 1);
-  s.SetOpType(0);
+  s.Set(kOpTypeSetting, 0);
   EXPECT_EQ(InitialTypeChoice(s), 0);
-  s.SetOpType(1);
-  s.SetLastOpType(0);
+  s.Set(kOpTypeSetting, 1);
+  s.Set(kLastOpTypeSetting, 0);
   EXPECT_EQ(InitialTypeChoice(s), 1);
 }
 

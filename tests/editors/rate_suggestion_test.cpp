@@ -35,20 +35,20 @@ class RateSuggestion : public testing::Test {
 
 TEST_F(RateSuggestion, ModeZeroAndTheBaseCurrencyAskNothing) {
   EXPECT_FALSE(Suggest(10));
-  Settings(store).SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   EXPECT_FALSE(SuggestRate(doc, Settings(store), prompter, "BGL", 10));
-  Settings(store).SetFixingSuggestMode(7);  // outside 0..2 counts as 0
+  Settings(store).Set(kFixingSuggestModeSetting, 7);  // outside 0..2 counts as 0
   EXPECT_FALSE(Suggest(10));
 }
 
 TEST_F(RateSuggestion, LastRateWithoutAStoredOneAsksAndGivesOne) {
-  Settings(store).SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   Expect(kLastQuestion, MsgResult::Yes);
   EXPECT_EQ(Suggest(12.5), (RateAndValue{1.0, 12.5}));
 }
 
 TEST_F(RateSuggestion, LastRateStoredAsAWordIsNoProposal) {
-  Settings(store).SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   store.SetString("Settings", "LastFixingUSD", "abc");
   EXPECT_FALSE(Suggest(10));
   Settings(store).SetLastFixing("USD", 1.95583);
@@ -57,13 +57,13 @@ TEST_F(RateSuggestion, LastRateStoredAsAWordIsNoProposal) {
 }
 
 TEST_F(RateSuggestion, AverageOverOnlyUnpaidPaymentsIsNoProposal) {
-  Settings(store).SetFixingSuggestMode(2);
+  Settings(store).Set(kFixingSuggestModeSetting, 2);
   doc.AddOperation(clock.Now(), "d", 1, 1, 100, 1, 180, "", 0, 0);
   EXPECT_FALSE(Suggest(10));
 }
 
 TEST_F(RateSuggestion, AverageOfPaidIncomeAndExpenseIsRounded) {
-  Settings(store).SetFixingSuggestMode(2);
+  Settings(store).Set(kFixingSuggestModeSetting, 2);
   doc.AddOperation(clock.Now(), "d", 1, 1, 100, 1, 180, "", 1, 0);
   doc.AddOperation(clock.Now(), "d", 2, 1, 50, 1, 95, "", 1, 0);
   doc.AddOperation(clock.Now(), "d", 2, 1, 1000, 1, 1, "", 0, 0);  // unpaid: no part
@@ -72,7 +72,7 @@ TEST_F(RateSuggestion, AverageOfPaidIncomeAndExpenseIsRounded) {
 }
 
 TEST_F(RateSuggestion, AnswersNoAndCancelAndApplyingWithoutAsking) {
-  Settings(store).SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   Settings(store).SetLastFixing("USD", 2.5);
   Expect(kLastQuestion, MsgResult::No);
   EXPECT_EQ(Suggest(10), (RateAndValue{1.0, 10.0}));

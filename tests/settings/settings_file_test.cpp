@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "editors/core/operation_save.h"
 #include "model/settings.h"
 #include "storage/document_settings.h"
 #include "support/block_guard.h"
@@ -40,7 +41,7 @@ TEST(SettingsFile, AFileAnEarlierVersionWroteReadsBackAndKeepsWhatItDoesNotKnow)
   EXPECT_EQ(store.GetInt("General", "AutoSave", 0), 1);
   EXPECT_EQ(s.RecentFiles(), std::vector<std::string>{"/home/u/а.tlr"});
   EXPECT_EQ(s.LastFileUsed(), "/home/u/a=b, c.tlr");
-  EXPECT_EQ(s.OpType(), 2);  // not a number: the default
+  EXPECT_EQ(s.Get(kOpTypeSetting), 2);  // not a number: the default
   EXPECT_EQ(s.LastFixing("\xc5\xc2\xd0\xce"), "1.95583");
   s.Set(kAutoSaveSetting, 1);
   EXPECT_NE(ReadFileBytes(path).find("Window=@ByteArray(\\0\\x1)\n"), std::string::npos);

@@ -23,12 +23,14 @@
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "model/value_unit.h"
 #include "storage/document_manager.h"
 #include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/ui_poster.h"
 #include "support/document_builder.h"
 #include "support/scripted_prompter.h"
+#include "view/core/filter.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_text.h"
@@ -685,8 +687,8 @@ TEST_F(TaliroViewTest, ARefreshAfterChangesShowsWhatAFullRefreshShows) {
       if (op.paid == kUnpaid) builder.Unpaid();
     }
     Open(builder.Build());
-    Settings(store).SetShowInEuro(pick(2));
-    Settings(store).SetShowDataForSubCategories(pick(2));
+    Settings(store).Set(kShowInEuroSetting, pick(2));
+    Settings(store).Set(kShowDataForSubCategoriesSetting, pick(2));
     FilterState& state = view.State();
     const int from = pick(20);
     state.dateFrom = Day(2024, 3, 1 + from);

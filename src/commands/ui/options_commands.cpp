@@ -3,6 +3,8 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "commands/core/menu_table.h"
+#include "editors/core/operation_save.h"
+#include "editors/core/rate_suggestion.h"
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
@@ -13,19 +15,17 @@ namespace taliro {
 OptionsCommands::OptionsCommands(const CommandContext& context) : CommandGroup(context) {
   CommandRouter& r = ctx_.router;
   Settings* s = &settings_;
-  const auto choice = [&r, s](int id, int value, int (Settings::*get)() const,
-                              void (Settings::*set)(int)) {
+  const auto choice = [&r, s](int id, int value, const IntSetting& setting) {
     r.Register(
-        id, CommandOwner::View, [s, set, value] { (s->*set)(value); },
-        [s, get, value](CommandState& state) { state.SetCheck((s->*get)() == value); });
+        id, CommandOwner::View, [s, &setting, value] { s->Set(setting, value); },
+        [s, &setting, value](CommandState& state) { state.SetCheck(s->Get(setting) == value); });
   };
-  choice(cmd::kOpTypeIncome, 0, &Settings::OpType, &Settings::SetOpType);
-  choice(cmd::kOpTypeExpense, 1, &Settings::OpType, &Settings::SetOpType);
-  choice(cmd::kOpTypeLast, 2, &Settings::OpType, &Settings::SetOpType);
-  choice(cmd::kSuggestNoRate, 0, &Settings::FixingSuggestMode, &Settings::SetFixingSuggestMode);
-  choice(cmd::kSuggestLastRate, 1, &Settings::FixingSuggestMode, &Settings::SetFixingSuggestMode);
-  choice(cmd::kSuggestAverageRate, 2, &Settings::FixingSuggestMode,
-         &Settings::SetFixingSuggestMode);
+  choice(cmd::kOpTypeIncome, 0, kOpTypeSetting);
+  choice(cmd::kOpTypeExpense, 1, kOpTypeSetting);
+  choice(cmd::kOpTypeLast, 2, kOpTypeSetting);
+  choice(cmd::kSuggestNoRate, 0, kFixingSuggestModeSetting);
+  choice(cmd::kSuggestLastRate, 1, kFixingSuggestModeSetting);
+  choice(cmd::kSuggestAverageRate, 2, kFixingSuggestModeSetting);
   // The on/off options, each declared by its row of the menu table.
   for (const MenuEntry& entry : MainMenuTable()) {
     if (entry.toggle == nullptr) continue;

@@ -37,8 +37,8 @@ std::string EuroAddedNote() {
 }
 
 std::optional<Message> NewPaymentsInEuroOffer(const Settings& settings) {
-  if (settings.ShowInEuro() == 0 || settings.Get(kNewPaymentsInEuroSetting) != 0 ||
-      settings.NewPaymentsInEuroOffered() != 0)
+  if (settings.Get(kShowInEuroSetting) == 0 || settings.Get(kNewPaymentsInEuroSetting) != 0 ||
+      settings.Get(kNewPaymentsInEuroOfferedSetting) != 0)
     return std::nullopt;
   return Message{Tr("EuroEntry",
                     "Желаете ли и новите плащания да се въвеждат в евро?\n\nТова може да "
@@ -48,7 +48,7 @@ std::optional<Message> NewPaymentsInEuroOffer(const Settings& settings) {
 }
 
 void TakeNewPaymentsInEuroAnswer(Settings& settings, MsgResult answer) {
-  settings.SetNewPaymentsInEuroOffered(1);
+  settings.Set(kNewPaymentsInEuroOfferedSetting, 1);
   if (answer == MsgResult::Yes) settings.Set(kNewPaymentsInEuroSetting, 1);
 }
 

@@ -14,6 +14,9 @@ namespace taliro {
 
 // Not 0: a new payment in the operation editor starts in euro and the editor totals in euro.
 inline constexpr IntSetting kNewPaymentsInEuroSetting{kSettingsSection, "NewPaymentsInEuro", 0};
+// Not 0 once the user was offered kNewPaymentsInEuroSetting on turning ShowInEuro on.
+inline constexpr IntSetting kNewPaymentsInEuroOfferedSetting{kSettingsSection,
+                                                             "NewPaymentsInEuroOffered", 0};
 
 class CTaliroDoc;
 

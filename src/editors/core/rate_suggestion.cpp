@@ -10,7 +10,7 @@ namespace taliro {
 
 std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const Settings& settings,
                                         const std::string& currency) {
-  const int mode = settings.FixingSuggestMode();
+  const int mode = settings.Get(kFixingSuggestModeSetting);
   if (mode != 1 && mode != 2) return std::nullopt;
   if (currency == doc.GetBaseCurrencyName()) return std::nullopt;
   RateProposal p;

@@ -11,6 +11,9 @@
 
 namespace taliro {
 
+// 0 proposes no rate, 1 the last one used, 2 the average; anything else reads as 0.
+inline constexpr IntSetting kFixingSuggestModeSetting{kSettingsSection, "FixingSuggestMode", 0, 0,
+                                                      2};
 // Exactly 1: the proposed rate is offered with a question; anything else applies it at once.
 inline constexpr IntSetting kAskForFixingSuggestionSetting{kSettingsSection,
                                                            "AskForFixingSuggestion", 1};

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "editors/core/euro_entry.h"
+#include "editors/core/operation_save.h"
 #include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/prompter.h"
@@ -852,7 +853,7 @@ void COperationDlg::OnSave() {
   addedEuro_ = AddEuroIfUsed(doc_, payments_);
   SaveOperation(doc_, in, masterOpId_, payments_);
   batch.Commit();
-  settings_.SetLastOpType(typeChoice_);
+  settings_.Set(kLastOpTypeSetting, typeChoice_);
   accept();
 }
 

@@ -233,7 +233,7 @@ void RemoveChosenCategoryAt(FilterState& state, size_t index) {
 }
 
 bool IncludeSubcategories(const Settings& settings) {
-  return settings.ShowDataForSubCategories() == 1;
+  return settings.Get(kShowDataForSubCategoriesSetting) == 1;
 }
 
 }  // namespace taliro

@@ -143,6 +143,9 @@ class ShownRowTotals {
   double expense_ = 0.0;
 };
 
+// Exactly 1: choosing a category chooses its subcategories too.
+inline constexpr IntSetting kShowDataForSubCategoriesSetting{kSettingsSection,
+                                                             "ShowDataForSubCategories", 0};
 // Exactly 1: the view opens a file on today's records only.
 inline constexpr IntSetting kShowForTodayOnOpenSetting{kSettingsSection, "ShowForTodayOnOpen", 0};
 

@@ -28,7 +28,9 @@
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
+#include "model/value_unit.h"
 #include "view/core/currency_entries.h"
+#include "view/core/filter.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
 #include "widgets/category_tree_widget.h"
@@ -842,22 +844,22 @@ void CTaliroView::OnChooseCategory() {
 
 void CTaliroView::OnToggleIncludeSubcategories() {
   Settings& settings = settings_;
-  const int value = settings.ShowDataForSubCategories() == 0 ? 1 : 0;
-  settings.SetShowDataForSubCategories(value);
+  const int value = settings.Get(kShowDataForSubCategoriesSetting) == 0 ? 1 : 0;
+  settings.Set(kShowDataForSubCategoriesSetting, value);
   includeSubBox_->setChecked(value == 1);
   RefreshList();
 }
 
 void CTaliroView::OnToggleShowInEuro() {
   Settings& settings = settings_;
-  settings.SetShowInEuro(settings.ShowInEuro() == 0 ? 1 : 0);
+  settings.Set(kShowInEuroSetting, settings.Get(kShowInEuroSetting) == 0 ? 1 : 0);
   RefreshList();
 }
 
-bool CTaliroView::IsShowInEuroChecked() const { return settings_.ShowInEuro() != 0; }
+bool CTaliroView::IsShowInEuroChecked() const { return settings_.Get(kShowInEuroSetting) != 0; }
 
 bool CTaliroView::IsIncludeSubcategoriesChecked() const {
-  return settings_.ShowDataForSubCategories() != 0;
+  return settings_.Get(kShowDataForSubCategoriesSetting) != 0;
 }
 
 void CTaliroView::OnToggleColumn(int column) {
@@ -956,7 +958,7 @@ void CTaliroView::SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 void CTaliroView::ApplyStoredFilter(const StoredFilter& filter) {
   state_ = filter.state;
   const int include = filter.includeSubcategories == 1 ? 1 : 0;
-  settings_.SetShowDataForSubCategories(include);
+  settings_.Set(kShowDataForSubCategoriesSetting, include);
   includeSubBox_->setChecked(include == 1);
   RefreshList();
 }
@@ -1037,7 +1039,7 @@ void CTaliroView::OnPaidChanged(int choice, bool checked) {
 }
 
 void CTaliroView::OnIncludeSubcategoriesClicked(bool checked) {
-  settings_.SetShowDataForSubCategories(checked ? 1 : 0);
+  settings_.Set(kShowDataForSubCategoriesSetting, checked ? 1 : 0);
   RefreshList();
 }
 
