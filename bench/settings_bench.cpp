@@ -23,7 +23,7 @@ struct SettingsFixture {
     store = std::make_unique<FileSettingsStore>(dir + "/Taliro.conf");
     Settings s(*store);
     s.Set(kAutoSaveSetting, 1);
-    s.SetLastFileUsed("/home/user/Документи/домакинство 2026.tlr");
+    s.Set(kLastFileUsedSetting, "/home/user/Документи/домакинство 2026.tlr");
     for (int i = 0; i < kColumnCount; ++i) s.SetColumnVisible(static_cast<Column>(i), i % 2);
     s.SetRecentFiles({"/home/user/a.tlr", "/home/user/b.tlr", "/home/user/c.tlr"});
     for (int i = 0; i < 20; ++i)

@@ -61,20 +61,6 @@ void Settings::SetLastFixing(std::string_view currencyName, double rate) {
   store_.SetString(kSettingsSection, FixingKey(currencyName), FormatRate(rate));
 }
 
-std::string Settings::LastFileUsed() const {
-  return store_.GetString(kSettingsSection, "LastFileUsed", "");
-}
-void Settings::SetLastFileUsed(std::string_view path) {
-  store_.SetString(kSettingsSection, "LastFileUsed", path);
-}
-
-std::string Settings::BackupDir() const {
-  return store_.GetString(kSettingsSection, "BackupDir", "");
-}
-void Settings::SetBackupDir(std::string_view dir) {
-  store_.SetString(kSettingsSection, "BackupDir", dir);
-}
-
 std::string Settings::Language() const {
   return store_.GetString(kSettingsSection, "Language", "") == "en" ? "en" : "bg";
 }

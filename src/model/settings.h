@@ -47,6 +47,8 @@ class Settings {
   // A setting its feature declares (model/setting.h).
   int Get(const IntSetting& setting) const { return setting.Read(store_); }
   void Set(const IntSetting& setting, int value) { setting.Write(store_, value); }
+  std::string Get(const TextSetting& setting) const { return setting.Read(store_); }
+  void Set(const TextSetting& setting, std::string_view value) { setting.Write(store_, value); }
 
   int AddOnDblClick() const;
   int FilterOnDblClick() const;
@@ -58,12 +60,6 @@ class Settings {
   // currencyName is the document's Windows-1251 code; the key is "LastFixing" + that code.
   std::string LastFixing(std::string_view currencyName) const;
   void SetLastFixing(std::string_view currencyName, double rate);
-
-  std::string LastFileUsed() const;
-  void SetLastFileUsed(std::string_view path);
-  // A directory ending with the path separator; empty = beside the document.
-  std::string BackupDir() const;
-  void SetBackupDir(std::string_view dir);
 
   // The interface's language, taken at the next start: "bg" (also for anything unknown) or
   // "en".

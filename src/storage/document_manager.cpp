@@ -9,6 +9,7 @@
 
 #include "model/translate.h"
 #include "storage/document_messages.h"
+#include "storage/document_settings.h"
 #include "storage/recent_files.h"
 
 namespace taliro {
@@ -75,7 +76,7 @@ bool DocumentManager::AutoOpenLastFile() {
   if (autoOpenDone_) return false;
   autoOpenDone_ = true;
   if (settings_.Get(kAutoOpenSetting) == 0) return false;
-  const std::string last = settings_.LastFileUsed();
+  const std::string last = settings_.Get(kLastFileUsedSetting);
   if (last.empty()) return false;
   return OpenFile(last);
 }
@@ -141,7 +142,7 @@ bool DocumentManager::OnOpenDocument(const std::string& path) {
     case ReadStatus::Ok:
       doc_.Load(std::move(result.data));
       doc_.SetModifiedFlag(false);
-      settings_.SetLastFileUsed(path);
+      settings_.Set(kLastFileUsedSetting, path);
       return true;
     case ReadStatus::CannotOpen:
       prompter_.MessageBox(CannotOpenMessage(path, result.error), "", MsgButtons::Ok,

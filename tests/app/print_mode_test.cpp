@@ -28,6 +28,7 @@
 #include "model/value_unit.h"
 #include "settings/settings_file.h"
 #include "storage/command_opening.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 #include "support/temp_dir.h"
@@ -221,7 +222,7 @@ size_t ColumnOf(const std::string& text, const std::string& marker, const std::s
 TEST_F(PrintModeTest, ReadsTheWidthsAndWritesNoSetting) {
   SkipWithoutPdfToText();
   Settings user(store_);
-  user.SetLastFileUsed("/elsewhere.tlr");
+  user.Set(kLastFileUsedSetting, "/elsewhere.tlr");
   const std::string wide = Pdf({"--from", "01-01-2024"});
   user.SetPrintColumnWidth(PrintWidth::Descr, 300);
   const std::string before = ReadFileBytes(dir_.File("Taliro.conf"));
@@ -229,7 +230,7 @@ TEST_F(PrintModeTest, ReadsTheWidthsAndWritesNoSetting) {
   // The amount moves left with the narrower description column.
   EXPECT_LT(ColumnOf(narrow, "мартенска", "195.50"), ColumnOf(wide, "мартенска", "195.50"));
   EXPECT_EQ(ReadFileBytes(dir_.File("Taliro.conf")), before);
-  EXPECT_EQ(user.LastFileUsed(), "/elsewhere.tlr");
+  EXPECT_EQ(user.Get(kLastFileUsedSetting), "/elsewhere.tlr");
   EXPECT_TRUE(user.RecentFiles().empty());
 }
 

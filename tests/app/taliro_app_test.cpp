@@ -151,7 +151,7 @@ TEST_F(TaliroAppTest, NewerFileOnTheCommandLineEndsTheProgramQuietly) {
 
 TEST_F(TaliroAppTest, AutoOpenOfAMissingLastFileLeavesAnUntitledDocument) {
   settings_.Set(kAutoOpenSetting, 1);
-  settings_.SetLastFileUsed(dir_.File("изтрит.tlr"));
+  settings_.Set(kLastFileUsedSetting, dir_.File("изтрит.tlr"));
   prompter_.ExpectMessageContaining(dir_.File("изтрит.tlr"), "", MsgButtons::Ok,
                                     MsgIcon::Exclamation, MsgResult::Ok);
   auto app = Start();
@@ -166,7 +166,7 @@ TEST_F(TaliroAppTest, AutoOpenShowsTheFileNamedOnTheCommandLine) {
   WriteOneCategory(last, "Стар");
   WriteOneCategory(named, "Нов");
   settings_.Set(kAutoOpenSetting, 1);
-  settings_.SetLastFileUsed(last);
+  settings_.Set(kLastFileUsedSetting, last);
   auto app = Start(named);
   ASSERT_TRUE(started_);
   EXPECT_EQ(Caption(*app), "Taliro - named.tlr");
@@ -178,7 +178,7 @@ TEST_F(TaliroAppTest, AutoOpenOpensTheLastFile) {
   const std::string last = dir_.File("last.tlr");
   WriteOneCategory(last, "Стар");
   settings_.Set(kAutoOpenSetting, 1);
-  settings_.SetLastFileUsed(last);
+  settings_.Set(kLastFileUsedSetting, last);
   auto app = Start();
   ASSERT_TRUE(started_);
   EXPECT_EQ(Caption(*app), "Taliro - last.tlr");
@@ -325,7 +325,7 @@ TEST_F(TaliroAppTest, RecentFilesAfterOpeningFiveFiles) {
 // With auto-save a box after every change would make the program unusable: a copy that
 // cannot be created leaves a note in the message pane, and the next prompt replaces it.
 TEST_F(TaliroAppTest, ABackupThatCannotBeCreatedIsANoteNotABox) {
-  settings_.SetBackupDir(dir_.File("unplugged/"));
+  settings_.Set(kBackupDirSetting, dir_.File("unplugged/"));
   auto app = Start();
   ASSERT_TRUE(started_);
   CMainFrame& frame = app->Frame();

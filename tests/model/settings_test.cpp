@@ -29,8 +29,8 @@ TEST(Settings, EmptyStoreGivesEveryDefault) {
   EXPECT_EQ(s.Get(kAskForFixingSuggestionSetting), 1);
   EXPECT_EQ(s.AddOnDblClick(), 0);
   EXPECT_EQ(s.FilterOnDblClick(), 1);
-  EXPECT_EQ(s.BackupDir(), "");
-  EXPECT_EQ(s.LastFileUsed(), "");
+  EXPECT_EQ(s.Get(kBackupDirSetting), "");
+  EXPECT_EQ(s.Get(kLastFileUsedSetting), "");
   EXPECT_EQ(s.LastFixing("USD"), "1");
   EXPECT_EQ(s.PrintColumnWidth(PrintWidth::Descr), 800);
   EXPECT_EQ(s.PrintColumnWidth(PrintWidth::SumBGL), 175);

@@ -40,15 +40,15 @@ TEST(SettingsFile, AFileAnEarlierVersionWroteReadsBackAndKeepsWhatItDoesNotKnow)
   Settings s(store);
   EXPECT_EQ(store.GetInt("General", "AutoSave", 0), 1);
   EXPECT_EQ(s.RecentFiles(), std::vector<std::string>{"/home/u/а.tlr"});
-  EXPECT_EQ(s.LastFileUsed(), "/home/u/a=b, c.tlr");
+  EXPECT_EQ(s.Get(kLastFileUsedSetting), "/home/u/a=b, c.tlr");
   EXPECT_EQ(s.Get(kOpTypeSetting), 2);  // not a number: the default
   EXPECT_EQ(s.LastFixing("\xc5\xc2\xd0\xce"), "1.95583");
   s.Set(kAutoSaveSetting, 1);
   EXPECT_NE(ReadFileBytes(path).find("Window=@ByteArray(\\0\\x1)\n"), std::string::npos);
   // A change by another run is seen at the next read.
   FileSettingsStore other(path);
-  Settings(other).SetBackupDir("/backups/");
-  EXPECT_EQ(s.BackupDir(), "/backups/");
+  Settings(other).Set(kBackupDirSetting, "/backups/");
+  EXPECT_EQ(s.Get(kBackupDirSetting), "/backups/");
 }
 
 enum class AtTheName { LinkToFile, LinkToDevice, Device, Pipe, Folder };

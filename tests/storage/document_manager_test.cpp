@@ -196,7 +196,7 @@ TEST_F(DocumentManagerTest, AutoSaveAsksAnUntitledDocumentForANameAtEveryChangeU
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(manager->WindowCaption(), "Taliro - home.tlr");
   EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});
-  EXPECT_EQ(Settings(store).LastFileUsed(), path);
+  EXPECT_EQ(Settings(store).Get(kLastFileUsedSetting), path);
 
   doc.AddCurrency("GBP");  // now saved without a word
   EXPECT_FALSE(doc.IsModified());
@@ -218,7 +218,7 @@ TEST_F(DocumentManagerTest, TheBackupHoldsTheBytesOfTheMainFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.backupDir);
-    Settings(store).SetBackupDir(c.backupDir);
+    Settings(store).Set(kBackupDirSetting, c.backupDir);
     doc.AddCurrency("C" + std::to_string(doc.LastCurrencyId()));
     prompter.ExpectSaveFile(dir.File("home.tlr"));
     ASSERT_TRUE(manager->SaveAs());
@@ -317,7 +317,7 @@ TEST_F(DocumentManagerTest, ABackupThatCannotBeCreatedLeavesOnlyANote) {
   int change = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Settings(store).SetBackupDir(c.backupDir);
+    Settings(store).Set(kBackupDirSetting, c.backupDir);
     const std::string bak = BackupPath(path, c.backupDir);
     std::filesystem::remove_all(bak);
     std::filesystem::remove(victim);
@@ -479,7 +479,7 @@ TEST_F(DocumentManagerTest, ARelativePathIsRememberedInFull) {
   std::filesystem::current_path(old);
   ASSERT_TRUE(opened);
   EXPECT_EQ(manager->PathName(), dir.File("rel.tlr"));
-  EXPECT_EQ(Settings(store).LastFileUsed(), dir.File("rel.tlr"));
+  EXPECT_EQ(Settings(store).Get(kLastFileUsedSetting), dir.File("rel.tlr"));
 }
 
 // ---------------------------------------------------------------- opening at start-up
@@ -487,7 +487,7 @@ TEST_F(DocumentManagerTest, ARelativePathIsRememberedInFull) {
 TEST_F(DocumentManagerTest, AutoOpenOfAMissingLastFile) {
   const std::string missing = dir.File("deleted.tlr");
   Settings(store).Set(kAutoOpenSetting, 1);
-  Settings(store).SetLastFileUsed(missing);
+  Settings(store).Set(kLastFileUsedSetting, missing);
   prompter.ExpectMessageContaining("Файлът „" + missing + "“ не може да бъде отворен", "",
                                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
   EXPECT_FALSE(manager->AutoOpenLastFile());
@@ -505,7 +505,7 @@ TEST_F(DocumentManagerTest, AutoOpenOfAMissingLastFile) {
 TEST_F(DocumentManagerTest, AutoOpenOpensTheLastFileOnlyWhenSwitchedOn) {
   const std::string path = dir.File("last.tlr");
   WriteFileBytes(path, OneCurrencyFile(1.4));
-  Settings(store).SetLastFileUsed(path);
+  Settings(store).Set(kLastFileUsedSetting, path);
   EXPECT_FALSE(manager->AutoOpenLastFile());  // "AutoOpen" is 0
   EXPECT_EQ(manager->PathName(), "");
 

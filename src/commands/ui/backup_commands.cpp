@@ -7,6 +7,7 @@
 #include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
+#include "storage/document_settings.h"
 #include "widgets/dialog_runner.h"
 
 namespace taliro {
@@ -16,16 +17,16 @@ BackupCommands::BackupCommands(const CommandContext& context)
   Settings* settings = &settings_;
   ctx_.router.Register(
       cmd::kBackupDir, CommandOwner::View, [this] { OnBackupDir(); },
-      [settings](CommandState& s) { s.SetCheck(!settings->BackupDir().empty()); });
+      [settings](CommandState& s) { s.SetCheck(!settings->Get(kBackupDirSetting).empty()); });
   ctx_.router.Register(
       cmd::kBackupBesideFile, CommandOwner::View, [this] { OnBesideFile(); },
-      [settings](CommandState& s) { s.SetCheck(settings->BackupDir().empty()); });
+      [settings](CommandState& s) { s.SetCheck(settings->Get(kBackupDirSetting).empty()); });
 }
 
 BackupCommands::~BackupCommands() = default;
 
 void BackupCommands::OnBackupDir() {
-  const std::string current = settings_.BackupDir();
+  const std::string current = settings_.Get(kBackupDirSetting);
   CDirChooserDlg chooser(current, "", *fs_, ctx_.prompter, ctx_.window);
   if (ctx_.dialogs.Run(chooser) != QDialog::Accepted) return;
   if (chooser.Folder() == current) {
@@ -33,9 +34,9 @@ void BackupCommands::OnBackupDir() {
                         MsgButtons::Ok, MsgIcon::None});
     return;
   }
-  settings_.SetBackupDir(chooser.Folder());
+  settings_.Set(kBackupDirSetting, chooser.Folder());
 }
 
-void BackupCommands::OnBesideFile() { settings_.SetBackupDir(""); }
+void BackupCommands::OnBesideFile() { settings_.Set(kBackupDirSetting, ""); }
 
 }  // namespace taliro
