@@ -19,8 +19,6 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_strings.h"
 #include "commands/core/menu_table.h"
-#include "editors/core/operation_save.h"
-#include "editors/core/rate_suggestion.h"
 #include "editors/ui/operation_dlg.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
@@ -393,45 +391,35 @@ TEST_F(OperationCommandsTest, AddAnotherInACategoryTakesTheCategoryMarkedAtEachR
   EXPECT_EQ(app_->Doc().Operations()[5].categoryId, 1);
 }
 
+// Every option the menu table declares, read from the table: an on/off option flips its
+// setting from its default and back, a choice writes its value over another one; the item
+// shows either.
 TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {
   Settings s(app_->Store());
-  struct Toggle {
-    int id;
-    const IntSetting* setting;
-    int before;
-    int after;
-    bool checked;
-  };
-  const Toggle toggles[] = {
-      {cmd::kOpTypeIncome, &kOpTypeSetting, 2, 0, true},
-      {cmd::kOpTypeExpense, &kOpTypeSetting, 0, 1, true},
-      {cmd::kOpTypeLast, &kOpTypeSetting, 1, 2, true},
-      {cmd::kSuggestLastRate, &kFixingSuggestModeSetting, 0, 1, true},
-      {cmd::kSuggestAverageRate, &kFixingSuggestModeSetting, 1, 2, true},
-      {cmd::kSuggestNoRate, &kFixingSuggestModeSetting, 2, 0, true},
-  };
-  for (const Toggle& t : toggles) {
-    EXPECT_EQ(s.Get(*t.setting), t.before) << t.id;
-    Run(t.id);
-    EXPECT_EQ(s.Get(*t.setting), t.after) << t.id;
-    app_->Frame().UpdateCommands();
-    EXPECT_EQ(app_->Frame().Action(t.id)->isChecked(), t.checked) << t.id;
-  }
-  // Every on/off option the menu table declares flips its setting from its default and back,
-  // and its item shows it.
   int options = 0;
   for (const MenuEntry& entry : MainMenuTable()) {
-    if (entry.toggle == nullptr) continue;
+    if (entry.setting == nullptr) continue;
     ++options;
-    const IntSetting& setting = *entry.toggle;
+    SCOPED_TRACE(entry.id);
+    const IntSetting& setting = *entry.setting;
+    EXPECT_STRNE(CommandString(entry.id), "");
+    if (entry.choice >= 0) {
+      s.Set(setting, entry.choice + 1);
+      app_->Frame().UpdateCommands();
+      EXPECT_FALSE(app_->Frame().Action(entry.id)->isChecked());
+      Run(entry.id);
+      EXPECT_EQ(s.Get(setting), entry.choice);
+      app_->Frame().UpdateCommands();
+      EXPECT_TRUE(app_->Frame().Action(entry.id)->isChecked());
+      continue;
+    }
     const int first = setting.defaultValue == 0 ? 1 : 0;
     for (const int expected : {first, 1 - first}) {
       Run(entry.id);
-      EXPECT_EQ(s.Get(setting), expected) << entry.id;
+      EXPECT_EQ(s.Get(setting), expected);
       app_->Frame().UpdateCommands();
-      EXPECT_EQ(app_->Frame().Action(entry.id)->isChecked(), expected != 0) << entry.id;
+      EXPECT_EQ(app_->Frame().Action(entry.id)->isChecked(), expected != 0);
     }
-    EXPECT_STRNE(CommandString(entry.id), "") << entry.id;
   }
   EXPECT_GT(options, 0);
 }

@@ -3,6 +3,7 @@
 #include "accessories/core/web_addresses.h"
 #include "commands/core/command_ids.h"
 #include "editors/core/euro_entry.h"
+#include "editors/core/operation_save.h"
 #include "editors/core/rate_suggestion.h"
 #include "model/translate.h"
 #include "storage/document_settings.h"
@@ -101,17 +102,45 @@ constexpr MenuEntry kMenu[] = {
 
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "&Настройки"), ""},
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "Тип на операцията по под&разбиране ..."), ""},
-    {Item, kOpTypeLast, QT_TRANSLATE_NOOP("Menu", "&Последната извършена"), "options"},
-    {Item, kOpTypeIncome, QT_TRANSLATE_NOOP("Menu", "Прихо&д"), "options"},
-    {Item, kOpTypeExpense, QT_TRANSLATE_NOOP("Menu", "&Разход"), "options"},
+    {Item, kOpTypeLast, QT_TRANSLATE_NOOP("Menu", "&Последната извършена"), "options",
+     &kOpTypeSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "Указва на програмата да приема типа на последната извършена операция, като "
+                       "тип по подразбиране ..."),
+     2},
+    {Item, kOpTypeIncome, QT_TRANSLATE_NOOP("Menu", "Прихо&д"), "options", &kOpTypeSetting,
+     QT_TRANSLATE_NOOP(
+         "CommandStrings",
+         "Указва на програмата да задава типа на операциите по подразбиране като приход ..."),
+     0},
+    {Item, kOpTypeExpense, QT_TRANSLATE_NOOP("Menu", "&Разход"), "options", &kOpTypeSetting,
+     QT_TRANSLATE_NOOP(
+         "CommandStrings",
+         "Указва на програмата да задава типа на операциите по подразбиране като разход ..."),
+     1},
     {End, 0, "", ""},
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "Валутни операции"), ""},
     {Item, kSuggestNoRate,
-     QT_TRANSLATE_NOOP("Menu", "Не предлагай валутен курс, аз ще попълня сам"), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Не предлагай валутен курс, аз ще попълня сам"), "options",
+     &kFixingSuggestModeSetting,
+     QT_TRANSLATE_NOOP(
+         "CommandStrings",
+         "Забранява възможността, програмата да Ви предлага възможен курс на валутата ..."),
+     0},
     {Item, kSuggestLastRate,
-     QT_TRANSLATE_NOOP("Menu", "Автоматично предлагай последния използван курс"), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Автоматично предлагай последния използван курс"), "options",
+     &kFixingSuggestModeSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "При валутни операции, тази опция ще Ви предлага автометично да попълни "
+                       "курса на валутата, използвайки последния такъв за тази валута ..."),
+     1},
     {Item, kSuggestAverageRate,
-     QT_TRANSLATE_NOOP("Menu", "Автоматично предлагай усреднен курс ..."), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Автоматично предлагай усреднен курс ..."), "options",
+     &kFixingSuggestModeSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "При валутни операции, тази опция ще Ви предлага автометично да попълни "
+                       "курса на валутата, използвайки усреднения курс за тази валута ..."),
+     2},
     {Separator, 0, "", ""},
     {Item, kAskRateConfirmation,
      QT_TRANSLATE_NOOP("Menu", "Питай ме за потвърждение при всяка нова операция"), "options",

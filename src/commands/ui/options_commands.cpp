@@ -3,8 +3,6 @@
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "commands/core/menu_table.h"
-#include "editors/core/operation_save.h"
-#include "editors/core/rate_suggestion.h"
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
@@ -15,25 +13,21 @@ namespace taliro {
 OptionsCommands::OptionsCommands(const CommandContext& context) : CommandGroup(context) {
   CommandRouter& r = ctx_.router;
   Settings* s = &settings_;
-  const auto choice = [&r, s](int id, int value, const IntSetting& setting) {
-    r.Register(
-        id, CommandOwner::View, [s, &setting, value] { s->Set(setting, value); },
-        [s, &setting, value](CommandState& state) { state.SetCheck(s->Get(setting) == value); });
-  };
-  choice(cmd::kOpTypeIncome, 0, kOpTypeSetting);
-  choice(cmd::kOpTypeExpense, 1, kOpTypeSetting);
-  choice(cmd::kOpTypeLast, 2, kOpTypeSetting);
-  choice(cmd::kSuggestNoRate, 0, kFixingSuggestModeSetting);
-  choice(cmd::kSuggestLastRate, 1, kFixingSuggestModeSetting);
-  choice(cmd::kSuggestAverageRate, 2, kFixingSuggestModeSetting);
-  // The on/off options, each declared by its row of the menu table.
+  // The on/off options and the choices, each declared by its row of the menu table.
   for (const MenuEntry& entry : MainMenuTable()) {
-    if (entry.toggle == nullptr) continue;
-    const IntSetting* setting = entry.toggle;
-    r.Register(
-        entry.id, CommandOwner::View,
-        [s, setting] { s->Set(*setting, s->Get(*setting) == 0 ? 1 : 0); },
-        [s, setting](CommandState& state) { state.SetCheck(s->Get(*setting) != 0); });
+    if (entry.setting == nullptr) continue;
+    const IntSetting* setting = entry.setting;
+    const int value = entry.choice;
+    if (value < 0) {
+      r.Register(
+          entry.id, CommandOwner::View,
+          [s, setting] { s->Set(*setting, s->Get(*setting) == 0 ? 1 : 0); },
+          [s, setting](CommandState& state) { state.SetCheck(s->Get(*setting) != 0); });
+    } else {
+      r.Register(
+          entry.id, CommandOwner::View, [s, setting, value] { s->Set(*setting, value); },
+          [s, setting, value](CommandState& state) { state.SetCheck(s->Get(*setting) == value); });
+    }
   }
   // The language is taken at the next start, which the user is told when it changes.
   const auto language = [this, &r, s](int id, const char* value) {
