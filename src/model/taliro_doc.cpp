@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "model/text_forms.h"
-
 namespace taliro {
 namespace {
 

@@ -843,16 +843,14 @@ void CTaliroView::OnChooseCategory() {
 }
 
 void CTaliroView::OnToggleIncludeSubcategories() {
-  Settings& settings = settings_;
-  const int value = settings.Get(kShowDataForSubCategoriesSetting) == 0 ? 1 : 0;
-  settings.Set(kShowDataForSubCategoriesSetting, value);
+  const int value = settings_.Get(kShowDataForSubCategoriesSetting) == 0 ? 1 : 0;
+  settings_.Set(kShowDataForSubCategoriesSetting, value);
   includeSubBox_->setChecked(value == 1);
   RefreshList();
 }
 
 void CTaliroView::OnToggleShowInEuro() {
-  Settings& settings = settings_;
-  settings.Set(kShowInEuroSetting, settings.Get(kShowInEuroSetting) == 0 ? 1 : 0);
+  settings_.Set(kShowInEuroSetting, settings_.Get(kShowInEuroSetting) == 0 ? 1 : 0);
   RefreshList();
 }
 
@@ -864,9 +862,8 @@ bool CTaliroView::IsIncludeSubcategoriesChecked() const {
 
 void CTaliroView::OnToggleColumn(int column) {
   if (column < 0 || column >= kColumnCount) return;
-  Settings& settings = settings_;
   const auto which = static_cast<Column>(column);
-  settings.SetColumnVisible(which, settings.ColumnVisible(which) == 0 ? 1 : 0);
+  settings_.SetColumnVisible(which, settings_.ColumnVisible(which) == 0 ? 1 : 0);
   ApplyColumnWidths();
 }
 
