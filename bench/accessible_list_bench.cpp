@@ -30,7 +30,7 @@ QApplication& App() {
 }
 
 struct Window {
-  explicit Window(int count) : doc(store, clock), prompter(""), view(doc, prompter, clock, clicks) {
+  explicit Window(int count) : doc(clock), prompter(""), view(doc, store, prompter, clock, clicks) {
     GeneratorOptions options;
     options.records = count;
     options.seed = 7;

@@ -80,7 +80,7 @@ void BM_CliTotalsOfTheReportsFilter(benchmark::State& state) {
 void BM_CategoryReportByMonth(benchmark::State& state) {
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(GenerateDocument(TenYears(state.range(0))));
   ReportRequest request;
   request.from = DateTime::FromCivil(2015, 1, 1);
@@ -114,7 +114,7 @@ void BM_CategoryReportWindow(benchmark::State& state) {
   App();
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(GenerateDocument(TenYears(state.range(0))));
   QuietPrompter prompter("");
   CCategoryReportWnd window(doc, prompter, store, nullptr);

@@ -77,9 +77,8 @@ void BM_CliDump(benchmark::State& state) { RunCommand(state, {"dump"}); }
 void BM_CliRowWriting(benchmark::State& state) {
   FixedAnswer no(false);
   ReadResult read = ReadDocumentFile(Document(state.range(0)), no);
-  MemorySettingsStore settings;
   SystemClock clock;
-  CTaliroDoc doc(settings, clock);
+  CTaliroDoc doc(clock);
   doc.Load(std::move(read.data));
   const auto form = state.range(1) == 1 ? cli::RowWriter::Form::Csv : cli::RowWriter::Form::Tabs;
   size_t printed = 0;

@@ -9,11 +9,10 @@ namespace {
 
 void BM_DeleteEverySecondById(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  MemorySettingsStore store;
   SystemClock clock;
   for (auto _ : state) {
     state.PauseTiming();
-    CTaliroDoc doc(store, clock);
+    CTaliroDoc doc(clock);
     doc.Load(PlainRegister(count, "", 1));
     state.ResumeTiming();
     for (int id = 2; id <= count; id += 2) doc.DeleteOperation(id);
@@ -30,9 +29,8 @@ BENCHMARK(BM_DeleteEverySecondById)
 
 void BM_IsDuplicateOfEveryRecord(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(PlainRegister(count, "", 1));
   for (auto _ : state) {
     int found = 0;

@@ -66,19 +66,18 @@ void SetSize(benchmark::State& state, uint64_t bytes) {
 void Open(benchmark::State& state, bool fresh) {
   const std::string& path = Files().Document(state.range(0));
   const uint64_t bytes = fs::file_size(path);
-  MemorySettingsStore store;
   SystemClock clock;
   FixedAnswer yes(true);
   {
     malloc_trim(0);
     const size_t before = HeapInUse();
-    CTaliroDoc doc(store, clock);
+    CTaliroDoc doc(clock);
     doc.Load(ReadDocumentFile(path, yes).data);
     state.counters["memory_per_file_byte"] =
         static_cast<double>(HeapInUse() - before) / static_cast<double>(bytes);
   }
   for (auto _ : state) {
-    auto doc = std::make_unique<CTaliroDoc>(store, clock);
+    auto doc = std::make_unique<CTaliroDoc>(clock);
     ReadResult r = ReadDocumentFile(path, yes);
     if (r.status != ReadStatus::Ok) state.SkipWithError(r.error.c_str());
     doc->Load(std::move(r.data));
@@ -111,10 +110,9 @@ void BM_ReadBaseline(benchmark::State& state) {
 void BM_Save(benchmark::State& state) {
   const std::string& path = Files().Document(state.range(0));
   const uint64_t bytes = fs::file_size(path);
-  MemorySettingsStore store;
   SystemClock clock;
   FixedAnswer yes(true);
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(ReadDocumentFile(path, yes).data);
   const std::string target = Files().Scratch("save.tlr");
   for (auto _ : state) {
@@ -129,10 +127,9 @@ void BM_Save(benchmark::State& state) {
 void BM_Serialize(benchmark::State& state) {
   const std::string& path = Files().Document(state.range(0));
   const uint64_t bytes = fs::file_size(path);
-  MemorySettingsStore store;
   SystemClock clock;
   FixedAnswer yes(true);
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(ReadDocumentFile(path, yes).data);
   for (auto _ : state) benchmark::DoNotOptimize(SerializeDocument(doc.Data()));
   SetSize(state, bytes);

@@ -46,10 +46,9 @@ DocumentData MakeData(int count) {
 }
 
 struct Fixture {
-  explicit Fixture(int count) : clock(DateTime::FromCivil(2020, 6, 1)), doc(store, clock) {
+  explicit Fixture(int count) : clock(DateTime::FromCivil(2020, 6, 1)), doc(clock) {
     doc.Load(MakeData(count));
   }
-  MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;
 };

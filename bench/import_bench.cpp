@@ -10,6 +10,7 @@
 #include "generator/document_generator.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "storage/import_document.h"
 
 namespace taliro {
@@ -28,12 +29,12 @@ void BM_ImportWithAutoSave(benchmark::State& state) {
     state.PauseTiming();
     MemorySettingsStore store;
     SystemClock clock;
-    CTaliroDoc doc(store, clock);
+    CTaliroDoc doc(clock);
     if (intoItself) doc.Load(source);
     QuietPrompter prompter(dir.File("home.tlr"));
     PendingUiPoster poster;
-    DocumentManager manager(doc, prompter, poster);
-    doc.GetSettings().SetAutoSave(1);
+    DocumentManager manager(doc, store, prompter, poster);
+    Settings(store).Set(kAutoSaveSetting, 1);
     doc.AddCurrency("XAU");  // the first change names the file
     manager.WaitForBackups();
     state.ResumeTiming();

@@ -30,7 +30,7 @@ std::vector<Operation> MakeRows(int count) {
 
 // The rows are the document's records, every one on display.
 struct ListFixture {
-  explicit ListFixture(int count) : doc(store, clock), model(doc) {
+  explicit ListFixture(int count) : doc(clock), model(doc) {
     DocumentData data;
     data.operations = MakeRows(count);
     data.lastOperationId = count;
@@ -39,7 +39,6 @@ struct ListFixture {
     ResetFilter(everything, doc);
     rows = ApplyFilter(doc, everything, false, FilterRows::Places);
   }
-  MemorySettingsStore store;
   SystemClock clock;
   CTaliroDoc doc;
   OperationListModel model;

@@ -6,6 +6,7 @@
 #include "bench_support.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "view/core/filter.h"
 #include "view/core/operation_rows.h"
 #include "view/core/record_actions.h"
@@ -37,11 +38,11 @@ void Run(benchmark::State& state, Action action) {
   BenchDir dir;
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   QuietPrompter prompter(dir.File("home.tlr"));
   PendingUiPoster poster;
-  DocumentManager manager(doc, prompter, poster);
-  doc.GetSettings().SetAutoSave(autoSave ? 1 : 0);
+  DocumentManager manager(doc, store, prompter, poster);
+  Settings(store).Set(kAutoSaveSetting, autoSave ? 1 : 0);
   const DocumentData data = Rows(count);
   for (auto _ : state) {
     state.PauseTiming();

@@ -27,9 +27,8 @@ void BM_ReportLayout(benchmark::State& state) {
   GeneratorOptions options;
   options.records = count;
   options.days = 366;
-  MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(GenerateDocument(options));
   FilterState filter;
   ResetFilter(filter, doc);

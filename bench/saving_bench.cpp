@@ -10,6 +10,7 @@
 #include "bench_support.h"
 #include "model/taliro_doc.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 
@@ -44,11 +45,11 @@ void BM_FullSaveWithBackup(benchmark::State& state) {
   const std::string path = dir.File("home.tlr");
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(MakeRegister(count));
   QuietPrompter prompter(path);
   PendingUiPoster poster;
-  DocumentManager manager(doc, prompter, poster);
+  DocumentManager manager(doc, store, prompter, poster);
   double uiSeconds = 0;
   for (auto _ : state) {
     doc.SetModifiedFlag(true);
@@ -119,12 +120,12 @@ void BM_AutoSavePerChange(benchmark::State& state) {
   BenchDir dir;
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(MakeRegister(count));
   QuietPrompter prompter(dir.File("home.tlr"));
   PendingUiPoster poster;
-  DocumentManager manager(doc, prompter, poster);
-  doc.GetSettings().SetAutoSave(1);
+  DocumentManager manager(doc, store, prompter, poster);
+  Settings(store).Set(kAutoSaveSetting, 1);
   doc.AddCurrency("EUR");  // the first change asks for the name
   int32_t id = 1;
   for (auto _ : state) {

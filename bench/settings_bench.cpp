@@ -9,6 +9,7 @@
 
 #include "model/settings.h"
 #include "settings/settings_file.h"
+#include "storage/document_settings.h"
 
 namespace taliro {
 namespace {
@@ -21,8 +22,8 @@ struct SettingsFixture {
     dir = ::mkdtemp(name);
     store = std::make_unique<FileSettingsStore>(dir + "/Taliro.conf");
     Settings s(*store);
-    s.SetAutoSave(1);
-    s.SetLastFileUsed("/home/user/Документи/домакинство 2026.tlr");
+    s.Set(kAutoSaveSetting, 1);
+    s.Set(kLastFileUsedSetting, "/home/user/Документи/домакинство 2026.tlr");
     for (int i = 0; i < kColumnCount; ++i) s.SetColumnVisible(static_cast<Column>(i), i % 2);
     s.SetRecentFiles({"/home/user/a.tlr", "/home/user/b.tlr", "/home/user/c.tlr"});
     for (int i = 0; i < 20; ++i)
@@ -44,7 +45,7 @@ void BM_SettingsWrite(benchmark::State& state) {
   SettingsFixture f;
   Settings s(*f.store);
   int value = 0;
-  for (auto _ : state) s.SetAutoSave(++value % 2);
+  for (auto _ : state) s.Set(kAutoSaveSetting, ++value % 2);
 }
 BENCHMARK(BM_SettingsWrite)->Unit(benchmark::kMillisecond);
 

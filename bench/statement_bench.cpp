@@ -61,9 +61,8 @@ CsvMapping Mapping() {
 void BM_StatementIntoRegister(benchmark::State& state) {
   GeneratorOptions options;
   options.records = static_cast<int32_t>(state.range(1));
-  MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(GenerateDocument(options));
   const std::string csv = Statement(doc.Data(), static_cast<int32_t>(state.range(0)));
   const CsvMapping mapping = Mapping();
@@ -94,9 +93,8 @@ BENCHMARK(BM_StatementIntoRegister)
 void BM_StatementShownForReview(benchmark::State& state) {
   GeneratorOptions options;
   options.records = static_cast<int32_t>(state.range(1));
-  MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(GenerateDocument(options));
   const std::string csv = Statement(doc.Data(), static_cast<int32_t>(state.range(0)));
   const CsvMapping mapping = Mapping();
@@ -241,9 +239,8 @@ void BM_StatementMemory(benchmark::State& state) {
   m.descriptionColumns = {3, 4};
   m.notesColumn = 5;
   m.currencyColumn = 6;
-  MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   double lines = 0.0, reading = 0.0, proposing = 0.0, proposal = 0.0;
   for (auto _ : state) {
     malloc_trim(0);

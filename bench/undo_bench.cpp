@@ -20,9 +20,8 @@ enum class Timed { Command, Undo, Redo };
 
 void Run(benchmark::State& state, Command command, Timed timed) {
   const int count = static_cast<int>(state.range(0));
-  MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   const DocumentData data = PlainRegister(count, "notes", 0);
   std::vector<int32_t> ids;
   for (int id = 50; id <= count; id += 100) ids.push_back(id);

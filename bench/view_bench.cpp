@@ -21,7 +21,7 @@ namespace taliro {
 namespace {
 
 struct Register {
-  explicit Register(int count) : doc(store, clock) {
+  explicit Register(int count) : doc(clock) {
     GeneratorOptions options;
     options.records = count;
     options.seed = 7;
@@ -30,7 +30,6 @@ struct Register {
     doc.Load(GenerateDocument(options));
     ResetFilter(everything, doc);
   }
-  MemorySettingsStore store;
   SystemClock clock;
   CTaliroDoc doc;
   FilterState everything;

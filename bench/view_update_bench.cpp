@@ -31,7 +31,7 @@ QApplication& App() {
 }
 
 struct Window {
-  explicit Window(int count) : doc(store, clock), prompter(""), view(doc, prompter, clock, clicks) {
+  explicit Window(int count) : doc(clock), prompter(""), view(doc, store, prompter, clock, clicks) {
     GeneratorOptions options;
     options.records = count;
     options.seed = 7;
@@ -94,7 +94,7 @@ void BM_ChangeOneAndUndoInTheDocument(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   GeneratorOptions options;
   options.records = count;
   options.seed = 7;

@@ -59,7 +59,7 @@ int Run(int argc, char** argv) {
   }
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   if (!path.empty()) {
     FixedAnswer convert(true);
     ReadResult read = ReadDocumentFile(path, convert);

@@ -101,7 +101,7 @@ int Run(int argc, char** argv) {
       QStringFromUtf8(ProgramDataDir(Utf8FromQString(QCoreApplication::applicationDirPath()))));
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2004, 6, 15));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   if (argc > 2) {
     FixedAnswer convert(true);
     ReadResult read = ReadDocumentFile(argv[2], convert);

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
 
   MemorySettingsStore store;
   SystemClock clock;
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   QtPrompter prompter;
   QElapsedTimer timer;
   timer.start();
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
   CMainFrame window(router);
   window.setWindowTitle(QStringFromUtf8("Taliro - демонстрация на главния изглед"));
   SortClickState typedSortClicks;
-  auto* view = new CTaliroView(doc, prompter, clock, typedSortClicks);
+  auto* view = new CTaliroView(doc, store, prompter, clock, typedSortClicks);
   window.SetView(view);
   view->SetContextMenu(window.EditMenu());
   ViewCommands::Register(router, *view);

@@ -68,7 +68,7 @@ void FuzzFilter(std::string_view bytes) {
 void Import(const DocumentData* destination, const DocumentData& source, bool skip) {
   MemorySettingsStore store;
   const FixedClock clock(DateTime::FromCivil(2024, 5, 6, 7, 8, 9));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   if (destination) doc.Load(*destination);
   const DocumentData before = doc.Data();
   const ImportResult r = MergeImportedRecords(doc, source, skip, nullptr);

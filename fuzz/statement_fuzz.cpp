@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2026, 4, 1, 12, 0, 0));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCategory(Cp("Храна"), 0);
   doc.AddCurrency("USD");
   doc.AddOperation(DateTime::FromCivil(2026, 3, 1), "Shop", 2, 1, 5.0, 0, 5.0, "R1", 1, 0);

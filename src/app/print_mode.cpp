@@ -168,8 +168,8 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
   // The document reads the few settings the view would from a copy: nothing is written back.
   const Settings user(userStore);
   Settings own(opened.store);
-  own.SetShowForTodayOnOpen(user.ShowForTodayOnOpen());
-  own.SetShowDataForSubCategories(user.ShowDataForSubCategories());
+  own.Set(kShowForTodayOnOpenSetting, user.Get(kShowForTodayOnOpenSetting));
+  own.Set(kShowDataForSubCategoriesSetting, user.Get(kShowDataForSubCategoriesSetting));
   for (int i = 0; i < kReportWidthCount; ++i) {
     const auto which = static_cast<PrintWidth>(i);
     own.SetPrintColumnWidth(which, user.PrintColumnWidth(which));
@@ -186,8 +186,8 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
   } else {
     // What the view shows right after opening the file.
     FilterState initial;
-    InitialFilterState(initial, doc);
-    list = FilteredList(doc, std::move(initial), IncludeSubcategories(doc),
+    InitialFilterState(initial, doc, own);
+    list = FilteredList(doc, std::move(initial), IncludeSubcategories(own),
                         request.list.inEuro ? ValueUnit::Euro(doc) : ValueUnit());
   }
   const FilterState& state = list->state;

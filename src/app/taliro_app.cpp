@@ -103,8 +103,9 @@ CTaliroApp::~CTaliroApp() {
 
 bool CTaliroApp::InitInstance(const QString& file) {
   // 2 and 3. The recent-file list lives in the settings; the document and its sequences.
-  doc_ = std::make_unique<CTaliroDoc>(*services_.store, *services_.clock);
-  manager_ = std::make_unique<DocumentManager>(*doc_, *services_.prompter, *services_.poster);
+  doc_ = std::make_unique<CTaliroDoc>(*services_.clock);
+  manager_ = std::make_unique<DocumentManager>(*doc_, *services_.store, *services_.prompter,
+                                               *services_.poster);
   manager_->AddListener(this);
 
   // 4. The desktop's open requests: a running program takes this start's file.
@@ -166,7 +167,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
 void CTaliroApp::CreateFrame() {
   frame_ = std::make_unique<CMainFrame>(*router_);
   if (ownPrompter_) ownPrompter_->SetParent(frame_.get());
-  view_ = new CTaliroView(*doc_, *services_.prompter, *services_.clock, typedSortClicks_);
+  view_ = new CTaliroView(*doc_, *services_.store, *services_.prompter, *services_.clock,
+                          typedSortClicks_);
   frame_->SetView(view_);
   view_->SetContextMenu(frame_->EditMenu());
   view_->SetAutoOpenHook([this] { manager_->AutoOpenLastFile(); });

@@ -74,6 +74,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
   CMainFrame& Frame() { return *frame_; }
   CTaliroView& View() { return *view_; }
   CTaliroDoc& Doc() { return *doc_; }
+  SettingsStore& Store() { return *services_.store; }
   DocumentManager& Documents() { return *manager_; }
   CommandRouter& Router() { return *router_; }
   InstanceChannel* Channel() { return channel_.get(); }

@@ -1,9 +1,6 @@
 #include "model/settings.h"
 
-#include <climits>
-
 #include "model/cp1251.h"
-#include "model/setting.h"
 #include "model/text_forms.h"
 
 namespace taliro {
@@ -35,44 +32,11 @@ int PrintWidthDefault(PrintWidth which) {
   return 0;
 }
 
-constexpr IntSetting kLastOpType{kSettingsSection, "LastOpType", 0, INT_MIN, 1};
-constexpr IntSetting kFixingSuggestMode{kSettingsSection, "FixingSuggestMode", 0, 0, 2};
-
 std::string FixingKey(std::string_view currencyName) {
   return "LastFixing" + Cp1251ToUtf8(currencyName);
 }
 
 }  // namespace
-
-int Settings::OpType() const { return Int("OpType", 2); }
-void Settings::SetOpType(int value) { SetInt("OpType", value); }
-
-int Settings::LastOpType() const { return kLastOpType.Read(store_); }
-void Settings::SetLastOpType(int value) { SetInt("LastOpType", value); }
-
-int Settings::AutoSave() const { return Int("AutoSave", 0); }
-void Settings::SetAutoSave(int value) { SetInt("AutoSave", value); }
-
-int Settings::ShowForTodayOnOpen() const { return Int("ShowForTodayOnOpen", 0); }
-void Settings::SetShowForTodayOnOpen(int value) { SetInt("ShowForTodayOnOpen", value); }
-int Settings::ShowInEuro() const { return Int("ShowInEuro", 0); }
-void Settings::SetShowInEuro(int value) { SetInt("ShowInEuro", value); }
-int Settings::NewPaymentsInEuro() const { return Int("NewPaymentsInEuro", 0); }
-void Settings::SetNewPaymentsInEuro(int value) { SetInt("NewPaymentsInEuro", value); }
-int Settings::NewPaymentsInEuroOffered() const { return Int("NewPaymentsInEuroOffered", 0); }
-void Settings::SetNewPaymentsInEuroOffered(int value) { SetInt("NewPaymentsInEuroOffered", value); }
-
-int Settings::ShowDataForSubCategories() const { return Int("ShowDataForSubCategories", 0); }
-void Settings::SetShowDataForSubCategories(int value) { SetInt("ShowDataForSubCategories", value); }
-
-int Settings::FixingSuggestMode() const { return kFixingSuggestMode.Read(store_); }
-void Settings::SetFixingSuggestMode(int value) { SetInt("FixingSuggestMode", value); }
-
-int Settings::AskForFixingSuggestion() const { return Int("AskForFixingSuggestion", 1); }
-void Settings::SetAskForFixingSuggestion(int value) { SetInt("AskForFixingSuggestion", value); }
-
-int Settings::AutoOpen() const { return Int("AutoOpen", 0); }
-void Settings::SetAutoOpen(int value) { SetInt("AutoOpen", value); }
 
 int Settings::AddOnDblClick() const { return Int("AddOnDblClick", 0); }
 int Settings::FilterOnDblClick() const { return Int("FilterOnDblClick", 1); }
@@ -95,20 +59,6 @@ std::string Settings::LastFixing(std::string_view currencyName) const {
 
 void Settings::SetLastFixing(std::string_view currencyName, double rate) {
   store_.SetString(kSettingsSection, FixingKey(currencyName), FormatRate(rate));
-}
-
-std::string Settings::LastFileUsed() const {
-  return store_.GetString(kSettingsSection, "LastFileUsed", "");
-}
-void Settings::SetLastFileUsed(std::string_view path) {
-  store_.SetString(kSettingsSection, "LastFileUsed", path);
-}
-
-std::string Settings::BackupDir() const {
-  return store_.GetString(kSettingsSection, "BackupDir", "");
-}
-void Settings::SetBackupDir(std::string_view dir) {
-  store_.SetString(kSettingsSection, "BackupDir", dir);
 }
 
 std::string Settings::Language() const {

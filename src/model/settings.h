@@ -1,12 +1,14 @@
 #pragma once
-// One getter and setter per setting, with its default and clamping. Every call reads or
-// writes the store at once: nothing is cached, so a change takes effect at its next use.
+// The settings no one feature owns, and those declared before the features declared theirs
+// (model/setting.h): one getter and setter per setting, with its default and clamping. Every call
+// reads or writes the store at once: nothing is cached, so a change takes effect at its next use.
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/setting.h"
 #include "model/settings_store.h"
 
 namespace taliro {
@@ -42,31 +44,12 @@ class Settings {
   explicit Settings(SettingsStore& store) : store_(store) {}
   SettingsStore& Store() const { return store_; }
 
-  int OpType() const;  // 0 income, 1 expense, 2+ the last type used
-  void SetOpType(int value);
-  int LastOpType() const;  // 0 income, 1 expense; 2 or more reads as 0
-  void SetLastOpType(int value);
-  int AutoSave() const;
-  void SetAutoSave(int value);
-  int ShowForTodayOnOpen() const;
-  void SetShowForTodayOnOpen(int value);
-  int ShowDataForSubCategories() const;
-  void SetShowDataForSubCategories(int value);
-  int FixingSuggestMode() const;  // 0..2; anything else reads as 0
-  void SetFixingSuggestMode(int value);
-  int AskForFixingSuggestion() const;
-  void SetAskForFixingSuggestion(int value);
-  int AutoOpen() const;
-  void SetAutoOpen(int value);
-  // Not 0: the values and totals are shown in euro (display only; the file stays in leva).
-  int ShowInEuro() const;
-  void SetShowInEuro(int value);
-  // Not 0: a new payment in the operation editor starts in euro and the editor totals in euro.
-  int NewPaymentsInEuro() const;
-  void SetNewPaymentsInEuro(int value);
-  // Not 0 once the user was offered NewPaymentsInEuro on turning ShowInEuro on.
-  int NewPaymentsInEuroOffered() const;
-  void SetNewPaymentsInEuroOffered(int value);
+  // A setting its feature declares (model/setting.h).
+  int Get(const IntSetting& setting) const { return setting.Read(store_); }
+  void Set(const IntSetting& setting, int value) { setting.Write(store_, value); }
+  std::string Get(const TextSetting& setting) const { return setting.Read(store_); }
+  void Set(const TextSetting& setting, std::string_view value) { setting.Write(store_, value); }
+
   int AddOnDblClick() const;
   int FilterOnDblClick() const;
   // The two double-click settings are a pair: each toggle flips its own value and hands the
@@ -77,12 +60,6 @@ class Settings {
   // currencyName is the document's Windows-1251 code; the key is "LastFixing" + that code.
   std::string LastFixing(std::string_view currencyName) const;
   void SetLastFixing(std::string_view currencyName, double rate);
-
-  std::string LastFileUsed() const;
-  void SetLastFileUsed(std::string_view path);
-  // A directory ending with the path separator; empty = beside the document.
-  std::string BackupDir() const;
-  void SetBackupDir(std::string_view dir);
 
   // The interface's language, taken at the next start: "bg" (also for anything unknown) or
   // "en".

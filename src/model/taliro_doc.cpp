@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "model/text_forms.h"
-
 namespace taliro {
 namespace {
 
@@ -37,7 +35,7 @@ const std::string& BaseCurrencyName() {
   return name;
 }
 
-CTaliroDoc::CTaliroDoc(SettingsStore& store, const Clock& clock) : settings_(store), clock_(clock) {
+CTaliroDoc::CTaliroDoc(const Clock& clock) : clock_(clock) {
   store_.SetListener(&undo_);
   catalogue_.SetListener(&undo_);
 }
@@ -45,7 +43,7 @@ CTaliroDoc::CTaliroDoc(SettingsStore& store, const Clock& clock) : settings_(sto
 // ---------------------------------------------------------------- change bookkeeping
 
 void CTaliroDoc::AutoSave() {
-  if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveWithoutAsking();
+  if (host_ != nullptr && host_->AutoSaves()) host_->SaveWithoutAsking();
 }
 
 void CTaliroDoc::MarkAndAutoSave(const DocumentChange& what) {
@@ -130,7 +128,7 @@ void CTaliroDoc::DeleteAllOperations() {
   store_.RemoveAll();
   modified_ = true;
   undo_.ChangeDone();
-  if (settings_.AutoSave() != 0 && host_ != nullptr) host_->SaveModified();
+  if (host_ != nullptr && host_->AutoSaves()) host_->SaveModified();
   Tell(kRecordsChanged);
 }
 
@@ -190,11 +188,7 @@ CurrencyStats CTaliroDoc::GetCurrencyStats(int32_t currencyId) const {
   }
   if (currencyId == kBaseCurrencyId) {
     s.averageRate = 1.0;
-    s.lastRate = 1.0;
   } else {
-    double rate = 0.0;
-    ParseDecimal(settings_.LastFixing(GetCurrencyName(currencyId)), rate);
-    s.lastRate = rate;
     s.averageRate = s.paidSumBGL / s.paidSum;  // not finite without paid records
   }
   return s;
@@ -287,11 +281,6 @@ int32_t CTaliroDoc::GetCurrencyId(const std::string& name) const {
   return c ? c->id : kUnknownCurrencyId;
 }
 
-void CTaliroDoc::SetLastRate(int32_t currencyId, double rate) {
-  if (currencyId == kBaseCurrencyId) return;
-  settings_.SetLastFixing(GetCurrencyName(currencyId), rate);
-}
-
 // ---------------------------------------------------------------- password
 
 void CTaliroDoc::SetPassword(std::string_view text) {
@@ -362,7 +351,5 @@ void CTaliroDoc::Load(DocumentData data) {
   untold_ = DocumentChange();
   announcer_.Announce({.replaced = true});
 }
-
-void CTaliroDoc::SetCurrentPath(const std::string& path) { settings_.SetLastFileUsed(path); }
 
 }  // namespace taliro

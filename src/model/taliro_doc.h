@@ -21,7 +21,6 @@
 #include "model/document_data.h"
 #include "model/operation_store.h"
 #include "model/records.h"
-#include "model/settings.h"
 #include "model/undo_history.h"
 #include "model/undo_recorder.h"
 #include "model/value_unit.h"
@@ -35,7 +34,6 @@ struct CurrencyStats {
   double expenseSum = 0.0;
   int32_t count = 0;
   double averageRate = 0.0;
-  double lastRate = 0.0;
   double paidSum = 0.0;
   double paidSumBGL = 0.0;
 };
@@ -52,6 +50,8 @@ struct YearStats {
 class DocumentHost {
  public:
   virtual ~DocumentHost() = default;
+  // Whether a change is saved at once (the user's auto-save setting).
+  virtual bool AutoSaves() const = 0;
   virtual void SaveWithoutAsking() = 0;
   // The save question; its answer does not matter to the document.
   virtual bool SaveModified() = 0;
@@ -67,7 +67,7 @@ const std::string& BaseCurrencyName();
 
 class CTaliroDoc {
  public:
-  CTaliroDoc(SettingsStore& store, const Clock& clock);
+  explicit CTaliroDoc(const Clock& clock);
   CTaliroDoc(const CTaliroDoc&) = delete;
   CTaliroDoc& operator=(const CTaliroDoc&) = delete;
 
@@ -77,8 +77,6 @@ class CTaliroDoc {
   [[nodiscard]] DocumentSubscription Listen(DocumentChangeListener listener) {
     return announcer_.Listen(std::move(listener));
   }
-  Settings& GetSettings() { return settings_; }
-  const Settings& GetSettings() const { return settings_; }
   const Clock& GetClock() const { return clock_; }
 
   // --- the lists, read-only, in list order
@@ -123,8 +121,6 @@ class CTaliroDoc {
   std::string GetCurrencyName(int32_t id) const;
   int32_t GetCurrencyId(const std::string& name) const;
   const Currency* FindCurrency(int32_t id) const { return catalogue_.FindCurrency(id); }
-  // The "LastFixing" setting of the currency with the id; nothing for the base currency.
-  void SetLastRate(int32_t currencyId, double rate);
 
   // --- operations
   void AddOperation(DateTime date, Text descr, int32_t type, int32_t categoryId, double sum,
@@ -199,8 +195,6 @@ class CTaliroDoc {
   void Load(DocumentData data);
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified) { modified_ = modified; }
-  // The "LastFileUsed" setting; the document's path is the manager's (PathName).
-  void SetCurrentPath(const std::string& path);
 
  private:
   friend class ChangeBatch;
@@ -211,7 +205,6 @@ class CTaliroDoc {
   void EndChangeBatch(bool save);
   bool Replay(bool back);
 
-  Settings settings_;
   const Clock& clock_;
   DocumentHost* host_ = nullptr;
   DocumentAnnouncer announcer_;

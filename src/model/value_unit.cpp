@@ -20,8 +20,8 @@ ValueUnit ValueUnit::Euro(const CTaliroDoc& doc) {
   return unit;
 }
 
-ValueUnit ValueUnit::Shown(const CTaliroDoc& doc) {
-  return doc.GetSettings().ShowInEuro() != 0 ? Euro(doc) : ValueUnit();
+ValueUnit ValueUnit::Shown(const CTaliroDoc& doc, const Settings& settings) {
+  return settings.Get(kShowInEuroSetting) != 0 ? Euro(doc) : ValueUnit();
 }
 
 const std::string& ValueUnit::Name() const { return euro_ ? EuroName() : BaseCurrencyName(); }

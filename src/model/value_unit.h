@@ -10,10 +10,15 @@
 #include <string>
 
 #include "model/records.h"
+#include "model/settings.h"
 
 namespace taliro {
 
 class CTaliroDoc;
+class Settings;
+
+// Not 0: the values and totals are shown in euro (display only; the file stays in leva).
+inline constexpr IntSetting kShowInEuroSetting{kSettingsSection, "ShowInEuro", 0};
 
 // "EUR" as the documents name it (Windows-1251).
 const std::string& EuroName();
@@ -24,7 +29,7 @@ class ValueUnit {
   // Euro, for the currencies of this document.
   static ValueUnit Euro(const CTaliroDoc& doc);
   // The desktop's display setting "ShowInEuro"; the window-free modes never ask it.
-  static ValueUnit Shown(const CTaliroDoc& doc);
+  static ValueUnit Shown(const CTaliroDoc& doc, const Settings& settings);
 
   bool InEuro() const { return euro_; }
   // "BGL" or "EUR" (Windows-1251).

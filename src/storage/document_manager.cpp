@@ -9,6 +9,7 @@
 
 #include "model/translate.h"
 #include "storage/document_messages.h"
+#include "storage/document_settings.h"
 #include "storage/recent_files.h"
 
 namespace taliro {
@@ -24,9 +25,10 @@ class DocumentManager::Questions final : public ReadQuestions {
   Prompter& prompter_;
 };
 
-DocumentManager::DocumentManager(CTaliroDoc& doc, Prompter& prompter, UiPoster& poster,
-                                 DocumentFiles files)
+DocumentManager::DocumentManager(CTaliroDoc& doc, SettingsStore& store, Prompter& prompter,
+                                 UiPoster& poster, DocumentFiles files)
     : doc_(doc),
+      settings_(store),
       prompter_(prompter),
       poster_(poster),
       files_(std::move(files)),
@@ -73,8 +75,8 @@ bool DocumentManager::Open(const std::string& path) {
 bool DocumentManager::AutoOpenLastFile() {
   if (autoOpenDone_) return false;
   autoOpenDone_ = true;
-  if (doc_.GetSettings().AutoOpen() == 0) return false;
-  const std::string last = doc_.GetSettings().LastFileUsed();
+  if (settings_.Get(kAutoOpenSetting) == 0) return false;
+  const std::string last = settings_.Get(kLastFileUsedSetting);
   if (last.empty()) return false;
   return OpenFile(last);
 }
@@ -109,7 +111,7 @@ bool DocumentManager::OpenFile(const std::string& givenPath) {
   if (!MarkFor(path, true, mark, unchanged)) return false;
   if (!OnOpenDocument(path)) {
     // The framework forgets a recent file that no longer opens; so do we.
-    SetRecentFiles(WithoutRecentFile(doc_.GetSettings().RecentFiles(), path));
+    SetRecentFiles(WithoutRecentFile(settings_.RecentFiles(), path));
     return false;
   }
   if (!unchanged) mark_ = std::move(mark);
@@ -140,7 +142,7 @@ bool DocumentManager::OnOpenDocument(const std::string& path) {
     case ReadStatus::Ok:
       doc_.Load(std::move(result.data));
       doc_.SetModifiedFlag(false);
-      doc_.SetCurrentPath(path);
+      settings_.Set(kLastFileUsedSetting, path);
       return true;
     case ReadStatus::CannotOpen:
       prompter_.MessageBox(CannotOpenMessage(path, result.error), "", MsgButtons::Ok,
@@ -187,12 +189,12 @@ void DocumentManager::SetPathName(const std::string& path) {
 }
 
 void DocumentManager::AddRecentFile(const std::string& path) {
-  SetRecentFiles(WithRecentFile(doc_.GetSettings().RecentFiles(), path));
+  SetRecentFiles(WithRecentFile(settings_.RecentFiles(), path));
 }
 
 void DocumentManager::SetRecentFiles(const std::vector<std::string>& files) {
-  if (files == doc_.GetSettings().RecentFiles()) return;
-  doc_.GetSettings().SetRecentFiles(files);
+  if (files == settings_.RecentFiles()) return;
+  settings_.SetRecentFiles(files);
   for (DocumentListener* listener : std::vector(listeners_)) listener->OnRecentFilesChanged();
 }
 

@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "model/prompter.h"
+#include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "storage/backup_writer.h"
 #include "storage/document_files.h"
 #include "storage/document_mark.h"
+#include "storage/document_settings.h"
 #include "storage/ui_poster.h"
 
 namespace taliro {
@@ -42,8 +44,9 @@ class DocumentListener {
 
 class DocumentManager final : public DocumentHost {
  public:
-  // Becomes the document's host; the document, prompter and poster outlive the manager.
-  DocumentManager(CTaliroDoc& doc, Prompter& prompter, UiPoster& poster,
+  // Becomes the document's host; the document, settings, prompter and poster outlive the
+  // manager.
+  DocumentManager(CTaliroDoc& doc, SettingsStore& store, Prompter& prompter, UiPoster& poster,
                   DocumentFiles files = DocumentFiles());
   // Waits for backup copies still being written.
   ~DocumentManager() override;
@@ -78,6 +81,7 @@ class DocumentManager final : public DocumentHost {
   bool OnSaveDocument(const std::string& path);
   bool SaveModified() override;
   void SaveWithoutAsking() override;
+  bool AutoSaves() const override { return settings_.Get(kAutoSaveSetting) != 0; }
 
   // --- state
   // Empty while the document has never been saved or opened.
@@ -87,7 +91,7 @@ class DocumentManager final : public DocumentHost {
   // "Taliro - " and the title.
   std::string WindowCaption() const;
   bool IsModified() const { return doc_.IsModified(); }
-  std::vector<std::string> RecentFiles() const { return doc_.GetSettings().RecentFiles(); }
+  std::vector<std::string> RecentFiles() const { return settings_.RecentFiles(); }
   bool QuitRequested() const { return quitRequested_; }
   // The in-use mark of the open document; not held while it has no path or where none can be
   // made.
@@ -120,6 +124,7 @@ class DocumentManager final : public DocumentHost {
   void NotifyTitle();
 
   CTaliroDoc& doc_;
+  Settings settings_;
   Prompter& prompter_;
   UiPoster& poster_;
   DocumentFiles files_;

@@ -6,6 +6,7 @@
 #include "model/translate.h"
 #include "storage/document_manager.h"
 #include "storage/document_messages.h"
+#include "storage/document_settings.h"
 
 namespace taliro {
 namespace {
@@ -25,13 +26,13 @@ class SavingGuard {
 }  // namespace
 
 bool DocumentManager::OnSaveDocument(const std::string& path) {
-  doc_.SetCurrentPath(path);
+  settings_.Set(kLastFileUsedSetting, path);
   std::string error;
   bool written = false;
   try {
     // One immutable buffer for both files: the copy cannot see a change made after this.
     const auto bytes = std::make_shared<const std::string>(files_.serialize(doc_.Data()));
-    backups_.Start(BackupPath(path, doc_.GetSettings().BackupDir()), bytes, path);
+    backups_.Start(BackupPath(path, settings_.Get(kBackupDirSetting)), bytes, path);
     written = files_.write(path, *bytes, error);
   } catch (const std::bad_alloc&) {
     error = Tr("DocumentSaving", "Няма достатъчно памет.");

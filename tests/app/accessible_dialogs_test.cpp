@@ -181,8 +181,7 @@ std::vector<std::string> HiddenColumnsTold(QWidget& window) {
 
 class AccessibleDialogsTest : public testing::Test {
  protected:
-  AccessibleDialogsTest()
-      : clock_(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc_(store_, clock_) {
+  AccessibleDialogsTest() : clock_(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc_(clock_) {
     doc_.AddCategory(Cp("Жилище"), 0);
     doc_.AddCurrency("USD");
     doc_.AddOperation(DateTime::FromCivil(2024, 6, 10), Cp("Наем"), 1, 1, 300, 0, 300, "", 0, 0);
@@ -212,7 +211,7 @@ TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
   std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows = {
       {"main window", [&] { return std::make_unique<CMainFrame>(router_); }},
       {"filter panel and list",
-       [&] { return std::make_unique<CTaliroView>(doc_, prompter_, clock_, sortClicks_); }},
+       [&] { return std::make_unique<CTaliroView>(doc_, store_, prompter_, clock_, sortClicks_); }},
       {"help window",
        [&] { return std::make_unique<CHelpWindow>(QString::fromStdString(dir_.Path())); }},
   };
@@ -236,7 +235,7 @@ TEST_F(AccessibleDialogsTest, EveryInputAndPictureButtonIsNamed) {
 // the row is made current by its id, after a sort, and once a column is hidden.
 TEST_F(AccessibleDialogsTest, TheOperationListTellsOnlyItsShownColumns) {
   doc_.AddOperation(DateTime::FromCivil(2024, 6, 12), Cp("Ток"), 1, 1, 80, 0, 80, "", 1, 0);
-  CTaliroView view(doc_, prompter_, clock_, sortClicks_);
+  CTaliroView view(doc_, store_, prompter_, clock_, sortClicks_);
   view.OnInitialUpdate();
   view.show();
   CSortableList& list = view.List();

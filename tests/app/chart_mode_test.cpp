@@ -46,7 +46,7 @@ Outcome Taliro(const QStringList& args, const QByteArray& input = {}, const QStr
 
 class ChartModeTest : public ::testing::Test {
  protected:
-  ChartModeTest() : clock_(DateTime::FromCivil(2024, 1, 1)), doc_(store_, clock_) {
+  ChartModeTest() : clock_(DateTime::FromCivil(2024, 1, 1)), doc_(clock_) {
     doc_.AddOperation(DateTime::FromCivil(2024, 1, 5), "a", 1, 0, 1234, 0, 1234, "", 1, 0);
     doc_.AddOperation(DateTime::FromCivil(2024, 3, 5), "b", 2, 0, 617, 0, 617, "", 0, 0);
   }
@@ -57,7 +57,6 @@ class ChartModeTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  MemorySettingsStore store_;
   FixedClock clock_;
   CTaliroDoc doc_;
 };

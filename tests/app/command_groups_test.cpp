@@ -177,7 +177,7 @@ TEST_F(CommandGroupsTest, ALockedDocumentRefusesEveryCommandThatWouldChangeOrRev
     app->Frame().Action(id)->trigger();
   }
   // A tree double click that would open the editor refuses as F7 does.
-  app->Doc().GetSettings().ToggleAddOnDblClick();
+  Settings(app->Store()).ToggleAddOnDblClick();
   ExpectLockRefusal();
   emit tree->itemDoubleClicked(tree->currentItem(), 0);
 

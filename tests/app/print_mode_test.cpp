@@ -25,8 +25,10 @@
 #include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/text_forms.h"
+#include "model/value_unit.h"
 #include "settings/settings_file.h"
 #include "storage/command_opening.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 #include "support/temp_dir.h"
@@ -151,7 +153,7 @@ TEST_F(PrintModeTest, TheSameOptionsGiveTheRowsAndTotalsOfTaliroCliTotals) {
 // display setting never reaches a mode without a window.
 TEST_F(PrintModeTest, InEuroOnlyWithTheOption) {
   SkipWithoutPdfToText();
-  Settings(store_).SetShowInEuro(1);
+  Settings(store_).Set(kShowInEuroSetting, 1);
   const std::string leva = Pdf({});
   EXPECT_NE(leva.find("ВАЛУТЕН КРИТЕРИЙ: ВСИЧКИ ВАЛУТИ В BGL"), std::string::npos) << leva;
   EXPECT_NE(leva.find("-1.20 BGL"), std::string::npos);
@@ -220,7 +222,7 @@ size_t ColumnOf(const std::string& text, const std::string& marker, const std::s
 TEST_F(PrintModeTest, ReadsTheWidthsAndWritesNoSetting) {
   SkipWithoutPdfToText();
   Settings user(store_);
-  user.SetLastFileUsed("/elsewhere.tlr");
+  user.Set(kLastFileUsedSetting, "/elsewhere.tlr");
   const std::string wide = Pdf({"--from", "01-01-2024"});
   user.SetPrintColumnWidth(PrintWidth::Descr, 300);
   const std::string before = ReadFileBytes(dir_.File("Taliro.conf"));
@@ -228,7 +230,7 @@ TEST_F(PrintModeTest, ReadsTheWidthsAndWritesNoSetting) {
   // The amount moves left with the narrower description column.
   EXPECT_LT(ColumnOf(narrow, "мартенска", "195.50"), ColumnOf(wide, "мартенска", "195.50"));
   EXPECT_EQ(ReadFileBytes(dir_.File("Taliro.conf")), before);
-  EXPECT_EQ(user.LastFileUsed(), "/elsewhere.tlr");
+  EXPECT_EQ(user.Get(kLastFileUsedSetting), "/elsewhere.tlr");
   EXPECT_TRUE(user.RecentFiles().empty());
 }
 

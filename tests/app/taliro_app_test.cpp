@@ -38,6 +38,7 @@
 #include "model/cp1251.h"
 #include "settings/settings_file.h"
 #include "storage/document_messages.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "support/ui/app_fixture.h"
 #include "view/core/filter.h"
@@ -50,9 +51,8 @@ const std::string kQuestion = kSaveModifiedQuestion;
 
 // A document file holding one category of the given name.
 void WriteOneCategory(const std::string& path, const std::string& category) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2023, 3, 15));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCategory(Cp(category), 0);
   WriteFileBytes(path, SerializeDocument(doc.Data()));
 }
@@ -150,8 +150,8 @@ TEST_F(TaliroAppTest, NewerFileOnTheCommandLineEndsTheProgramQuietly) {
 }
 
 TEST_F(TaliroAppTest, AutoOpenOfAMissingLastFileLeavesAnUntitledDocument) {
-  settings_.SetAutoOpen(1);
-  settings_.SetLastFileUsed(dir_.File("изтрит.tlr"));
+  settings_.Set(kAutoOpenSetting, 1);
+  settings_.Set(kLastFileUsedSetting, dir_.File("изтрит.tlr"));
   prompter_.ExpectMessageContaining(dir_.File("изтрит.tlr"), "", MsgButtons::Ok,
                                     MsgIcon::Exclamation, MsgResult::Ok);
   auto app = Start();
@@ -165,8 +165,8 @@ TEST_F(TaliroAppTest, AutoOpenShowsTheFileNamedOnTheCommandLine) {
   const std::string named = dir_.File("named.tlr");
   WriteOneCategory(last, "Стар");
   WriteOneCategory(named, "Нов");
-  settings_.SetAutoOpen(1);
-  settings_.SetLastFileUsed(last);
+  settings_.Set(kAutoOpenSetting, 1);
+  settings_.Set(kLastFileUsedSetting, last);
   auto app = Start(named);
   ASSERT_TRUE(started_);
   EXPECT_EQ(Caption(*app), "Taliro - named.tlr");
@@ -177,8 +177,8 @@ TEST_F(TaliroAppTest, AutoOpenShowsTheFileNamedOnTheCommandLine) {
 TEST_F(TaliroAppTest, AutoOpenOpensTheLastFile) {
   const std::string last = dir_.File("last.tlr");
   WriteOneCategory(last, "Стар");
-  settings_.SetAutoOpen(1);
-  settings_.SetLastFileUsed(last);
+  settings_.Set(kAutoOpenSetting, 1);
+  settings_.Set(kLastFileUsedSetting, last);
   auto app = Start();
   ASSERT_TRUE(started_);
   EXPECT_EQ(Caption(*app), "Taliro - last.tlr");
@@ -325,7 +325,7 @@ TEST_F(TaliroAppTest, RecentFilesAfterOpeningFiveFiles) {
 // With auto-save a box after every change would make the program unusable: a copy that
 // cannot be created leaves a note in the message pane, and the next prompt replaces it.
 TEST_F(TaliroAppTest, ABackupThatCannotBeCreatedIsANoteNotABox) {
-  settings_.SetBackupDir(dir_.File("unplugged/"));
+  settings_.Set(kBackupDirSetting, dir_.File("unplugged/"));
   auto app = Start();
   ASSERT_TRUE(started_);
   CMainFrame& frame = app->Frame();
@@ -531,7 +531,7 @@ TEST_F(TaliroAppTest, SecondStartThatGetsNoAnswerSaysSoAndEnds) {
 TEST_F(TaliroAppTest, TheCommandLinesFileReadAgainByTheAutomaticOpeningIsNoOtherProgramsFile) {
   const std::string file = dir_.File("дом.tlr");
   WriteOneCategory(file, "Храна");
-  settings_.SetAutoOpen(1);
+  settings_.Set(kAutoOpenSetting, 1);
   auto app = Start(file);
   ASSERT_TRUE(started_);
   EXPECT_EQ(Caption(*app), "Taliro - дом.tlr");
@@ -539,7 +539,7 @@ TEST_F(TaliroAppTest, TheCommandLinesFileReadAgainByTheAutomaticOpeningIsNoOther
 }
 
 TEST_F(TaliroAppTest, TodayOnlyAtEveryInitialUpdateWhenSet) {
-  settings_.SetShowForTodayOnOpen(1);
+  settings_.Set(kShowForTodayOnOpenSetting, 1);
   const std::string file = dir_.File("a.tlr");
   WriteOneCategory(file, "А");
   auto app = Start(file);

@@ -11,9 +11,8 @@ namespace taliro::cli {
 namespace {
 
 std::string Document(const char* category, const char* descr, const char* password = nullptr) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 5, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCategory(Cp(category), 0);
   doc.AddCurrency("USD");
   doc.AddOperation(DateTime::FromCivil(2024, 5, 1), Cp(descr), 2, 1, 5.0, 1, 9.5, "", 1, 0);
@@ -54,12 +53,11 @@ TEST(ImportCommand, SkipsDuplicatesAndNamesTheImportCategory) {
 TEST(ImportCommand, TheSameFileTwiceWithSkipAddsNothingTheSecondTime) {
   TempDir dir;
   const std::string dest = dir.File("dest.tlr"), src = dir.File("src.tlr");
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 5, 1));
-  CTaliroDoc euroFirst(store, clock);
+  CTaliroDoc euroFirst(clock);
   euroFirst.AddCurrency("EUR");
   WriteFileBytes(dest, SerializeDocument(euroFirst.Data()));
-  CTaliroDoc source(store, clock);
+  CTaliroDoc source(clock);
   source.AddCurrency("USD");
   source.AddCurrency("EUR");
   for (const auto& [descr, currency] : {std::pair{"левове", 0}, {"долари", 1}, {"евро", 2}})

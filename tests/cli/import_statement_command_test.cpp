@@ -23,9 +23,8 @@ namespace {
 
 // A register with a payee to learn from and a dollar account.
 std::string Register(const char* password = nullptr) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2026, 2, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCategory(Cp("Храна"), 0);  // 1
   doc.AddCurrency("USD");           // 1
   doc.AddOperation(DateTime::FromCivil(2026, 2, 1), Cp("Лидл"), 2, 1, 5.0, 0, 5.0, "", 1, 0);

@@ -69,9 +69,8 @@ TEST(StreamedOutput, RowsMadeOnSeveralThreadsComeOutAsOnOne) {
     ReadResult read =
         ReadDocumentFile(std::string(TALIRO_CLI_GOLDEN_DIR) + "/" + document + ".tlr", convert);
     ASSERT_EQ(read.status, ReadStatus::Ok) << document;
-    MemorySettingsStore settings;
     FixedClock clock(DateTime::FromCivil(2024, 1, 1));
-    CTaliroDoc doc(settings, clock);
+    CTaliroDoc doc(clock);
     doc.Load(std::move(read.data));
     FilterState all;
     ResetFilter(all, doc);
@@ -107,9 +106,8 @@ TEST(StreamedOutput, RowsOfAFreshDocumentMadeOnSeveralThreads) {
   ReadResult read =
       ReadDocumentFile(std::string(TALIRO_CLI_GOLDEN_DIR) + "/generated.tlr", convert);
   ASSERT_EQ(read.status, ReadStatus::Ok);
-  MemorySettingsStore settings;
   FixedClock clock(DateTime::FromCivil(2024, 1, 1));
-  CTaliroDoc doc(settings, clock);
+  CTaliroDoc doc(clock);
   doc.Load(std::move(read.data));
   const auto rows = doc.Operations();
   const auto written = [&](RowThreads threads) {

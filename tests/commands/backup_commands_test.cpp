@@ -9,6 +9,7 @@
 #include "accessories/ui/dir_chooser_dlg.h"
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "storage/document_settings.h"
 #include "support/ui/app_fixture.h"
 
 namespace taliro {
@@ -44,7 +45,7 @@ TEST_F(BackupCommandsTest, TheChosenDirectoryIsStoredWithItsSeparator) {
   prompter_.ExpectMessageContaining("Желаете ли да бъде създадена?", "", MsgButtons::YesNo,
                                     MsgIcon::None, MsgResult::Yes);
   app_->Frame().Action(cmd::kBackupDir)->trigger();
-  EXPECT_EQ(settings_.BackupDir(), dir_.File("копия") + "/");
+  EXPECT_EQ(settings_.Get(kBackupDirSetting), dir_.File("копия") + "/");
   EXPECT_TRUE(Checked(cmd::kBackupDir));
   EXPECT_FALSE(Checked(cmd::kBackupBesideFile));
 
@@ -53,18 +54,18 @@ TEST_F(BackupCommandsTest, TheChosenDirectoryIsStoredWithItsSeparator) {
   prompter_.ExpectMessage("Не е указана промяна в директорията.", "", MsgButtons::Ok, MsgIcon::None,
                           MsgResult::Ok);
   app_->Frame().Action(cmd::kBackupDir)->trigger();
-  EXPECT_EQ(settings_.BackupDir(), dir_.File("копия") + "/");
+  EXPECT_EQ(settings_.Get(kBackupDirSetting), dir_.File("копия") + "/");
 
   app_->Frame().Action(cmd::kBackupBesideFile)->trigger();
-  EXPECT_EQ(settings_.BackupDir(), "");
+  EXPECT_EQ(settings_.Get(kBackupDirSetting), "");
   EXPECT_TRUE(Checked(cmd::kBackupBesideFile));
 }
 
 TEST_F(BackupCommandsTest, CancelKeepsTheSetting) {
-  settings_.SetBackupDir(dir_.Path() + "/");
+  settings_.Set(kBackupDirSetting, dir_.Path() + "/");
   dialogs_.ExpectAndClose(dir_chooser_ids::kDialog);
   app_->Frame().Action(cmd::kBackupDir)->trigger();
-  EXPECT_EQ(settings_.BackupDir(), dir_.Path() + "/");
+  EXPECT_EQ(settings_.Get(kBackupDirSetting), dir_.Path() + "/");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "commands/core/command_strings.h"
+#include "commands/core/menu_table.h"
 #include "editors/ui/operation_dlg.h"
 #include "lists/row_texts.h"
 #include "model/cp1251.h"
@@ -297,7 +299,7 @@ TEST_F(OperationCommandsTest, DoubleClicksOpenTheEditor) {
   // The tree adds a category to the filter until the double click is switched to the editor.
   auto* tree = app_->View().findChild<QTreeWidget*>(QString::fromLatin1(view_ids::kCategoryTree));
   MarkCategory("Храна");
-  app_->Doc().GetSettings().ToggleAddOnDblClick();
+  Settings(app_->Store()).ToggleAddOnDblClick();
   dialogs_.Expect(operation_editor_ids::kDialog, [](QDialog& d) {
     EXPECT_EQ(dynamic_cast<COperationDlg&>(d).ChosenCategory(), 2);
     d.reject();
@@ -330,12 +332,12 @@ TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
   EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
   Run(cmd::kDblClickFilters);  // a fresh installation: the double click now opens the editor
   app_->Frame().UpdateCommands();
-  EXPECT_EQ(app_->Doc().GetSettings().AddOnDblClick(), 1);
+  EXPECT_EQ(Settings(app_->Store()).AddOnDblClick(), 1);
   EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickAdds)->isChecked());
   EXPECT_FALSE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
   Run(cmd::kDblClickFilters);
   app_->Frame().UpdateCommands();
-  EXPECT_EQ(app_->Doc().GetSettings().AddOnDblClick(), 0);
+  EXPECT_EQ(Settings(app_->Store()).AddOnDblClick(), 0);
   EXPECT_TRUE(app_->Frame().Action(cmd::kDblClickFilters)->isChecked());
 
   // The other item flips the same mode, and the two can be mixed.
@@ -350,7 +352,7 @@ TEST_F(OperationCommandsTest, TheDoubleClickPairFlipsOneModeFromEitherItem) {
   for (const Step& step : steps) {
     Run(step.id);
     app_->Frame().UpdateCommands();
-    const Settings& s = app_->Doc().GetSettings();
+    const Settings s(app_->Store());
     EXPECT_EQ(s.AddOnDblClick(), step.addOnDblClick) << step.id;
     EXPECT_EQ(s.FilterOnDblClick(), 1 - step.addOnDblClick) << step.id;
     EXPECT_EQ(app_->Frame().Action(cmd::kDblClickAdds)->isChecked(), step.addOnDblClick == 1);
@@ -389,34 +391,37 @@ TEST_F(OperationCommandsTest, AddAnotherInACategoryTakesTheCategoryMarkedAtEachR
   EXPECT_EQ(app_->Doc().Operations()[5].categoryId, 1);
 }
 
+// Every option the menu table declares, read from the table: an on/off option flips its
+// setting from its default and back, a choice writes its value over another one; the item
+// shows either.
 TEST_F(OperationCommandsTest, OptionTogglesWriteTheirSettingsAndCheckMarks) {
-  Settings& s = app_->Doc().GetSettings();
-  struct Toggle {
-    int id;
-    int (Settings::*get)() const;
-    int before;
-    int after;
-    bool checked;
-  };
-  const Toggle toggles[] = {
-      {cmd::kOpTypeIncome, &Settings::OpType, 2, 0, true},
-      {cmd::kOpTypeExpense, &Settings::OpType, 0, 1, true},
-      {cmd::kOpTypeLast, &Settings::OpType, 1, 2, true},
-      {cmd::kSuggestLastRate, &Settings::FixingSuggestMode, 0, 1, true},
-      {cmd::kSuggestAverageRate, &Settings::FixingSuggestMode, 1, 2, true},
-      {cmd::kSuggestNoRate, &Settings::FixingSuggestMode, 2, 0, true},
-      {cmd::kAskRateConfirmation, &Settings::AskForFixingSuggestion, 1, 0, false},
-      {cmd::kShowTodayOnOpen, &Settings::ShowForTodayOnOpen, 0, 1, true},
-      {cmd::kAutoOpen, &Settings::AutoOpen, 0, 1, true},
-      {cmd::kAutoSave, &Settings::AutoSave, 0, 1, true},
-  };
-  for (const Toggle& t : toggles) {
-    EXPECT_EQ((s.*t.get)(), t.before) << t.id;
-    Run(t.id);
-    EXPECT_EQ((s.*t.get)(), t.after) << t.id;
-    app_->Frame().UpdateCommands();
-    EXPECT_EQ(app_->Frame().Action(t.id)->isChecked(), t.checked) << t.id;
+  Settings s(app_->Store());
+  int options = 0;
+  for (const MenuEntry& entry : MainMenuTable()) {
+    if (entry.setting == nullptr) continue;
+    ++options;
+    SCOPED_TRACE(entry.id);
+    const IntSetting& setting = *entry.setting;
+    EXPECT_STRNE(CommandString(entry.id), "");
+    if (entry.choice >= 0) {
+      s.Set(setting, entry.choice + 1);
+      app_->Frame().UpdateCommands();
+      EXPECT_FALSE(app_->Frame().Action(entry.id)->isChecked());
+      Run(entry.id);
+      EXPECT_EQ(s.Get(setting), entry.choice);
+      app_->Frame().UpdateCommands();
+      EXPECT_TRUE(app_->Frame().Action(entry.id)->isChecked());
+      continue;
+    }
+    const int first = setting.defaultValue == 0 ? 1 : 0;
+    for (const int expected : {first, 1 - first}) {
+      Run(entry.id);
+      EXPECT_EQ(s.Get(setting), expected);
+      app_->Frame().UpdateCommands();
+      EXPECT_EQ(app_->Frame().Action(entry.id)->isChecked(), expected != 0);
+    }
   }
+  EXPECT_GT(options, 0);
 }
 
 // The display setting turns the list's value column, its header, the totals and the selector's

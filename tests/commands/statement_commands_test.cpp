@@ -17,6 +17,7 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/cp1251.h"
 #include "statements/core/csv_statement.h"
@@ -186,8 +187,8 @@ TEST_F(StatementCommandsTest, ACategoryChosenInTheReviewAndANewCurrencyAfterOneQ
 
 TEST_F(StatementCommandsTest, TheReviewShowsTheProposedRateAndOnlyATypedOneRevaluesTheLines) {
   CTaliroDoc& doc = app_->Doc();
-  doc.GetSettings().SetFixingSuggestMode(2);  // averaged
-  doc.GetSettings().SetAskForFixingSuggestion(0);
+  Settings(app_->Store()).Set(kFixingSuggestModeSetting, 2);  // averaged
+  Settings(app_->Store()).Set(kAskForFixingSuggestionSetting, 0);
   doc.AddCurrency("USD");
   doc.AddOperation(DateTime::FromCivil(2026, 1, 5), "x", 1, 0, 200.0, doc.GetCurrencyId("USD"),
                    361.18688, "", 1, 0);  // 1.8059344 BGL per USD

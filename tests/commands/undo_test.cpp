@@ -11,6 +11,7 @@
 #include "editors/core/operation_save.h"
 #include "model/cp1251.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/import_document.h"
 #include "storage/memory_settings.h"
@@ -69,13 +70,13 @@ DocumentData Register() {
 
 class UndoTest : public testing::Test {
  public:
-  UndoTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
-    manager.emplace(doc, prompter, poster);
+  UndoTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {
+    manager.emplace(doc, store, prompter, poster);
     doc.Load(Register());
     path = dir.File("home.tlr");
     prompter.ExpectSaveFile(path, kDocumentFilter);
     EXPECT_TRUE(manager->SaveAs());
-    Settings(store).SetAutoSave(1);
+    Settings(store).Set(kAutoSaveSetting, 1);
     clock.Set(DateTime::FromCivil(2024, 6, 15, 11, 0, 0));  // later changes get a later time
   }
   ~UndoTest() override { manager->WaitForBackups(); }
@@ -213,7 +214,6 @@ TEST_F(UndoTest, EveryCommandIsUndoneAndRedoneWholeInTheDocumentAndOnDisk) {
     SCOPED_TRACE(c.name);
     UndoTest& t = *this;
     t.doc.Load(Register());
-    t.doc.SetCurrentPath(t.path);
     if (c.before) c.before(t);
     const DocumentData before = t.doc.Data();
     c.command(t);
@@ -263,12 +263,12 @@ TEST_F(UndoTest, OpenAndNewEmptyTheHistoryASaveKeepsIt) {
 TEST(BatchSaving, OnlyACommittedBatchOpensTheSaveDialog) {
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   ScriptedPrompter prompter;
   PendingUiPoster poster;
-  DocumentManager manager(doc, prompter, poster);
+  DocumentManager manager(doc, store, prompter, poster);
   doc.Load(Register());
-  Settings(store).SetAutoSave(1);
+  Settings(store).Set(kAutoSaveSetting, 1);
   try {
     ChangeBatch batch(doc, UndoKind::Delete);
     doc.DeleteOperation(2);
@@ -293,7 +293,7 @@ TEST(BatchSaving, OnlyACommittedBatchOpensTheSaveDialog) {
 
 class UndoWalk : public testing::Test {
  protected:
-  UndoWalk() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {}
+  UndoWalk() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {}
   MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;

@@ -69,7 +69,7 @@ std::string ListText(CSortableList& list, int row, int column) {
 
 class CategoryDialogsTest : public testing::Test {
  protected:
-  CategoryDialogsTest() : clock_(DateTime::FromCivil(2024, 6, 15)), doc_(store_, clock_) {
+  CategoryDialogsTest() : clock_(DateTime::FromCivil(2024, 6, 15)), doc_(clock_) {
     // Document order Б, А; Месо under Б.
     doc_.AddCategory(Cp("Б"), 0);
     doc_.AddCategory(Cp("А"), 0);

@@ -13,7 +13,7 @@ const char* const kDuplicate = "Вече има категория с таков
 
 class CategoryRulesTest : public testing::Test {
  protected:
-  CategoryRulesTest() : clock_(DateTime::FromCivil(2024, 6, 15)), doc_(store_, clock_) {}
+  CategoryRulesTest() : clock_(DateTime::FromCivil(2024, 6, 15)), doc_(clock_) {}
 
   // Храна(1) > Месо(2) > Говеждо(3); Транспорт(4).
   void AddTree() {
@@ -23,7 +23,6 @@ class CategoryRulesTest : public testing::Test {
     doc_.AddCategory(Cp("Транспорт"), 0);
   }
 
-  MemorySettingsStore store_;
   FixedClock clock_;
   CTaliroDoc doc_;
 };
@@ -108,8 +107,7 @@ TEST_F(CategoryRulesTest, CreateChecksInTheirOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MemorySettingsStore store;
-    CTaliroDoc doc(store, clock_);
+    CTaliroDoc doc(clock_);
     doc.Load(doc_.Data());
     std::optional<Message> refusal = CheckCategoryEdit(doc, c.edit);
     if (!refusal) refusal = ApplyCategoryEdit(doc, c.edit);
@@ -167,8 +165,7 @@ TEST_F(CategoryRulesTest, DeleteAsksBeforeTheDocumentRefuses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MemorySettingsStore store;
-    CTaliroDoc doc(store, clock_);
+    CTaliroDoc doc(clock_);
     doc.Load(doc_.Data());
     ScriptedPrompter prompter;
     for (const auto& [m, answer] : c.asked)

@@ -17,6 +17,7 @@
 #include "model/cp1251.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
+#include "model/value_unit.h"
 #include "support/scripted_prompter.h"
 #include "support/ui/scripted_dialog_runner.h"
 #include "widgets/dialog_kit.h"
@@ -53,7 +54,7 @@ ScriptedDialogRunner::Action TypeName(QString text) {
 
 class CurrencyDeskDlgTest : public testing::Test {
  protected:
-  CurrencyDeskDlgTest() : clock_(DateTime::FromCivil(2024, 5, 1)), doc_(store_, clock_) {
+  CurrencyDeskDlgTest() : clock_(DateTime::FromCivil(2024, 5, 1)), doc_(clock_) {
     doc_.AddCurrency("USD");  // 1, in use
     doc_.AddCurrency("EUR");  // 2
     doc_.AddOperation(DateTime::FromCivil(2024, 4, 2), "x", 1, 0, 100, 1, 195, "", 1, 0);
@@ -169,7 +170,7 @@ TEST_F(CurrencyDeskDlgTest, NewOffersTheEuroFirstWhileTheDocumentHasNone) {
 // and the rates stay as they are.
 TEST_F(CurrencyDeskDlgTest, TheAverageValuesInEuro) {
   doc_.AddOperation(DateTime::FromCivil(2024, 4, 3), "y", 1, 0, 391.17, 0, 391.17, "", 1, 0);
-  doc_.GetSettings().SetShowInEuro(1);
+  Settings(store_).Set(kShowInEuroSetting, 1);
   auto desk = Open();
   EXPECT_EQ(desk->Model().headerData(kDeskColAverageValue, Qt::Horizontal, Qt::DisplayRole),
             u"ср. стойност в EUR"_s);

@@ -14,7 +14,7 @@ using Texts = std::array<std::string, kDeskColumnCount>;
 
 class CurrencyDeskTest : public testing::Test {
  protected:
-  CurrencyDeskTest() : clock_(DateTime::FromCivil(2024, 5, 1)), doc_(store_, clock_) {}
+  CurrencyDeskTest() : clock_(DateTime::FromCivil(2024, 5, 1)), doc_(clock_) {}
 
   // type 1 income, 2 expense.
   void Add(int type, double sum, int32_t currency, double sumBGL, int paid) {
@@ -27,7 +27,6 @@ class CurrencyDeskTest : public testing::Test {
     return codes;
   }
 
-  MemorySettingsStore store_;
   FixedClock clock_;
   CTaliroDoc doc_;
 };

@@ -18,6 +18,9 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "editors/core/euro_entry.h"
+#include "editors/core/operation_save.h"
+#include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/clock.h"
 #include "model/cp1251.h"
@@ -34,7 +37,7 @@ using namespace Qt::StringLiterals;
 
 class OperationDlgTest : public testing::Test {
  protected:
-  OperationDlgTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc(store, clock) {
+  OperationDlgTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc(clock) {
     doc.AddCategory(Cp("Жилище"), 0);
     doc.AddCurrency("USD");
   }
@@ -104,7 +107,7 @@ TEST_F(OperationDlgTest, BaseCurrencyPaymentFollowsTheAmountAndIsSavedAlone) {
   EXPECT_EQ(op.type, kExpense);
   EXPECT_EQ(op.masterOpId, 0);
   EXPECT_EQ(op.date.Value(), clock.Now().Value());  // the time of day kept
-  EXPECT_EQ(doc.GetSettings().LastOpType(), 1);
+  EXPECT_EQ(Settings(store).Get(kLastOpTypeSetting), 1);
   EXPECT_FALSE(store.Has("Settings", "LastFixingBGL"));
 }
 
@@ -129,8 +132,8 @@ TEST_F(OperationDlgTest, ForeignPaymentArithmeticAndTheLastRate) {
 // the rate it was saved with.
 TEST_F(OperationDlgTest, TheEuroTakesTheFixedRateWithoutAQuestionAndKeepsATypedOne) {
   doc.AddCurrency("EUR");
-  doc.GetSettings().SetFixingSuggestMode(1);
-  doc.SetLastRate(2, 1.8);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
+  Settings(store).SetLastFixing(doc.GetCurrencyName(2), 1.8);
   doc.AddOperation(clock.Now(), Cp("Стара"), 2, 1, 10, 2, 20, "", 1, 0);
   auto dlg = Open();
   Type(*dlg, operation_editor_ids::kAmount, u"100"_s);
@@ -163,7 +166,7 @@ TEST_F(OperationDlgTest, TheEuroTakesTheFixedRateWithoutAQuestionAndKeepsATypedO
 // payment in it is saved. Off, the editor is as it always was.
 TEST_F(OperationDlgTest, NewPaymentsInEuroOnAndOff) {
   namespace ids = operation_editor_ids;
-  doc.GetSettings().SetNewPaymentsInEuro(1);
+  Settings(store).Set(kNewPaymentsInEuroSetting, 1);
   auto* currency = static_cast<QComboBox*>(nullptr);
   for (const bool save : {false, true}) {
     SCOPED_TRACE(save ? "saved" : "cancelled");
@@ -218,7 +221,7 @@ TEST_F(OperationDlgTest, NewPaymentsInEuroOnAndOff) {
   Click(*again, ids::kOk);
   EXPECT_FALSE(again->AddedEuro());
 
-  doc.GetSettings().SetNewPaymentsInEuro(0);
+  Settings(store).Set(kNewPaymentsInEuroSetting, 0);
   auto off = Open();
   EXPECT_EQ(Find<QComboBox>(*off, ids::kCurrency)->currentText(), u"BGL"_s);
   EXPECT_TRUE(Field(*off, ids::kRate)->isReadOnly());
@@ -322,7 +325,7 @@ TEST_F(ShownOperationDlgTest, ACurrencyWalkOverTheEuroLeavesItsRateBehindAndAsks
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    doc.GetSettings().SetFixingSuggestMode(c.mode);
+    Settings(store).Set(kFixingSuggestModeSetting, c.mode);
     auto dlg = Show();
     CNumericEdit* rate = Field(*dlg, operation_editor_ids::kRate);
     CNumericEdit* value = Field(*dlg, operation_editor_ids::kValue);
@@ -532,7 +535,7 @@ TEST_F(OperationDlgTest, AmountsThatCannotBeKeptAreRefused) {
 
 TEST_F(OperationDlgTest, AStoredForeignPaymentIsListedWithItsRateAndNeverProposesOne) {
   doc.AddOperation(clock.Now(), Cp("Пътуване"), 2, 1, 10, 1, 15, Cp("бележка"), 1, 0);
-  doc.GetSettings().SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   auto dlg = Open(0, 1, 0);
   EXPECT_TRUE(Find<QPushButton>(*dlg, operation_editor_ids::kSaveAndAdd)->isHidden());
   EXPECT_EQ(Row(*dlg, 0), (QStringList{u"1"_s, u"10.00"_s, u"USD"_s, u"15.00"_s, u"1.500000"_s,
@@ -586,9 +589,9 @@ TEST_F(OperationDlgTest, EditedRowDeletedLeavesAddChangeIdleAndSavingAsks) {
 }
 
 TEST_F(OperationDlgTest, ProposedRateOnCurrencySelectionAndTheTypeOfANewOperation) {
-  doc.GetSettings().SetFixingSuggestMode(1);
-  doc.SetLastRate(1, 1.8);
-  doc.GetSettings().SetLastOpType(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
+  Settings(store).SetLastFixing(doc.GetCurrencyName(1), 1.8);
+  Settings(store).Set(kLastOpTypeSetting, 1);
   auto dlg = Open();
   EXPECT_TRUE(Find<QRadioButton>(*dlg, operation_editor_ids::kExpense)->isChecked());
   Type(*dlg, operation_editor_ids::kAmount, u"10"_s);

@@ -4,6 +4,7 @@
 
 #include "model/clock.h"
 #include "model/cp1251.h"
+#include "model/settings.h"
 #include "model/settings_store.h"
 #include "model/taliro_doc.h"
 
@@ -12,8 +13,10 @@ namespace {
 
 class CountingHost : public DocumentHost {
  public:
+  bool AutoSaves() const override { return autoSave; }
   void SaveWithoutAsking() override { ++saves; }
   bool SaveModified() override { return true; }
+  bool autoSave = false;
   int saves = 0;
 };
 
@@ -34,7 +37,7 @@ struct Editor {
 
 class OperationSave : public testing::Test {
  protected:
-  OperationSave() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
+  OperationSave() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {
     doc.SetHost(&host);
     doc.AddCategory(Cp("Жилище"), 0);
     doc.AddCurrency("USD");
@@ -108,7 +111,7 @@ TEST_F(OperationSave, SavingUnchangedRewritesEveryRecordAndAutoSavesOnce) {
   e.Add(2);
   Save(e);
   clock.Set(DateTime::FromCivil(2024, 7, 1, 8, 0, 0));
-  doc.GetSettings().SetAutoSave(1);
+  host.autoSave = true;
   Editor opened = Open(1);
   EXPECT_EQ(opened.input.descr, Cp("Наем"));
   EXPECT_EQ(opened.input.typeChoice, 1);
@@ -138,14 +141,14 @@ TEST_F(OperationSave, ChecksInOrder) {
 }
 
 TEST_F(OperationSave, TypeOfANewOperation) {
-  Settings& s = doc.GetSettings();
+  Settings s(store);
   EXPECT_EQ(InitialTypeChoice(s), 0);  // OpType 2 (default), nothing saved yet
-  s.SetLastOpType(1);
+  s.Set(kLastOpTypeSetting, 1);
   EXPECT_EQ(InitialTypeChoice(s), 1);
-  s.SetOpType(0);
+  s.Set(kOpTypeSetting, 0);
   EXPECT_EQ(InitialTypeChoice(s), 0);
-  s.SetOpType(1);
-  s.SetLastOpType(0);
+  s.Set(kOpTypeSetting, 1);
+  s.Set(kLastOpTypeSetting, 0);
   EXPECT_EQ(InitialTypeChoice(s), 1);
 }
 

@@ -28,11 +28,10 @@ struct TypedCase {
 
 class PaymentListTable : public testing::TestWithParam<TypedCase> {
  protected:
-  PaymentListTable() : clock(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc(store, clock) {
+  PaymentListTable() : clock(DateTime::FromCivil(2024, 6, 15, 10, 30, 0)), doc(clock) {
     doc.AddCategory(Cp("Жилище"), 0);
     doc.AddCurrency("USD");
   }
-  MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;
 };
@@ -129,9 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The list shows the newest row first; a change keeps the row's place, number and record, and
 // deleting keeps the tracker's entry, as saving needs it.
 TEST(PaymentList, RowsComeNewestFirstAndKeepTheirNumbers) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 6, 15));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddOperation(clock.Now(), "d", kExpense, 1, 4, 0, 4, "", kPaid, 0);
   PaymentList payments;
   payments.AddStored(doc.GetOperation(1), doc);

@@ -19,15 +19,13 @@ const char* kAverageQuestion =
 
 class RateSuggestion : public testing::Test {
  protected:
-  RateSuggestion() : clock(DateTime::FromCivil(2024, 6, 15)), doc(store, clock) {
-    doc.AddCurrency("USD");
-  }
+  RateSuggestion() : clock(DateTime::FromCivil(2024, 6, 15)), doc(clock) { doc.AddCurrency("USD"); }
   void Expect(const char* text, MsgResult answer) {
     prompter.ExpectMessage(text, "Указване на курс", MsgButtons::YesNoCancel, MsgIcon::Question,
                            answer);
   }
   std::optional<RateAndValue> Suggest(double amount) {
-    return SuggestRate(doc, prompter, "USD", amount);
+    return SuggestRate(doc, Settings(store), prompter, "USD", amount);
   }
   MemorySettingsStore store;
   FixedClock clock;
@@ -37,35 +35,35 @@ class RateSuggestion : public testing::Test {
 
 TEST_F(RateSuggestion, ModeZeroAndTheBaseCurrencyAskNothing) {
   EXPECT_FALSE(Suggest(10));
-  doc.GetSettings().SetFixingSuggestMode(1);
-  EXPECT_FALSE(SuggestRate(doc, prompter, "BGL", 10));
-  doc.GetSettings().SetFixingSuggestMode(7);  // outside 0..2 counts as 0
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
+  EXPECT_FALSE(SuggestRate(doc, Settings(store), prompter, "BGL", 10));
+  Settings(store).Set(kFixingSuggestModeSetting, 7);  // outside 0..2 counts as 0
   EXPECT_FALSE(Suggest(10));
 }
 
 TEST_F(RateSuggestion, LastRateWithoutAStoredOneAsksAndGivesOne) {
-  doc.GetSettings().SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   Expect(kLastQuestion, MsgResult::Yes);
   EXPECT_EQ(Suggest(12.5), (RateAndValue{1.0, 12.5}));
 }
 
 TEST_F(RateSuggestion, LastRateStoredAsAWordIsNoProposal) {
-  doc.GetSettings().SetFixingSuggestMode(1);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
   store.SetString("Settings", "LastFixingUSD", "abc");
   EXPECT_FALSE(Suggest(10));
-  doc.SetLastRate(1, 1.95583);
+  Settings(store).SetLastFixing("USD", 1.95583);
   Expect(kLastQuestion, MsgResult::Yes);
   EXPECT_EQ(Suggest(100), (RateAndValue{1.95583, 195.58}));
 }
 
 TEST_F(RateSuggestion, AverageOverOnlyUnpaidPaymentsIsNoProposal) {
-  doc.GetSettings().SetFixingSuggestMode(2);
+  Settings(store).Set(kFixingSuggestModeSetting, 2);
   doc.AddOperation(clock.Now(), "d", 1, 1, 100, 1, 180, "", 0, 0);
   EXPECT_FALSE(Suggest(10));
 }
 
 TEST_F(RateSuggestion, AverageOfPaidIncomeAndExpenseIsRounded) {
-  doc.GetSettings().SetFixingSuggestMode(2);
+  Settings(store).Set(kFixingSuggestModeSetting, 2);
   doc.AddOperation(clock.Now(), "d", 1, 1, 100, 1, 180, "", 1, 0);
   doc.AddOperation(clock.Now(), "d", 2, 1, 50, 1, 95, "", 1, 0);
   doc.AddOperation(clock.Now(), "d", 2, 1, 1000, 1, 1, "", 0, 0);  // unpaid: no part
@@ -74,13 +72,13 @@ TEST_F(RateSuggestion, AverageOfPaidIncomeAndExpenseIsRounded) {
 }
 
 TEST_F(RateSuggestion, AnswersNoAndCancelAndApplyingWithoutAsking) {
-  doc.GetSettings().SetFixingSuggestMode(1);
-  doc.SetLastRate(1, 2.5);
+  Settings(store).Set(kFixingSuggestModeSetting, 1);
+  Settings(store).SetLastFixing("USD", 2.5);
   Expect(kLastQuestion, MsgResult::No);
   EXPECT_EQ(Suggest(10), (RateAndValue{1.0, 10.0}));
   Expect(kLastQuestion, MsgResult::Cancel);
   EXPECT_FALSE(Suggest(10));
-  doc.GetSettings().SetAskForFixingSuggestion(0);
+  Settings(store).Set(kAskForFixingSuggestionSetting, 0);
   EXPECT_EQ(Suggest(10), (RateAndValue{2.5, 25.0}));  // no question
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 class RowTextsTest : public testing::Test {
  protected:
-  RowTextsTest() : clock(DateTime(45000.0, 0)), doc(store, clock) {
+  RowTextsTest() : clock(DateTime(45000.0, 0)), doc(clock) {
     DocumentData data;
     data.currencies = {{1, "USD"}};
     // Храна > Месо > Свинско, and Стар under a parent that is gone.
@@ -28,7 +28,6 @@ class RowTextsTest : public testing::Test {
     return op;
   }
 
-  MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;
 };

@@ -121,9 +121,8 @@ TEST(TypedSortOrder, DateColumnKeepsTheFiltersOrder) {
   int id = 0;
   for (const double day : days)
     data.operations.emplace_back(++id, DateTime(day, 0), "d", 2, 0, 1, 0, 1, "", 1, 0);
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 1, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(data);
   FilterState state;
   state.dateFrom = DateTime(-700000.0, 0);

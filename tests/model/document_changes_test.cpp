@@ -27,13 +27,12 @@ std::string Named(const DocumentChange& c) {
 
 class DocumentChanges : public testing::Test {
  protected:
-  DocumentChanges() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {}
+  DocumentChanges() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {}
 
   // What the listener was told since the last look.
   std::vector<std::string> Told() { return std::exchange(told, {}); }
   void AddOne() { doc.AddOperation(clock.Now(), "d", kExpense, 1, 1, 0, 1, "", kPaid, 0); }
 
-  MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;
   std::vector<std::string> told;
@@ -95,7 +94,7 @@ TEST_F(DocumentChanges, ASubscriptionListensWhileItLivesWhicheverGoesFirst) {
   AddOne();
   EXPECT_TRUE(Told().empty());
 
-  auto gone = std::make_unique<CTaliroDoc>(store, clock);
+  auto gone = std::make_unique<CTaliroDoc>(clock);
   DocumentSubscription outliving = gone->Listen([](const DocumentChange&) {});
   gone.reset();
   outliving.Reset();

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "editors/core/euro_entry.h"
+#include "editors/core/operation_save.h"
+#include "editors/core/rate_suggestion.h"
 #include "model/cp1251.h"
+#include "model/value_unit.h"
+#include "storage/document_settings.h"
+#include "view/core/filter.h"
 
 namespace taliro {
 namespace {
@@ -10,21 +16,21 @@ namespace {
 TEST(Settings, EmptyStoreGivesEveryDefault) {
   MemorySettingsStore store;
   Settings s(store);
-  EXPECT_EQ(s.OpType(), 2);
-  EXPECT_EQ(s.LastOpType(), 0);
-  EXPECT_EQ(s.AutoSave(), 0);
-  EXPECT_EQ(s.AutoOpen(), 0);
-  EXPECT_EQ(s.ShowForTodayOnOpen(), 0);
-  EXPECT_EQ(s.ShowInEuro(), 0);
-  EXPECT_EQ(s.NewPaymentsInEuro(), 0);
-  EXPECT_EQ(s.NewPaymentsInEuroOffered(), 0);
-  EXPECT_EQ(s.ShowDataForSubCategories(), 0);
-  EXPECT_EQ(s.FixingSuggestMode(), 0);
-  EXPECT_EQ(s.AskForFixingSuggestion(), 1);
+  EXPECT_EQ(s.Get(kOpTypeSetting), 2);
+  EXPECT_EQ(s.Get(kLastOpTypeSetting), 0);
+  EXPECT_EQ(s.Get(kAutoSaveSetting), 0);
+  EXPECT_EQ(s.Get(kAutoOpenSetting), 0);
+  EXPECT_EQ(s.Get(kShowForTodayOnOpenSetting), 0);
+  EXPECT_EQ(s.Get(kShowInEuroSetting), 0);
+  EXPECT_EQ(s.Get(kNewPaymentsInEuroSetting), 0);
+  EXPECT_EQ(s.Get(kNewPaymentsInEuroOfferedSetting), 0);
+  EXPECT_EQ(s.Get(kShowDataForSubCategoriesSetting), 0);
+  EXPECT_EQ(s.Get(kFixingSuggestModeSetting), 0);
+  EXPECT_EQ(s.Get(kAskForFixingSuggestionSetting), 1);
   EXPECT_EQ(s.AddOnDblClick(), 0);
   EXPECT_EQ(s.FilterOnDblClick(), 1);
-  EXPECT_EQ(s.BackupDir(), "");
-  EXPECT_EQ(s.LastFileUsed(), "");
+  EXPECT_EQ(s.Get(kBackupDirSetting), "");
+  EXPECT_EQ(s.Get(kLastFileUsedSetting), "");
   EXPECT_EQ(s.LastFixing("USD"), "1");
   EXPECT_EQ(s.PrintColumnWidth(PrintWidth::Descr), 800);
   EXPECT_EQ(s.PrintColumnWidth(PrintWidth::SumBGL), 175);
@@ -49,9 +55,9 @@ TEST(Settings, ClampsOnlyWhereTheTableSays) {
     MemorySettingsStore store;
     store.SetString(kSettingsSection, c.key, c.stored);
     Settings s(store);
-    EXPECT_EQ(s.FixingSuggestMode(), c.fixingMode) << c.key << "=" << c.stored;
-    EXPECT_EQ(s.LastOpType(), c.lastOpType) << c.key << "=" << c.stored;
-    EXPECT_EQ(s.OpType(), c.opType) << c.key << "=" << c.stored;
+    EXPECT_EQ(s.Get(kFixingSuggestModeSetting), c.fixingMode) << c.key << "=" << c.stored;
+    EXPECT_EQ(s.Get(kLastOpTypeSetting), c.lastOpType) << c.key << "=" << c.stored;
+    EXPECT_EQ(s.Get(kOpTypeSetting), c.opType) << c.key << "=" << c.stored;
   }
 }
 

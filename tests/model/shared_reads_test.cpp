@@ -51,7 +51,7 @@ TEST(SharedReads, AFreshDocumentAnswersEveryThreadAlike) {
   data.lastMasterOpId = 500;
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 6, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.Load(data);
   const CTaliroDoc& shared = doc;
   Operation absent = data.operations.front();

@@ -14,27 +14,26 @@ namespace {
 
 class RecordingHost : public DocumentHost {
  public:
+  bool AutoSaves() const override { return autoSave; }
   void SaveWithoutAsking() override { ++saves; }
   bool SaveModified() override {
     ++questions;
     return true;
   }
+  bool autoSave = false;
   int saves = 0;
   int questions = 0;
 };
 
 class DocTest : public testing::Test {
  protected:
-  DocTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
-    doc.SetHost(&host);
-  }
+  DocTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) { doc.SetHost(&host); }
 
   void AddOp(DateTime date, int type, int category, double sum, int currency, double sumBGL,
              int paid, const std::string& descr = "d") {
     doc.AddOperation(date, descr, type, category, sum, currency, sumBGL, "", paid, 0);
   }
 
-  MemorySettingsStore store;
   FixedClock clock;
   RecordingHost host;
   CTaliroDoc doc;
@@ -85,7 +84,7 @@ TEST_F(DocTest, EveryChangeMarksAndAutoSavesOnlyWhenSwitchedOn) {
   doc.AddCategory("A", 0);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(host.saves, 0);
-  doc.GetSettings().SetAutoSave(1);
+  host.autoSave = true;
   doc.AddCurrency("USD");
   AddOp(DateTime(1.0, 0), 1, 1, 1, 0, 1, 1);
   doc.MarkPaid(1);
@@ -102,7 +101,7 @@ TEST_F(DocTest, EveryChangeMarksAndAutoSavesOnlyWhenSwitchedOn) {
 // A batch left without Commit (an exception, an early return) saves nothing, so no dialog of
 // the save can open while it unwinds; what it changed stays, modified and undoable.
 TEST_F(DocTest, ABatchEndedWithoutCommitSavesNothingButKeepsItsStep) {
-  doc.GetSettings().SetAutoSave(1);
+  host.autoSave = true;
   for (int i = 0; i < 3; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
   const struct {
     const char* name;
@@ -179,7 +178,7 @@ TEST_F(DocTest, ReadingTheListSkipsHolesWithoutMovingARecord) {
 }
 
 TEST_F(DocTest, ChangeBatchSavesOnceAtTheEndAndOnlyAfterAChange) {
-  doc.GetSettings().SetAutoSave(1);
+  host.autoSave = true;
   for (int i = 0; i < 4; ++i) AddOp(DateTime(i, 0), 1, 0, i, 0, i, 0);
   host.saves = 0;
   {
@@ -202,14 +201,14 @@ TEST_F(DocTest, ChangeBatchSavesOnceAtTheEndAndOnlyAfterAChange) {
     nothing.Commit();
   }
   EXPECT_EQ(host.saves, 1);
-  doc.GetSettings().SetAutoSave(0);
+  host.autoSave = false;
   {
     ChangeBatch off(doc);
     doc.DeleteOperation(4);
     off.Commit();
   }
   EXPECT_EQ(host.saves, 1);
-  doc.GetSettings().SetAutoSave(1);
+  host.autoSave = true;
   doc.MarkPaid(2);  // outside any batch: saved at once again
   EXPECT_EQ(host.saves, 2);
 }
@@ -256,28 +255,18 @@ TEST_F(DocTest, CurrencyStats) {
   EXPECT_EQ(unpaid.paidSum, 0.0);
   EXPECT_EQ(unpaid.balance, 0.0);
   EXPECT_FALSE(std::isfinite(unpaid.averageRate));
-  EXPECT_EQ(unpaid.lastRate, 1.0);  // the default text "1"
 
   doc.MarkPaid(1);
   doc.MarkPaid(2);
-  doc.SetLastRate(1, 1.95583);
-  doc.SetLastRate(0, 3.0);  // never for the base currency
-  EXPECT_EQ(store.GetString(kSettingsSection, "LastFixingUSD", ""), "1.955830");
-  EXPECT_FALSE(store.Has(kSettingsSection, "LastFixingBGL"));
   const CurrencyStats s = doc.GetCurrencyStats(1);
   EXPECT_EQ(s.incomeSum, 100);
   EXPECT_EQ(s.expenseSum, 10);
   EXPECT_EQ(s.balance, 90);
   EXPECT_EQ(s.balanceBGL, 175.5);
   EXPECT_DOUBLE_EQ(s.averageRate, 215.5 / 110);
-  EXPECT_DOUBLE_EQ(s.lastRate, 1.95583);
   const CurrencyStats base = doc.GetCurrencyStats(0);
   EXPECT_EQ(base.count, 0);
   EXPECT_EQ(base.averageRate, 1.0);
-  EXPECT_EQ(base.lastRate, 1.0);
-
-  store.SetString(kSettingsSection, "LastFixingUSD", "abc");
-  EXPECT_EQ(doc.GetCurrencyStats(1).lastRate, 0.0);
 }
 
 TEST_F(DocTest, YearStats) {
@@ -402,13 +391,11 @@ TEST_F(DocTest, PasswordModesAndDeleteContents) {
   doc.SetPassword("p");
   doc.CheckPassword("p", CTaliroDoc::PasswordCheck::Unlock);
   doc.AddCategory("A", 0);
-  doc.SetCurrentPath("/tmp/x.tlr");
   doc.DeleteContents();
   EXPECT_TRUE(doc.Categories().empty());
   EXPECT_EQ(doc.LastCategoryId(), 0);
   EXPECT_EQ(doc.Password(), "");
   EXPECT_EQ(doc.Unlocked(), 0);
-  EXPECT_EQ(doc.GetSettings().LastFileUsed(), "/tmp/x.tlr");
 }
 
 TEST(Scramble, KnownValuesTieTheFileFormat) {

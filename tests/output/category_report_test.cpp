@@ -20,7 +20,7 @@ namespace {
 
 class CategoryReportTest : public testing::Test {
  protected:
-  CategoryReportTest() : clock(DateTime::FromCivil(2024, 6, 15, 10)), doc(store, clock) {}
+  CategoryReportTest() : clock(DateTime::FromCivil(2024, 6, 15, 10)), doc(clock) {}
 
   CategoryReport Report(const ReportRequest& request, bool showEmpty = false) {
     std::string reason;
@@ -30,7 +30,6 @@ class CategoryReportTest : public testing::Test {
     return report.value_or(CategoryReport{});
   }
 
-  MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;
 };

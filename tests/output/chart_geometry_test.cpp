@@ -374,7 +374,6 @@ TEST(ChartGeometry, MonthLabelsNeverOverlap) {
 // picture's default size and the diagram's chart area maximized on 1366 x 768 and 800 x 600
 // screens, the figures in leva and in euro, the largest month 1234, 3,000, 14,000 or 19,992.
 TEST(ChartGeometry, EveryBarReadsItsValueOnTheAxis) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2026, 1, 1));
   const struct Size {
     const char* name;
@@ -383,7 +382,7 @@ TEST(ChartGeometry, EveryBarReadsItsValueOnTheAxis) {
   for (const bool euro : {false, true}) {
     for (const int largest : {1234, 3000, 14000, 19992}) {
       // The largest month and eleven others below it, paid in the unit shown.
-      CTaliroDoc doc(store, clock);
+      CTaliroDoc doc(clock);
       ASSERT_TRUE(doc.AddCurrency(EuroName()));
       const int32_t currency = euro ? doc.GetCurrencyId(EuroName()) : 0;
       const auto pay = [&](int month, int type, double amount) {

@@ -34,7 +34,7 @@ using namespace diagram_ids;
 
 class YearDiagramTest : public ::testing::Test {
  protected:
-  YearDiagramTest() : clock_(DateTime::FromCivil(2004, 6, 1, 12)), doc_(store_, clock_) {}
+  YearDiagramTest() : clock_(DateTime::FromCivil(2004, 6, 1, 12)), doc_(clock_) {}
 
   void Add(int year, int month, int type, double sumBGL) {
     doc_.AddOperation(DateTime::FromCivil(year, month, 10), "x", type, 0, sumBGL, 0, sumBGL, "", 1,

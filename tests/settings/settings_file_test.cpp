@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "editors/core/operation_save.h"
 #include "model/settings.h"
+#include "storage/document_settings.h"
 #include "support/block_guard.h"
 #include "support/temp_dir.h"
 
@@ -38,15 +40,15 @@ TEST(SettingsFile, AFileAnEarlierVersionWroteReadsBackAndKeepsWhatItDoesNotKnow)
   Settings s(store);
   EXPECT_EQ(store.GetInt("General", "AutoSave", 0), 1);
   EXPECT_EQ(s.RecentFiles(), std::vector<std::string>{"/home/u/а.tlr"});
-  EXPECT_EQ(s.LastFileUsed(), "/home/u/a=b, c.tlr");
-  EXPECT_EQ(s.OpType(), 2);  // not a number: the default
+  EXPECT_EQ(s.Get(kLastFileUsedSetting), "/home/u/a=b, c.tlr");
+  EXPECT_EQ(s.Get(kOpTypeSetting), 2);  // not a number: the default
   EXPECT_EQ(s.LastFixing("\xc5\xc2\xd0\xce"), "1.95583");
-  s.SetAutoSave(1);
+  s.Set(kAutoSaveSetting, 1);
   EXPECT_NE(ReadFileBytes(path).find("Window=@ByteArray(\\0\\x1)\n"), std::string::npos);
   // A change by another run is seen at the next read.
   FileSettingsStore other(path);
-  Settings(other).SetBackupDir("/backups/");
-  EXPECT_EQ(s.BackupDir(), "/backups/");
+  Settings(other).Set(kBackupDirSetting, "/backups/");
+  EXPECT_EQ(s.Get(kBackupDirSetting), "/backups/");
 }
 
 enum class AtTheName { LinkToFile, LinkToDevice, Device, Pipe, Folder };
@@ -85,11 +87,11 @@ TEST(SettingsFile, WhatIsNoOrdinaryFileOfItsOwnIsLeftAloneAndSaidOnce) {
       FileSettingsStore store(path, notes.Hear());
       Settings s(store);
       // A link to an ordinary file is read through; nothing else is.
-      EXPECT_EQ(s.AutoSave(), what == AtTheName::LinkToFile ? 1 : 0);
-      s.SetAutoSave(5);
+      EXPECT_EQ(s.Get(kAutoSaveSetting), what == AtTheName::LinkToFile ? 1 : 0);
+      s.Set(kAutoSaveSetting, 5);
       s.SetLanguage("en");
       // The values hold for the run all the same.
-      EXPECT_EQ(s.AutoSave(), 5);
+      EXPECT_EQ(s.Get(kAutoSaveSetting), 5);
       EXPECT_EQ(s.Language(), "en");
     }
     EXPECT_EQ(notes.heard.size(), 1u);
@@ -117,15 +119,15 @@ TEST(SettingsFile, AFailedWriteKeepsTheOldFileAndIsSaidOnce) {
   const std::string path = tmp.File("conf/Taliro.conf");
   {
     FileSettingsStore store(path);
-    Settings(store).SetAutoSave(1);
+    Settings(store).Set(kAutoSaveSetting, 1);
   }
   EXPECT_EQ(ReadFileBytes(path), "[Settings]\nAutoSave=1\n");
   FullDisk full;
   Notes notes;
   FileSettingsStore store(path, notes.Hear(), full);
   Settings s(store);
-  s.SetAutoSave(0);
-  s.SetAutoOpen(1);
+  s.Set(kAutoSaveSetting, 0);
+  s.Set(kAutoOpenSetting, 1);
   EXPECT_EQ(notes.heard.size(), 1u);
   EXPECT_EQ(ReadFileBytes(path), "[Settings]\nAutoSave=1\n");
 }

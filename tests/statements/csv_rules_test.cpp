@@ -127,9 +127,8 @@ TEST(CsvRules, TheHeaderNamesTheColumnsAndThePayeeHasItsOwn) {
   EXPECT_EQ(own.lines[0].payee, "VISA Firma");
   EXPECT_EQ(own.lines[0].memo, "card 1234");
   // The payee alone teaches the category of the register's operation named after it.
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2026, 4, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCategory(Cp("Карти"), 0);
   doc.AddOperation(DateTime::FromCivil(2026, 2, 1), "VISA Firma", 2, 1, 7.0, 0, 7.0, "", 1, 0);
   const StatementProposal proposal = ProposeOperations(doc, own.lines, {});

@@ -141,9 +141,8 @@ TEST(QifStatement, ASecondDateOrAmountEndsTheRecordWithoutItsCaret) {
 }
 
 TEST(QifStatement, AEuroAccountsLinesAreWorthWhatTheLawSays) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2026, 3, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCurrency("EUR");
   const StatementRead read =
       ReadQifStatement("!Type:Bank\nD15/02/26\nT-9500.00\nPCar\n^\nD16/02/26\nT500\n^\n");

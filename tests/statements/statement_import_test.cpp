@@ -19,9 +19,8 @@ StatementLine Line(int day, double amount, const char* payee, const char* curren
 }
 
 struct Fixture {
-  MemorySettingsStore store;
   FixedClock clock{DateTime::FromCivil(2026, 4, 1, 10, 0, 0)};
-  CTaliroDoc doc{store, clock};
+  CTaliroDoc doc{clock};
   Fixture() {
     doc.AddCategory(Cp("Храна"), 0);    // 1
     doc.AddCategory(Cp("Магазин"), 0);  // 2
@@ -253,11 +252,11 @@ TEST(StatementImport, OneBatchOneStepAndTheSameStatementTwiceAddsNothing) {
   struct Host : DocumentHost {
     int* saves;
     explicit Host(int* s) : saves(s) {}
+    bool AutoSaves() const override { return true; }
     void SaveWithoutAsking() override { ++*saves; }
     bool SaveModified() override { return true; }
   } host(&saves);
   f.doc.SetHost(&host);
-  f.doc.GetSettings().SetAutoSave(1);
   StatementLine folded = Line(2, -3.0, "Café Müller", "EUR", "E1");
   folded.memo = "обяд";
   StatementLine broken;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/cp1251.h"
+#include "storage/document_settings.h"
 #include "support/other_program.h"
 #include "support/planted.h"
 #include "support/scripted_prompter.h"
@@ -58,13 +59,13 @@ class CountingListener : public DocumentListener {
 
 class DocumentManagerTest : public testing::Test {
  protected:
-  DocumentManagerTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(store, clock) {
-    manager.emplace(doc, prompter, poster);
+  DocumentManagerTest() : clock(DateTime::FromCivil(2024, 6, 15, 10, 0, 0)), doc(clock) {
+    manager.emplace(doc, store, prompter, poster);
   }
 
   void UseFiles(DocumentFiles files) {
     manager.reset();
-    manager.emplace(doc, prompter, poster, std::move(files));
+    manager.emplace(doc, store, prompter, poster, std::move(files));
   }
 
   // A document saved under name and then changed once.
@@ -171,7 +172,7 @@ TEST_F(DocumentManagerTest, ClosingAsksOnlyWhenModified) {
 TEST_F(DocumentManagerTest, DeletingAllOperationsWithAutoSaveAsksTheQuestion) {
   const std::string path = SavedAndChanged("home.tlr");
   ASSERT_TRUE(manager->Save());
-  doc.GetSettings().SetAutoSave(1);
+  Settings(store).Set(kAutoSaveSetting, 1);
   prompter.ExpectMessage(kSaveQuestion, "", MsgButtons::YesNoCancel, MsgIcon::Question,
                          MsgResult::Yes);
   doc.DeleteAllOperations();
@@ -182,7 +183,7 @@ TEST_F(DocumentManagerTest, DeletingAllOperationsWithAutoSaveAsksTheQuestion) {
 // ---------------------------------------------------------------- auto-save
 
 TEST_F(DocumentManagerTest, AutoSaveAsksAnUntitledDocumentForANameAtEveryChangeUntilItHasOne) {
-  doc.GetSettings().SetAutoSave(1);
+  Settings(store).Set(kAutoSaveSetting, 1);
   const std::string path = dir.File("home.tlr");
   prompter.ExpectSaveFile(std::nullopt, kDocumentFilter);
   doc.AddCurrency("USD");
@@ -195,7 +196,7 @@ TEST_F(DocumentManagerTest, AutoSaveAsksAnUntitledDocumentForANameAtEveryChangeU
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(manager->WindowCaption(), "Taliro - home.tlr");
   EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});
-  EXPECT_EQ(doc.GetSettings().LastFileUsed(), path);
+  EXPECT_EQ(Settings(store).Get(kLastFileUsedSetting), path);
 
   doc.AddCurrency("GBP");  // now saved without a word
   EXPECT_FALSE(doc.IsModified());
@@ -217,7 +218,7 @@ TEST_F(DocumentManagerTest, TheBackupHoldsTheBytesOfTheMainFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.backupDir);
-    doc.GetSettings().SetBackupDir(c.backupDir);
+    Settings(store).Set(kBackupDirSetting, c.backupDir);
     doc.AddCurrency("C" + std::to_string(doc.LastCurrencyId()));
     prompter.ExpectSaveFile(dir.File("home.tlr"));
     ASSERT_TRUE(manager->SaveAs());
@@ -316,7 +317,7 @@ TEST_F(DocumentManagerTest, ABackupThatCannotBeCreatedLeavesOnlyANote) {
   int change = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc.GetSettings().SetBackupDir(c.backupDir);
+    Settings(store).Set(kBackupDirSetting, c.backupDir);
     const std::string bak = BackupPath(path, c.backupDir);
     std::filesystem::remove_all(bak);
     std::filesystem::remove(victim);
@@ -426,7 +427,7 @@ TEST_F(DocumentManagerTest, NewerAndOlderVersions) {
     SCOPED_TRACE(c.name);
     doc.DeleteContents();
     doc.SetModifiedFlag(false);
-    manager.emplace(doc, prompter, poster);
+    manager.emplace(doc, store, prompter, poster);
     const std::string path = dir.File("old.tlr");
     WriteFileBytes(path, OneCurrencyFile(c.version));
     if (c.convert)
@@ -460,7 +461,7 @@ TEST_F(DocumentManagerTest, TheRecentFileListKeepsFourMostRecentFirst) {
   ASSERT_TRUE(manager->Open(paths[2]));
   EXPECT_EQ(manager->RecentFiles(),
             (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
-  EXPECT_EQ(doc.GetSettings().RecentFiles(), manager->RecentFiles());
+  EXPECT_EQ(Settings(store).RecentFiles(), manager->RecentFiles());
 
   // A file that no longer opens leaves the list.
   std::filesystem::remove(paths[3]);
@@ -478,15 +479,15 @@ TEST_F(DocumentManagerTest, ARelativePathIsRememberedInFull) {
   std::filesystem::current_path(old);
   ASSERT_TRUE(opened);
   EXPECT_EQ(manager->PathName(), dir.File("rel.tlr"));
-  EXPECT_EQ(doc.GetSettings().LastFileUsed(), dir.File("rel.tlr"));
+  EXPECT_EQ(Settings(store).Get(kLastFileUsedSetting), dir.File("rel.tlr"));
 }
 
 // ---------------------------------------------------------------- opening at start-up
 
 TEST_F(DocumentManagerTest, AutoOpenOfAMissingLastFile) {
   const std::string missing = dir.File("deleted.tlr");
-  doc.GetSettings().SetAutoOpen(1);
-  doc.GetSettings().SetLastFileUsed(missing);
+  Settings(store).Set(kAutoOpenSetting, 1);
+  Settings(store).Set(kLastFileUsedSetting, missing);
   prompter.ExpectMessageContaining("Файлът „" + missing + "“ не може да бъде отворен", "",
                                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
   EXPECT_FALSE(manager->AutoOpenLastFile());
@@ -504,12 +505,12 @@ TEST_F(DocumentManagerTest, AutoOpenOfAMissingLastFile) {
 TEST_F(DocumentManagerTest, AutoOpenOpensTheLastFileOnlyWhenSwitchedOn) {
   const std::string path = dir.File("last.tlr");
   WriteFileBytes(path, OneCurrencyFile(1.4));
-  doc.GetSettings().SetLastFileUsed(path);
+  Settings(store).Set(kLastFileUsedSetting, path);
   EXPECT_FALSE(manager->AutoOpenLastFile());  // "AutoOpen" is 0
   EXPECT_EQ(manager->PathName(), "");
 
-  doc.GetSettings().SetAutoOpen(1);
-  manager.emplace(doc, prompter, poster);  // the next run
+  Settings(store).Set(kAutoOpenSetting, 1);
+  manager.emplace(doc, store, prompter, poster);  // the next run
   EXPECT_TRUE(manager->AutoOpenLastFile());
   EXPECT_EQ(manager->PathName(), path);
   EXPECT_EQ(manager->RecentFiles(), std::vector<std::string>{path});

@@ -36,7 +36,7 @@ Operation Op(int32_t id, const char* descr, int32_t category, int32_t currency, 
 // The open document: categories 1 "Храна" and 2 "Хляб" under it, currency USD as 1.
 class ImportTest : public testing::Test {
  protected:
-  ImportTest() : clock(DateTime::FromCivil(2005, 11, 1, 21, 43, 5)), doc(store, clock) {
+  ImportTest() : clock(DateTime::FromCivil(2005, 11, 1, 21, 43, 5)), doc(clock) {
     doc.AddCategory(Cp("Храна"), 0);
     doc.AddCategory(Cp("Хляб"), 1);
     doc.AddCurrency("USD");
@@ -44,7 +44,6 @@ class ImportTest : public testing::Test {
   }
   DocumentData CopyOfDocument() { return doc.Data(); }
 
-  MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;
   ScriptedPrompter prompter;
@@ -94,9 +93,8 @@ TEST(ImportMoving, GivesTheDocumentTheCopyingImportGives) {
         d.AddOperation(DateTime::FromCivil(2024, 3, 4), Cp("кафе"), 2, 1, 3.5, 0, 7.0, "", 1, 0);
         d.SetLastAddedModified(DateTime::FromCivil(2020, 1, 2, 3, 4, 5));
       };
-      MemorySettingsStore store;
       FixedClock clock(DateTime::FromCivil(2005, 11, 1, 21, 43, 5));
-      CTaliroDoc copied(store, clock), moved(store, clock), written(store, clock);
+      CTaliroDoc copied(clock), moved(clock), written(clock);
       open(copied);
       open(moved);
       open(written);
@@ -146,9 +144,8 @@ TEST_F(ImportTest, ASubsetTreeKeepsTheCategoriesAndACurrencyTakesTheOpenDocument
 }
 
 TEST(Import, IntoAnEmptyDocumentEverythingGoesIntoOneImportCategory) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2005, 11, 1, 21, 43, 5));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   ScriptedPrompter prompter;
   DocumentData file;
   file.categories = {{1, Cp("Храна"), 0}, {2, Cp("Хляб"), 1}};
@@ -184,9 +181,8 @@ TEST_F(ImportTest, AFileWithoutCategoriesKeepsItsCategoryIdsAndEqualRecordsOfThe
 // The document numbers the currencies otherwise than the file (EUR was made first there):
 // the second import with skip finds every record, whatever currency it is in.
 TEST(Import, ImportingTheSameFileTwiceWithSkipAddsNothingTheSecondTime) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 6, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCurrency("EUR");
   DocumentData file;
   file.currencies = {{1, "USD"}, {2, "EUR"}, {3, "GBP"}};
@@ -223,9 +219,8 @@ TEST_F(ImportTest, TheDuplicateTestComparesTheCurrencyByItsName) {
 
 TEST(Import, ReadingRefusesDamagedAndNewerFilesAndChecksThePassword) {
   TempDir dir;
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 1, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   doc.AddCurrency("USD");
   doc.SetPassword(Cp("таен"));
   const std::string good = SerializeDocument(doc.Data());

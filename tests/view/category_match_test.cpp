@@ -22,9 +22,8 @@ TEST(CategoryMatch, AgreesWithTheWalkOnOddTrees) {
       // A tail running into a loop of three, and a loop under a chain.
       {{13, "a", 10}, {10, "b", 11}, {11, "c", 12}, {12, "d", 10}, {14, "e", 13}, {1, "f", 0}},
   };
-  MemorySettingsStore store;
   FixedClock clock(DateTime(45000.0, 0));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   for (size_t t = 0; t < trees.size(); ++t) {
     DocumentData data;
     data.categories = trees[t];
@@ -56,9 +55,8 @@ TEST(CategoryMatch, AgreesWithTheWalkOnOddTrees) {
 }
 
 TEST(CategoryMatch, NothingChosenPassesEverything) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime(45000.0, 0));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   const CategoryMatch match(doc, {}, true);
   for (const int32_t id : {0, 1, -7, INT32_MAX, INT32_MIN}) EXPECT_TRUE(match.Passes(id));
   const CategoryMatch farApart(doc, {INT32_MIN, INT32_MAX}, false);

@@ -21,7 +21,7 @@ Message Plain(const char* text, const char* caption) {
 
 class DocumentLockTest : public testing::Test {
  protected:
-  DocumentLockTest() : clock_(DateTime::FromCivil(2024, 5, 1)), doc_(store_, clock_) {}
+  DocumentLockTest() : clock_(DateTime::FromCivil(2024, 5, 1)), doc_(clock_) {}
 
   // A document protected by "тайна" as it opens: locked and not modified.
   void Protect() {
@@ -32,7 +32,6 @@ class DocumentLockTest : public testing::Test {
     doc_.SetModifiedFlag(false);
   }
 
-  MemorySettingsStore store_;
   FixedClock clock_;
   CTaliroDoc doc_;
 };

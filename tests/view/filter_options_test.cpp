@@ -45,9 +45,8 @@ TEST(FilterOptionsTest, EachOptionSetsItsFieldAndOnlyFilterOptionsAreTaken) {
 }
 
 TEST(FilterOptionsTest, WhatIsNotGivenIsTheWholeDocument) {
-  MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2030, 1, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   DocumentData data;
   data.currencies = {{1, "USD"}};
   data.operations = {

@@ -57,7 +57,7 @@ struct FilterCase {
 
 class FilterTest : public testing::Test {
  protected:
-  FilterTest() : clock(At(2024, 6, 15, 10)), doc(store, clock) {}
+  FilterTest() : clock(At(2024, 6, 15, 10)), doc(clock) {}
   MemorySettingsStore store;
   FixedClock clock;
   CTaliroDoc doc;
@@ -445,7 +445,7 @@ TEST_F(FilterTest, InitialStateAndToday) {
   s.chosenCategories = {1};
   s.typeChoice = 1;
   s.paidChoice = 2;
-  InitialFilterState(s, doc);
+  InitialFilterState(s, doc, Settings(store));
   EXPECT_EQ(s.dateTo, clock.Now());
   EXPECT_EQ(s.dateFrom, At(2024, 5, 16, 10));  // the same clock time 30 days earlier
   EXPECT_EQ(s.currencyChoice, AllCurrenciesEntry());
@@ -455,7 +455,7 @@ TEST_F(FilterTest, InitialStateAndToday) {
 
   s.currencyChoice = "EUR";
   store.SetInt("Settings", "ShowForTodayOnOpen", 1);
-  InitialFilterState(s, doc);
+  InitialFilterState(s, doc, Settings(store));
   EXPECT_EQ(s.currencyChoice, "EUR");  // a later document keeps the choice
   EXPECT_EQ(s.dateFrom, clock.Now());
   EXPECT_EQ(s.dateTo, clock.Now());
@@ -482,7 +482,7 @@ TEST(ChosenCategories, NewestFirstEachOnce) {
 TEST_F(FilterTest, SubcategorySettingCountsOnlyWhenExactlyOne) {
   for (const auto& [value, on] : {std::pair{0, false}, {1, true}, {2, false}, {-1, false}}) {
     store.SetInt("Settings", "ShowDataForSubCategories", value);
-    EXPECT_EQ(IncludeSubcategories(doc), on) << value;
+    EXPECT_EQ(IncludeSubcategories(Settings(store)), on) << value;
   }
 }
 

@@ -58,7 +58,7 @@ DocumentData Register() {
 
 class OperationRowsTest : public testing::Test {
  protected:
-  OperationRowsTest() : doc(store, clock), rows(doc) { doc.Load(Register()); }
+  OperationRowsTest() : doc(clock), rows(doc) { doc.Load(Register()); }
 
   void Refresh() {
     FilterState state;
@@ -82,7 +82,6 @@ class OperationRowsTest : public testing::Test {
     return 0;
   }
 
-  MemorySettingsStore store;
   FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12)};
   CTaliroDoc doc;
   OperationRows rows;

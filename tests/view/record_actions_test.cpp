@@ -16,6 +16,7 @@ namespace {
 
 class CountingHost : public DocumentHost {
  public:
+  bool AutoSaves() const override { return true; }
   void SaveWithoutAsking() override {
     ++saves;
     if (duringSave) duringSave();
@@ -27,14 +28,12 @@ class CountingHost : public DocumentHost {
 
 class RecordActions : public testing::Test {
  protected:
-  RecordActions() : clock(DateTime::FromCivil(2024, 6, 1, 12)), doc(store, clock) {
+  RecordActions() : clock(DateTime::FromCivil(2024, 6, 1, 12)), doc(clock) {
     doc.SetHost(&host);
     for (int i = 1; i <= 5; ++i)
       doc.AddOperation(DateTime::FromCivil(2024, 5, i), "d", 2, 1, i, 0, i, "", i % 2, 0);
-    doc.GetSettings().SetAutoSave(1);
     host.saves = 0;
   }
-  MemorySettingsStore store;
   FixedClock clock;
   CountingHost host;
   CTaliroDoc doc;

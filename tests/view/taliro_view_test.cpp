@@ -23,11 +23,14 @@
 #include "model/cp1251.h"
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
+#include "model/value_unit.h"
 #include "storage/document_manager.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/ui_poster.h"
 #include "support/document_builder.h"
 #include "support/scripted_prompter.h"
+#include "view/core/filter.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_text.h"
@@ -64,7 +67,7 @@ DocumentData SmallDocument() {
 
 class TaliroViewTest : public testing::Test {
  protected:
-  TaliroViewTest() : doc(store, clock), view(doc, prompter, clock, sortClicks) {
+  TaliroViewTest() : doc(clock), view(doc, store, prompter, clock, sortClicks) {
     view.resize(1200, 700);
   }
 
@@ -176,10 +179,10 @@ TEST(TaliroViewLocale, UnderABulgarianLocaleNumbersKeepTheirPoint) {
     const BulgarianInterface bulgarian;
     MemorySettingsStore store;
     FixedClock clock{DateTime::FromCivil(2024, 3, 15, 12, 0, 0)};
-    CTaliroDoc doc(store, clock);
+    CTaliroDoc doc(clock);
     ScriptedPrompter prompter;
     SortClickState sortClicks;
-    CTaliroView view(doc, prompter, clock, sortClicks);
+    CTaliroView view(doc, store, prompter, clock, sortClicks);
     DocumentBuilder()
         .Record(Day(2024, 3, 1), "Хляб", kExpense, "", 12.5)
         .Record(Day(2024, 3, 2), "Заплата", kIncome, "", 1247)
@@ -684,8 +687,8 @@ TEST_F(TaliroViewTest, ARefreshAfterChangesShowsWhatAFullRefreshShows) {
       if (op.paid == kUnpaid) builder.Unpaid();
     }
     Open(builder.Build());
-    doc.GetSettings().SetShowInEuro(pick(2));
-    doc.GetSettings().SetShowDataForSubCategories(pick(2));
+    Settings(store).Set(kShowInEuroSetting, pick(2));
+    Settings(store).Set(kShowDataForSubCategoriesSetting, pick(2));
     FilterState& state = view.State();
     const int from = pick(20);
     state.dateFrom = Day(2024, 3, 1 + from);
@@ -743,7 +746,7 @@ TEST_F(TaliroViewTest, ARefreshAfterChangesShowsWhatAFullRefreshShows) {
       }
       view.RefreshList();
       SortClickState clicks;
-      CTaliroView full(doc, prompter, clock, clicks);
+      CTaliroView full(doc, store, prompter, clock, clicks);
       full.State() = view.State();
       full.RefreshList();
       ASSERT_EQ(ShownBy(view), ShownBy(full)) << "round " << round << ", step " << step;
@@ -814,7 +817,7 @@ TEST_F(TaliroViewTest, FollowsTheDocumentChangesItDidNotMake) {
     const int resetsBefore = resets;
     c.change();
     SortClickState clicks;
-    CTaliroView fresh(doc, prompter, clock, clicks);
+    CTaliroView fresh(doc, store, prompter, clock, clicks);
     fresh.State() = view.State();
     fresh.RebuildCategoryTree();
     fresh.RefreshList();
@@ -859,8 +862,8 @@ TEST_F(TaliroViewTest, ARowWhoseRecordWasDeletedPaintsEmptyWhileTheAutoSaveAsksF
     shown.push_back(Column(kColDescr));
   });
   PendingUiPoster poster;
-  DocumentManager manager(doc, dialog, poster);
-  doc.GetSettings().SetAutoSave(1);
+  DocumentManager manager(doc, store, dialog, poster);
+  Settings(store).Set(kAutoSaveSetting, 1);
   // What deleting the marked rows does: the rows stay on display until the refresh.
   doc.DeleteOperation(view.ListModel().RecordId(0));
   ASSERT_EQ(shown.size(), 2u);

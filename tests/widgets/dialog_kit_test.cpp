@@ -106,7 +106,7 @@ TEST(DialogKit, AListIsOneTabStopAlsoFromAControlInItsCells) {
 TEST(LockRefusal, RefusesOnlyALockedDocument) {
   MemorySettingsStore store;
   FixedClock clock(DateTime::FromCivil(2024, 1, 1));
-  CTaliroDoc doc(store, clock);
+  CTaliroDoc doc(clock);
   ScriptedPrompter prompter;
   EXPECT_FALSE(RefuseIfLocked(doc, prompter));
   doc.SetPassword(Cp("тайна"));

@@ -51,7 +51,7 @@ namespace {
 
 class DialogLayoutTest : public testing::Test {
  protected:
-  DialogLayoutTest() : clock_(DateTime::FromCivil(2004, 6, 1)), doc_(store_, clock_) {
+  DialogLayoutTest() : clock_(DateTime::FromCivil(2004, 6, 1)), doc_(clock_) {
     doc_.AddCurrency("USD");
     doc_.AddCategory(Cp("Храна"), 0);
     const int32_t food = doc_.Categories().back().id;

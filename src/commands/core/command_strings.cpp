@@ -6,6 +6,7 @@
 
 #include "accessories/core/web_addresses.h"
 #include "commands/core/command_ids.h"
+#include "commands/core/menu_table.h"
 #include "model/translate.h"
 
 namespace taliro {
@@ -36,21 +37,11 @@ constexpr CommandText kStrings[] = {
     {32800, QT_TRANSLATE_NOOP("CommandStrings", "Указва на програмата, дали да включва данните за подкатегориите при избор на дадена категория ...")},
     {32806, QT_TRANSLATE_NOOP("CommandStrings", "Добавя нова транзакция, към категорията, която е маркирана в момента, от списъка на категориите ...")},
     {32807, QT_TRANSLATE_NOOP("CommandStrings", "Добавя маркираната категория към списъка на избраните категории ...")},
-    {32808, QT_TRANSLATE_NOOP("CommandStrings", "Указва на програмата да задава типа на операциите по подразбиране като приход ...")},
-    {32809, QT_TRANSLATE_NOOP("CommandStrings", "Указва на програмата да задава типа на операциите по подразбиране като разход ...")},
-    {32810, QT_TRANSLATE_NOOP("CommandStrings", "Указва на програмата да приема типа на последната извършена операция, като тип по подразбиране ...")},
     {32811, QT_TRANSLATE_NOOP("CommandStrings", "Указва на програмата да третира двойното кликване на списъка с категориите, като желание за добавяне на нова транзакция ...")},
-    {32812, QT_TRANSLATE_NOOP("CommandStrings", "Когато е активирана тази опция, програмата ще записва данните след всяка направена операция ...")},
     {32813, QT_TRANSLATE_NOOP("CommandStrings", "Премахва установените от потребителя филтри ...\nПремахва установените от потребителя филтри ...")},
     {32814, QT_TRANSLATE_NOOP("CommandStrings", "Настройване на широчините на полетата за отпечатаните справки ...")},
     {32815, QT_TRANSLATE_NOOP("CommandStrings", "Дали да се добавя кликнатата категория към списъка на избраните за филтриране категории ...")},
-    {32816, QT_TRANSLATE_NOOP("CommandStrings", "Указва на програмата да показва само операциите извършени днес при отваряне на файл с данни ...")},
     {32817, QT_TRANSLATE_NOOP("CommandStrings", "Показва само операциите, които са извършени днес ...")},
-    {32819, QT_TRANSLATE_NOOP("CommandStrings", "При валутни операции, тази опция ще Ви предлага автометично да попълни курса на валутата, използвайки последния такъв за тази валута ...")},
-    {32820, QT_TRANSLATE_NOOP("CommandStrings", "При валутни операции, тази опция ще Ви предлага автометично да попълни курса на валутата, използвайки усреднения курс за тази валута ...")},
-    {32821, QT_TRANSLATE_NOOP("CommandStrings", "Забранява възможността, програмата да Ви предлага възможен курс на валутата ...")},
-    {32822, QT_TRANSLATE_NOOP("CommandStrings", "Ако тази опция не е активирана, програмата няма да Ви пита за потвърждение при попълване на курса ...")},
-    {32823, QT_TRANSLATE_NOOP("CommandStrings", "Ако е активирана, тази опция ще Ви дадед възможността да отваряте автоматично последния използван документ ...")},
     {cmd::kRecommendedSite1, WithoutScheme(TALIRO_RECOMMENDED_SITE_1)},
     {32825, QT_TRANSLATE_NOOP("CommandStrings", "Показва диаграма на приходите и разходите за избрана от Вас година, по месеци ...")},
     {32826, QT_TRANSLATE_NOOP("CommandStrings", "Позволява извършване на търсене по определена сума във визуализираните записи ...")},
@@ -70,7 +61,6 @@ constexpr CommandText kStrings[] = {
     {cmd::kLanguageBulgarian, QT_TRANSLATE_NOOP("CommandStrings", "Интерфейсът на програмата на български език (от следващото стартиране)")},
     {cmd::kLanguageEnglish, QT_TRANSLATE_NOOP("CommandStrings", "Интерфейсът на програмата на английски език (от следващото стартиране)")},
     {cmd::kShowInEuro, QT_TRANSLATE_NOOP("CommandStrings", "Показва стойностите и сумите в евро по фиксирания курс 1.95583 лв. за 1 евро; файлът остава в левове ...")},
-    {cmd::kNewPaymentsInEuro, QT_TRANSLATE_NOOP("CommandStrings", "Всяко ново плащане започва в EUR по фиксирания курс, а сборът на операцията е в евро; файлът остава в левове ...")},
     {57600, QT_TRANSLATE_NOOP("CommandStrings", "Създава нов празен документ\nНов")},
     {57601, QT_TRANSLATE_NOOP("CommandStrings", "Отваря съществуващ документ\nОтвори")},
     {57603, QT_TRANSLATE_NOOP("CommandStrings", "Записва активния документ\nЗапис")},
@@ -95,7 +85,10 @@ constexpr CommandText kStrings[] = {
 const char* CommandString(int id) {
   const auto it = std::find_if(std::begin(kStrings), std::end(kStrings),
                                [id](const CommandText& s) { return s.id == id; });
-  return it == std::end(kStrings) ? "" : it->text;
+  if (it != std::end(kStrings)) return it->text;
+  for (const MenuEntry& entry : MainMenuTable())
+    if (entry.id == id && entry.prompt != nullptr) return entry.prompt;
+  return "";
 }
 
 std::string CommandPrompt(int id) {

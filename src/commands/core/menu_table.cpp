@@ -2,7 +2,12 @@
 
 #include "accessories/core/web_addresses.h"
 #include "commands/core/command_ids.h"
+#include "editors/core/euro_entry.h"
+#include "editors/core/operation_save.h"
+#include "editors/core/rate_suggestion.h"
 #include "model/translate.h"
+#include "storage/document_settings.h"
+#include "view/core/filter.h"
 
 namespace taliro {
 namespace {
@@ -97,28 +102,67 @@ constexpr MenuEntry kMenu[] = {
 
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "&Настройки"), ""},
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "Тип на операцията по под&разбиране ..."), ""},
-    {Item, kOpTypeLast, QT_TRANSLATE_NOOP("Menu", "&Последната извършена"), "options"},
-    {Item, kOpTypeIncome, QT_TRANSLATE_NOOP("Menu", "Прихо&д"), "options"},
-    {Item, kOpTypeExpense, QT_TRANSLATE_NOOP("Menu", "&Разход"), "options"},
+    {Item, kOpTypeLast, QT_TRANSLATE_NOOP("Menu", "&Последната извършена"), "options",
+     &kOpTypeSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "Указва на програмата да приема типа на последната извършена операция, като "
+                       "тип по подразбиране ..."),
+     2},
+    {Item, kOpTypeIncome, QT_TRANSLATE_NOOP("Menu", "Прихо&д"), "options", &kOpTypeSetting,
+     QT_TRANSLATE_NOOP(
+         "CommandStrings",
+         "Указва на програмата да задава типа на операциите по подразбиране като приход ..."),
+     0},
+    {Item, kOpTypeExpense, QT_TRANSLATE_NOOP("Menu", "&Разход"), "options", &kOpTypeSetting,
+     QT_TRANSLATE_NOOP(
+         "CommandStrings",
+         "Указва на програмата да задава типа на операциите по подразбиране като разход ..."),
+     1},
     {End, 0, "", ""},
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "Валутни операции"), ""},
     {Item, kSuggestNoRate,
-     QT_TRANSLATE_NOOP("Menu", "Не предлагай валутен курс, аз ще попълня сам"), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Не предлагай валутен курс, аз ще попълня сам"), "options",
+     &kFixingSuggestModeSetting,
+     QT_TRANSLATE_NOOP(
+         "CommandStrings",
+         "Забранява възможността, програмата да Ви предлага възможен курс на валутата ..."),
+     0},
     {Item, kSuggestLastRate,
-     QT_TRANSLATE_NOOP("Menu", "Автоматично предлагай последния използван курс"), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Автоматично предлагай последния използван курс"), "options",
+     &kFixingSuggestModeSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "При валутни операции, тази опция ще Ви предлага автометично да попълни "
+                       "курса на валутата, използвайки последния такъв за тази валута ..."),
+     1},
     {Item, kSuggestAverageRate,
-     QT_TRANSLATE_NOOP("Menu", "Автоматично предлагай усреднен курс ..."), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Автоматично предлагай усреднен курс ..."), "options",
+     &kFixingSuggestModeSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "При валутни операции, тази опция ще Ви предлага автометично да попълни "
+                       "курса на валутата, използвайки усреднения курс за тази валута ..."),
+     2},
     {Separator, 0, "", ""},
     {Item, kAskRateConfirmation,
-     QT_TRANSLATE_NOOP("Menu", "Питай ме за потвърждение при всяка нова операция"), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Питай ме за потвърждение при всяка нова операция"), "options",
+     &kAskForFixingSuggestionSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "Ако тази опция не е активирана, програмата няма да Ви пита за потвърждение "
+                       "при попълване на курса ...")},
     {End, 0, "", ""},
     {Item, kShowTodayOnOpen,
-     QT_TRANSLATE_NOOP("Menu", "Показвай само днешните операции при отваряне на файл"), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Показвай само днешните операции при отваряне на файл"), "options",
+     &kShowForTodayOnOpenSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "Указва на програмата да показва само операциите извършени днес при "
+                       "отваряне на файл с данни ...")},
     {Item, kIncludeSubcategories,
      QT_TRANSLATE_NOOP("Menu", "Вкл&ючвай и подкатегориите при избор на категория"), "options"},
     {Item, kShowInEuro, QT_TRANSLATE_NOOP("Menu", "Показвай сумите в евро"), "options"},
     {Item, kNewPaymentsInEuro, QT_TRANSLATE_NOOP("Menu", "Въвеждай новите плащания в евро"),
-     "options"},
+     "options", &kNewPaymentsInEuroSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "Всяко ново плащане започва в EUR по фиксирания курс, а сборът на "
+                       "операцията е в евро; файлът остава в левове ...")},
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "При двойно кликване на категория ..."), ""},
     {Item, kDblClickFilters,
      QT_TRANSLATE_NOOP("Menu", "Добавяй категорията в списъка на избраните категории"), "options"},
@@ -128,10 +172,17 @@ constexpr MenuEntry kMenu[] = {
     {Item, kPrintWidths, QT_TRANSLATE_NOOP("Menu", "Настро&йка на полетата за печат ..."),
      "report"},
     {Item, kAutoOpen,
-     QT_TRANSLATE_NOOP("Menu", "Отваряй автоматично последния използван &файл ..."), "options"},
+     QT_TRANSLATE_NOOP("Menu", "Отваряй автоматично последния използван &файл ..."), "options",
+     &kAutoOpenSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "Ако е активирана, тази опция ще Ви дадед възможността да отваряте "
+                       "автоматично последния използван документ ...")},
     {Popup, 0, QT_TRANSLATE_NOOP("Menu", "Автоматичен архив"), ""},
     {Item, kAutoSave, QT_TRANSLATE_NOOP("Menu", "Автоматичен запис след вс&яка операция"),
-     "options"},
+     "options", &kAutoSaveSetting,
+     QT_TRANSLATE_NOOP("CommandStrings",
+                       "Когато е активирана тази опция, програмата ще записва данните след всяка "
+                       "направена операция ...")},
     {Separator, 0, "", ""},
     {Item, kBackupDir, QT_TRANSLATE_NOOP("Menu", "Създавай резервни копия в директория ..."),
      "directory chooser"},

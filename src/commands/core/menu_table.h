@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "model/setting.h"
+
 namespace taliro {
 
 enum class MenuRow {
@@ -20,6 +22,14 @@ struct MenuEntry {
   int id;             // 0 for popups, ends and separators
   const char* text;   // empty for ends and separators
   const char* owner;  // who handles the command
+  // An option of the options menu is this row alone: its setting, its status-bar prompt and,
+  // for one of a set of choices, the value it stands for. An on/off option (choice -1) flips
+  // the setting (0 to 1, anything else to 0) and is checked while it is not 0; a choice writes
+  // its value and is checked while the setting holds it. OptionsCommands registers the
+  // commands from here and CommandString finds the prompt here.
+  const IntSetting* setting = nullptr;
+  const char* prompt = nullptr;
+  int choice = -1;
 };
 
 std::span<const MenuEntry> MainMenuTable();

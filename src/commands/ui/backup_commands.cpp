@@ -7,26 +7,26 @@
 #include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
+#include "storage/document_settings.h"
 #include "widgets/dialog_runner.h"
 
 namespace taliro {
 
 BackupCommands::BackupCommands(const CommandContext& context)
     : CommandGroup(context), fs_(std::make_unique<PosixDirFileSystem>()) {
-  CTaliroDoc* doc = &ctx_.doc;
+  Settings* settings = &settings_;
   ctx_.router.Register(
       cmd::kBackupDir, CommandOwner::View, [this] { OnBackupDir(); },
-      [doc](CommandState& s) { s.SetCheck(!doc->GetSettings().BackupDir().empty()); });
+      [settings](CommandState& s) { s.SetCheck(!settings->Get(kBackupDirSetting).empty()); });
   ctx_.router.Register(
       cmd::kBackupBesideFile, CommandOwner::View, [this] { OnBesideFile(); },
-      [doc](CommandState& s) { s.SetCheck(doc->GetSettings().BackupDir().empty()); });
+      [settings](CommandState& s) { s.SetCheck(settings->Get(kBackupDirSetting).empty()); });
 }
 
 BackupCommands::~BackupCommands() = default;
 
 void BackupCommands::OnBackupDir() {
-  Settings& settings = ctx_.doc.GetSettings();
-  const std::string current = settings.BackupDir();
+  const std::string current = settings_.Get(kBackupDirSetting);
   CDirChooserDlg chooser(current, "", *fs_, ctx_.prompter, ctx_.window);
   if (ctx_.dialogs.Run(chooser) != QDialog::Accepted) return;
   if (chooser.Folder() == current) {
@@ -34,9 +34,9 @@ void BackupCommands::OnBackupDir() {
                         MsgButtons::Ok, MsgIcon::None});
     return;
   }
-  settings.SetBackupDir(chooser.Folder());
+  settings_.Set(kBackupDirSetting, chooser.Folder());
 }
 
-void BackupCommands::OnBesideFile() { ctx_.doc.GetSettings().SetBackupDir(""); }
+void BackupCommands::OnBesideFile() { settings_.Set(kBackupDirSetting, ""); }
 
 }  // namespace taliro

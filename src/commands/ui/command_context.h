@@ -2,6 +2,8 @@
 // What a group of commands works with. Everything is owned elsewhere (by the application); a
 // group keeps these references and registers its commands with the router when it is made.
 
+#include "model/settings.h"
+
 class QWidget;
 
 namespace taliro {
@@ -13,7 +15,6 @@ class CommandRouter;
 class DialogRunner;
 class DocumentManager;
 class Prompter;
-class SettingsStore;
 struct SortClickState;
 
 struct CommandContext {
@@ -32,13 +33,14 @@ struct CommandContext {
 // A group of commands: registers its ids, handlers and update functions in its constructor.
 class CommandGroup {
  public:
-  explicit CommandGroup(const CommandContext& context) : ctx_(context) {}
+  explicit CommandGroup(const CommandContext& context) : ctx_(context), settings_(context.store) {}
   virtual ~CommandGroup() = default;
   CommandGroup(const CommandGroup&) = delete;
   CommandGroup& operator=(const CommandGroup&) = delete;
 
  protected:
   CommandContext ctx_;
+  Settings settings_;  // over ctx_.store
 };
 
 }  // namespace taliro

@@ -2,6 +2,7 @@
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "commands/core/menu_table.h"
 #include "model/prompter.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
@@ -11,32 +12,23 @@ namespace taliro {
 
 OptionsCommands::OptionsCommands(const CommandContext& context) : CommandGroup(context) {
   CommandRouter& r = ctx_.router;
-  Settings* s = &ctx_.doc.GetSettings();
-  const auto choice = [&r, s](int id, int value, int (Settings::*get)() const,
-                              void (Settings::*set)(int)) {
-    r.Register(
-        id, CommandOwner::View, [s, set, value] { (s->*set)(value); },
-        [s, get, value](CommandState& state) { state.SetCheck((s->*get)() == value); });
-  };
-  // Writes 1 when the value read was 0, else 0.
-  const auto toggle = [&r, s](int id, int (Settings::*get)() const, void (Settings::*set)(int)) {
-    r.Register(
-        id, CommandOwner::View, [s, get, set] { (s->*set)((s->*get)() == 0 ? 1 : 0); },
-        [s, get](CommandState& state) { state.SetCheck((s->*get)() != 0); });
-  };
-  choice(cmd::kOpTypeIncome, 0, &Settings::OpType, &Settings::SetOpType);
-  choice(cmd::kOpTypeExpense, 1, &Settings::OpType, &Settings::SetOpType);
-  choice(cmd::kOpTypeLast, 2, &Settings::OpType, &Settings::SetOpType);
-  choice(cmd::kSuggestNoRate, 0, &Settings::FixingSuggestMode, &Settings::SetFixingSuggestMode);
-  choice(cmd::kSuggestLastRate, 1, &Settings::FixingSuggestMode, &Settings::SetFixingSuggestMode);
-  choice(cmd::kSuggestAverageRate, 2, &Settings::FixingSuggestMode,
-         &Settings::SetFixingSuggestMode);
-  toggle(cmd::kAskRateConfirmation, &Settings::AskForFixingSuggestion,
-         &Settings::SetAskForFixingSuggestion);
-  toggle(cmd::kShowTodayOnOpen, &Settings::ShowForTodayOnOpen, &Settings::SetShowForTodayOnOpen);
-  toggle(cmd::kAutoOpen, &Settings::AutoOpen, &Settings::SetAutoOpen);
-  toggle(cmd::kAutoSave, &Settings::AutoSave, &Settings::SetAutoSave);
-  toggle(cmd::kNewPaymentsInEuro, &Settings::NewPaymentsInEuro, &Settings::SetNewPaymentsInEuro);
+  Settings* s = &settings_;
+  // The on/off options and the choices, each declared by its row of the menu table.
+  for (const MenuEntry& entry : MainMenuTable()) {
+    if (entry.setting == nullptr) continue;
+    const IntSetting* setting = entry.setting;
+    const int value = entry.choice;
+    if (value < 0) {
+      r.Register(
+          entry.id, CommandOwner::View,
+          [s, setting] { s->Set(*setting, s->Get(*setting) == 0 ? 1 : 0); },
+          [s, setting](CommandState& state) { state.SetCheck(s->Get(*setting) != 0); });
+    } else {
+      r.Register(
+          entry.id, CommandOwner::View, [s, setting, value] { s->Set(*setting, value); },
+          [s, setting, value](CommandState& state) { state.SetCheck(s->Get(*setting) == value); });
+    }
+  }
   // The language is taken at the next start, which the user is told when it changes.
   const auto language = [this, &r, s](int id, const char* value) {
     r.Register(

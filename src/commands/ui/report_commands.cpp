@@ -59,9 +59,10 @@ void ReportCommands::OnCategoryReport() {
     });
     CTaliroView& view = ctx_.view;
     const CTaliroDoc& doc = ctx_.doc;
-    window_->SetMainChoices([&view, &doc] {
+    const Settings* settings = &settings_;
+    window_->SetMainChoices([&view, &doc, settings] {
       const FilterState& state = view.State();
-      const ValueUnit unit = ValueUnit::Shown(doc);
+      const ValueUnit unit = ValueUnit::Shown(doc, *settings);
       const CurrencyMode mode = CurrencyModeOf(doc, state.currencyChoice, unit);
       ReportMainChoices choices;
       if (!mode.allCurrencies) choices.currencyId = mode.currencyId;
@@ -105,7 +106,7 @@ void ReportCommands::OnDrill(const ReportDrill& drill) {
   state.paidChoice = drill.paidChoice;
   // Without a category the choice changes nothing; keep the user's.
   filter.includeSubcategories =
-      drill.categoryId ? (drill.subcategories ? 1 : 0) : (IncludeSubcategories(ctx_.doc) ? 1 : 0);
+      drill.categoryId ? (drill.subcategories ? 1 : 0) : (IncludeSubcategories(settings_) ? 1 : 0);
   // Loading the filter refreshes the list, which ends a search or an amount filter.
   ctx_.view.ApplyStoredFilter(filter);
   if (ctx_.window != nullptr) ctx_.window->activateWindow();

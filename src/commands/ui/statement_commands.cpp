@@ -95,7 +95,8 @@ void StatementCommands::OnImportStatement() {
   }
   // Each foreign currency's rate proposed as the operation editor would propose it.
   for (const std::string& code : RatedCurrencies(proposal))
-    if (const auto rate = ProposeRate(ctx_.doc, code)) SetLineRate(proposal, code, rate->rate);
+    if (const auto rate = ProposeRate(ctx_.doc, settings_, code))
+      SetLineRate(proposal, code, rate->rate);
 
   auto choose = [this](int32_t current, QWidget& caller) -> std::optional<int32_t> {
     CCategoryChooserDlg chooser(ctx_.doc, current, caller.frameGeometry(), ctx_.store, &caller);

@@ -11,7 +11,7 @@
 namespace taliro {
 
 ViewCommands::ViewCommands(const CommandContext& context) : CommandGroup(context) {
-  Settings* settings = &ctx_.doc.GetSettings();
+  Settings* settings = &settings_;
   Prompter* prompter = &ctx_.prompter;
   // Who reads the figures in euro may well pay in euro: offered once.
   Register(ctx_.router, ctx_.view, [settings, prompter] {

@@ -10,10 +10,10 @@
 namespace taliro {
 
 std::string NewPaymentCurrency(const Settings& settings) {
-  return settings.NewPaymentsInEuro() != 0 ? EuroName() : BaseCurrencyName();
+  return settings.Get(kNewPaymentsInEuroSetting) != 0 ? EuroName() : BaseCurrencyName();
 }
 
-bool TotalsInEuro(const Settings& settings) { return settings.NewPaymentsInEuro() != 0; }
+bool TotalsInEuro(const Settings& settings) { return settings.Get(kNewPaymentsInEuroSetting) != 0; }
 
 std::string EditorTotal(const PaymentList& payments, bool inEuro) {
   if (!inEuro) return PaymentTotal(payments);
@@ -37,8 +37,8 @@ std::string EuroAddedNote() {
 }
 
 std::optional<Message> NewPaymentsInEuroOffer(const Settings& settings) {
-  if (settings.ShowInEuro() == 0 || settings.NewPaymentsInEuro() != 0 ||
-      settings.NewPaymentsInEuroOffered() != 0)
+  if (settings.Get(kShowInEuroSetting) == 0 || settings.Get(kNewPaymentsInEuroSetting) != 0 ||
+      settings.Get(kNewPaymentsInEuroOfferedSetting) != 0)
     return std::nullopt;
   return Message{Tr("EuroEntry",
                     "Желаете ли и новите плащания да се въвеждат в евро?\n\nТова може да "
@@ -48,8 +48,8 @@ std::optional<Message> NewPaymentsInEuroOffer(const Settings& settings) {
 }
 
 void TakeNewPaymentsInEuroAnswer(Settings& settings, MsgResult answer) {
-  settings.SetNewPaymentsInEuroOffered(1);
-  if (answer == MsgResult::Yes) settings.SetNewPaymentsInEuro(1);
+  settings.Set(kNewPaymentsInEuroOfferedSetting, 1);
+  if (answer == MsgResult::Yes) settings.Set(kNewPaymentsInEuroSetting, 1);
 }
 
 }  // namespace taliro

@@ -8,11 +8,17 @@
 
 #include "editors/core/payment_list.h"
 #include "model/prompter.h"
+#include "model/settings.h"
 
 namespace taliro {
 
+// Not 0: a new payment in the operation editor starts in euro and the editor totals in euro.
+inline constexpr IntSetting kNewPaymentsInEuroSetting{kSettingsSection, "NewPaymentsInEuro", 0};
+// Not 0 once the user was offered kNewPaymentsInEuroSetting on turning ShowInEuro on.
+inline constexpr IntSetting kNewPaymentsInEuroOfferedSetting{kSettingsSection,
+                                                             "NewPaymentsInEuroOffered", 0};
+
 class CTaliroDoc;
-class Settings;
 
 // The currency a new payment starts in (Windows-1251): "EUR" while the setting is on, else BGL.
 // The document need not have the euro yet; saving adds it (AddEuroIfUsed).

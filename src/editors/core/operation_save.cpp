@@ -20,9 +20,9 @@ Operation PaymentRecord(int32_t id, const OperationInput& input, const Text& des
 }  // namespace
 
 int InitialTypeChoice(const Settings& settings) {
-  const int opType = settings.OpType();
+  const int opType = settings.Get(kOpTypeSetting);
   if (opType < 2) return opType == 1 ? 1 : 0;
-  return settings.LastOpType() == 1 ? 1 : 0;
+  return settings.Get(kLastOpTypeSetting) == 1 ? 1 : 0;
 }
 
 OperationInput OpenOperation(const CTaliroDoc& doc, int32_t masterOpId, int32_t recordId,

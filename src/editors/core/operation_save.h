@@ -11,8 +11,14 @@
 #include "editors/core/payment_list.h"
 #include "model/date_time.h"
 #include "model/prompter.h"
+#include "model/settings.h"
 
 namespace taliro {
+
+// The type a new operation starts with: 0 income, 1 expense, 2 (or more) the last one used.
+inline constexpr IntSetting kOpTypeSetting{kSettingsSection, "OpType", 2};
+// The type of the last operation saved: 0 income, 1 expense; 2 or more reads as 0.
+inline constexpr IntSetting kLastOpTypeSetting{kSettingsSection, "LastOpType", 0, INT_MIN, 1};
 
 class CTaliroDoc;
 class Settings;

@@ -8,16 +8,21 @@
 
 namespace taliro {
 
-std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const std::string& currency) {
-  const int mode = doc.GetSettings().FixingSuggestMode();
+std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const Settings& settings,
+                                        const std::string& currency) {
+  const int mode = settings.Get(kFixingSuggestModeSetting);
   if (mode != 1 && mode != 2) return std::nullopt;
   if (currency == doc.GetBaseCurrencyName()) return std::nullopt;
-  const CurrencyStats stats = doc.GetCurrencyStats(doc.GetCurrencyId(currency));
   RateProposal p;
-  p.rate = mode == 1 ? stats.lastRate : stats.averageRate;
+  if (mode == 1) {
+    // The rate the editor last stored for the currency; not a number reads as 0.
+    ParseDecimal(settings.LastFixing(currency), p.rate);
+  } else {
+    p.rate = doc.GetCurrencyStats(doc.GetCurrencyId(currency)).averageRate;
+  }
   // Also refuses the NaN of an average over no paid payment.
   if (!(p.rate > 0.0)) return std::nullopt;
-  p.ask = doc.GetSettings().AskForFixingSuggestion() == 1;
+  p.ask = settings.Get(kAskForFixingSuggestionSetting) == 1;
   const std::string code = Cp1251ToUtf8(currency);
   const char* which =
       mode == 1 ? TrC("RateSuggestion", "последния използван") : TrC("RateSuggestion", "усреднен");
@@ -44,9 +49,10 @@ std::optional<RateAndValue> AnswerProposal(MsgResult answer, double proposedRate
   return std::nullopt;
 }
 
-std::optional<RateAndValue> SuggestRate(const CTaliroDoc& doc, Prompter& prompter,
-                                        const std::string& currency, double amount) {
-  const auto proposal = ProposeRate(doc, currency);
+std::optional<RateAndValue> SuggestRate(const CTaliroDoc& doc, const Settings& settings,
+                                        Prompter& prompter, const std::string& currency,
+                                        double amount) {
+  const auto proposal = ProposeRate(doc, settings, currency);
   if (!proposal) return std::nullopt;
   const MsgResult answer = proposal->ask ? prompter.Show(proposal->question) : MsgResult::Yes;
   return AnswerProposal(answer, proposal->rate, amount);

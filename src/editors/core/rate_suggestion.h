@@ -7,8 +7,16 @@
 #include <string>
 
 #include "model/prompter.h"
+#include "model/settings.h"
 
 namespace taliro {
+
+// 0 proposes no rate, 1 the last one used, 2 the average; anything else reads as 0.
+inline constexpr IntSetting kFixingSuggestModeSetting{kSettingsSection, "FixingSuggestMode", 0, 0,
+                                                      2};
+// Exactly 1: the proposed rate is offered with a question; anything else applies it at once.
+inline constexpr IntSetting kAskForFixingSuggestionSetting{kSettingsSection,
+                                                           "AskForFixingSuggestion", 1};
 
 class CTaliroDoc;
 
@@ -21,7 +29,8 @@ struct RateProposal {
 // Nothing when no proposal is made: mode 0, the base currency, or a proposed rate that is not
 // above 0 (no stored rate readable as a number, no paid payment to average). currency is the
 // document's code (Windows-1251).
-std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const std::string& currency);
+std::optional<RateProposal> ProposeRate(const CTaliroDoc& doc, const Settings& settings,
+                                        const std::string& currency);
 
 struct RateAndValue {
   double rate = 0.0;
@@ -34,8 +43,9 @@ struct RateAndValue {
 std::optional<RateAndValue> AnswerProposal(MsgResult answer, double proposedRate, double amount);
 
 // The whole rule: propose, ask if the settings say so, answer.
-std::optional<RateAndValue> SuggestRate(const CTaliroDoc& doc, Prompter& prompter,
-                                        const std::string& currency, double amount);
+std::optional<RateAndValue> SuggestRate(const CTaliroDoc& doc, const Settings& settings,
+                                        Prompter& prompter, const std::string& currency,
+                                        double amount);
 
 // What the rate and value of a payment not yet stored become the moment its currency changes
 // from `from` to `to` (codes, Windows-1251), by the list, the keys or the wheel, before the

@@ -43,7 +43,7 @@ QPushButton* MakeButton(QWidget* parent, const char* text, const char* id, const
 CCurrencyDeskDlg::CCurrencyDeskDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore& store,
                                    DialogRunner& dialogs, SortClickState& typedSortClicks,
                                    QWidget* parent)
-    : QDialog(parent), doc_(doc), prompter_(prompter), dialogs_(dialogs) {
+    : QDialog(parent), doc_(doc), settings_(store), prompter_(prompter), dialogs_(dialogs) {
   setObjectName(QString::fromLatin1(ids::kDialog));
   setWindowTitle(QCoreApplication::translate("CurrencyDeskDlg", "валутна каса"));
   setSizeGripEnabled(true);
@@ -130,7 +130,7 @@ void CCurrencyDeskDlg::BuildControls(SortClickState& typedSortClicks) {
 }
 
 void CCurrencyDeskDlg::Fill() {
-  const ValueUnit unit = ValueUnit::Shown(doc_);
+  const ValueUnit unit = ValueUnit::Shown(doc_, settings_);
   model_->SetUnit(unit);
   model_->SetRows(DeskRowsInFillOrder(doc_, unit));
   list_->SortRows(kDeskColCode, true, 0, -1);

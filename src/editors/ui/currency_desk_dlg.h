@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "model/settings.h"
+
 class QPushButton;
 
 namespace taliro {
@@ -52,6 +54,7 @@ class CCurrencyDeskDlg final : public QDialog {
   void OnHelp();
 
   CTaliroDoc& doc_;
+  Settings settings_;
   Prompter& prompter_;
   DialogRunner& dialogs_;
   CSortableList* list_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "editors/core/euro_entry.h"
+#include "editors/core/operation_save.h"
 #include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/prompter.h"
@@ -122,10 +123,11 @@ COperationDlg::COperationDlg(CTaliroDoc& doc, Prompter& prompter, SettingsStore&
       doc_(doc),
       prompter_(prompter),
       store_(store),
+      settings_(store),
       dialogs_(dialogs),
       openRecordId_(recordId),
       preselectedCategory_(preselectedCategory),
-      totalsInEuro_(TotalsInEuro(doc.GetSettings())),
+      totalsInEuro_(TotalsInEuro(settings_)),
       date_(doc.GetClock().Now()),
       currentRecordId_(recordId),
       masterOpId_(masterOpId) {
@@ -455,7 +457,7 @@ void COperationDlg::OnInit() {
   for (const Currency& c : doc_.Currencies())
     currency_->addItem(QStringFromCp1251(c.name), QByteArray::fromStdString(c.name));
   // New payments in euro: the euro is listed before the document has it; saving adds it.
-  const std::string start = NewPaymentCurrency(doc_.GetSettings());
+  const std::string start = NewPaymentCurrency(settings_);
   if (currency_->findData(QByteArray::fromStdString(start)) < 0)
     currency_->addItem(QStringFromCp1251(start), QByteArray::fromStdString(start));
   currency_->model()->sort(0);
@@ -464,7 +466,7 @@ void COperationDlg::OnInit() {
 
   if (openRecordId_ < 1) {
     // 4: a new operation.
-    typeChoice_ = InitialTypeChoice(doc_.GetSettings());
+    typeChoice_ = InitialTypeChoice(settings_);
     ShowMembers();
     if (preselectedCategory_ >= 0) {
       chosenCategory_ = preselectedCategory_;
@@ -623,7 +625,7 @@ void COperationDlg::ApplyCurrency(bool chosen) {
     }
     return;
   }
-  if (const auto proposal = SuggestRate(doc_, prompter_, CurrencyCode(), amount_)) {
+  if (const auto proposal = SuggestRate(doc_, settings_, prompter_, CurrencyCode(), amount_)) {
     rate_ = proposal->rate;
     value_ = proposal->value;
     ShowMembers();
@@ -687,7 +689,7 @@ void COperationDlg::SettleChoice() {
   choicePending_ = false;
   if (currentRecordId_ >= 1) return;
   ReadMembers();
-  if (const auto proposal = SuggestRate(doc_, prompter_, CurrencyCode(), amount_)) {
+  if (const auto proposal = SuggestRate(doc_, settings_, prompter_, CurrencyCode(), amount_)) {
     rate_ = proposal->rate;
     value_ = proposal->value;
     ShowMembers();
@@ -703,7 +705,7 @@ void COperationDlg::OnAddChange() {
   }
   // Remembered at once, whether or not the operation is saved (by code: the euro of a new
   // payment may not be in the document yet).
-  if (!BaseCurrencySelected()) doc_.GetSettings().SetLastFixing(CurrencyCode(), rate_);
+  if (!BaseCurrencySelected()) settings_.SetLastFixing(CurrencyCode(), rate_);
   const Payment payment = TypedPayment(amount_, CurrencyCode(), value_, rate_, paid_ == 1, doc_);
   if (rowUnderEdit_ < 1) {
     payments_.Add(payment);
@@ -722,7 +724,7 @@ void COperationDlg::OnClear() {
   paid_ = 1;
   currentRecordId_ = 0;
   rowUnderEdit_ = 0;
-  SelectCurrency(NewPaymentCurrency(doc_.GetSettings()));
+  SelectCurrency(NewPaymentCurrency(settings_));
   ShowMembers();
   OnCurrencySelected();
 }
@@ -851,7 +853,7 @@ void COperationDlg::OnSave() {
   addedEuro_ = AddEuroIfUsed(doc_, payments_);
   SaveOperation(doc_, in, masterOpId_, payments_);
   batch.Commit();
-  doc_.GetSettings().SetLastOpType(typeChoice_);
+  settings_.Set(kLastOpTypeSetting, typeChoice_);
   accept();
 }
 

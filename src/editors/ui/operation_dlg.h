@@ -14,6 +14,7 @@
 #include "editors/core/operation_save.h"
 #include "editors/core/payment_list.h"
 #include "model/date_time.h"
+#include "model/settings.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -142,6 +143,7 @@ class COperationDlg final : public QDialog {
   CTaliroDoc& doc_;
   Prompter& prompter_;
   SettingsStore& store_;
+  Settings settings_;
   DialogRunner& dialogs_;
   const int32_t openRecordId_;
   const int32_t preselectedCategory_;

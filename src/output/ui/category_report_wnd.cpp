@@ -72,7 +72,7 @@ class Mark {
 
 CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter,
                                        SettingsStore& store, QWidget* parent)
-    : QDialog(parent), doc_(doc), prompter_(prompter) {
+    : QDialog(parent), doc_(doc), settings_(store), prompter_(prompter) {
   setObjectName(QString::fromLatin1(category_report_ids::kDialog));
   setWindowTitle(QCoreApplication::translate("CategoryReportWnd", "Справка по категории"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -280,7 +280,7 @@ uint64_t CCategoryReportWnd::InputsMark() const {
   mark.Add(doc_.RecordChanges().Now());
   mark.Add(doc_.OperationPlacesCount());
   mark.Add(doc_.IsLocked() ? 1 : 0);
-  mark.Add(ValueUnit::Shown(doc_).InEuro() ? 1 : 0);
+  mark.Add(ValueUnit::Shown(doc_, settings_).InEuro() ? 1 : 0);
   for (const Category& c : doc_.Categories()) {
     mark.Add(static_cast<uint64_t>(static_cast<uint32_t>(c.id)) << 32 |
              static_cast<uint32_t>(c.parentId));
@@ -324,7 +324,7 @@ void CCategoryReportWnd::Rebuild() {
   if (mainChoices_) main = mainChoices_();
   request.currencyId = main.currencyId;
   request.paidChoice = main.paidChoice;
-  request.unit = ValueUnit::Shown(doc_);
+  request.unit = ValueUnit::Shown(doc_, settings_);
   choices_->setText(
       QCoreApplication::translate("CategoryReportWnd", "валута: %1; %2")
           .arg(main.currencyText.empty()

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/settings.h"
 #include "output/core/category_report.h"
 #include "output/core/category_report_pages.h"
 #include "output/core/report_chart.h"
@@ -106,6 +107,7 @@ class CCategoryReportWnd final : public QDialog {
   CategoryReportHeading Heading() const;
 
   const CTaliroDoc& doc_;
+  Settings settings_;
   Prompter& prompter_;
   std::function<ReportMainChoices()> mainChoices_;
   std::string lockedText_;

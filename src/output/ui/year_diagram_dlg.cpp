@@ -78,7 +78,7 @@ void ChartArea::paintEvent(QPaintEvent* event) {
 
 CYearDiagramDlg::CYearDiagramDlg(const CTaliroDoc& doc, Prompter& prompter, SettingsStore& store,
                                  const Clock& clock, QWidget* parent)
-    : QDialog(parent), doc_(doc), prompter_(prompter) {
+    : QDialog(parent), doc_(doc), settings_(store), prompter_(prompter) {
   setObjectName(QString::fromLatin1(diagram_ids::kDialog));
   setWindowTitle(QCoreApplication::translate("YearDiagramDlg",
                                              "Диаграма на приходите и разходите по месеци ..."));
@@ -210,7 +210,7 @@ bool CYearDiagramDlg::eventFilter(QObject* watched, QEvent* event) {
 void CYearDiagramDlg::Regenerate(bool compute) {
   // A document without operations leaves the figures as they were.
   if (compute) {
-    statsUnit_ = ValueUnit::Shown(doc_);
+    statsUnit_ = ValueUnit::Shown(doc_, settings_);
     doc_.GetYearStats(year_, stats_, statsUnit_);
   }
   if (const auto refusal = YearChartRefusal(year_, stats_)) {

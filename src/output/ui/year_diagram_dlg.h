@@ -9,6 +9,7 @@
 #include <QImage>
 #include <optional>
 
+#include "model/settings.h"
 #include "model/taliro_doc.h"
 #include "model/value_unit.h"
 #include "output/core/chart_geometry.h"
@@ -85,6 +86,7 @@ class CYearDiagramDlg final : public QDialog {
   void ShowYear();
 
   const CTaliroDoc& doc_;
+  Settings settings_;
   Prompter& prompter_;
   int year_ = 0;
   YearStats stats_;

@@ -207,14 +207,14 @@ void ResetFilter(FilterState& state, const CTaliroDoc& doc) {
   state.paidChoice = kPaidAndUnpaid;
 }
 
-void InitialFilterState(FilterState& state, const CTaliroDoc& doc) {
+void InitialFilterState(FilterState& state, const CTaliroDoc& doc, const Settings& settings) {
   const DateTime now = doc.GetClock().Now();
   state.dateTo = now;
   state.dateFrom = now.AddDays(-30);
   state.typeChoice = kBothTypes;
   if (state.currencyChoice.empty()) state.currencyChoice = AllCurrenciesEntry();
   state.chosenCategories.clear();
-  if (doc.GetSettings().ShowForTodayOnOpen() == 1) {
+  if (settings.Get(kShowForTodayOnOpenSetting) == 1) {
     state.dateFrom = now;
     state.dateTo = now;
   }
@@ -232,8 +232,8 @@ void RemoveChosenCategoryAt(FilterState& state, size_t index) {
   if (index < chosen.size()) chosen.erase(chosen.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-bool IncludeSubcategories(const CTaliroDoc& doc) {
-  return doc.GetSettings().ShowDataForSubCategories() == 1;
+bool IncludeSubcategories(const Settings& settings) {
+  return settings.Get(kShowDataForSubCategoriesSetting) == 1;
 }
 
 }  // namespace taliro

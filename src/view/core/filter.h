@@ -10,6 +10,7 @@
 #include "model/clock.h"
 #include "model/exact_sum.h"
 #include "model/records.h"
+#include "model/settings.h"
 #include "model/value_unit.h"
 #include "view/core/category_match.h"
 
@@ -142,14 +143,20 @@ class ShownRowTotals {
   double expense_ = 0.0;
 };
 
+// Exactly 1: choosing a category chooses its subcategories too.
+inline constexpr IntSetting kShowDataForSubCategoriesSetting{kSettingsSection,
+                                                             "ShowDataForSubCategories", 0};
+// Exactly 1: the view opens a file on today's records only.
+inline constexpr IntSetting kShowForTodayOnOpenSetting{kSettingsSection, "ShowForTodayOnOpen", 0};
+
 void SetToday(FilterState& state, const Clock& clock);
 void ResetFilter(FilterState& state, const CTaliroDoc& doc);
 // At every initial update of the view (start-up, New, Open).
-void InitialFilterState(FilterState& state, const CTaliroDoc& doc);
+void InitialFilterState(FilterState& state, const CTaliroDoc& doc, const Settings& settings);
 // False (nothing changes) when the id is already chosen; otherwise it goes to the front.
 bool ChooseCategory(FilterState& state, int32_t categoryId);
 void RemoveChosenCategoryAt(FilterState& state, size_t index);
 // The setting "ShowDataForSubCategories" counts as on only when exactly 1.
-bool IncludeSubcategories(const CTaliroDoc& doc);
+bool IncludeSubcategories(const Settings& settings);
 
 }  // namespace taliro

@@ -28,7 +28,9 @@
 #include "model/prompter.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
+#include "model/value_unit.h"
 #include "view/core/currency_entries.h"
+#include "view/core/filter.h"
 #include "view/ui/operation_list_model.h"
 #include "widgets/button_images.h"
 #include "widgets/category_tree_widget.h"
@@ -211,10 +213,11 @@ void SetTotalBackground(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-CTaliroView::CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
-                         SortClickState& typedSortClicks, QWidget* parent)
+CTaliroView::CTaliroView(CTaliroDoc& doc, SettingsStore& store, Prompter& prompter,
+                         const Clock& clock, SortClickState& typedSortClicks, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
+      settings_(store),
       prompter_(prompter),
       clock_(clock),
       typedSortClicks_(typedSortClicks) {
@@ -474,7 +477,7 @@ void CTaliroView::OnInitialUpdate() {
     firstInitialUpdateDone_ = true;
     if (autoOpenHook_) autoOpenHook_();
   }
-  includeSubBox_->setChecked(IncludeSubcategories(doc_));
+  includeSubBox_->setChecked(IncludeSubcategories(settings_));
   tree_->clear();
   chosenList_->clear();
   chosenNames_.clear();
@@ -483,7 +486,7 @@ void CTaliroView::OnInitialUpdate() {
   for (int c = 0; c < kOpColumnCount; ++c) types.push_back(OperationColumn(c).type);
   list_->SetTypedMode(std::move(types), typedSortClicks_);
 
-  InitialFilterState(state_, doc_);
+  InitialFilterState(state_, doc_, settings_);
   ApplyColumnWidths();
   RebuildCategoryTree();
   RefreshList();
@@ -492,9 +495,9 @@ void CTaliroView::OnInitialUpdate() {
 void CTaliroView::RefreshList() {
   list_->setUpdatesEnabled(false);
   if (!UpdateList()) {
-    const bool includeSubcategories = IncludeSubcategories(doc_);
-    FilterResult result =
-        ApplyFilter(doc_, state_, includeSubcategories, FilterRows::Places, ValueUnit::Shown(doc_));
+    const bool includeSubcategories = IncludeSubcategories(settings_);
+    FilterResult result = ApplyFilter(doc_, state_, includeSubcategories, FilterRows::Places,
+                                      ValueUnit::Shown(doc_, settings_));
     model_->SetRows(result);
     listed_.valid = !doc_.IsLocked();
     listed_.moment = doc_.RecordChanges().Now();
@@ -530,8 +533,8 @@ bool SameFilter(const FilterState& a, const FilterState& b) {
 bool CTaliroView::UpdateList() {
   if (!listed_.valid || doc_.IsLocked() || model_->RefreshRows() == nullptr) return false;
   if (!listed_.totals.incomeSum.Exact() || !listed_.totals.expenseSum.Exact()) return false;
-  const bool includeSubcategories = IncludeSubcategories(doc_);
-  const ValueUnit unit = ValueUnit::Shown(doc_);
+  const bool includeSubcategories = IncludeSubcategories(settings_);
+  const ValueUnit unit = ValueUnit::Shown(doc_, settings_);
   if (includeSubcategories != listed_.includeSubcategories || unit.InEuro() != listed_.euro ||
       !SameFilter(state_, listed_.state))
     return false;
@@ -681,8 +684,9 @@ bool CTaliroView::FollowCatalogue(const DocumentChange& change) {
   if (!listed_.valid || doc_.IsLocked() || doc_.RecordChanges().Told() != listed_.told ||
       doc_.OperationPlacesCount() != listed_.places)
     return false;
-  if (IncludeSubcategories(doc_) != listed_.includeSubcategories ||
-      ValueUnit::Shown(doc_).InEuro() != listed_.euro || !SameFilter(state_, listed_.state))
+  if (IncludeSubcategories(settings_) != listed_.includeSubcategories ||
+      ValueUnit::Shown(doc_, settings_).InEuro() != listed_.euro ||
+      !SameFilter(state_, listed_.state))
     return false;
   // The chosen categories' subcategories, and the currency chosen by its code, are read from
   // the catalogue; so is the euro of the values in euro.
@@ -770,7 +774,7 @@ void CTaliroView::FillCurrencyCombo() {
   const QSignalBlocker block(currencyCombo_);
   currencyCombo_->clear();
   // The state keeps the entry in BGL; the selector names the unit the totals are shown in.
-  const ValueUnit unit = ValueUnit::Shown(doc_);
+  const ValueUnit unit = ValueUnit::Shown(doc_, settings_);
   for (const std::string& entry : CurrencyEntries(doc_, state_.currencyChoice))
     currencyCombo_->addItem(QStringFromCp1251(ShownCurrencyChoice(entry, unit)));
   currencyCombo_->setCurrentIndex(
@@ -839,47 +843,44 @@ void CTaliroView::OnChooseCategory() {
 }
 
 void CTaliroView::OnToggleIncludeSubcategories() {
-  Settings& settings = doc_.GetSettings();
-  const int value = settings.ShowDataForSubCategories() == 0 ? 1 : 0;
-  settings.SetShowDataForSubCategories(value);
+  const int value = settings_.Get(kShowDataForSubCategoriesSetting) == 0 ? 1 : 0;
+  settings_.Set(kShowDataForSubCategoriesSetting, value);
   includeSubBox_->setChecked(value == 1);
   RefreshList();
 }
 
 void CTaliroView::OnToggleShowInEuro() {
-  Settings& settings = doc_.GetSettings();
-  settings.SetShowInEuro(settings.ShowInEuro() == 0 ? 1 : 0);
+  settings_.Set(kShowInEuroSetting, settings_.Get(kShowInEuroSetting) == 0 ? 1 : 0);
   RefreshList();
 }
 
-bool CTaliroView::IsShowInEuroChecked() const { return doc_.GetSettings().ShowInEuro() != 0; }
+bool CTaliroView::IsShowInEuroChecked() const { return settings_.Get(kShowInEuroSetting) != 0; }
 
 bool CTaliroView::IsIncludeSubcategoriesChecked() const {
-  return doc_.GetSettings().ShowDataForSubCategories() != 0;
+  return settings_.Get(kShowDataForSubCategoriesSetting) != 0;
 }
 
 void CTaliroView::OnToggleColumn(int column) {
   if (column < 0 || column >= kColumnCount) return;
-  Settings& settings = doc_.GetSettings();
   const auto which = static_cast<Column>(column);
-  settings.SetColumnVisible(which, settings.ColumnVisible(which) == 0 ? 1 : 0);
+  settings_.SetColumnVisible(which, settings_.ColumnVisible(which) == 0 ? 1 : 0);
   ApplyColumnWidths();
 }
 
 void CTaliroView::OnShowAllColumns() {
-  doc_.GetSettings().ShowAllColumns();
+  settings_.ShowAllColumns();
   ApplyColumnWidths();
 }
 
 bool CTaliroView::IsColumnShown(int column) const {
   if (column < 0 || column >= kColumnCount) return false;
-  return doc_.GetSettings().ColumnVisible(static_cast<Column>(column)) != 0;
+  return settings_.ColumnVisible(static_cast<Column>(column)) != 0;
 }
 
 void CTaliroView::ApplyColumnWidths() {
   list_->setColumnHidden(kColId, true);
   list_->setColumnHidden(kColMasterId, true);
-  const auto visible = doc_.GetSettings().ColumnVisibility();
+  const auto visible = settings_.ColumnVisibility();
   for (int i = 0; i < kColumnCount; ++i) {
     const int column = kColDate + i;
     const bool shown = visible[static_cast<size_t>(i)] != 0;
@@ -954,7 +955,7 @@ void CTaliroView::SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 void CTaliroView::ApplyStoredFilter(const StoredFilter& filter) {
   state_ = filter.state;
   const int include = filter.includeSubcategories == 1 ? 1 : 0;
-  doc_.GetSettings().SetShowDataForSubCategories(include);
+  settings_.Set(kShowDataForSubCategoriesSetting, include);
   includeSubBox_->setChecked(include == 1);
   RefreshList();
 }
@@ -1018,7 +1019,7 @@ void CTaliroView::OnCurrencyChanged(int index) {
       index < 0
           ? std::string()
           : ChoiceOfShownEntry(Cp1251FromQString(currencyCombo_->itemText(index)).value_or(""),
-                               ValueUnit::Shown(doc_));
+                               ValueUnit::Shown(doc_, settings_));
   RefreshList();
 }
 
@@ -1035,12 +1036,12 @@ void CTaliroView::OnPaidChanged(int choice, bool checked) {
 }
 
 void CTaliroView::OnIncludeSubcategoriesClicked(bool checked) {
-  doc_.GetSettings().SetShowDataForSubCategories(checked ? 1 : 0);
+  settings_.Set(kShowDataForSubCategoriesSetting, checked ? 1 : 0);
   RefreshList();
 }
 
 void CTaliroView::OnTreeDoubleClicked() {
-  if (doc_.GetSettings().AddOnDblClick() == 0)
+  if (settings_.AddOnDblClick() == 0)
     OnChooseCategory();
   else
     emit AddInCategoryRequested();

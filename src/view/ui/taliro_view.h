@@ -95,7 +95,7 @@ class CTaliroView final : public QWidget {
   Q_OBJECT
  public:
   // typedSortClicks: the header-click state every typed list of the program shares.
-  CTaliroView(CTaliroDoc& doc, Prompter& prompter, const Clock& clock,
+  CTaliroView(CTaliroDoc& doc, SettingsStore& store, Prompter& prompter, const Clock& clock,
               SortClickState& typedSortClicks, QWidget* parent = nullptr);
   ~CTaliroView() override;
 
@@ -205,6 +205,7 @@ class CTaliroView final : public QWidget {
   void OnLoadFilterClicked();
 
   CTaliroDoc& doc_;
+  Settings settings_;
   Prompter& prompter_;
   const Clock& clock_;
   SortClickState& typedSortClicks_;
