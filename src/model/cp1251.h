@@ -18,7 +18,7 @@ char32_t Cp1251ToCodePoint(unsigned char byte);
 std::optional<unsigned char> CodePointToCp1251(char32_t codePoint);
 
 std::string Cp1251ToUtf8(std::string_view bytes);
-// A code point of the Basic Multilingual Plane as UTF-8 at the end of out.
+// A code point (up to U+10FFFF) as UTF-8 at the end of out.
 void AppendUtf8(std::string& out, char32_t codePoint);
 // The same onto the end of out, for output made row by row into one buffer.
 void AppendCp1251AsUtf8(std::string& out, std::string_view bytes);

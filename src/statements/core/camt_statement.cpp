@@ -148,14 +148,6 @@ std::string TransactionCode(const pugi::xml_node& code) {
   return text;
 }
 
-// The line number of a byte offset, for the parser's complaint.
-int32_t LineOf(std::string_view bytes, ptrdiff_t offset) {
-  int32_t line = 1;
-  for (ptrdiff_t i = 0; i < offset && i < static_cast<ptrdiff_t>(bytes.size()); ++i)
-    if (bytes[static_cast<size_t>(i)] == '\n') ++line;
-  return line;
-}
-
 struct Amount {
   double value = 0.0;
   std::string currency;
@@ -209,8 +201,7 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
   if (!parsed) {
     read.error =
         Tr("CamtStatement", "ред ") +
-        std::to_string(LineOf(
-            bytes, static_cast<ptrdiff_t>(pieces.FileOffset(static_cast<size_t>(parsed.offset))))) +
+        std::to_string(LineOfOffset(bytes, pieces.FileOffset(static_cast<size_t>(parsed.offset)))) +
         ": XML: " + parsed.description();
     return read;
   }
@@ -236,7 +227,7 @@ StatementRead ReadCamtStatement(std::string_view bytes) {
           read.lines.clear();
           read.error =
               Tr("CamtStatement", "ред ") +
-              std::to_string(LineOf(bytes, static_cast<ptrdiff_t>(piece.begin) + own.offset)) +
+              std::to_string(LineOfOffset(bytes, piece.begin + static_cast<size_t>(own.offset))) +
               ": XML: " + own.description();
           return read;
         }

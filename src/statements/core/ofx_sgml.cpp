@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "model/cp1251.h"
 #include "model/translate.h"
 
 namespace taliro {
@@ -11,42 +12,9 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool IsNameChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
          c == '_' || c == '-' || c == ':';
-}
-
-// A tag as the complaint quotes it: a damaged file may hold a "tag" of any length.
-std::string Quoted(std::string_view tag) {
-  constexpr size_t kShown = 40;
-  if (tag.size() <= kShown) return std::string(tag);
-  size_t cut = kShown;
-  while (cut > 0 && (static_cast<unsigned char>(tag[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(tag.substr(0, cut)) + "...";
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // The code point of "#233" or "#xE9"; 0 for anything else.
@@ -83,6 +51,20 @@ bool MustBeEnded(std::string_view name) {
 }
 
 }  // namespace
+
+std::string_view TrimOfxBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string QuoteOfxValue(std::string_view tag) {
+  constexpr size_t kShown = 40;
+  if (tag.size() <= kShown) return std::string(tag);
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(tag[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(tag.substr(0, cut)) + "...";
+}
 
 std::string ReplaceOfxEntities(std::string_view text) {
   std::string out;
@@ -143,8 +125,8 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
                                             body.begin() + static_cast<std::ptrdiff_t>(to), '\n'));
   };
   auto fail = [&](const char* pattern, std::string_view tag, std::string_view other = {}) {
-    tree.error =
-        WithArgs(Tr("OfxStatement", pattern), {std::to_string(line), Quoted(tag), Quoted(other)});
+    tree.error = WithArgs(Tr("OfxStatement", pattern),
+                          {std::to_string(line), QuoteOfxValue(tag), QuoteOfxValue(other)});
     tree.nodes.clear();
     return std::move(tree);
   };
@@ -172,9 +154,9 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
     const size_t nextLt = body.find('<', lt + 1);
     if (gt == std::string_view::npos || (nextLt != std::string_view::npos && nextLt < gt))
       return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: тагът \"%2\" не завършва с \">\""),
-                  Trim(body.substr(lt, std::min(gt, nextLt) - lt)));
+                  TrimOfxBlanks(body.substr(lt, std::min(gt, nextLt) - lt)));
     const std::string_view whole = body.substr(lt, gt + 1 - lt);
-    std::string_view tag = Trim(whole.substr(1, whole.size() - 2));
+    std::string_view tag = TrimOfxBlanks(whole.substr(1, whole.size() - 2));
     countLines(lt, gt);
     pos = gt + 1;
     // Declarations and processing instructions say nothing of the statement.
@@ -184,7 +166,7 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
       continue;
     }
     const bool endTag = tag.starts_with('/');
-    if (endTag) tag = Trim(tag.substr(1));
+    if (endTag) tag = TrimOfxBlanks(tag.substr(1));
     if (tag.empty() || !std::all_of(tag.begin(), tag.end(), IsNameChar))
       return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: неразбираем таг \"%2\""), whole);
     if (endTag) {
@@ -220,7 +202,7 @@ OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine) {
       continue;
     }
     const size_t textEnd = nextLt == std::string_view::npos ? body.size() : nextLt;
-    const std::string_view text = Trim(body.substr(pos, textEnd - pos));
+    const std::string_view text = TrimOfxBlanks(body.substr(pos, textEnd - pos));
     if (tag.size() > UINT16_MAX)
       return fail(QT_TRANSLATE_NOOP("OfxStatement", "ред %1: неразбираем таг \"%2\""), whole);
     const auto index = static_cast<int32_t>(nodes.size());

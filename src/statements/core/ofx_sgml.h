@@ -39,6 +39,12 @@ struct OfxTree {
 // body must outlive the tree. firstLine: the file's line on which the body begins.
 OfxTree ParseOfxSgml(std::string_view body, int32_t firstLine);
 
+// Blanks (space, tab, CR, LF) at both ends removed.
+std::string_view TrimOfxBlanks(std::string_view text);
+// A value of the file as a complaint quotes it: a damaged file may hold one of any length, so
+// at most 40 bytes of it (whole UTF-8 characters) and "...".
+std::string QuoteOfxValue(std::string_view value);
+
 // A text with SGML's and XML's character entities (&amp; &#233; &#xE9; ...) replaced; others
 // stay as they are.
 std::string ReplaceOfxEntities(std::string_view text);

@@ -18,12 +18,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -31,21 +25,6 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [](char x, char y) { return Upper(x) == Upper(y); });
-}
-
-// A value of the file as a complaint quotes it: a damaged file may hold one of any length.
-std::string Quoted(std::string_view text) {
-  constexpr size_t kShown = 40;
-  if (text.size() <= kShown) return std::string(text);
-  size_t cut = kShown;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "...";
-}
-
-int32_t LineOf(std::string_view bytes, size_t offset) {
-  offset = std::min(offset, bytes.size());
-  return 1 + static_cast<int32_t>(std::count(
-                 bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 // TRNAMT as OFX writes it: a sign, digits and one decimal mark ('.', or ',' as some banks
@@ -170,7 +149,7 @@ struct XmlRef {
   XmlRef First() const { return {Element(node.first_child()), own}; }
   XmlRef Next() const { return {Element(node.next_sibling()), own}; }
   std::string_view Name() const { return node.name(); }
-  std::string_view Text() const { return Trim(node.text().get()); }
+  std::string_view Text() const { return TrimOfxBlanks(node.text().get()); }
 };
 
 // A transaction whose stand-in the skeleton holds, parsed: valid until the next one; nothing,
@@ -184,8 +163,9 @@ XmlRef Resolved(const XmlRef& r) {
       r.own->text.data() + piece.begin, piece.end - piece.begin,
       pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
   if (!parsed) {
-    const int32_t line = r.own->firstLine - 1 +
-                         LineOf(r.own->text, piece.begin + static_cast<size_t>(parsed.offset));
+    const int32_t line =
+        r.own->firstLine - 1 +
+        LineOfOffset(r.own->text, piece.begin + static_cast<size_t>(parsed.offset));
     r.own->error = WithArgs(Tr("OfxStatement", "ред %1: XML: %2"),
                             {std::to_string(line), parsed.description()});
     return {};
@@ -244,7 +224,7 @@ StatementLine Transaction(Ref trn, int32_t number, std::string_view statementCur
   if (name.empty() && payee) name = ChildText(payee, "NAME");
   const std::string where = "STMTTRN " + std::to_string(number) + ": ";
   auto refuse = [&](const std::string& pattern, std::string_view value) {
-    line.error = where + WithArgs(pattern, {Quoted(value)});
+    line.error = where + WithArgs(pattern, {QuoteOfxValue(value)});
     return line;
   };
   if (twice) return refuse(Tr("OfxStatement", "DTPOSTED или TRNAMT е дадено два пъти"), "");
@@ -448,7 +428,7 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
     encoding = FromDeclaration(rest, name);
     if (!encoding.known) {
       unknown = name;
-      unknownLine = LineOf(bytes, start);
+      unknownLine = LineOfOffset(bytes, start);
     }
   } else {
     bodyStart = std::min(bytes.find('<'), bytes.size());
@@ -464,7 +444,7 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
       read.error = WithArgs(Tr("OfxStatement",
                                "ред %1: кодировката \"%2\" не се поддържа "
                                "(UTF-8, USASCII, 1252, ISO-8859-1 или 1251)"),
-                            {std::to_string(unknownLine), Quoted(unknown)});
+                            {std::to_string(unknownLine), QuoteOfxValue(unknown)});
       return read;
     }
     encoding.encoding = TextEncoding::Utf8;
@@ -493,26 +473,27 @@ StatementRead ReadOfxStatement(std::string_view bytes) {
       XmlTransactions own;
       own.pieces = &pieces;
       own.text = text;
-      own.firstLine = LineOf(bytes, bodyStart);
+      own.firstLine = LineOfOffset(bytes, bodyStart);
       StatementRead fromXml = Statements(XmlRef{document, &own}, checkUtf8);
       if (own.error.empty()) return fromXml;
       xmlError = own.error;
     } else {
       const size_t failedAt = pieces.FileOffset(static_cast<size_t>(parsed.offset));
-      xmlError = WithArgs(Tr("OfxStatement", "ред %1: XML: %2"),
-                          {std::to_string(LineOf(bytes, bodyStart) - 1 + LineOf(text, failedAt)),
-                           parsed.description()});
+      xmlError = WithArgs(
+          Tr("OfxStatement", "ред %1: XML: %2"),
+          {std::to_string(LineOfOffset(bytes, bodyStart) - 1 + LineOfOffset(text, failedAt)),
+           parsed.description()});
     }
     // Some banks declare XML and leave the elements unended as 1.x does: such a file reads as
     // SGML (the XML parse wrote into the skeleton, a copy; the text is as it was).
     document.reset();
     std::string().swap(pieces.skeleton);
-    const OfxTree tree = ParseOfxSgml(text, LineOf(bytes, bodyStart));
+    const OfxTree tree = ParseOfxSgml(text, LineOfOffset(bytes, bodyStart));
     if (tree.error.empty()) return Statements(SgmlRef{&tree, 0}, checkUtf8);
     read.error = xmlError;
     return read;
   }
-  const OfxTree tree = ParseOfxSgml(text, LineOf(bytes, bodyStart));
+  const OfxTree tree = ParseOfxSgml(text, LineOfOffset(bytes, bodyStart));
   if (!tree.error.empty()) {
     read.error = tree.error;
     return read;

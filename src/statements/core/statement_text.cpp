@@ -1,5 +1,6 @@
 #include "statement_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -275,6 +276,12 @@ std::optional<DateTime> CheckedDate(int year, int month, int day) {
   const int last = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
   if (day > last) return std::nullopt;
   return DateTime::FromCivil(year, month, day);
+}
+
+int32_t LineOfOffset(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  return 1 + static_cast<int32_t>(
+                 std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(offset), '\n'));
 }
 
 std::string_view Trimmed(std::string_view text) {

@@ -82,4 +82,7 @@ uint64_t MatchHash(std::string_view cp1251);
 // Blanks at both ends removed.
 std::string_view Trimmed(std::string_view text);
 
+// The line (from 1) at a byte offset of a file, for a parser's complaint.
+int32_t LineOfOffset(std::string_view text, size_t offset);
+
 }  // namespace taliro
