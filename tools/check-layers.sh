@@ -6,7 +6,7 @@
 #   share)  4 feature rules (*/core)  5 cli  6 widgets  7 feature windows (*/ui)  8 commands/ui
 #   9 app
 # (commands/core, the Qt-free tables of the commands, is a core folder like any */core.)
-# Features (view, editors, output, accessories, statements) never include one another; they
+# Features (view, editors, output, accessories, statements, plans, sync) never include one another; they
 # and widgets never include commands/ or app/, which sit above every feature; widgets include
 # no feature.
 # Which file an include names is the compiler's answer (its -H list of the headers it opens,
@@ -35,7 +35,8 @@ layer_of() {
 # The feature a file belongs to, or "" for the shared folders.
 feature_of() {
   case "$1" in
-    src/view/* | src/editors/* | src/output/* | src/accessories/* | src/statements/*)
+    src/view/* | src/editors/* | src/output/* | src/accessories/* | src/statements/* | src/plans/* | \
+      src/sync/*)
       local rest="${1#src/}"
       echo "${rest%%/*}"
       ;;

@@ -4405,6 +4405,14 @@ Try again in a moment.</translation>
         <source>Възс&amp;танови</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message>
+        <source>записването на планираните операции</source>
+        <translation>posting of planned operations</translation>
+    </message>
+    <message>
+        <source>сливането</source>
+        <translation>merge</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>

@@ -42,6 +42,8 @@ enum class UndoKind {
   Currencies,
   SetProtection,
   RemoveProtection,
+  PlanPosting,
+  Merge,
 };
 
 // One change of a short list (categories, currencies) at a place: an insertion has no

@@ -20,6 +20,9 @@ const char* UndoKindNoun(UndoKind kind) {
     case UndoKind::SetProtection: return QT_TRANSLATE_NOOP("UndoCaptions", "заключването с парола");
     case UndoKind::RemoveProtection:
       return QT_TRANSLATE_NOOP("UndoCaptions", "премахването на паролата");
+    case UndoKind::PlanPosting:
+      return QT_TRANSLATE_NOOP("UndoCaptions", "записването на планираните операции");
+    case UndoKind::Merge: return QT_TRANSLATE_NOOP("UndoCaptions", "сливането");
   }
   return "";
 }

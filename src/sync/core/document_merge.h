@@ -1,0 +1,57 @@
+#pragma once
+// Three-way merge of two copies of one register (ours and theirs) against the version both
+// come from (the base), and two-way when no base is known. No Qt, no files: the window,
+// taliro-cli merge and the recovery of an ended session all call this.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/document_data.h"
+#include "model/plan.h"
+
+namespace taliro {
+
+enum class MergeSide { Ours, Theirs };
+
+struct MergeConflict {
+  enum class Kind { Operation, Category, Currency, Password, Template, Budget };
+  Kind kind = Kind::Operation;
+  int32_t id = 0;  // the record's id in ours (for a budget: the category id)
+  // What each side holds; nullopt = deleted on that side. Only the member of `kind` is set.
+  std::optional<Operation> oursOperation, theirsOperation;
+  std::optional<Category> oursCategory, theirsCategory;
+  std::optional<Currency> oursCurrency, theirsCurrency;
+  std::optional<std::string> oursPassword, theirsPassword;
+  std::optional<PlanTemplate> oursTemplate, theirsTemplate;
+  std::optional<Budget> oursBudget, theirsBudget;
+  MergeSide proposed = MergeSide::Ours;  // the later change; a change over a deletion
+};
+
+struct MergeCounts {
+  int added = 0;    // from theirs
+  int changed = 0;  // from theirs
+  int deleted = 0;  // by theirs
+};
+
+struct MergeResult {
+  bool related = true;      // false: no base and no record in common (not one register)
+  bool renumbered = false;  // some of our records got new ids
+  MergeCounts counts;
+  std::vector<MergeConflict> conflicts;
+  // The merged result with every conflict settled as its `proposed` side; ResolveMerge
+  // settles them otherwise.
+  DocumentData document;
+  Plan plan;
+};
+
+// base null = two-way (nothing deleted; a record that differs is a conflict).
+MergeResult MergeDocuments(const DocumentData* base, const DocumentData& ours,
+                           const DocumentData& theirs, const Plan* basePlan = nullptr,
+                           const Plan* oursPlan = nullptr, const Plan* theirsPlan = nullptr);
+
+// The merged document and plan with conflict i settled as choices[i].
+void ResolveMerge(MergeResult& result, const std::vector<MergeSide>& choices);
+
+}  // namespace taliro
