@@ -54,6 +54,14 @@ void DocumentManager::RemoveListener(DocumentListener* listener) {
 
 // ---------------------------------------------------------------- New and Open
 
+void DocumentManager::AddCompanion(DocumentCompanion* companion) {
+  companions_.push_back(companion);
+}
+
+void DocumentManager::RemoveCompanion(DocumentCompanion* companion) {
+  std::erase(companions_, companion);
+}
+
 bool DocumentManager::New() {
   if (!SaveModified()) return false;
   EmptyUntitled();
@@ -109,14 +117,18 @@ bool DocumentManager::OpenFile(const std::string& givenPath) {
   DocumentMark mark;
   bool unchanged = false;
   if (!MarkFor(path, true, mark, unchanged)) return false;
+  const std::string left = pathName_;
   if (!OnOpenDocument(path)) {
     // The framework forgets a recent file that no longer opens; so do we.
     SetRecentFiles(WithoutRecentFile(settings_.RecentFiles(), path));
     return false;
   }
+  // Only now: a file that cannot be read leaves the document as it was.
+  for (DocumentCompanion* companion : companions_) companion->OnLeaving(left);
   if (!unchanged) mark_ = std::move(mark);
   SetPathName(path);
   NotifyReplaced();
+  for (DocumentCompanion* companion : companions_) companion->OnOpened(path);
   return true;
 }
 
@@ -167,6 +179,8 @@ bool DocumentManager::OnOpenDocument(const std::string& path) {
 }
 
 void DocumentManager::EmptyUntitled() {
+  const std::string left = pathName_;
+  for (DocumentCompanion* companion : companions_) companion->OnLeaving(left);
   doc_.DeleteContents();
   doc_.SetModifiedFlag(false);
   pathName_.clear();

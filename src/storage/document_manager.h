@@ -42,6 +42,24 @@ class DocumentListener {
   virtual void OnStatusNote(const std::string& /*text*/) {}
 };
 
+// Something kept beside the open document (its plan, its base, its recovery copy, the watch on
+// its file) that follows the sequences. Told in the order added, after the listeners.
+class DocumentCompanion {
+ public:
+  virtual ~DocumentCompanion() = default;
+  // The document at path was read and taken whole (and the listeners told).
+  virtual void OnOpened(const std::string& /*path*/) {}
+  // Before the document is written to path: false stops that save (the companion has told the
+  // user why). A companion may change the document here (a merge of the file on disk).
+  virtual bool OnBeforeSave(const std::string& /*path*/) { return true; }
+  // The document was written to path as bytes; previousPath is where it was before ("" when
+  // untitled): different from path after Save As.
+  virtual void OnSaved(const std::string& /*path*/, const std::string& /*previousPath*/,
+                       const std::string& /*bytes*/) {}
+  // The document at path ("" when untitled) is left: New, another one opened, a damaged read.
+  virtual void OnLeaving(const std::string& /*path*/) {}
+};
+
 class DocumentManager final : public DocumentHost {
  public:
   // Becomes the document's host; the document, settings, prompter and poster outlive the
@@ -55,6 +73,8 @@ class DocumentManager final : public DocumentHost {
 
   void AddListener(DocumentListener* listener);
   void RemoveListener(DocumentListener* listener);
+  void AddCompanion(DocumentCompanion* companion);
+  void RemoveCompanion(DocumentCompanion* companion);
   // Hands a short note for the status bar (UTF-8) to the listeners.
   void Note(const std::string& text);
 
@@ -133,6 +153,7 @@ class DocumentManager final : public DocumentHost {
   bool autoOpenDone_ = false;
   bool saving_ = false;
   std::vector<DocumentListener*> listeners_;
+  std::vector<DocumentCompanion*> companions_;
   DocumentMark mark_;
   // Calls posted from the backup thread check it, in case the manager is gone by then.
   std::shared_ptr<DocumentManager*> self_;

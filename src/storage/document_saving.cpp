@@ -26,12 +26,15 @@ class SavingGuard {
 }  // namespace
 
 bool DocumentManager::OnSaveDocument(const std::string& path) {
+  for (DocumentCompanion* companion : companions_)
+    if (!companion->OnBeforeSave(path)) return false;
   settings_.Set(kLastFileUsedSetting, path);
   std::string error;
   bool written = false;
+  std::shared_ptr<const std::string> bytes;
   try {
     // One immutable buffer for both files: the copy cannot see a change made after this.
-    const auto bytes = std::make_shared<const std::string>(files_.serialize(doc_.Data()));
+    bytes = std::make_shared<const std::string>(files_.serialize(doc_.Data()));
     backups_.Start(BackupPath(path, settings_.Get(kBackupDirSetting)), bytes, path);
     written = files_.write(path, *bytes, error);
   } catch (const std::bad_alloc&) {
@@ -45,6 +48,8 @@ bool DocumentManager::OnSaveDocument(const std::string& path) {
   }
   doc_.SetModifiedFlag(false);
   NotifyTitle();
+  const std::string previous = pathName_;
+  for (DocumentCompanion* companion : companions_) companion->OnSaved(path, previous, *bytes);
   return true;
 }
 
