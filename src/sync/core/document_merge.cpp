@@ -13,4 +13,9 @@ MergeResult MergeDocuments(const DocumentData*, const DocumentData& ours, const 
 
 void ResolveMerge(MergeResult&, const std::vector<MergeSide>&) {}
 
+std::optional<DocumentData> FindMergeBase(const std::vector<std::string>&, const DocumentData&,
+                                          const DocumentData&) {
+  return std::nullopt;
+}
+
 }  // namespace taliro

@@ -54,4 +54,9 @@ MergeResult MergeDocuments(const DocumentData* base, const DocumentData& ours,
 // The merged document and plan with conflict i settled as choices[i].
 void ResolveMerge(MergeResult& result, const std::vector<MergeSide>& choices);
 
+// The common version of ours and theirs among the kept bases (file bytes, newest first), or
+// nullopt when none is: the merge is then two-way.
+std::optional<DocumentData> FindMergeBase(const std::vector<std::string>& keptVersions,
+                                          const DocumentData& ours, const DocumentData& theirs);
+
 }  // namespace taliro
