@@ -4,17 +4,12 @@
 
 #include "model/translate.h"
 #include "plans/core/plan_keeper.h"
-#include "storage/plan_file.h"
 
 namespace taliro {
 
-Message ReadOnlyPlanMessage(const std::string& documentPath) {
-  const std::string file = documentPath.empty() ? std::string() : PlanPathFor(documentPath);
-  return {Tr("PlanChanges", "Планът на документа е само за четене: файлът „") + file +
-              Tr("PlanChanges",
-                 "“ е записан от по-нова версия на програмата или е на друг документ.\n"
-                 "Промените в плана не се приемат."),
-          "", MsgButtons::Ok, MsgIcon::Exclamation};
+Message ReadOnlyPlanMessage(const std::string& reason) {
+  return {reason + Tr("PlanChanges", "\nПланът е само за четене и не може да бъде променян."), "",
+          MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
 Message PlanNotWrittenMessage(const std::string& error) {
@@ -22,9 +17,8 @@ Message PlanNotWrittenMessage(const std::string& error) {
           MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
-std::optional<Message> ChangePlan(PlanKeeper& keeper, const std::string& documentPath,
-                                  const std::function<void(Plan&)>& change) {
-  if (keeper.ReadOnly()) return ReadOnlyPlanMessage(documentPath);
+std::optional<Message> ChangePlan(PlanKeeper& keeper, const std::function<void(Plan&)>& change) {
+  if (keeper.ReadOnly()) return ReadOnlyPlanMessage(keeper.ReadOnlyReason());
   const Plan before = keeper.Current();
   change(keeper.Current());
   std::string error;
@@ -32,6 +26,7 @@ std::optional<Message> ChangePlan(PlanKeeper& keeper, const std::string& documen
     keeper.Current() = before;
     return PlanNotWrittenMessage(error);
   }
+  keeper.Changed();
   return std::nullopt;
 }
 

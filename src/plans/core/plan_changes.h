@@ -14,14 +14,14 @@ namespace taliro {
 
 class PlanKeeper;
 
-// Why the plan of the document at documentPath ("" when untitled) takes no change.
-Message ReadOnlyPlanMessage(const std::string& documentPath);
+// Why the plan takes no change; reason (UTF-8) names its file.
+Message ReadOnlyPlanMessage(const std::string& reason);
 // The companion could not be written; error (UTF-8) says why.
 Message PlanNotWrittenMessage(const std::string& error);
 
 // Nothing when the change was made and written; else the message to show, the plan unchanged.
-std::optional<Message> ChangePlan(PlanKeeper& keeper, const std::string& documentPath,
-                                  const std::function<void(Plan&)>& change);
+// The keeper's listener is told of a change kept.
+std::optional<Message> ChangePlan(PlanKeeper& keeper, const std::function<void(Plan&)>& change);
 
 // The id the next template gets (the plan's last one is raised).
 int32_t NextTemplateId(Plan& plan);
