@@ -2973,6 +2973,53 @@ Do you want to go on anyway?</translation>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>Непознат вид на повторението.</source>
+        <translation>Unknown kind of repetition.</translation>
+    </message>
+    <message>
+        <source>Повторението трябва да е през 1 до 999 дни, седмици, месеца или години.</source>
+        <translation>The repetition must be every 1 to 999 days, weeks, months or years.</translation>
+    </message>
+    <message>
+        <source>Началната дата е извън годините от 100 до 9999.</source>
+        <translation>The first date is outside the years 100 to 9999.</translation>
+    </message>
+    <message>
+        <source>Денят от месеца трябва да е от 1 до 31.</source>
+        <translation>The day of the month must be from 1 to 31.</translation>
+    </message>
+    <message>
+        <source>Поредният ден от седмицата трябва да е първи, втори, трети, четвърти или последен.</source>
+        <translation>The weekday&apos;s place in the month must be first, second, third, fourth or last.</translation>
+    </message>
+    <message>
+        <source>Денят от седмицата трябва да е от понеделник до неделя.</source>
+        <translation>The day of the week must be from Monday to Sunday.</translation>
+    </message>
+    <message>
+        <source>Непознато правило за почивните дни.</source>
+        <translation>Unknown weekend rule.</translation>
+    </message>
+    <message>
+        <source>Броят на повторенията трябва да е поне 1.</source>
+        <translation>The number of repetitions must be at least 1.</translation>
+    </message>
+    <message>
+        <source>Крайната дата е преди началната.</source>
+        <translation>The end date is before the first date.</translation>
+    </message>
+    <message>
+        <source>Непознат край на повторението.</source>
+        <translation>Unknown end of the repetition.</translation>
+    </message>
+    <message>
+        <source>Правилото не дава нито една дата.</source>
+        <translation>The rule gives not a single date.</translation>
+    </message>
+</context>
+<context>
     <name>PrintFields</name>
     <message>
         <source>Моля, въведете число.</source>
