@@ -47,6 +47,7 @@ class PlanPostingTest : public ::testing::Test {
     salary.categoryId = builder.CategoryId("Заплата");
     salary.payments = {{1000.0, builder.CurrencyId("USD"), "USD", 0.0, true}};
     salary.rule.first = D(2026, 1, 25);
+    salary.rule.day = 25;
     plan.templates = {rent, salary};
     plan.lastTemplateId = 2;
     plan.documentName = "home.tlr";
@@ -249,6 +250,25 @@ TEST_F(PlanPostingTest, ACrashBetweenTheTwoWritesNeitherPostsTwiceNorLosesAPosti
   third.Load(std::move(read.data));
   EXPECT_EQ(ForgetRecordsWithoutOperations(companion.plan, third), 0u);
   EXPECT_EQ(PostOccurrences(companion.plan, third, {{1, D(2026, 1, 5)}}, toDisk).posted, 0);
+}
+
+TEST_F(PlanPostingTest, DueAreTheOccurrencesNeitherPostedNorSkipped) {
+  const PlanDay today = D(2026, 2, 10);
+  const std::vector<DueOccurrence> all = {
+      {1, D(2026, 1, 5)}, {2, D(2026, 1, 25)}, {1, D(2026, 2, 5)}};
+  EXPECT_EQ(DueOccurrences(plan, doc, today), all);
+  EXPECT_EQ(DueOccurrences(plan, doc, D(2026, 1, 24)), (std::vector<DueOccurrence>{all[0]}));
+
+  ASSERT_EQ(PostOccurrences(plan, doc, {all[0]}, Keep()).posted, 1);
+  SkipOccurrences(plan, {all[1]});
+  EXPECT_EQ(DueOccurrences(plan, doc, today), (std::vector<DueOccurrence>{all[2]}));
+  // An undone posting is due again; a skip stays.
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(DueOccurrences(plan, doc, today), (std::vector<DueOccurrence>{all[0], all[2]}));
+
+  // A template with a category the document lacks is not due until it is mended.
+  plan.templates[0].categoryId = 77;
+  EXPECT_TRUE(DueOccurrences(plan, doc, today).empty());
 }
 
 TEST_F(PlanPostingTest, ASkipCountsAsHandled) {
