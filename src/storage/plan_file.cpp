@@ -217,7 +217,7 @@ constexpr int64_t kLastDay = 2958465;
 PlanRule ReadRule(const Node& n) {
   PlanRule r;
   r.every = n.Key("every").OneOf(kEveryWords);
-  r.interval = static_cast<int>(n.Key("interval").Integer(1, 1000));
+  r.interval = static_cast<int>(n.Key("interval").Integer(1, 999));
   r.monthDay = n.Key("monthDay").OneOf(kMonthDayWords);
   r.day = static_cast<int>(n.Key("day").Integer(1, 31));
   const Node nth = n.Key("nth");
@@ -234,6 +234,9 @@ PlanRule ReadRule(const Node& n) {
   if (!until.Value().is_null()) r.until = until.Day();
   if (r.end == PlanEnd::OnDate && (until.Value().is_null() || r.until < r.first))
     until.OutOfRange();
+  // What the template editor would refuse (a rule that never falls, say).
+  if (const std::string problem = PlanRuleProblem(r); !problem.empty())
+    throw Damage(WithArgs(Tr("PlanFile", "„%1“: %2"), {n.Where(), problem}));
   return r;
 }
 

@@ -36,6 +36,7 @@ bool PlanKeeper::WritePlan(const std::string& path, const Plan& plan, std::strin
   }
   PlanWriting how;
   how.backupDir = documents_.BackupDir();
+  how.now = documents_.Document().GetClock().Now();
   PlanWriteResult result = WritePlanFile(path, plan, how);
   if (!result.written) {
     error = std::move(result.error);
@@ -111,11 +112,12 @@ void PlanKeeper::OnSaved(const std::string& path, const std::string& previousPat
 }
 
 void PlanKeeper::OnLeaving(const std::string&) {
+  const bool had = !plan_.Empty();
   plan_ = Plan();
   readOnly_ = false;
   readOnlyReason_.clear();
   unwritten_ = false;
-  Changed();
+  if (had) Changed();
 }
 
 }  // namespace taliro
