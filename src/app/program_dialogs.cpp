@@ -13,10 +13,16 @@
 #include "editors/ui/new_category_dlg.h"
 #include "editors/ui/new_currency_dlg.h"
 #include "editors/ui/operation_dlg.h"
+#include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "output/ui/category_report_wnd.h"
 #include "output/ui/print_fields_dlg.h"
 #include "output/ui/year_diagram_dlg.h"
+#include "plans/core/plan_changes.h"
+#include "plans/ui/budgets_dlg.h"
+#include "plans/ui/due_plan_dlg.h"
+#include "plans/ui/plan_list_dlg.h"
+#include "plans/ui/plan_template_dlg.h"
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
@@ -63,6 +69,48 @@ std::unique_ptr<QDialog> OperationEditor(DialogParts& p) {
     }
   return std::make_unique<COperationDlg>(p.doc, p.prompter, p.store, p.dialogs, master, record,
                                          record == 0 ? LastCategory(p.doc) : 0, nullptr);
+}
+
+// A plan of two templates on the document's last category, one in a currency of the document, and
+// a budget per category: what the plan's dialogs show.
+Plan SamplePlan(const CTaliroDoc& doc, PlanDay today) {
+  Plan plan;
+  PlanTemplate rent;
+  rent.id = 1;
+  rent.descr = Cp("Наем на апартамента за месеца, по договор");
+  rent.type = kExpense;
+  rent.categoryId = LastCategory(doc);
+  rent.payments = {{450.0, kBaseCurrencyId, "BGL", 0.0, true}};
+  rent.rule.day = 5;
+  rent.rule.first = today - 70;
+  PlanTemplate salary = rent;
+  salary.id = 2;
+  salary.descr = Cp("Заплата");
+  salary.type = kIncome;
+  salary.rule.monthDay = PlanMonthDay::NthWeekday;
+  salary.rule.nth = -1;
+  salary.rule.weekday = 5;
+  salary.rule.weekend = PlanWeekend::Before;
+  if (!doc.Currencies().empty())
+    salary.payments = {{1200.0, doc.Currencies().front().id, doc.Currencies().front().name, 0.0,
+                        false}};
+  plan.templates = {rent, salary};
+  plan.lastTemplateId = 2;
+  for (const Category& c : doc.Categories())
+    plan.budgets.push_back({c.id, false, BudgetPeriod::Month, 400.0});
+  return plan;
+}
+
+PlanDay Today(const DialogParts& p) { return p.clock.Now().DayNumber(); }
+
+// The list on a plan of its own, which goes with the dialog.
+std::unique_ptr<QDialog> PlanList(DialogParts& p) {
+  auto* source = new MemoryPlan(SamplePlan(p.doc, Today(p)));
+  auto dialog = std::make_unique<CPlanListDlg>(p.doc, *source, p.prompter, p.dialogs,
+                                               PlanTemplateServices(), ValueUnit(), Today(p),
+                                               p.store, nullptr);
+  QObject::connect(dialog.get(), &QObject::destroyed, [source] { delete source; });
+  return dialog;
 }
 
 }  // namespace
@@ -140,6 +188,27 @@ std::vector<ProgramDialog> ProgramDialogs() {
          return std::make_unique<CStatementReviewDlg>(
              p.doc, LongStatement(p.doc), p.prompter,
              [](int32_t, QWidget&) { return std::optional<int32_t>(); }, p.store, nullptr);
+       }},
+      {"due plan", true,
+       [](P& p) {
+         const Plan plan = SamplePlan(p.doc, Today(p));
+         std::vector<DueOccurrence> due;
+         for (int i = 0; i < 12; ++i) due.push_back({1 + i % 2, Today(p) - 60 + 5 * i});
+         return std::make_unique<CDuePlanDlg>(p.doc, plan, due, ValueUnit::Shown(p.doc, p.settings),
+                                              p.store, nullptr);
+       }},
+      {"plan template", false,
+       [](P& p) {
+         return std::make_unique<CPlanTemplateDlg>(p.doc, p.prompter, PlanTemplateServices(),
+                                                   SamplePlan(p.doc, Today(p)).templates.back(),
+                                                   nullptr);
+       }},
+      {"plan list", true, PlanList},
+      {"budgets", true,
+       [](P& p) {
+         return std::make_unique<CBudgetsDlg>(p.doc, p.prompter, SamplePlan(p.doc, Today(p)).budgets,
+                                              ValueUnit::Shown(p.doc, p.settings), p.store,
+                                              nullptr);
        }},
   };
 }

@@ -24,6 +24,7 @@
 #include "commands/ui/lock_commands.h"
 #include "commands/ui/operation_commands.h"
 #include "commands/ui/options_commands.h"
+#include "commands/ui/plan_commands.h"
 #include "commands/ui/output_commands.h"
 #include "commands/ui/report_commands.h"
 #include "commands/ui/search_commands.h"
@@ -34,6 +35,7 @@
 #include "model/clock.h"
 #include "model/settings.h"
 #include "model/translate.h"
+#include "plans/core/plan_keeper.h"
 #include "settings/settings_file.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
@@ -107,6 +109,12 @@ bool CTaliroApp::InitInstance(const QString& file) {
   manager_ = std::make_unique<DocumentManager>(*doc_, *services_.store, *services_.prompter,
                                                *services_.poster);
   manager_->AddListener(this);
+  // A plan that could not be read is said once the opening is over, over the window.
+  plans_ = std::make_unique<PlanKeeper>(*manager_, [this](const std::string& text) {
+    services_.poster->Post([this, text] {
+      services_.prompter->MessageBox(text, "", MsgButtons::Ok, MsgIcon::Exclamation);
+    });
+  });
 
   // 4. The desktop's open requests: a running program takes this start's file.
   const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
@@ -218,6 +226,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<StatementCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
+  commands_.push_back(std::make_unique<PlanCommands>(context, *plans_, *services_.poster));
   commands_.push_back(std::make_unique<ExportCommands>(context));
   const QByteArray searchPath = qgetenv("PATH");
   auto help = std::make_unique<HelpCommands>(

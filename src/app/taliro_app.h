@@ -25,6 +25,7 @@ class QtHelpTopics;
 class CommandRouter;
 class DialogRunner;
 class InstanceChannel;
+class PlanKeeper;
 class Prompter;
 class QtPrompter;
 class SettingsStore;
@@ -76,6 +77,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   CTaliroDoc& Doc() { return *doc_; }
   SettingsStore& Store() { return *services_.store; }
   DocumentManager& Documents() { return *manager_; }
+  // The open document's plan.
+  PlanKeeper& Plans() { return *plans_; }
   CommandRouter& Router() { return *router_; }
   InstanceChannel* Channel() { return channel_.get(); }
 
@@ -113,6 +116,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<CommandRouter> router_;
   std::unique_ptr<CTaliroDoc> doc_;
   std::unique_ptr<DocumentManager> manager_;
+  // Made with the manager, before the first document opens, and gone after the commands.
+  std::unique_ptr<PlanKeeper> plans_;
   std::unique_ptr<CMainFrame> frame_;
   CTaliroView* view_ = nullptr;  // owned by the frame
   // Shared by every list that sorts by its columns' types, for the whole run.

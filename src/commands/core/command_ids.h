@@ -88,5 +88,8 @@ inline constexpr int kLanguageBulgarian = 32905;
 inline constexpr int kLanguageEnglish = 32906;
 inline constexpr int kNewPaymentsInEuro = 32907;
 inline constexpr int kCategoryReport = 32910;
+inline constexpr int kMakeRecurring = 32920;
+inline constexpr int kPlannedOperations = 32921;
+inline constexpr int kBudgets = 32922;
 
 }  // namespace taliro::cmd

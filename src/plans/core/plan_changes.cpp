@@ -7,6 +7,16 @@
 
 namespace taliro {
 
+Plan& KeptPlan::Current() { return keeper_.Current(); }
+
+std::string KeptPlan::ReadOnlyReason() const {
+  return keeper_.ReadOnly() ? keeper_.ReadOnlyReason() : std::string();
+}
+
+bool KeptPlan::Write(const Plan& plan, std::string& error) { return keeper_.Writer()(plan, error); }
+
+void KeptPlan::Changed() { keeper_.Changed(); }
+
 Message ReadOnlyPlanMessage(const std::string& reason) {
   return {reason + Tr("PlanChanges", "\nПланът е само за четене и не може да бъде променян."), "",
           MsgButtons::Ok, MsgIcon::Exclamation};
@@ -17,16 +27,15 @@ Message PlanNotWrittenMessage(const std::string& error) {
           MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
-std::optional<Message> ChangePlan(PlanKeeper& keeper, const std::function<void(Plan&)>& change) {
-  if (keeper.ReadOnly()) return ReadOnlyPlanMessage(keeper.ReadOnlyReason());
-  const Plan before = keeper.Current();
-  change(keeper.Current());
+std::optional<Message> ChangePlan(PlanSource& source, const std::function<void(Plan&)>& change) {
+  const std::string reason = source.ReadOnlyReason();
+  if (!reason.empty()) return ReadOnlyPlanMessage(reason);
+  Plan changed = source.Current();
+  change(changed);
   std::string error;
-  if (!keeper.Write(error)) {
-    keeper.Current() = before;
-    return PlanNotWrittenMessage(error);
-  }
-  keeper.Changed();
+  if (!source.Write(changed, error)) return PlanNotWrittenMessage(error);
+  source.Current() = std::move(changed);
+  source.Changed();
   return std::nullopt;
 }
 

@@ -75,9 +75,9 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
   tree_->header()->setStretchLastSection(false);
   tree_->header()->setSectionResizeMode(kCategory, QHeaderView::Stretch);
   tree_->setColumnWidth(kExpenseAmount, du.X(50));
-  tree_->setColumnWidth(kExpenseEvery, du.X(34));
+  tree_->setColumnWidth(kExpenseEvery, du.X(40));
   tree_->setColumnWidth(kIncomeAmount, du.X(50));
-  tree_->setColumnWidth(kIncomeEvery, du.X(34));
+  tree_->setColumnWidth(kIncomeEvery, du.X(40));
 
   heading_ = new QLabel(this);
   const auto period = [this, &du](const char* id, const QString& name) {

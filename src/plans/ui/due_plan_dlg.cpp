@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "model/amounts.h"
 #include "model/date_time.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
@@ -24,7 +25,7 @@ namespace ids = due_plan_ids;
 namespace {
 
 QString DayText(PlanDay day) {
-  const CivilTime c = DateTime::FromDayNumber(day).Civil();
+  const CivilTime c = DateTime(static_cast<double>(day), DateTime::kValid).Civil();
   return QString::asprintf("%02d-%02d-%04d", c.day, c.month, c.year);
 }
 

@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/amounts.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
 #include "plans/core/plan_changes.h"
-#include "plans/core/plan_keeper.h"
 #include "plans/core/plan_posting.h"
+#include "plans/core/plan_words.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
 #include "widgets/dialog_units.h"
@@ -58,12 +59,12 @@ std::optional<PlanDay> NextPlanDay(const Plan& plan, const PlanTemplate& t, cons
   return std::nullopt;
 }
 
-CPlanListDlg::CPlanListDlg(CTaliroDoc& doc, PlanKeeper& keeper, Prompter& prompter,
+CPlanListDlg::CPlanListDlg(CTaliroDoc& doc, PlanSource& plan, Prompter& prompter,
                            DialogRunner& dialogs, PlanTemplateServices services, ValueUnit unit,
                            PlanDay today, SettingsStore& store, QWidget* parent)
     : QDialog(parent),
       doc_(doc),
-      keeper_(keeper),
+      plan_(plan),
       prompter_(prompter),
       dialogs_(dialogs),
       services_(std::move(services)),
@@ -135,12 +136,12 @@ CPlanListDlg::CPlanListDlg(CTaliroDoc& doc, PlanKeeper& keeper, Prompter& prompt
 
 void CPlanListDlg::Fill(int32_t currentId) {
   list_->clear();
-  const Plan& plan = keeper_.Current();
+  const Plan& plan = plan_.Current();
   for (const PlanTemplate& t : plan.templates) {
     auto* item = new QTreeWidgetItem(list_);
     item->setData(kDescription, Qt::UserRole, t.id);
     item->setText(kDescription, QStringFromCp1251(t.descr));
-    item->setText(kRule, QStringFromUtf8(PlanRuleInWords(t.rule)));
+    item->setText(kRule, QStringFromUtf8(PlanRuleWords(t.rule)));
     const std::string problem = PostingProblem(t, doc_);
     const std::optional<PlanDay> next = NextPlanDay(plan, t, doc_, today_);
     item->setText(kNext, next ? DayText(*next) : T("приключил"));
@@ -180,7 +181,7 @@ void CPlanListDlg::OnAdd() {
   if (!Edit(t)) return;
   t.lastModified = doc_.GetClock().Now();
   int32_t id = 0;
-  const auto refusal = ChangePlan(keeper_, [&t, &id](Plan& plan) {
+  const auto refusal = ChangePlan(plan_, [&t, &id](Plan& plan) {
     id = t.id = NextTemplateId(plan);
     plan.templates.push_back(t);
   });
@@ -191,12 +192,12 @@ void CPlanListDlg::OnAdd() {
 void CPlanListDlg::OnChange() {
   const std::optional<int32_t> id = CurrentId();
   if (!id) return;
-  const PlanTemplate* found = keeper_.Current().FindTemplate(*id);
+  const PlanTemplate* found = plan_.Current().FindTemplate(*id);
   if (found == nullptr) return;
   PlanTemplate t = *found;
   if (!Edit(t)) return;
   t.lastModified = doc_.GetClock().Now();
-  const auto refusal = ChangePlan(keeper_, [&t](Plan& plan) {
+  const auto refusal = ChangePlan(plan_, [&t](Plan& plan) {
     for (PlanTemplate& kept : plan.templates)
       if (kept.id == t.id) kept = t;
   });
@@ -214,7 +215,7 @@ void CPlanListDlg::OnDelete() {
           Tr("PlanListDlg", "Потвърдете"), MsgButtons::YesNo,
           MsgIcon::Question) != MsgResult::Yes)
     return;
-  const auto refusal = ChangePlan(keeper_, [id](Plan& plan) {
+  const auto refusal = ChangePlan(plan_, [id](Plan& plan) {
     std::erase_if(plan.templates, [id](const PlanTemplate& t) { return t.id == *id; });
     std::erase_if(plan.records,
                   [id](const PlanOccurrenceRecord& r) { return r.templateId == *id; });
@@ -226,13 +227,13 @@ void CPlanListDlg::OnDelete() {
 void CPlanListDlg::OnPostNow() {
   const std::optional<int32_t> id = CurrentId();
   if (!id) return;
-  if (keeper_.ReadOnly()) {
-    prompter_.Show(ReadOnlyPlanMessage(keeper_.ReadOnlyReason()));
+  if (const std::string reason = plan_.ReadOnlyReason(); !reason.empty()) {
+    prompter_.Show(ReadOnlyPlanMessage(reason));
     return;
   }
-  const PlanTemplate* t = keeper_.Current().FindTemplate(*id);
+  const PlanTemplate* t = plan_.Current().FindTemplate(*id);
   if (t == nullptr) return;
-  std::vector<DueOccurrence> due = DueOccurrences(keeper_.Current(), doc_, today_);
+  std::vector<DueOccurrence> due = DueOccurrences(plan_.Current(), doc_, today_);
   std::erase_if(due, [id](const DueOccurrence& d) { return d.templateId != *id; });
   if (due.empty()) {
     const std::string problem = PostingProblem(*t, doc_);
@@ -242,8 +243,8 @@ void CPlanListDlg::OnPostNow() {
         "", MsgButtons::Ok, problem.empty() ? MsgIcon::Information : MsgIcon::Exclamation);
     return;
   }
-  const PostOutcome outcome = PostOccurrences(keeper_.Current(), doc_, due, keeper_.Writer());
-  keeper_.Changed();
+  const PostOutcome outcome = PostOccurrences(plan_.Current(), doc_, due, plan_.Writer());
+  plan_.Changed();
   if (!outcome.error.empty()) prompter_.Show(PlanNotWrittenMessage(outcome.error));
   if (outcome.posted > 0 && posted_) posted_(outcome.posted);
   Fill(*id);

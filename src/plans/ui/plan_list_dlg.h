@@ -20,7 +20,7 @@ namespace taliro {
 
 class CTaliroDoc;
 class DialogRunner;
-class PlanKeeper;
+class PlanSource;
 class Prompter;
 class SettingsStore;
 
@@ -48,7 +48,7 @@ class CPlanListDlg final : public QDialog {
   // The posting made by "Запиши сега" (how many and the records), for the status bar.
   using Posted = std::function<void(int count)>;
 
-  CPlanListDlg(CTaliroDoc& doc, PlanKeeper& keeper, Prompter& prompter, DialogRunner& dialogs,
+  CPlanListDlg(CTaliroDoc& doc, PlanSource& plan, Prompter& prompter, DialogRunner& dialogs,
                PlanTemplateServices services, ValueUnit unit, PlanDay today, SettingsStore& store,
                QWidget* parent);
   void SetPosted(Posted posted) { posted_ = std::move(posted); }
@@ -65,7 +65,7 @@ class CPlanListDlg final : public QDialog {
   bool Edit(PlanTemplate& t);
 
   CTaliroDoc& doc_;
-  PlanKeeper& keeper_;
+  PlanSource& plan_;
   Prompter& prompter_;
   DialogRunner& dialogs_;
   PlanTemplateServices services_;

@@ -1,5 +1,6 @@
 #include "plans/ui/plan_template_dlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -51,6 +52,13 @@ double Number(const QString& text) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
   return error == std::errc() ? value : 0.0;
+}
+
+// The dialog's radio buttons share one parent: each choice is a group of its own, one Tab stop.
+void Exclusive(const std::vector<QAbstractButton*>& buttons) {
+  auto* group = new QButtonGroup(buttons.front()->parent());
+  for (QAbstractButton* b : buttons) group->addButton(b);
+  OneTabStop(buttons);
 }
 
 QString NumberText(double value, int decimals) {
@@ -127,7 +135,7 @@ void CPlanTemplateDlg::BuildControls() {
   named(income_, ids::kIncome);
   expense_ = new QRadioButton(T("разход"), this);
   named(expense_, ids::kExpense);
-  OneTabStop({income_, expense_});
+  Exclusive({income_, expense_});
   auto* typeLabel = new QLabel(T("тип:"), this);
   og->addWidget(typeLabel, 1, 0);
   og->addWidget(income_, 1, 1);
@@ -228,7 +236,7 @@ void CPlanTemplateDlg::BuildControls() {
   day_ = spin(ids::kDay, 1, 31, 26);
   day_->setAccessibleName(T("число от месеца"));
   day_->setSuffix(T("-о число"));
-  du.Fix(day_, 48, 12);
+  du.Fix(day_, 60, 12);
   lastDay_ = new QRadioButton(T("на последния ден"), this);
   named(lastDay_, ids::kLastDay);
   onWeekday_ = new QRadioButton(T("на"), this);
@@ -243,20 +251,26 @@ void CPlanTemplateDlg::BuildControls() {
   weekday_->setAccessibleName(T("ден от седмицата"));
   weekday_->addItems({T("понеделник"), T("вторник"), T("сряда"), T("четвъртък"), T("петък"),
                       T("събота"), T("неделя")});
-  OneTabStop({onDay_, lastDay_, onWeekday_});
+  Exclusive({onDay_, lastDay_, onWeekday_});
   auto* dayRow = new QHBoxLayout;
   dayRow->setSpacing(du.X(3));
   dayRow->addWidget(onDay_);
   dayRow->addWidget(day_);
-  dayRow->addSpacing(du.X(6));
+  dayRow->addSpacing(du.X(10));
   dayRow->addWidget(lastDay_);
-  dayRow->addSpacing(du.X(6));
-  dayRow->addWidget(onWeekday_);
-  dayRow->addWidget(nth_);
-  dayRow->addWidget(weekday_);
   dayRow->addStretch(1);
-  rg->addWidget(new QLabel(T("в месеца:"), this), 1, 0);
-  rg->addLayout(dayRow, 1, 1, 1, 3);
+  auto* weekdayRow = new QHBoxLayout;
+  weekdayRow->setSpacing(du.X(3));
+  weekdayRow->addWidget(onWeekday_);
+  weekdayRow->addWidget(nth_);
+  weekdayRow->addWidget(weekday_);
+  weekdayRow->addStretch(1);
+  auto* monthDay = new QVBoxLayout;
+  monthDay->setSpacing(du.Y(3));
+  monthDay->addLayout(dayRow);
+  monthDay->addLayout(weekdayRow);
+  rg->addWidget(new QLabel(T("в месеца:"), this), 1, 0, Qt::AlignTop);
+  rg->addLayout(monthDay, 1, 1, 1, 3);
 
   weekend_ = new QComboBox(this);
   named(weekend_, ids::kWeekend);
@@ -277,13 +291,13 @@ void CPlanTemplateDlg::BuildControls() {
   times_ = spin(ids::kTimes, 1, 9999, 34);
   times_->setAccessibleName(T("брой пъти"));
   times_->setSuffix(T(" пъти"));
-  du.Fix(times_, 44, 12);
+  du.Fix(times_, 54, 12);
   endOn_ = new QRadioButton(T("на"), this);
   named(endOn_, ids::kEndOn);
   endOn_->setAccessibleName(T("край на дата"));
   until_ = date(ids::kUntil);
   until_->setAccessibleName(T("последна дата"));
-  OneTabStop({endNever_, endAfter_, endOn_});
+  Exclusive({endNever_, endAfter_, endOn_});
   auto* endRow = new QHBoxLayout;
   endRow->setSpacing(du.X(3));
   endRow->addWidget(endNever_);
@@ -321,7 +335,7 @@ void CPlanTemplateDlg::BuildControls() {
   layout->addWidget(rule);
   layout->addStretch(1);
   layout->addLayout(buttons);
-  setFixedSize(FitToScreen(*this, du.Size(330, 300)));
+  setFixedSize(FitToScreen(*this, du.Size(330, 296)));
 
   descr_->setToolTip(T("Кратко описание на операцията, както ще бъде записана ..."));
   rate_->setToolTip(
