@@ -71,19 +71,4 @@ const std::string& UnpaidText() {
   return t;
 }
 
-std::optional<Message> CheckPaymentAmount(double amount, double value) {
-  const AmountFault sum = CheckPaymentSum(amount);
-  if (sum == AmountFault::Zero)
-    return Message{Tr("PaymentRules", "Не сте указали сума."), Tr("PaymentRules", "Липсват данни"),
-                   MsgButtons::Ok, MsgIcon::Stop};
-  if (sum != AmountFault::None)
-    return Message{Tr("PaymentRules", "Сумата е твърде голяма (най-много 1000000000000)."),
-                   Tr("PaymentRules", "Грешни данни"), MsgButtons::Ok, MsgIcon::Stop};
-  const AmountFault worth = CheckPaymentValue(value);
-  if (worth == AmountFault::NotFinite || worth == AmountFault::TooLarge)
-    return Message{Tr("PaymentRules", "Сумата в BGL е твърде голяма (най-много 1000000000000)."),
-                   Tr("PaymentRules", "Грешни данни"), MsgButtons::Ok, MsgIcon::Stop};
-  return std::nullopt;
-}
-
 }  // namespace taliro
