@@ -2,10 +2,8 @@
 
 #include <charconv>
 
-#include "model/amounts.h"
 #include "model/euro.h"
 #include "model/text_forms.h"
-#include "model/translate.h"
 
 namespace taliro {
 

@@ -73,14 +73,16 @@ std::optional<PlanTemplate> PlanTemplateFromOperation(const CTaliroDoc& doc, int
   if (record == nullptr) return std::nullopt;
   const int32_t master = record->masterOpId;
   PlanTemplate t;
+  DateTime date;
   bool first = true;
   for (const Operation& op : doc.Operations()) {
     if (master == 0 ? op.id != operationId : op.masterOpId != master) continue;
     if (first) {
       t.descr = op.descr.str();
-      t.type = op.type;
+      t.type = op.type == kIncome ? kIncome : kExpense;  // as the editor reads it
       t.categoryId = op.categoryId;
       t.notes = op.notes.str();
+      date = op.date;
       first = false;
     }
     PlannedPayment p;
@@ -93,14 +95,15 @@ std::optional<PlanTemplate> PlanTemplateFromOperation(const CTaliroDoc& doc, int
     t.payments.push_back(p);
   }
 
-  const CivilTime day = record->date.Civil();
+  const CivilTime day = date.Civil();
+  if (!day.inRange) return std::nullopt;
   PlanRule& r = t.rule;
   r.every = PlanEvery::Month;
   r.monthDay = PlanMonthDay::OnDay;
-  r.day = day.inRange ? day.day : 1;
+  r.day = day.day;
   // The next month's occurrence: its day, or its last day when it is shorter.
-  const int year = day.inRange ? day.year + (day.month == 12 ? 1 : 0) : 2000;
-  const int month = day.inRange ? day.month % 12 + 1 : 1;
+  const int year = day.year + (day.month == 12 ? 1 : 0);
+  const int month = day.month % 12 + 1;
   r.first = DateTime::FromCivil(year, month, 1).DayNumber();
   const std::vector<PlanDay> next = PlanOccurrences(r, r.first, r.first + 30);
   if (next.empty()) return std::nullopt;  // past the calendar's end

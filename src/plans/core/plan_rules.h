@@ -31,9 +31,9 @@ std::optional<int32_t> PlannedCurrencyId(const PlannedPayment& p, const CTaliroD
 // The template of the operation the record belongs to (all the payments of its group, in
 // document order, the shared fields from the first, as the editor opens it): a foreign currency
 // other than the euro keeps each payment's rate (value ÷ amount to six decimals, as the
-// editor's field shows it); BGL and the euro keep none. The rule: monthly on the record's day,
-// from that day's occurrence in the next month. Nothing when there is no such record. The id
-// is 0: the plan gives it.
+// editor's field shows it); BGL and the euro keep none. The rule: monthly on the operation's
+// day, from that day's occurrence in the next month. Nothing when there is no such record or
+// its date is outside the calendar. The id is 0: the plan gives it.
 std::optional<PlanTemplate> PlanTemplateFromOperation(const CTaliroDoc& doc, int32_t operationId);
 
 // "" or the status bar's note that the saved operation (a record of it; the whole group counts)
