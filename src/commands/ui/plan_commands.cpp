@@ -8,8 +8,6 @@
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
-#include "editors/core/operation_save.h"
-#include "editors/core/payment_rules.h"
 #include "editors/core/rate_suggestion.h"
 #include "editors/ui/category_chooser_dlg.h"
 #include "model/clock.h"
@@ -19,6 +17,7 @@
 #include "plans/core/plan_changes.h"
 #include "plans/core/plan_keeper.h"
 #include "plans/core/plan_posting.h"
+#include "plans/core/plan_rules.h"
 #include "plans/ui/budgets_dlg.h"
 #include "plans/ui/due_plan_dlg.h"
 #include "plans/ui/plan_list_dlg.h"
@@ -29,56 +28,6 @@
 #include "widgets/dialog_runner.h"
 
 namespace taliro {
-namespace {
-
-// Until the plan's rules say it themselves: the operation editor's refusals, then the rule's.
-std::optional<Message> PlanTemplateProblem(const PlanTemplate& t, const CTaliroDoc&) {
-  OperationInput input;
-  input.descr = t.descr;
-  input.typeChoice = t.type == kIncome ? 0 : 1;
-  input.categoryId = t.categoryId;
-  if (auto refusal = CheckOperation(input, t.payments.size())) return refusal;
-  for (const PlannedPayment& p : t.payments)
-    if (auto refusal = CheckPaymentAmount(p.sum, p.sum)) return refusal;
-  const std::string problem = PlanRuleProblem(t.rule);
-  if (!problem.empty())
-    return Message{problem, Tr("PlanCommands", "Грешни данни"), MsgButtons::Ok, MsgIcon::Stop};
-  return std::nullopt;
-}
-
-// A monthly template on the operation's day, from the month after it.
-PlanTemplate PlanTemplateFromOperation(const CTaliroDoc& doc, int32_t masterOpId,
-                                       int32_t recordId) {
-  PaymentList payments;
-  const OperationInput input = OpenOperation(doc, masterOpId, recordId, payments);
-  PlanTemplate t;
-  t.descr = input.descr;
-  t.type = input.typeChoice == 0 ? kIncome : kExpense;
-  t.categoryId = input.categoryId;
-  t.notes = input.notes;
-  // The list shows the newest payment first; the template keeps them in the order made.
-  for (auto row = payments.Rows().rbegin(); row != payments.Rows().rend(); ++row) {
-    const Payment& p = row->payment;
-    PlannedPayment planned;
-    planned.sum = p.amount;
-    planned.currencyId = p.currencyId;
-    planned.currencyCode = p.currency;
-    const bool fixed = p.currencyId == kBaseCurrencyId || p.currency == EuroName();
-    planned.rate = fixed ? 0.0 : p.rate;
-    planned.paid = p.paid;
-    t.payments.push_back(planned);
-  }
-  t.rule.every = PlanEvery::Month;
-  t.rule.monthDay = PlanMonthDay::OnDay;
-  t.rule.day = input.date.Day();
-  t.rule.first = input.date.DayNumber() + 1;
-  return t;
-}
-
-std::string BudgetOverrunNote(const Plan&, const CTaliroDoc&, const Operation&) { return {}; }
-
-}  // namespace
-
 int MillisecondsToMidnight(DateTime now) {
   const CivilTime c = now.Civil();
   const int left = 24 * 3600 - (c.hour * 3600 + c.minute * 60 + c.second);
@@ -192,6 +141,7 @@ void PlanCommands::NoteBudgets() {
   if (changes == nullptr) return;
   // Each category and month once, in the order saved; the last note stays on the bar.
   std::set<std::pair<int32_t, int64_t>> seen;
+  const ValueUnit unit = ValueUnit::Shown(ctx_.doc, settings_);
   std::string note;
   for (size_t i = 0; i < count; ++i) {
     if (changes[i].kind != RecordChange::kAppended && changes[i].kind != RecordChange::kRewritten)
@@ -200,7 +150,7 @@ void PlanCommands::NoteBudgets() {
     if (op == nullptr || op->IsIncome()) continue;
     const CivilTime c = op->date.Civil();
     if (!seen.insert({op->categoryId, int64_t{c.year} * 12 + c.month}).second) continue;
-    const std::string text = BudgetOverrunNote(keeper_.Current(), ctx_.doc, *op);
+    const std::string text = BudgetOverrunNote(keeper_.Current(), ctx_.doc, *op, unit);
     if (!text.empty()) note = text;
   }
   if (!note.empty()) ctx_.documents.Note(note);
@@ -235,8 +185,6 @@ PlanTemplateServices PlanCommands::TemplateServices() {
     if (proposal->ask && prompter.Show(proposal->question) != MsgResult::Yes) return std::nullopt;
     return proposal->rate;
   };
-  s.checkAmount = [](double amount) { return CheckPaymentAmount(amount, amount); };
-  s.checkTemplate = [&doc](const PlanTemplate& t) { return PlanTemplateProblem(t, doc); };
   return s;
 }
 
@@ -244,9 +192,9 @@ void PlanCommands::OnMakeRecurring() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter) || RefuseIfReadOnly()) return;
   const std::vector<MarkedRow> marked = ctx_.view.MarkedRows();
   if (marked.empty()) return;
-  const PlanTemplate from =
-      PlanTemplateFromOperation(ctx_.doc, marked.front().masterOpId, marked.front().id);
-  CPlanTemplateDlg editor(ctx_.doc, ctx_.prompter, TemplateServices(), from, ctx_.window);
+  const std::optional<PlanTemplate> from = PlanTemplateFromOperation(ctx_.doc, marked.front().id);
+  if (!from) return;
+  CPlanTemplateDlg editor(ctx_.doc, ctx_.prompter, TemplateServices(), *from, ctx_.window);
   if (ctx_.dialogs.Run(editor) != QDialog::Accepted) return;
   PlanTemplate t = editor.Template();
   t.lastModified = ctx_.clock.Now();

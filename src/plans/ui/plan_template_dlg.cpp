@@ -20,9 +20,11 @@
 
 #include "model/amounts.h"
 #include "model/euro.h"
+#include "model/operation_checks.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
 #include "model/value_unit.h"
+#include "plans/core/plan_rules.h"
 #include "widgets/currency_combo.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_units.h"
@@ -68,6 +70,16 @@ QString NumberText(double value, int decimals) {
 bool IsEuro(const std::string& code) { return code == EuroName(); }
 
 }  // namespace
+
+std::optional<Message> CheckPlanTemplate(const PlanTemplate& t, const CTaliroDoc& doc) {
+  if (auto refusal = CheckOperationFields(t.descr, t.categoryId, t.payments.size()))
+    return refusal;
+  for (const PlannedPayment& p : t.payments)
+    if (auto refusal = CheckPaymentAmount(p.sum, p.sum)) return refusal;
+  const std::string problem = PlanTemplateProblem(t, doc);
+  if (problem.empty()) return std::nullopt;
+  return Message{problem, "", MsgButtons::Ok, MsgIcon::Stop};
+}
 
 CPlanTemplateDlg::CPlanTemplateDlg(const CTaliroDoc& doc, Prompter& prompter,
                                    PlanTemplateServices services, PlanTemplate t, QWidget* parent)
@@ -502,11 +514,10 @@ void CPlanTemplateDlg::OnCurrencyChosen() {
 
 void CPlanTemplateDlg::OnAddChange() {
   const double amount = Number(amount_->text());
-  if (services_.checkAmount)
-    if (const auto refusal = services_.checkAmount(amount)) {
-      prompter_.Show(*refusal);
-      return;
-    }
+  if (const auto refusal = CheckPaymentAmount(amount, amount)) {
+    prompter_.Show(*refusal);
+    return;
+  }
   PlannedPayment p;
   p.sum = amount;
   p.currencyCode = CurrencyCode();
@@ -573,11 +584,10 @@ void CPlanTemplateDlg::OnSave() {
     if (payments_.empty()) return;
   }
   const PlanTemplate t = Read();
-  if (services_.checkTemplate)
-    if (const auto refusal = services_.checkTemplate(t)) {
-      prompter_.Show(*refusal);
-      return;
-    }
+  if (const auto refusal = CheckPlanTemplate(t, doc_)) {
+    prompter_.Show(*refusal);
+    return;
+  }
   template_ = t;
   accept();
 }

@@ -73,11 +73,10 @@ struct PlanTemplateServices {
   // The user's rate suggestion for a foreign currency (code, Windows-1251) and amount, asked
   // as the settings say; nothing when none is proposed or it is declined.
   std::function<std::optional<double>(const std::string& currency, double amount)> suggestRate;
-  // The operation editor's refusal of a payment's amount; nothing when it may be taken.
-  std::function<std::optional<Message>(double amount)> checkAmount;
-  // The whole template's refusal, as the rules word it; nothing when it may be kept.
-  std::function<std::optional<Message>(const PlanTemplate& t)> checkTemplate;
 };
+
+// The first refusal of "съхрани": the operation editor's messages, then the plan's rules'.
+std::optional<Message> CheckPlanTemplate(const PlanTemplate& t, const CTaliroDoc& doc);
 
 class CPlanTemplateDlg final : public QDialog {
   Q_OBJECT
