@@ -36,6 +36,10 @@
 #include "model/taliro_doc.h"
 #include "output/ui/category_report_wnd.h"
 #include "output/ui/year_diagram_dlg.h"
+#include "plans/core/plan_changes.h"
+#include "plans/ui/budgets_dlg.h"
+#include "plans/ui/due_plan_dlg.h"
+#include "plans/ui/plan_list_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
@@ -88,6 +92,7 @@ class DialogLayoutTest : public testing::Test {
   ScriptedPrompter prompter_;
   ScriptedDialogRunner dialogs_;
   SortClickState clicks_;
+  MemoryPlan plan_;
   PosixDirFileSystem fs_;
   TempDir dir_;
   std::string tips_ = dir_.File("tips.txt");
@@ -251,6 +256,38 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
         {chooser::kTree, Follows::Grows},
         {chooser::kChoose, Follows::DownRight},
         {chooser::kCancel, Follows::DownRight}}},
+      {"due plan",
+       [this] {
+         return std::make_unique<CDuePlanDlg>(doc_, Plan(), std::vector<DueOccurrence>(),
+                                              ValueUnit(), store_, nullptr);
+       },
+       {{due_plan_ids::kList, Follows::Grows},
+        {due_plan_ids::kHelp, Follows::Down},
+        {due_plan_ids::kPost, Follows::DownRight},
+        {due_plan_ids::kSkip, Follows::DownRight},
+        {due_plan_ids::kLater, Follows::DownRight}}},
+      {"plan list",
+       [this] {
+         return std::make_unique<CPlanListDlg>(doc_, plan_, prompter_, dialogs_,
+                                               PlanTemplateServices(), ValueUnit(), 0, store_,
+                                               nullptr);
+       },
+       {{plan_list_ids::kList, Follows::Grows},
+        {plan_list_ids::kAdd, Follows::Down},
+        {plan_list_ids::kPostNow, Follows::Down},
+        {plan_list_ids::kHelp, Follows::DownRight},
+        {plan_list_ids::kClose, Follows::DownRight}}},
+      {"budgets",
+       [this] {
+         return std::make_unique<CBudgetsDlg>(doc_, prompter_, std::vector<Budget>(), ValueUnit(),
+                                              store_, nullptr);
+       },
+       {{budgets_ids::kTree, Follows::Grows},
+        {budgets_ids::kExpense, Follows::Down},
+        {budgets_ids::kIncome, Follows::Down},
+        {budgets_ids::kHelp, Follows::Down},
+        {budgets_ids::kOk, Follows::DownRight},
+        {budgets_ids::kCancel, Follows::DownRight}}},
   };
   constexpr int dx = 130;
   constexpr int dy = 90;

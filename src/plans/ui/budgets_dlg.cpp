@@ -58,9 +58,8 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
   const QString unitName = QStringFromCp1251(unit_.Name());
 
   auto* heading = new QLabel(
-      T("Сума за всяка категория (с подкатегориите ѝ) на месец или на година, в %1:").arg(unitName),
+      T("Бюджет на категория (с подкатегориите ѝ) на месец или на година, в %1:").arg(unitName),
       this);
-  heading->setWordWrap(true);
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QString::fromLatin1(ids::kTree));
   tree_->setAccessibleName(T("бюджети по категории"));

@@ -40,10 +40,9 @@ CDuePlanDlg::CDuePlanDlg(const CTaliroDoc& doc, const Plan& plan, std::vector<Du
 
   auto* heading = new QLabel(
       QCoreApplication::translate("DuePlanDlg",
-                                  "Настъпи датата на тези планирани операции. Отметнатите ще "
-                                  "бъдат записани в регистъра:"),
+                                  "Настъпи датата на тези планирани операции; отметнатите ще "
+                                  "бъдат записани:"),
       this);
-  heading->setWordWrap(true);
 
   list_ = new QTreeWidget(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));

@@ -521,9 +521,8 @@ void CPlanTemplateDlg::OnAddChange() {
   PlannedPayment p;
   p.sum = amount;
   p.currencyCode = CurrencyCode();
-  p.currencyId = p.currencyCode == doc_.GetBaseCurrencyName()
-                     ? kBaseCurrencyId
-                     : std::max<int32_t>(0, doc_.GetCurrencyId(p.currencyCode));
+  p.currencyId = p.currencyCode == doc_.GetBaseCurrencyName() ? kBaseCurrencyId : -1;
+  p.currencyId = PlannedCurrencyId(p, doc_).value_or(kUnknownCurrencyId);
   // The euro's own rate is the fixed one, kept as 0 so that the law's rounding applies.
   const double rate = Number(rate_->text());
   p.rate = (p.currencyId == kBaseCurrencyId || IsEuro(p.currencyCode)) ? 0.0 : std::max(0.0, rate);
