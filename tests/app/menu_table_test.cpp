@@ -88,7 +88,8 @@ TEST(MenuTable, OurItemsAccessLettersAreTheirsAlone) {
     const qsizetype amp = text.indexOf(QLatin1Char('&'));
     return amp < 0 || amp + 1 >= text.size() ? QChar() : text.at(amp + 1).toLower();
   };
-  for (const int id : {cmd::kUndo, cmd::kRedo, cmd::kExportCsv}) {
+  for (const int id : {cmd::kUndo, cmd::kRedo, cmd::kExportCsv, cmd::kMakeRecurring,
+                       cmd::kPlannedOperations, cmd::kBudgets}) {
     QAction* ours = frame.Action(id);
     ASSERT_NE(ours, nullptr);
     const QChar key = letter(ours->text());

@@ -340,7 +340,7 @@ TEST_F(PlanCommandsTest, BudgetsAreKeptInLevaShownInEuroAndAnOverrunIsNoted) {
   app->Doc().AddOperation(DateTime::FromCivil(2024, 3, 14), Cp("Месо"), kExpense,
                           builder_.CategoryId("Храна"), 200.0, kBaseCurrencyId, 200.0, Text(),
                           kPaid, 0);
-  EXPECT_NE(StatusNote().find("Храна"), std::string::npos) << StatusNote();
+  EXPECT_EQ(StatusNote(), "Храна: 103.79 EUR при бюджет 100.00 EUR за март 2024");
 }
 
 TEST_F(PlanCommandsTest, APlanThatCannotBeWrittenIsToldAndKeptAsItWas) {

@@ -48,7 +48,7 @@ constexpr MenuEntry kMenu[] = {
     {Item, kEditOperation, QT_TRANSLATE_NOOP("Menu", "Промени &маркирания запис ..."),
      "operations"},
     {Item, kMakeRecurring, QT_TRANSLATE_NOOP("Menu", "Направи &повтаряща се операция ..."), "plans"},
-    {Item, kPlannedOperations, QT_TRANSLATE_NOOP("Menu", "П&ланирани операции ..."), "plans"},
+    {Item, kPlannedOperations, QT_TRANSLATE_NOOP("Menu", "Планира&ни операции ..."), "plans"},
     {Item, kBudgets, QT_TRANSLATE_NOOP("Menu", "Бю&джети ..."), "plans"},
     {Separator, 0, "", ""},
     {Item, kDeleteAll, QT_TRANSLATE_NOOP("Menu", "Изтри&й всички"), "operations"},
