@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <set>
 
 #include "commands/core/command_ids.h"
@@ -28,6 +30,28 @@
 #include "widgets/dialog_runner.h"
 
 namespace taliro {
+namespace {
+
+// Calls its function when the window it watches takes input again after a modal dialog.
+class UnblockedWatch final : public QObject {
+ public:
+  UnblockedWatch(QWidget* window, std::function<void()> unblocked)
+      : QObject(window), unblocked_(std::move(unblocked)) {
+    if (window) window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowUnblocked) unblocked_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> unblocked_;
+};
+
+}  // namespace
+
 int MillisecondsToMidnight(DateTime now) {
   const CivilTime c = now.Civil();
   const int left = 24 * 3600 - (c.hour * 3600 + c.minute * 60 + c.second);
@@ -51,12 +75,20 @@ PlanCommands::PlanCommands(const CommandContext& context, PlanKeeper& keeper, Ui
   midnight_->setSingleShot(true);
   QObject::connect(midnight_, &QTimer::timeout, midnight_, [this] { OnMidnight(); });
   ArmMidnight();
+  unblocked_ = new UnblockedWatch(ctx_.window, [this] {
+    if (!waiting_) return;
+    std::weak_ptr<bool> alive = alive_;
+    poster_.Post([this, alive] {
+      if (alive.lock()) AskDue();
+    });
+  });
 }
 
 PlanCommands::~PlanCommands() {
   *alive_ = false;
   ctx_.documents.RemoveCompanion(this);
   delete midnight_;
+  delete unblocked_;
 }
 
 void PlanCommands::ArmMidnight() { midnight_->start(MillisecondsToMidnight(ctx_.clock.Now())); }
@@ -89,6 +121,9 @@ void PlanCommands::OnDocumentChange(const DocumentChange& change) {
 
 void PlanCommands::AskDue() {
   if (asking_ || ctx_.doc.IsLocked() || keeper_.ReadOnly()) return;
+  // Never over another dialog (the tip of the day, an editor open at midnight): once it closes.
+  waiting_ = QApplication::activeModalWidget() != nullptr;
+  if (waiting_) return;
   const PlanDay today = ctx_.clock.Now().DayNumber();
   const std::vector<DueOccurrence> due = DueOccurrences(keeper_.Current(), ctx_.doc, today);
   if (due.empty()) return;

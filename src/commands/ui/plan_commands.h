@@ -14,6 +14,7 @@
 #include "plans/core/plan_changes.h"
 #include "storage/document_manager.h"
 
+class QObject;
 class QTimer;
 
 namespace taliro {
@@ -58,6 +59,9 @@ class PlanCommands final : public CommandGroup, private DocumentCompanion {
   KeptPlan plan_;  // the keeper's plan, as the dialogs change it
   UiPoster& poster_;
   QTimer* midnight_ = nullptr;  // owned by the main window
+  // Asks again once the main window takes input after another dialog (owned by the window).
+  QObject* unblocked_ = nullptr;
+  bool waiting_ = false;  // the question waits for another dialog to close
   DocumentSubscription following_;
   std::shared_ptr<bool> alive_;  // for the calls posted to the event loop
   bool asking_ = false;

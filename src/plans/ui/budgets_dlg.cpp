@@ -74,11 +74,14 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
   tree_->header()->setStretchLastSection(false);
   tree_->header()->setSectionResizeMode(kCategory, QHeaderView::Stretch);
   tree_->setColumnWidth(kExpenseAmount, du.X(50));
-  tree_->setColumnWidth(kExpenseEvery, du.X(40));
+  tree_->setColumnWidth(kExpenseEvery, du.X(36));
   tree_->setColumnWidth(kIncomeAmount, du.X(50));
-  tree_->setColumnWidth(kIncomeEvery, du.X(40));
+  tree_->setColumnWidth(kIncomeEvery, du.X(36));
 
   heading_ = new QLabel(this);
+  QFont bold = heading_->font();
+  bold.setBold(true);
+  heading_->setFont(bold);
   const auto period = [this, &du](const char* id, const QString& name) {
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(id));
@@ -141,7 +144,7 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
   layout->addWidget(tree_, 1);
   layout->addLayout(fields);
   layout->addLayout(buttons);
-  resize(FitToScreen(*this, du.Size(300, 220)));
+  resize(FitToScreen(*this, du.Size(340, 230)));
   setMinimumSize(size());
   setSizeGripEnabled(true);
   ApplyFormColours(*this);

@@ -73,10 +73,12 @@ CDuePlanDlg::CDuePlanDlg(const CTaliroDoc& doc, const Plan& plan, std::vector<Du
     item->setText(kCategory, QStringFromCp1251(doc.GetCategoryName(t->categoryId)));
   }
   if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
-  list_->header()->setStretchLastSection(true);
-  list_->setColumnWidth(kDate, du.X(62));
-  list_->setColumnWidth(kDescription, du.X(120));
-  list_->setColumnWidth(kAmount, du.X(60));
+  // The description takes what the others leave, so that no row scrolls sideways.
+  list_->header()->setStretchLastSection(false);
+  list_->header()->setSectionResizeMode(kDate, QHeaderView::ResizeToContents);
+  list_->header()->setSectionResizeMode(kDescription, QHeaderView::Stretch);
+  list_->header()->setSectionResizeMode(kAmount, QHeaderView::ResizeToContents);
+  list_->setColumnWidth(kCategory, du.X(80));
 
   auto button = [this, &du](const QString& text, const char* id) {
     auto* b = new QPushButton(text, this);

@@ -32,16 +32,24 @@ QString DayText(PlanDay day) {
   return QString::asprintf("%02d-%02d-%04d", c.day, c.month, c.year);
 }
 
-// The template's payments as one figure: the sum in its one currency, else in BGL.
-QString AmountOf(const PlanTemplate& t) {
+// The template's payments as one figure: the sum in its one currency, else what they are worth
+// in the unit shown, as they would be posted on day.
+QString AmountOf(const PlanTemplate& t, const CTaliroDoc& doc, const ValueUnit& unit,
+                 PlanDay day) {
   if (t.payments.empty()) return {};
   const std::string& code = t.payments.front().currencyCode;
-  const bool one = std::all_of(t.payments.begin(), t.payments.end(),
-                               [&code](const PlannedPayment& p) { return p.currencyCode == code; });
   double sum = 0.0;
-  for (const PlannedPayment& p : t.payments) sum += p.sum;
-  if (!one) return {};
-  return QStringFromCp1251(AmountText(sum) + " " + code);
+  bool one = true;
+  for (const PlannedPayment& p : t.payments) {
+    sum += p.sum;
+    one = one && p.currencyCode == code;
+  }
+  if (one) return QStringFromCp1251(AmountText(sum) + " " + code);
+  const std::vector<Operation> ops = OperationsForOccurrence(t, day, doc);
+  if (ops.empty()) return QStringFromCp1251(UnshownAmountText());
+  double worth = 0.0;
+  for (const Operation& op : ops) worth += unit.Of(op);
+  return QStringFromCp1251(AmountText(worth) + " " + unit.Name());
 }
 
 }  // namespace
@@ -82,7 +90,7 @@ CPlanListDlg::CPlanListDlg(CTaliroDoc& doc, PlanSource& plan, Prompter& prompter
   list_->setHeaderLabels({T("описание"), T("повторение"), T("следваща дата"), T("сума")});
   list_->setColumnWidth(kDescription, du.X(90));
   list_->setColumnWidth(kRule, du.X(110));
-  list_->setColumnWidth(kNext, du.X(50));
+  list_->setColumnWidth(kNext, du.X(58));
   OneTabStop(*list_);
 
   auto button = [this, &du](const QString& text, const char* id, int width) {
@@ -98,7 +106,7 @@ CPlanListDlg::CPlanListDlg(CTaliroDoc& doc, PlanSource& plan, Prompter& prompter
   change_->setToolTip(T("Промяна на маркираната повтаряща се операция ..."));
   delete_ = button(T("&изтрий"), ids::kDelete, 50);
   delete_->setToolTip(T("Изтрива маркираната повтаряща се операция; записаното остава ..."));
-  postNow_ = button(T("&Запиши сега"), ids::kPostNow, 50);
+  postNow_ = button(T("&Запиши сега"), ids::kPostNow, 60);
   postNow_->setToolTip(
       T("Записва в регистъра операциите на маркирания план, чиято дата е настъпила ..."));
   QPushButton* help = button(QStringLiteral("?"), ids::kHelp, 18);
@@ -146,7 +154,7 @@ void CPlanListDlg::Fill(int32_t currentId) {
     const std::optional<PlanDay> next = NextPlanDay(plan, t, doc_, today_);
     item->setText(kNext, next ? DayText(*next) : T("приключил"));
     if (!problem.empty()) item->setToolTip(kNext, QStringFromUtf8(problem));
-    item->setText(kAmount, AmountOf(t));
+    item->setText(kAmount, AmountOf(t, doc_, unit_, next.value_or(today_)));
     item->setTextAlignment(kAmount, Qt::AlignRight | Qt::AlignVCenter);
     if (t.id == currentId) list_->setCurrentItem(item);
   }

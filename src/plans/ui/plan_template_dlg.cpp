@@ -347,7 +347,7 @@ void CPlanTemplateDlg::BuildControls() {
   layout->addWidget(rule);
   layout->addStretch(1);
   layout->addLayout(buttons);
-  setFixedSize(FitToScreen(*this, du.Size(330, 296)));
+  setFixedSize(FitToScreen(*this, du.Size(330, 280)));
 
   descr_->setToolTip(T("Кратко описание на операцията, както ще бъде записана ..."));
   rate_->setToolTip(
@@ -381,6 +381,8 @@ void CPlanTemplateDlg::ShowTemplate() {
   const PlanTemplate& t = template_;
   descr_->setText(QStringFromCp1251(t.descr));
   notes_->setText(QStringFromCp1251(t.notes));
+  descr_->setCursorPosition(0);
+  notes_->setCursorPosition(0);
   (t.type == kIncome ? income_ : expense_)->setChecked(true);
   categoryId_ = t.categoryId;
   ShowCategory();
