@@ -17,6 +17,8 @@ commands = {
     "report": [["report", "--json"], ["report", "--json", "--in-eur", "--by", "quarter"],
                ["report", "--json", "--type", "both", "--depth", "1", "--empty"],
                ["report", "--json", "--currency", "USD", "--by", "period"]],
+    "plan-list": [["plan", "list", "--json"]],
+    "plan-due": [["plan", "due", "--json", "--until", "31-12-2030"]],
 }
 
 

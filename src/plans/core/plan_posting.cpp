@@ -55,19 +55,20 @@ Valued Value(const PlannedPayment& p, const CTaliroDoc& doc, Rates& rates) {
     return v;
   }
   const std::string docCode = doc.GetCurrencyName(v.currencyId);
+  const double sum = MoneyValueShown(p.sum);
   if (v.currencyId == kBaseCurrencyId) {
-    v.value = p.sum;
+    v.value = sum;
   } else if (p.rate > 0.0) {
-    v.value = ValueAtRate(p.sum, p.rate);
+    v.value = ValueAtRate(sum, p.rate);
   } else if (docCode == kEuroCode) {
-    v.value = EuroInLeva(p.sum);
+    v.value = EuroInLeva(sum);
   } else {
     const double rate = rates.Averaged(v.currencyId);
     if (!(rate > 0.0) || !std::isfinite(rate)) {
       v.problem = WithArgs(Tr("PlanPosting", "няма курс на %1 към BGL"), {code});
       return v;
     }
-    v.value = ValueAtRate(p.sum, rate);
+    v.value = ValueAtRate(sum, rate);
   }
   if (CheckPaymentSum(p.sum) != AmountFault::None ||
       CheckPaymentValue(v.value) != AmountFault::None)
@@ -98,8 +99,8 @@ std::vector<Operation> Operations(const PlanTemplate& t, PlanDay day, const CTal
   const DateTime date(static_cast<double>(day), DateTime::kValid);
   for (const PlannedPayment& p : t.payments) {
     const Valued v = Value(p, doc, rates);
-    out.emplace_back(0, date, descr, t.type, t.categoryId, p.sum, v.currencyId, v.value, notes,
-                     p.paid ? kPaid : 0, 0);
+    out.emplace_back(0, date, descr, t.type, t.categoryId, MoneyValueShown(p.sum), v.currencyId,
+                     v.value, notes, p.paid ? kPaid : 0, 0);
   }
   return out;
 }
