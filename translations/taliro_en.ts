@@ -57,6 +57,97 @@
     </message>
 </context>
 <context>
+    <name>BudgetsDlg</name>
+    <message>
+        <source>Сумата на бюджета трябва да е число, по-голямо от 0.00 и не по-голямо от 1000000000000.00.</source>
+        <translation>A budget must be a number above 0.00 and not above 1000000000000.00.</translation>
+    </message>
+    <message>
+        <source>Бюджети</source>
+        <translation>Budgets</translation>
+    </message>
+    <message>
+        <source>година</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>месец</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>бюджети</source>
+        <translation>budgets</translation>
+    </message>
+    <message>
+        <source>Бюджет на категория (с подкатегориите ѝ) на месец или на година, в %1:</source>
+        <translation>Budget per category (with its subcategories) per month or per year, in %1:</translation>
+    </message>
+    <message>
+        <source>бюджети по категории</source>
+        <translation>budgets by category</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>разход</source>
+        <translation>expense</translation>
+    </message>
+    <message>
+        <source>на</source>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>приход</source>
+        <translation>income</translation>
+    </message>
+    <message>
+        <source>на месец</source>
+        <translation>per month</translation>
+    </message>
+    <message>
+        <source>на година</source>
+        <translation>per year</translation>
+    </message>
+    <message>
+        <source>период на бюджета за разходи</source>
+        <translation>period of the expense budget</translation>
+    </message>
+    <message>
+        <source>период на бюджета за приходи</source>
+        <translation>period of the income budget</translation>
+    </message>
+    <message>
+        <source>разход (%1):</source>
+        <translation>expense (%1):</translation>
+    </message>
+    <message>
+        <source>приход (%1):</source>
+        <translation>income (%1):</translation>
+    </message>
+    <message>
+        <source>Бюджет за разходите в категорията; празно или 0: без бюджет ...</source>
+        <translation>Budget for the expenses of the category; empty or 0: no budget ...</translation>
+    </message>
+    <message>
+        <source>Очакван приход в категорията; празно или 0: без бюджет ...</source>
+        <translation>Income expected in the category; empty or 0: no budget ...</translation>
+    </message>
+    <message>
+        <source>съхрани</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>отказ</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>няма категории</source>
+        <translation>no categories</translation>
+    </message>
+</context>
+<context>
     <name>Calculator</name>
     <message>
         <source>Калкулаторът не беше открит. Моля, инсталирайте го.</source>
@@ -997,6 +1088,18 @@ Exit</translation>
         <source>Показва сумите по категории и по месеци, тримесечия или години, със средното и дела им ...</source>
         <translation>Shows the amounts by category and by month, quarter or year, with their average and share ...</translation>
     </message>
+    <message>
+        <source>Прави от маркираната операция повтаряща се, която програмата предлага за записване, когато настъпи датата ...</source>
+        <translation>Makes the marked operation a recurring one, which the program offers to post when its date comes ...</translation>
+    </message>
+    <message>
+        <source>Показва повтарящите се операции на документа: добавяне, промяна, изтриване и записване ...</source>
+        <translation>Shows the recurring operations of the document: add, change, delete and post ...</translation>
+    </message>
+    <message>
+        <source>Бюджет за всяка категория на месец или на година ...</source>
+        <translation>A budget for each category per month or per year ...</translation>
+    </message>
 </context>
 <context>
     <name>CsvStatement</name>
@@ -1547,6 +1650,61 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     <message>
         <source>Документът е по-голям, отколкото файлът може да побере.</source>
         <translation>The document is larger than the file can hold.</translation>
+    </message>
+</context>
+<context>
+    <name>DuePlanDlg</name>
+    <message>
+        <source>планирани операции за записване</source>
+        <translation>planned operations to post</translation>
+    </message>
+    <message>
+        <source>Настъпи датата на тези планирани операции; отметнатите ще бъдат записани:</source>
+        <translation>These planned operations are due; the ticked ones will be posted:</translation>
+    </message>
+    <message>
+        <source>планирани операции с настъпила дата</source>
+        <translation>planned operations that are due</translation>
+    </message>
+    <message>
+        <source>дата</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>описание</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>сума</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>категория</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>Запиши</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Записва отметнатите операции в регистъра (една стъпка за отмяна) ...</source>
+        <translation>Posts the ticked operations into the register (one undo step) ...</translation>
+    </message>
+    <message>
+        <source>Пропусни</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Отбелязва отметнатите операции като пропуснати: няма да се предлагат отново ...</source>
+        <translation>Marks the ticked operations as skipped: they are not offered again ...</translation>
+    </message>
+    <message>
+        <source>По-късно</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Нищо не се записва; операциите ще бъдат предложени отново следващия път ...</source>
+        <translation>Nothing is posted; the operations are offered again next time ...</translation>
     </message>
 </context>
 <context>
@@ -2416,6 +2574,18 @@ Without a window (and without a display):
         <source>Справка по &amp;категории ...</source>
         <translation>Report by &amp;category ...</translation>
     </message>
+    <message>
+        <source>Направи &amp;повтаряща се операция ...</source>
+        <translation>Make a &amp;recurring operation ...</translation>
+    </message>
+    <message>
+        <source>Планира&amp;ни операции ...</source>
+        <translation>Pla&amp;nned operations ...</translation>
+    </message>
+    <message>
+        <source>Бю&amp;джети ...</source>
+        <translation>Bu&amp;dgets ...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -3037,6 +3207,575 @@ Do you want to go on anyway?</translation>
     <message>
         <source>%1: %2 %3 при бюджет %4 %3 за %5</source>
         <translation>%1: %2 %3 against a budget of %4 %3 for %5</translation>
+    </message>
+</context>
+<context>
+    <name>PlanChanges</name>
+    <message>
+        <source>
+Планът е само за четене и не може да бъде променян.</source>
+        <translation>
+The plan is read-only and cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Планът не е записан и промяната е отменена.
+</source>
+        <translation>The plan was not written and the change was undone.
+</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCommands</name>
+    <message>
+        <source>Записани без питане планирани операции: %1</source>
+        <translation>Planned operations posted without asking: %1</translation>
+    </message>
+    <message>
+        <source>Повтарящата се операция е добавена към плана.</source>
+        <translation>The recurring operation was added to the plan.</translation>
+    </message>
+    <message>
+        <source>Записани планирани операции: %1</source>
+        <translation>Planned operations posted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>„%1“ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е обект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>липсва</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е списък</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е цяло число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е число</source>
+        <translation type="unfinished">is not a number</translation>
+    </message>
+    <message>
+        <source>не е true или false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е текст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>съдържа знак, който документът не може да съхрани</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е дата ГГГГ-ММ-ДД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е дата и час ГГГГ-ММ-ДДTЧЧ:ММ:СС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ е „%2“, а трябва да е едно от: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>е извън допустимото</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>е празен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>повтаря по-ранен запис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е JSON (байт %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е план на Taliro (липсва „taliroPlan“)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>записан е от по-нова версия на програмата (формат %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е план на Taliro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>принадлежи на документа „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Планът „</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“ не може да бъде записан: </source>
+        <translation type="unfinished">” cannot be written: </translation>
+    </message>
+    <message>
+        <source>; оставен е непокътнат.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>повреденият файл не може да бъде преименуван (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>няма достатъчно памет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanKeeper</name>
+    <message>
+        <source>Резервното копие на плана не е записано: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Планът „%1“ не може да бъде прочетен: %2. Документът е отворен с празен план; файлът ще бъде запазен под друго име, когато планът бъде записан.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Планът „%1“ не е приложен: %2. Файлът не се променя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanListDlg</name>
+    <message>
+        <source>Сигурни ли сте, че желаете да изтриете тази повтаряща се операция? Вече записаните операции остават в регистъра.</source>
+        <translation>Are you sure you want to delete this recurring operation? The operations already posted stay in the register.</translation>
+    </message>
+    <message>
+        <source>Потвърдете</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Няма операции от този план, чиято дата е настъпила.</source>
+        <translation>No operation of this plan is due.</translation>
+    </message>
+    <message>
+        <source>планирани операции</source>
+        <translation>planned operations</translation>
+    </message>
+    <message>
+        <source>описание</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>повторение</source>
+        <translation>repeats</translation>
+    </message>
+    <message>
+        <source>следваща дата</source>
+        <translation>next date</translation>
+    </message>
+    <message>
+        <source>сума</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>&amp;нова ...</source>
+        <translation>&amp;new ...</translation>
+    </message>
+    <message>
+        <source>Нова повтаряща се операция ...</source>
+        <translation>A new recurring operation ...</translation>
+    </message>
+    <message>
+        <source>&amp;промяна ...</source>
+        <translation>&amp;change ...</translation>
+    </message>
+    <message>
+        <source>Промяна на маркираната повтаряща се операция ...</source>
+        <translation>Changes the marked recurring operation ...</translation>
+    </message>
+    <message>
+        <source>&amp;изтрий</source>
+        <translation>&amp;delete</translation>
+    </message>
+    <message>
+        <source>Изтрива маркираната повтаряща се операция; записаното остава ...</source>
+        <translation>Deletes the marked recurring operation; what was posted stays ...</translation>
+    </message>
+    <message>
+        <source>&amp;Запиши сега</source>
+        <translation>&amp;Post now</translation>
+    </message>
+    <message>
+        <source>Записва в регистъра операциите на маркирания план, чиято дата е настъпила ...</source>
+        <translation>Posts the due operations of the marked plan into the register ...</translation>
+    </message>
+    <message>
+        <source>изхо&amp;д</source>
+        <translation>e&amp;xit</translation>
+    </message>
+    <message>
+        <source>приключил</source>
+        <translation>ended</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPosting</name>
+    <message>
+        <source>документът няма валута %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>няма курс на %1 към BGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сумата %1 %2 е извън допустимото</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>категорията %1 липсва в документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>няма вид (приход или разход)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>няма плащания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документът няма повече номера за операции.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanTemplateDlg</name>
+    <message>
+        <source>нова повтаряща се операция</source>
+        <translation>new recurring operation</translation>
+    </message>
+    <message>
+        <source>повтаряща се операция</source>
+        <translation>recurring operation</translation>
+    </message>
+    <message>
+        <source>операция</source>
+        <translation>operation</translation>
+    </message>
+    <message>
+        <source>описание:</source>
+        <translation>description:</translation>
+    </message>
+    <message>
+        <source>приход</source>
+        <translation>income</translation>
+    </message>
+    <message>
+        <source>разход</source>
+        <translation>expense</translation>
+    </message>
+    <message>
+        <source>тип:</source>
+        <translation>type:</translation>
+    </message>
+    <message>
+        <source>избор на категория</source>
+        <translation>choose a category</translation>
+    </message>
+    <message>
+        <source>категория:</source>
+        <translation>category:</translation>
+    </message>
+    <message>
+        <source>забележка:</source>
+        <translation>notes:</translation>
+    </message>
+    <message>
+        <source>плащания</source>
+        <translation>payments</translation>
+    </message>
+    <message>
+        <source>валута</source>
+        <translation>currency</translation>
+    </message>
+    <message>
+        <source>изплатено</source>
+        <translation>paid</translation>
+    </message>
+    <message>
+        <source>добави</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>сума:</source>
+        <translation>amount:</translation>
+    </message>
+    <message>
+        <source>курс:</source>
+        <translation>rate:</translation>
+    </message>
+    <message>
+        <source>плащания по операцията</source>
+        <translation>payments of the operation</translation>
+    </message>
+    <message>
+        <source>сума</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>курс</source>
+        <translation>rate</translation>
+    </message>
+    <message>
+        <source>платено</source>
+        <translation>paid</translation>
+    </message>
+    <message>
+        <source>редакция</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>изтрий</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>повторение</source>
+        <translation>repetition</translation>
+    </message>
+    <message>
+        <source>през колко</source>
+        <translation>how often</translation>
+    </message>
+    <message>
+        <source>мярка на повторението</source>
+        <translation>unit of the repetition</translation>
+    </message>
+    <message>
+        <source>дни</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>седмици</source>
+        <translation>weeks</translation>
+    </message>
+    <message>
+        <source>месеца</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>години</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>всеки:</source>
+        <translation>every:</translation>
+    </message>
+    <message>
+        <source>на</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>на число от месеца</source>
+        <translation>on a day of the month</translation>
+    </message>
+    <message>
+        <source>число от месеца</source>
+        <translation>day of the month</translation>
+    </message>
+    <message>
+        <source>-о число</source>
+        <translation>. day</translation>
+    </message>
+    <message>
+        <source>на последния ден</source>
+        <translation>on the last day</translation>
+    </message>
+    <message>
+        <source>на ден от седмицата</source>
+        <translation>on a weekday</translation>
+    </message>
+    <message>
+        <source>кой поред</source>
+        <translation>which one</translation>
+    </message>
+    <message>
+        <source>първия</source>
+        <translation>the first</translation>
+    </message>
+    <message>
+        <source>втория</source>
+        <translation>the second</translation>
+    </message>
+    <message>
+        <source>третия</source>
+        <translation>the third</translation>
+    </message>
+    <message>
+        <source>четвъртия</source>
+        <translation>the fourth</translation>
+    </message>
+    <message>
+        <source>последния</source>
+        <translation>the last</translation>
+    </message>
+    <message>
+        <source>ден от седмицата</source>
+        <translation>weekday</translation>
+    </message>
+    <message>
+        <source>понеделник</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>вторник</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>сряда</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>четвъртък</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>петък</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>събота</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>неделя</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>в месеца:</source>
+        <translation>in the month:</translation>
+    </message>
+    <message>
+        <source>остава в почивния ден</source>
+        <translation>stays on the weekend day</translation>
+    </message>
+    <message>
+        <source>в петъка преди него</source>
+        <translation>on the Friday before</translation>
+    </message>
+    <message>
+        <source>в понеделника след него</source>
+        <translation>on the Monday after</translation>
+    </message>
+    <message>
+        <source>в почивен ден:</source>
+        <translation>on a weekend:</translation>
+    </message>
+    <message>
+        <source>от дата:</source>
+        <translation>from:</translation>
+    </message>
+    <message>
+        <source>без край</source>
+        <translation>no end</translation>
+    </message>
+    <message>
+        <source>след</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>край след брой пъти</source>
+        <translation>end after a number of times</translation>
+    </message>
+    <message>
+        <source>брой пъти</source>
+        <translation>number of times</translation>
+    </message>
+    <message>
+        <source> пъти</source>
+        <translation> times</translation>
+    </message>
+    <message>
+        <source>край на дата</source>
+        <translation>end on a date</translation>
+    </message>
+    <message>
+        <source>последна дата</source>
+        <translation>last date</translation>
+    </message>
+    <message>
+        <source>край:</source>
+        <translation>end:</translation>
+    </message>
+    <message>
+        <source>записвай без питане, когато настъпи датата</source>
+        <translation>post without asking when the date comes</translation>
+    </message>
+    <message>
+        <source>съхрани</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>отказ</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Кратко описание на операцията, както ще бъде записана ...</source>
+        <translation>A short description of the operation, as it will be posted ...</translation>
+    </message>
+    <message>
+        <source>Курс на валутата; празно или 0: при записването се взема средният курс на валутата в документа (за EUR фиксираният) ...</source>
+        <translation>The rate of the currency; empty or 0: the average rate of the currency in the document is taken when posting (the fixed one for EUR) ...</translation>
+    </message>
+    <message>
+        <source>Операцията се записва при отварянето на документа без да бъдете питани ...</source>
+        <translation>The operation is posted when the document opens, without asking you ...</translation>
+    </message>
+    <message>
+        <source>липсваща категория</source>
+        <translation>missing category</translation>
+    </message>
+    <message>
+        <source>изберете категория</source>
+        <translation>choose a category</translation>
+    </message>
+    <message>
+        <source>среден</source>
+        <translation>average</translation>
+    </message>
+    <message>
+        <source>ДА</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>НЕ</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>промени</source>
+        <translation>change</translation>
     </message>
 </context>
 <context>

@@ -92,8 +92,8 @@ Plan SamplePlan(const CTaliroDoc& doc, PlanDay today) {
   salary.rule.weekday = 5;
   salary.rule.weekend = PlanWeekend::Before;
   if (!doc.Currencies().empty())
-    salary.payments = {{1200.0, doc.Currencies().front().id, doc.Currencies().front().name, 0.0,
-                        false}};
+    salary.payments = {
+        {1200.0, doc.Currencies().front().id, doc.Currencies().front().name, 0.0, false}};
   plan.templates = {rent, salary};
   plan.lastTemplateId = 2;
   for (const Category& c : doc.Categories())
@@ -106,9 +106,9 @@ PlanDay Today(const DialogParts& p) { return p.clock.Now().DayNumber(); }
 // The list on a plan of its own, which goes with the dialog.
 std::unique_ptr<QDialog> PlanList(DialogParts& p) {
   auto* source = new MemoryPlan(SamplePlan(p.doc, Today(p)));
-  auto dialog = std::make_unique<CPlanListDlg>(p.doc, *source, p.prompter, p.dialogs,
-                                               PlanTemplateServices(), ValueUnit(), Today(p),
-                                               p.store, nullptr);
+  auto dialog =
+      std::make_unique<CPlanListDlg>(p.doc, *source, p.prompter, p.dialogs, PlanTemplateServices(),
+                                     ValueUnit(), Today(p), p.store, nullptr);
   QObject::connect(dialog.get(), &QObject::destroyed, [source] { delete source; });
   return dialog;
 }
@@ -206,9 +206,9 @@ std::vector<ProgramDialog> ProgramDialogs() {
       {"plan list", true, PlanList},
       {"budgets", true,
        [](P& p) {
-         return std::make_unique<CBudgetsDlg>(p.doc, p.prompter, SamplePlan(p.doc, Today(p)).budgets,
-                                              ValueUnit::Shown(p.doc, p.settings), p.store,
-                                              nullptr);
+         return std::make_unique<CBudgetsDlg>(
+             p.doc, p.prompter, SamplePlan(p.doc, Today(p)).budgets,
+             ValueUnit::Shown(p.doc, p.settings), p.store, nullptr);
        }},
   };
 }

@@ -83,8 +83,7 @@ class PlanCommandsTest : public AppTest {
     return app_->Frame().findChild<QLabel*>(QStringLiteral("MessagePane"))->text().toStdString();
   }
   QTimer& Midnight() {
-    return *app_->Frame().findChild<QTimer*>(
-        QString::fromLatin1(plan_commands_ids::kMidnight));
+    return *app_->Frame().findChild<QTimer*>(QString::fromLatin1(plan_commands_ids::kMidnight));
   }
   // The due dialog's user: checks the days listed, unticks some rows, presses a button.
   void ExpectDue(std::vector<PlanDay> days, const char* button, std::vector<int> untick = {}) {
@@ -154,9 +153,8 @@ TEST_F(PlanCommandsTest, TheDialogsPostingIsWhatPostOccurrencesGives) {
   plan.documentName = "register.tlr";
   plan.templates = {rent_};
   plan.lastTemplateId = 1;
-  const PostOutcome outcome =
-      PostOccurrences(plan, doc, {{1, D(2024, 1, 5)}, {1, D(2024, 3, 5)}},
-                      [](const Plan&, std::string&) { return true; });
+  const PostOutcome outcome = PostOccurrences(plan, doc, {{1, D(2024, 1, 5)}, {1, D(2024, 3, 5)}},
+                                              [](const Plan&, std::string&) { return true; });
   EXPECT_EQ(outcome.posted, 2);
   EXPECT_EQ(SerializeDocument(app->Doc().Data()), SerializeDocument(doc.Data()));
   EXPECT_EQ(OnDisk().records, plan.records);
@@ -296,8 +294,8 @@ TEST_F(PlanCommandsTest, TheListPostsATemplateNowChangesAndDeletesIt) {
     d.findChild<QCheckBox*>(QString::fromLatin1(plan_template_ids::kAutoPost))->setChecked(true);
     Button(d, plan_template_ids::kOk)->click();
   });
-  prompter_.ExpectMessageContaining("изтриете", "Потвърдете", MsgButtons::YesNo,
-                                    MsgIcon::Question, MsgResult::Yes);
+  prompter_.ExpectMessageContaining("изтриете", "Потвърдете", MsgButtons::YesNo, MsgIcon::Question,
+                                    MsgResult::Yes);
   Run(cmd::kPlannedOperations);
   EXPECT_EQ(app->Doc().GetOperationCount(), 4);
   EXPECT_EQ(StatusNote(), "Записани планирани операции: 3");
@@ -353,11 +351,12 @@ TEST_F(PlanCommandsTest, APlanThatCannotBeWrittenIsToldAndKeptAsItWas) {
   dialogs_.Expect(budgets_ids::kDialog, [](QDialog& d) {
     auto* tree = d.findChild<QTreeWidget*>(QString::fromLatin1(budgets_ids::kTree));
     tree->setCurrentItem(tree->topLevelItem(0));
-    d.findChild<QLineEdit*>(QString::fromLatin1(budgets_ids::kExpense))->setText(QStringLiteral("50"));
+    d.findChild<QLineEdit*>(QString::fromLatin1(budgets_ids::kExpense))
+        ->setText(QStringLiteral("50"));
     Button(d, budgets_ids::kOk)->click();
   });
-  prompter_.ExpectMessageContaining("Планът не е записан", "", MsgButtons::Ok,
-                                    MsgIcon::Exclamation, MsgResult::Ok);
+  prompter_.ExpectMessageContaining("Планът не е записан", "", MsgButtons::Ok, MsgIcon::Exclamation,
+                                    MsgResult::Ok);
   Run(cmd::kBudgets);
   EXPECT_TRUE(app->Plans().Current().budgets.empty());
 }

@@ -86,8 +86,8 @@ TEST_F(PlanDialogsTest, TheEditorRefusesWithTheOperationEditorsAndTheRulesMessag
   PlanTemplate nameless = t_;
   nameless.descr.clear();
   CPlanTemplateDlg first(doc_, prompter_, {}, nameless, nullptr);
-  prompter_.ExpectMessage("Моля, въведете описание на операцията.", "Липсват данни",
-                          MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  prompter_.ExpectMessage("Моля, въведете описание на операцията.", "Липсват данни", MsgButtons::Ok,
+                          MsgIcon::Stop, MsgResult::Ok);
   Press(first, ids::kOk);
   EXPECT_NE(first.result(), QDialog::Accepted);
 

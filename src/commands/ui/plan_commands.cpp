@@ -59,7 +59,11 @@ int MillisecondsToMidnight(DateTime now) {
 }
 
 PlanCommands::PlanCommands(const CommandContext& context, PlanKeeper& keeper, UiPoster& poster)
-    : CommandGroup(context), keeper_(keeper), plan_(keeper), poster_(poster), alive_(std::make_shared<bool>(true)) {
+    : CommandGroup(context),
+      keeper_(keeper),
+      plan_(keeper),
+      poster_(poster),
+      alive_(std::make_shared<bool>(true)) {
   CommandRouter& r = ctx_.router;
   const CTaliroView* view = &ctx_.view;
   r.Register(
@@ -141,9 +145,8 @@ void PlanCommands::AskDue() {
     if (!out.error.empty())
       ctx_.prompter.Show(PlanNotWrittenMessage(out.error));
     else if (out.posted > 0)
-      ctx_.documents.Note(WithArgs(
-          Tr("PlanCommands", "Записани без питане планирани операции: %1"),
-          {std::to_string(out.posted)}));
+      ctx_.documents.Note(WithArgs(Tr("PlanCommands", "Записани без питане планирани операции: %1"),
+                                   {std::to_string(out.posted)}));
   }
   if (!asked.empty()) {
     CDuePlanDlg dialog(ctx_.doc, keeper_.Current(), asked, ValueUnit::Shown(ctx_.doc, settings_),
@@ -245,12 +248,12 @@ void PlanCommands::OnMakeRecurring() {
 void PlanCommands::OnPlannedOperations() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter) || RefuseIfReadOnly()) return;
   CPlanListDlg list(ctx_.doc, plan_, ctx_.prompter, ctx_.dialogs, TemplateServices(),
-                    ValueUnit::Shown(ctx_.doc, settings_), ctx_.clock.Now().DayNumber(),
-                    ctx_.store, ctx_.window);
+                    ValueUnit::Shown(ctx_.doc, settings_), ctx_.clock.Now().DayNumber(), ctx_.store,
+                    ctx_.window);
   DocumentManager& documents = ctx_.documents;
   list.SetPosted([&documents](int count) {
-    documents.Note(WithArgs(Tr("PlanCommands", "Записани планирани операции: %1"),
-                            {std::to_string(count)}));
+    documents.Note(
+        WithArgs(Tr("PlanCommands", "Записани планирани операции: %1"), {std::to_string(count)}));
   });
   ctx_.dialogs.Run(list);
 }
@@ -262,8 +265,7 @@ void PlanCommands::OnBudgets() {
   if (ctx_.dialogs.Run(dialog) != QDialog::Accepted) return;
   const std::vector<Budget> budgets = dialog.Budgets();
   if (budgets == keeper_.Current().budgets) return;
-  if (const auto refusal =
-          ChangePlan(plan_, [&budgets](Plan& plan) { plan.budgets = budgets; }))
+  if (const auto refusal = ChangePlan(plan_, [&budgets](Plan& plan) { plan.budgets = budgets; }))
     ctx_.prompter.Show(*refusal);
 }
 

@@ -30,8 +30,6 @@ namespace ids = budgets_ids;
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("BudgetsDlg", text); }
-
 // A typed number as the C library reads it, whatever the locale; NaN for text that is no number.
 double Number(const QString& text) {
   const std::string s = text.trimmed().toStdString();
@@ -42,7 +40,8 @@ double Number(const QString& text) {
 }
 
 QString PeriodText(BudgetPeriod period) {
-  return period == BudgetPeriod::Year ? T("година") : T("месец");
+  return period == BudgetPeriod::Year ? QCoreApplication::translate("BudgetsDlg", "година")
+                                      : QCoreApplication::translate("BudgetsDlg", "месец");
 }
 
 }  // namespace
@@ -52,19 +51,25 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
                          QWidget* parent)
     : QDialog(parent), doc_(doc), prompter_(prompter), unit_(unit) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(T("бюджети"));
+  setWindowTitle(QCoreApplication::translate("BudgetsDlg", "бюджети"));
   for (const Budget& b : budgets) budgets_[{b.categoryId, b.income}] = b;
   const DialogUnits du(*this);
   const QString unitName = QStringFromCp1251(unit_.Name());
 
   auto* heading = new QLabel(
-      T("Бюджет на категория (с подкатегориите ѝ) на месец или на година, в %1:").arg(unitName),
+      QCoreApplication::translate(
+          "BudgetsDlg", "Бюджет на категория (с подкатегориите ѝ) на месец или на година, в %1:")
+          .arg(unitName),
       this);
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QString::fromLatin1(ids::kTree));
-  tree_->setAccessibleName(T("бюджети по категории"));
+  tree_->setAccessibleName(QCoreApplication::translate("BudgetsDlg", "бюджети по категории"));
   tree_->setColumnCount(kColumns);
-  tree_->setHeaderLabels({T("категория"), T("разход"), T("на"), T("приход"), T("на")});
+  tree_->setHeaderLabels({QCoreApplication::translate("BudgetsDlg", "категория"),
+                          QCoreApplication::translate("BudgetsDlg", "разход"),
+                          QCoreApplication::translate("BudgetsDlg", "на"),
+                          QCoreApplication::translate("BudgetsDlg", "приход"),
+                          QCoreApplication::translate("BudgetsDlg", "на")});
   tree_->setUniformRowHeights(true);
   heading->setBuddy(tree_);
   OneTabStop(*tree_);
@@ -86,7 +91,8 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(id));
     box->setAccessibleName(name);
-    box->addItems({T("на месец"), T("на година")});
+    box->addItems({QCoreApplication::translate("BudgetsDlg", "на месец"),
+                   QCoreApplication::translate("BudgetsDlg", "на година")});
     du.Fix(box, 50, 12);
     return box;
   };
@@ -94,15 +100,19 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
   expense_->setObjectName(QString::fromLatin1(ids::kExpense));
   expense_->setAlignment(Qt::AlignRight);
   du.Fix(expense_, 56, 12);
-  expensePeriod_ = period(ids::kExpensePeriod, T("период на бюджета за разходи"));
+  expensePeriod_ = period(ids::kExpensePeriod, QCoreApplication::translate(
+                                                   "BudgetsDlg", "период на бюджета за разходи"));
   income_ = new CNumericEdit(this);
   income_->setObjectName(QString::fromLatin1(ids::kIncome));
   income_->setAlignment(Qt::AlignRight);
   du.Fix(income_, 56, 12);
-  incomePeriod_ = period(ids::kIncomePeriod, T("период на бюджета за приходи"));
-  auto* expenseLabel = new QLabel(T("разход (%1):").arg(unitName), this);
+  incomePeriod_ = period(ids::kIncomePeriod,
+                         QCoreApplication::translate("BudgetsDlg", "период на бюджета за приходи"));
+  auto* expenseLabel =
+      new QLabel(QCoreApplication::translate("BudgetsDlg", "разход (%1):").arg(unitName), this);
   expenseLabel->setBuddy(expense_);
-  auto* incomeLabel = new QLabel(T("приход (%1):").arg(unitName), this);
+  auto* incomeLabel =
+      new QLabel(QCoreApplication::translate("BudgetsDlg", "приход (%1):").arg(unitName), this);
   incomeLabel->setBuddy(income_);
   auto* fields = new QGridLayout;
   fields->setHorizontalSpacing(du.X(4));
@@ -115,8 +125,10 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
   fields->addWidget(income_, 2, 1);
   fields->addWidget(incomePeriod_, 2, 2);
   fields->setColumnStretch(3, 1);
-  expense_->setToolTip(T("Бюджет за разходите в категорията; празно или 0: без бюджет ..."));
-  income_->setToolTip(T("Очакван приход в категорията; празно или 0: без бюджет ..."));
+  expense_->setToolTip(QCoreApplication::translate(
+      "BudgetsDlg", "Бюджет за разходите в категорията; празно или 0: без бюджет ..."));
+  income_->setToolTip(QCoreApplication::translate(
+      "BudgetsDlg", "Очакван приход в категорията; празно или 0: без бюджет ..."));
 
   auto button = [this, &du](const QString& text, const char* id, int width) {
     auto* b = new QPushButton(text, this);
@@ -127,9 +139,10 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
   };
   QPushButton* help = button(QStringLiteral("?"), ids::kHelp, 18);
   NameHelpButton(*help);
-  QPushButton* ok = button(T("съхрани"), ids::kOk, 50);
+  QPushButton* ok = button(QCoreApplication::translate("BudgetsDlg", "съхрани"), ids::kOk, 50);
   ok->setDefault(true);
-  QPushButton* cancel = button(T("отказ"), ids::kCancel, 50);
+  QPushButton* cancel =
+      button(QCoreApplication::translate("BudgetsDlg", "отказ"), ids::kCancel, 50);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(du.X(4));
   buttons->addWidget(help);
@@ -194,14 +207,14 @@ void CBudgetsDlg::OnCurrentChanged() {
   for (QWidget* w : {static_cast<QWidget*>(expense_), static_cast<QWidget*>(expensePeriod_),
                      static_cast<QWidget*>(income_), static_cast<QWidget*>(incomePeriod_)})
     w->setEnabled(any);
-  heading_->setText(any ? shown_->text(kCategory) : T("няма категории"));
+  heading_->setText(any ? shown_->text(kCategory)
+                        : QCoreApplication::translate("BudgetsDlg", "няма категории"));
   const int32_t id = any ? CCategoryTreeWidget::ItemId(shown_) : 0;
   const auto show = [&](bool income, CNumericEdit* field, QComboBox* box) {
     const auto found = budgets_.find({id, income});
     field->setText(any && found != budgets_.end() ? AmountText(found->second) : QString());
-    box->setCurrentIndex(any && found != budgets_.end() && found->second.period == BudgetPeriod::Year
-                             ? 1
-                             : 0);
+    box->setCurrentIndex(
+        any && found != budgets_.end() && found->second.period == BudgetPeriod::Year ? 1 : 0);
   };
   show(false, expense_, expensePeriod_);
   show(true, income_, incomePeriod_);
@@ -221,10 +234,10 @@ bool CBudgetsDlg::TakeFields() {
       return true;
     }
     if (CheckPaymentSum(typed) != AmountFault::None) {
-      prompter_.MessageBox(
-          Tr("BudgetsDlg", "Сумата на бюджета трябва да е число, по-голямо от 0.00 и не "
-                           "по-голямо от 1000000000000.00."),
-          Tr("BudgetsDlg", "Бюджети"), MsgButtons::Ok, MsgIcon::Exclamation);
+      prompter_.MessageBox(Tr("BudgetsDlg",
+                              "Сумата на бюджета трябва да е число, по-голямо от 0.00 и не "
+                              "по-голямо от 1000000000000.00."),
+                           Tr("BudgetsDlg", "Бюджети"), MsgButtons::Ok, MsgIcon::Exclamation);
       field->setFocus();
       field->selectAll();
       return false;

@@ -96,9 +96,9 @@ CDuePlanDlg::CDuePlanDlg(const CTaliroDoc& doc, const Plan& plan, std::vector<Du
       "DuePlanDlg", "Записва отметнатите операции в регистъра (една стъпка за отмяна) ..."));
   QPushButton* skip = button(QCoreApplication::translate("DuePlanDlg", "Пропусни"), ids::kSkip);
   skip->setToolTip(QCoreApplication::translate(
-      "DuePlanDlg", "Отбелязва отметнатите операции като пропуснати: няма да се предлагат отново ..."));
-  QPushButton* later =
-      button(QCoreApplication::translate("DuePlanDlg", "По-късно"), ids::kLater);
+      "DuePlanDlg",
+      "Отбелязва отметнатите операции като пропуснати: няма да се предлагат отново ..."));
+  QPushButton* later = button(QCoreApplication::translate("DuePlanDlg", "По-късно"), ids::kLater);
   later->setToolTip(QCoreApplication::translate(
       "DuePlanDlg", "Нищо не се записва; операциите ще бъдат предложени отново следващия път ..."));
 

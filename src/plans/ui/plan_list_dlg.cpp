@@ -25,8 +25,6 @@ namespace ids = plan_list_ids;
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("PlanListDlg", text); }
-
 QString DayText(PlanDay day) {
   const CivilTime c = DateTime(static_cast<double>(day), DateTime::kValid).Civil();
   return QString::asprintf("%02d-%02d-%04d", c.day, c.month, c.year);
@@ -34,8 +32,7 @@ QString DayText(PlanDay day) {
 
 // The template's payments as one figure: the sum in its one currency, else what they are worth
 // in the unit shown, as they would be posted on day.
-QString AmountOf(const PlanTemplate& t, const CTaliroDoc& doc, const ValueUnit& unit,
-                 PlanDay day) {
+QString AmountOf(const PlanTemplate& t, const CTaliroDoc& doc, const ValueUnit& unit, PlanDay day) {
   if (t.payments.empty()) return {};
   const std::string& code = t.payments.front().currencyCode;
   double sum = 0.0;
@@ -79,15 +76,18 @@ CPlanListDlg::CPlanListDlg(CTaliroDoc& doc, PlanSource& plan, Prompter& prompter
       unit_(unit),
       today_(today) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(T("планирани операции"));
+  setWindowTitle(QCoreApplication::translate("PlanListDlg", "планирани операции"));
   const DialogUnits du(*this);
   list_ = new QTreeWidget(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
-  list_->setAccessibleName(T("планирани операции"));
+  list_->setAccessibleName(QCoreApplication::translate("PlanListDlg", "планирани операции"));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setColumnCount(kColumns);
-  list_->setHeaderLabels({T("описание"), T("повторение"), T("следваща дата"), T("сума")});
+  list_->setHeaderLabels({QCoreApplication::translate("PlanListDlg", "описание"),
+                          QCoreApplication::translate("PlanListDlg", "повторение"),
+                          QCoreApplication::translate("PlanListDlg", "следваща дата"),
+                          QCoreApplication::translate("PlanListDlg", "сума")});
   list_->setColumnWidth(kDescription, du.X(90));
   list_->setColumnWidth(kRule, du.X(110));
   list_->setColumnWidth(kNext, du.X(58));
@@ -100,18 +100,22 @@ CPlanListDlg::CPlanListDlg(CTaliroDoc& doc, PlanSource& plan, Prompter& prompter
     du.Fix(b, width, 14);
     return b;
   };
-  QPushButton* add = button(T("&нова ..."), ids::kAdd, 50);
-  add->setToolTip(T("Нова повтаряща се операция ..."));
-  change_ = button(T("&промяна ..."), ids::kChange, 50);
-  change_->setToolTip(T("Промяна на маркираната повтаряща се операция ..."));
-  delete_ = button(T("&изтрий"), ids::kDelete, 50);
-  delete_->setToolTip(T("Изтрива маркираната повтаряща се операция; записаното остава ..."));
-  postNow_ = button(T("&Запиши сега"), ids::kPostNow, 60);
-  postNow_->setToolTip(
-      T("Записва в регистъра операциите на маркирания план, чиято дата е настъпила ..."));
+  QPushButton* add = button(QCoreApplication::translate("PlanListDlg", "&нова ..."), ids::kAdd, 50);
+  add->setToolTip(QCoreApplication::translate("PlanListDlg", "Нова повтаряща се операция ..."));
+  change_ = button(QCoreApplication::translate("PlanListDlg", "&промяна ..."), ids::kChange, 50);
+  change_->setToolTip(QCoreApplication::translate(
+      "PlanListDlg", "Промяна на маркираната повтаряща се операция ..."));
+  delete_ = button(QCoreApplication::translate("PlanListDlg", "&изтрий"), ids::kDelete, 50);
+  delete_->setToolTip(QCoreApplication::translate(
+      "PlanListDlg", "Изтрива маркираната повтаряща се операция; записаното остава ..."));
+  postNow_ = button(QCoreApplication::translate("PlanListDlg", "&Запиши сега"), ids::kPostNow, 60);
+  postNow_->setToolTip(QCoreApplication::translate(
+      "PlanListDlg",
+      "Записва в регистъра операциите на маркирания план, чиято дата е настъпила ..."));
   QPushButton* help = button(QStringLiteral("?"), ids::kHelp, 18);
   NameHelpButton(*help);
-  QPushButton* close = button(T("изхо&д"), ids::kClose, 50);
+  QPushButton* close =
+      button(QCoreApplication::translate("PlanListDlg", "изхо&д"), ids::kClose, 50);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(du.X(4));
   for (QPushButton* b : {add, change_, delete_, postNow_}) buttons->addWidget(b);
@@ -152,7 +156,8 @@ void CPlanListDlg::Fill(int32_t currentId) {
     item->setText(kRule, QStringFromUtf8(PlanRuleWords(t.rule)));
     const std::string problem = PostingProblem(t, doc_);
     const std::optional<PlanDay> next = NextPlanDay(plan, t, doc_, today_);
-    item->setText(kNext, next ? DayText(*next) : T("приключил"));
+    item->setText(kNext,
+                  next ? DayText(*next) : QCoreApplication::translate("PlanListDlg", "приключил"));
     if (!problem.empty()) item->setToolTip(kNext, QStringFromUtf8(problem));
     item->setText(kAmount, AmountOf(t, doc_, unit_, next.value_or(today_)));
     item->setTextAlignment(kAmount, Qt::AlignRight | Qt::AlignVCenter);
@@ -220,8 +225,7 @@ void CPlanListDlg::OnDelete() {
           Tr("PlanListDlg",
              "Сигурни ли сте, че желаете да изтриете тази повтаряща се операция? Вече "
              "записаните операции остават в регистъра."),
-          Tr("PlanListDlg", "Потвърдете"), MsgButtons::YesNo,
-          MsgIcon::Question) != MsgResult::Yes)
+          Tr("PlanListDlg", "Потвърдете"), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
     return;
   const auto refusal = ChangePlan(plan_, [id](Plan& plan) {
     std::erase_if(plan.templates, [id](const PlanTemplate& t) { return t.id == *id; });

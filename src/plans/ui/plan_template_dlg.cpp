@@ -37,8 +37,6 @@ namespace ids = plan_template_ids;
 
 namespace {
 
-QString T(const char* text) { return QCoreApplication::translate("PlanTemplateDlg", text); }
-
 QDate DayToQDate(PlanDay day) {
   const CivilTime c = DateTime(static_cast<double>(day), DateTime::kValid).Civil();
   return QDate(c.year, c.month, c.day);
@@ -72,8 +70,7 @@ bool IsEuro(const std::string& code) { return code == EuroName(); }
 }  // namespace
 
 std::optional<Message> CheckPlanTemplate(const PlanTemplate& t, const CTaliroDoc& doc) {
-  if (auto refusal = CheckOperationFields(t.descr, t.categoryId, t.payments.size()))
-    return refusal;
+  if (auto refusal = CheckOperationFields(t.descr, t.categoryId, t.payments.size())) return refusal;
   for (const PlannedPayment& p : t.payments)
     if (auto refusal = CheckPaymentAmount(p.sum, p.sum)) return refusal;
   const std::string problem = PlanTemplateProblem(t, doc);
@@ -89,8 +86,9 @@ CPlanTemplateDlg::CPlanTemplateDlg(const CTaliroDoc& doc, Prompter& prompter,
       services_(std::move(services)),
       template_(std::move(t)) {
   setObjectName(QString::fromLatin1(ids::kDialog));
-  setWindowTitle(template_.id == 0 ? T("нова повтаряща се операция")
-                                   : T("повтаряща се операция"));
+  setWindowTitle(template_.id == 0
+                     ? QCoreApplication::translate("PlanTemplateDlg", "нова повтаряща се операция")
+                     : QCoreApplication::translate("PlanTemplateDlg", "повтаряща се операция"));
   BuildControls();
   ShowTemplate();
 }
@@ -132,7 +130,7 @@ void CPlanTemplateDlg::BuildControls() {
   };
 
   // --- the operation
-  auto* operation = new QGroupBox(T("операция"), this);
+  auto* operation = new QGroupBox(QCoreApplication::translate("PlanTemplateDlg", "операция"), this);
   auto* og = new QGridLayout(operation);
   og->setContentsMargins(du.InGroup(*operation, 7, 11, 7, 5));
   og->setHorizontalSpacing(du.X(4));
@@ -141,14 +139,14 @@ void CPlanTemplateDlg::BuildControls() {
   named(descr_, ids::kDescription);
   descr_->SetTextMode(true);
   descr_->setFixedHeight(du.Y(12));
-  og->addWidget(label(T("описание:"), descr_), 0, 0);
+  og->addWidget(label(QCoreApplication::translate("PlanTemplateDlg", "описание:"), descr_), 0, 0);
   og->addWidget(descr_, 0, 1, 1, 5);
-  income_ = new QRadioButton(T("приход"), this);
+  income_ = new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "приход"), this);
   named(income_, ids::kIncome);
-  expense_ = new QRadioButton(T("разход"), this);
+  expense_ = new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "разход"), this);
   named(expense_, ids::kExpense);
   Exclusive({income_, expense_});
-  auto* typeLabel = new QLabel(T("тип:"), this);
+  auto* typeLabel = new QLabel(QCoreApplication::translate("PlanTemplateDlg", "тип:"), this);
   og->addWidget(typeLabel, 1, 0);
   og->addWidget(income_, 1, 1);
   og->addWidget(expense_, 1, 2);
@@ -159,20 +157,21 @@ void CPlanTemplateDlg::BuildControls() {
   categoryBox_->setMinimumWidth(du.X(100));
   choose_ = button(QStringLiteral("..."), ids::kChooseCategory, 16);
   du.Fix(choose_, 16, 12);
-  NameGlyphButton(*choose_, T("избор на категория"));
-  og->addWidget(new QLabel(T("категория:"), this), 1, 3);
+  NameGlyphButton(*choose_, QCoreApplication::translate("PlanTemplateDlg", "избор на категория"));
+  og->addWidget(new QLabel(QCoreApplication::translate("PlanTemplateDlg", "категория:"), this), 1,
+                3);
   og->addWidget(categoryBox_, 1, 4);
   og->addWidget(choose_, 1, 5);
   notes_ = new CNumericEdit(this);
   named(notes_, ids::kNotes);
   notes_->SetTextMode(true);
   notes_->setFixedHeight(du.Y(12));
-  og->addWidget(label(T("забележка:"), notes_), 2, 0);
+  og->addWidget(label(QCoreApplication::translate("PlanTemplateDlg", "забележка:"), notes_), 2, 0);
   og->addWidget(notes_, 2, 1, 1, 5);
   og->setColumnStretch(4, 1);
 
   // --- the payments
-  auto* payments = new QGroupBox(T("плащания"), this);
+  auto* payments = new QGroupBox(QCoreApplication::translate("PlanTemplateDlg", "плащания"), this);
   auto* pv = new QVBoxLayout(payments);
   pv->setContentsMargins(du.InGroup(*payments, 7, 11, 7, 5));
   pv->setSpacing(du.Y(3));
@@ -182,21 +181,22 @@ void CPlanTemplateDlg::BuildControls() {
   du.Fix(amount_, 50, 12);
   currency_ = new CCurrencyCombo(this);
   named(currency_, ids::kCurrency);
-  currency_->setAccessibleName(T("валута"));
+  currency_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "валута"));
   du.Fix(currency_, 36, 12);
   rate_ = new CNumericEdit(this);
   named(rate_, ids::kRate);
   rate_->setAlignment(Qt::AlignRight);
   du.Fix(rate_, 44, 12);
-  paid_ = new QCheckBox(T("изплатено"), this);
+  paid_ = new QCheckBox(QCoreApplication::translate("PlanTemplateDlg", "изплатено"), this);
   named(paid_, ids::kPaid);
-  addChange_ = button(T("добави"), ids::kAddChange, 44);
+  addChange_ =
+      button(QCoreApplication::translate("PlanTemplateDlg", "добави"), ids::kAddChange, 44);
   auto* entry = new QHBoxLayout;
   entry->setSpacing(du.X(3));
-  entry->addWidget(label(T("сума:"), amount_));
+  entry->addWidget(label(QCoreApplication::translate("PlanTemplateDlg", "сума:"), amount_));
   entry->addWidget(amount_);
   entry->addWidget(currency_);
-  entry->addWidget(label(T("курс:"), rate_));
+  entry->addWidget(label(QCoreApplication::translate("PlanTemplateDlg", "курс:"), rate_));
   entry->addWidget(rate_);
   entry->addWidget(paid_);
   entry->addStretch(1);
@@ -204,14 +204,20 @@ void CPlanTemplateDlg::BuildControls() {
   pv->addLayout(entry);
   payments_list_ = new QTreeWidget(this);
   named(payments_list_, ids::kPayments);
-  payments_list_->setAccessibleName(T("плащания по операцията"));
+  payments_list_->setAccessibleName(
+      QCoreApplication::translate("PlanTemplateDlg", "плащания по операцията"));
   payments_list_->setRootIsDecorated(false);
   payments_list_->setUniformRowHeights(true);
-  payments_list_->setHeaderLabels({T("сума"), T("валута"), T("курс"), T("платено")});
+  payments_list_->setHeaderLabels({QCoreApplication::translate("PlanTemplateDlg", "сума"),
+                                   QCoreApplication::translate("PlanTemplateDlg", "валута"),
+                                   QCoreApplication::translate("PlanTemplateDlg", "курс"),
+                                   QCoreApplication::translate("PlanTemplateDlg", "платено")});
   payments_list_->setFixedHeight(du.Y(40));
   OneTabStop(*payments_list_);
-  editPayment_ = button(T("редакция"), ids::kEditPayment, 44);
-  deletePayment_ = button(T("изтрий"), ids::kDeletePayment, 44);
+  editPayment_ =
+      button(QCoreApplication::translate("PlanTemplateDlg", "редакция"), ids::kEditPayment, 44);
+  deletePayment_ =
+      button(QCoreApplication::translate("PlanTemplateDlg", "изтрий"), ids::kDeletePayment, 44);
   auto* listRow = new QHBoxLayout;
   listRow->setSpacing(du.X(4));
   listRow->addWidget(payments_list_, 1);
@@ -224,45 +230,60 @@ void CPlanTemplateDlg::BuildControls() {
   pv->addLayout(listRow);
 
   // --- the rule
-  auto* rule = new QGroupBox(T("повторение"), this);
+  auto* rule = new QGroupBox(QCoreApplication::translate("PlanTemplateDlg", "повторение"), this);
   auto* rg = new QGridLayout(rule);
   rg->setContentsMargins(du.InGroup(*rule, 7, 11, 7, 5));
   rg->setHorizontalSpacing(du.X(4));
   rg->setVerticalSpacing(du.Y(3));
   interval_ = spin(ids::kInterval, 1, 999, 30);
-  interval_->setAccessibleName(T("през колко"));
+  interval_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "през колко"));
   every_ = new QComboBox(this);
   named(every_, ids::kEvery);
-  every_->setAccessibleName(T("мярка на повторението"));
-  every_->addItems({T("дни"), T("седмици"), T("месеца"), T("години")});
+  every_->setAccessibleName(
+      QCoreApplication::translate("PlanTemplateDlg", "мярка на повторението"));
+  every_->addItems({QCoreApplication::translate("PlanTemplateDlg", "дни"),
+                    QCoreApplication::translate("PlanTemplateDlg", "седмици"),
+                    QCoreApplication::translate("PlanTemplateDlg", "месеца"),
+                    QCoreApplication::translate("PlanTemplateDlg", "години")});
   auto* everyRow = new QHBoxLayout;
   everyRow->addWidget(interval_);
   everyRow->addWidget(every_);
   everyRow->addStretch(1);
-  rg->addWidget(label(T("всеки:"), interval_), 0, 0);
+  rg->addWidget(label(QCoreApplication::translate("PlanTemplateDlg", "всеки:"), interval_), 0, 0);
   rg->addLayout(everyRow, 0, 1, 1, 3);
 
-  onDay_ = new QRadioButton(T("на"), this);
+  onDay_ = new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "на"), this);
   named(onDay_, ids::kOnDay);
-  onDay_->setAccessibleName(T("на число от месеца"));
+  onDay_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "на число от месеца"));
   day_ = spin(ids::kDay, 1, 31, 26);
-  day_->setAccessibleName(T("число от месеца"));
-  day_->setSuffix(T("-о число"));
+  day_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "число от месеца"));
+  day_->setSuffix(QCoreApplication::translate("PlanTemplateDlg", "-о число"));
   du.Fix(day_, 60, 12);
-  lastDay_ = new QRadioButton(T("на последния ден"), this);
+  lastDay_ =
+      new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "на последния ден"), this);
   named(lastDay_, ids::kLastDay);
-  onWeekday_ = new QRadioButton(T("на"), this);
+  onWeekday_ = new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "на"), this);
   named(onWeekday_, ids::kOnWeekday);
-  onWeekday_->setAccessibleName(T("на ден от седмицата"));
+  onWeekday_->setAccessibleName(
+      QCoreApplication::translate("PlanTemplateDlg", "на ден от седмицата"));
   nth_ = new QComboBox(this);
   named(nth_, ids::kNth);
-  nth_->setAccessibleName(T("кой поред"));
-  nth_->addItems({T("първия"), T("втория"), T("третия"), T("четвъртия"), T("последния")});
+  nth_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "кой поред"));
+  nth_->addItems({QCoreApplication::translate("PlanTemplateDlg", "първия"),
+                  QCoreApplication::translate("PlanTemplateDlg", "втория"),
+                  QCoreApplication::translate("PlanTemplateDlg", "третия"),
+                  QCoreApplication::translate("PlanTemplateDlg", "четвъртия"),
+                  QCoreApplication::translate("PlanTemplateDlg", "последния")});
   weekday_ = new QComboBox(this);
   named(weekday_, ids::kWeekday);
-  weekday_->setAccessibleName(T("ден от седмицата"));
-  weekday_->addItems({T("понеделник"), T("вторник"), T("сряда"), T("четвъртък"), T("петък"),
-                      T("събота"), T("неделя")});
+  weekday_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "ден от седмицата"));
+  weekday_->addItems({QCoreApplication::translate("PlanTemplateDlg", "понеделник"),
+                      QCoreApplication::translate("PlanTemplateDlg", "вторник"),
+                      QCoreApplication::translate("PlanTemplateDlg", "сряда"),
+                      QCoreApplication::translate("PlanTemplateDlg", "четвъртък"),
+                      QCoreApplication::translate("PlanTemplateDlg", "петък"),
+                      QCoreApplication::translate("PlanTemplateDlg", "събота"),
+                      QCoreApplication::translate("PlanTemplateDlg", "неделя")});
   Exclusive({onDay_, lastDay_, onWeekday_});
   auto* dayRow = new QHBoxLayout;
   dayRow->setSpacing(du.X(3));
@@ -281,34 +302,38 @@ void CPlanTemplateDlg::BuildControls() {
   monthDay->setSpacing(du.Y(3));
   monthDay->addLayout(dayRow);
   monthDay->addLayout(weekdayRow);
-  rg->addWidget(new QLabel(T("в месеца:"), this), 1, 0, Qt::AlignTop);
+  rg->addWidget(new QLabel(QCoreApplication::translate("PlanTemplateDlg", "в месеца:"), this), 1, 0,
+                Qt::AlignTop);
   rg->addLayout(monthDay, 1, 1, 1, 3);
 
   weekend_ = new QComboBox(this);
   named(weekend_, ids::kWeekend);
-  weekend_->addItems({T("остава в почивния ден"), T("в петъка преди него"),
-                      T("в понеделника след него")});
-  rg->addWidget(label(T("в почивен ден:"), weekend_), 2, 0);
+  weekend_->addItems({QCoreApplication::translate("PlanTemplateDlg", "остава в почивния ден"),
+                      QCoreApplication::translate("PlanTemplateDlg", "в петъка преди него"),
+                      QCoreApplication::translate("PlanTemplateDlg", "в понеделника след него")});
+  rg->addWidget(label(QCoreApplication::translate("PlanTemplateDlg", "в почивен ден:"), weekend_),
+                2, 0);
   rg->addWidget(weekend_, 2, 1, 1, 2, Qt::AlignLeft);
 
   first_ = date(ids::kFirst);
-  rg->addWidget(label(T("от дата:"), first_), 3, 0);
+  rg->addWidget(label(QCoreApplication::translate("PlanTemplateDlg", "от дата:"), first_), 3, 0);
   rg->addWidget(first_, 3, 1, Qt::AlignLeft);
 
-  endNever_ = new QRadioButton(T("без край"), this);
+  endNever_ = new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "без край"), this);
   named(endNever_, ids::kEndNever);
-  endAfter_ = new QRadioButton(T("след"), this);
+  endAfter_ = new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "след"), this);
   named(endAfter_, ids::kEndAfter);
-  endAfter_->setAccessibleName(T("край след брой пъти"));
+  endAfter_->setAccessibleName(
+      QCoreApplication::translate("PlanTemplateDlg", "край след брой пъти"));
   times_ = spin(ids::kTimes, 1, 9999, 34);
-  times_->setAccessibleName(T("брой пъти"));
-  times_->setSuffix(T(" пъти"));
+  times_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "брой пъти"));
+  times_->setSuffix(QCoreApplication::translate("PlanTemplateDlg", " пъти"));
   du.Fix(times_, 54, 12);
-  endOn_ = new QRadioButton(T("на"), this);
+  endOn_ = new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "на"), this);
   named(endOn_, ids::kEndOn);
-  endOn_->setAccessibleName(T("край на дата"));
+  endOn_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "край на дата"));
   until_ = date(ids::kUntil);
-  until_->setAccessibleName(T("последна дата"));
+  until_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "последна дата"));
   Exclusive({endNever_, endAfter_, endOn_});
   auto* endRow = new QHBoxLayout;
   endRow->setSpacing(du.X(3));
@@ -320,18 +345,21 @@ void CPlanTemplateDlg::BuildControls() {
   endRow->addWidget(endOn_);
   endRow->addWidget(until_);
   endRow->addStretch(1);
-  rg->addWidget(new QLabel(T("край:"), this), 4, 0);
+  rg->addWidget(new QLabel(QCoreApplication::translate("PlanTemplateDlg", "край:"), this), 4, 0);
   rg->addLayout(endRow, 4, 1, 1, 3);
-  autoPost_ = new QCheckBox(T("записвай без питане, когато настъпи датата"), this);
+  autoPost_ = new QCheckBox(
+      QCoreApplication::translate("PlanTemplateDlg", "записвай без питане, когато настъпи датата"),
+      this);
   named(autoPost_, ids::kAutoPost);
   rg->addWidget(autoPost_, 5, 1, 1, 3);
   rg->setColumnStretch(3, 1);
 
   QPushButton* help = button(QStringLiteral("?"), ids::kHelp, 18);
   NameHelpButton(*help);
-  QPushButton* ok = button(T("съхрани"), ids::kOk, 50);
+  QPushButton* ok = button(QCoreApplication::translate("PlanTemplateDlg", "съхрани"), ids::kOk, 50);
   ok->setDefault(true);
-  QPushButton* cancel = button(T("отказ"), ids::kCancel, 50);
+  QPushButton* cancel =
+      button(QCoreApplication::translate("PlanTemplateDlg", "отказ"), ids::kCancel, 50);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(du.X(4));
   buttons->addWidget(help);
@@ -349,12 +377,15 @@ void CPlanTemplateDlg::BuildControls() {
   layout->addLayout(buttons);
   setFixedSize(FitToScreen(*this, du.Size(330, 280)));
 
-  descr_->setToolTip(T("Кратко описание на операцията, както ще бъде записана ..."));
-  rate_->setToolTip(
-      T("Курс на валутата; празно или 0: при записването се взема средният курс на валутата в "
-        "документа (за EUR фиксираният) ..."));
-  autoPost_->setToolTip(
-      T("Операцията се записва при отварянето на документа без да бъдете питани ..."));
+  descr_->setToolTip(QCoreApplication::translate(
+      "PlanTemplateDlg", "Кратко описание на операцията, както ще бъде записана ..."));
+  rate_->setToolTip(QCoreApplication::translate(
+      "PlanTemplateDlg",
+      "Курс на валутата; празно или 0: при записването се взема средният курс на валутата в "
+      "документа (за EUR фиксираният) ..."));
+  autoPost_->setToolTip(QCoreApplication::translate(
+      "PlanTemplateDlg",
+      "Операцията се записва при отварянето на документа без да бъдете питани ..."));
   ApplyFormColours(*this);
   categoryBox_->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
 
@@ -366,9 +397,10 @@ void CPlanTemplateDlg::BuildControls() {
           &CPlanTemplateDlg::RefreshState);
   connect(deletePayment_, &QPushButton::clicked, this, &CPlanTemplateDlg::OnDeletePayment);
   connect(choose_, &QPushButton::clicked, this, &CPlanTemplateDlg::OnChooseCategory);
-  for (QAbstractButton* b : {static_cast<QAbstractButton*>(onDay_), static_cast<QAbstractButton*>(lastDay_),
-                             static_cast<QAbstractButton*>(onWeekday_), static_cast<QAbstractButton*>(endNever_),
-                             static_cast<QAbstractButton*>(endAfter_), static_cast<QAbstractButton*>(endOn_)})
+  for (QAbstractButton* b :
+       {static_cast<QAbstractButton*>(onDay_), static_cast<QAbstractButton*>(lastDay_),
+        static_cast<QAbstractButton*>(onWeekday_), static_cast<QAbstractButton*>(endNever_),
+        static_cast<QAbstractButton*>(endAfter_), static_cast<QAbstractButton*>(endOn_)})
     connect(b, &QAbstractButton::toggled, this, &CPlanTemplateDlg::RefreshState);
   connect(every_, &QComboBox::currentIndexChanged, this, &CPlanTemplateDlg::RefreshState);
   connect(help, &QPushButton::clicked, this,
@@ -396,7 +428,8 @@ void CPlanTemplateDlg::ShowTemplate() {
   // A template may keep a currency the document no longer has: it is shown, not posted.
   for (const PlannedPayment& p : t.payments)
     if (currency_->findData(QByteArray::fromStdString(p.currencyCode)) < 0)
-      currency_->addItem(QStringFromCp1251(p.currencyCode), QByteArray::fromStdString(p.currencyCode));
+      currency_->addItem(QStringFromCp1251(p.currencyCode),
+                         QByteArray::fromStdString(p.currencyCode));
   currency_->setCurrentIndex(0);
   paid_->setChecked(true);
   amount_->setText(QStringLiteral("0"));
@@ -455,9 +488,11 @@ PlanTemplate CPlanTemplateDlg::Read() const {
 void CPlanTemplateDlg::ShowCategory() {
   const std::string name = categoryId_ > 0 ? doc_.GetCategoryName(categoryId_) : std::string();
   if (categoryId_ > 0 && name.empty())
-    categoryBox_->setText(T("липсваща категория"));
+    categoryBox_->setText(QCoreApplication::translate("PlanTemplateDlg", "липсваща категория"));
   else
-    categoryBox_->setText(name.empty() ? T("изберете категория") : QStringFromCp1251(name));
+    categoryBox_->setText(name.empty()
+                              ? QCoreApplication::translate("PlanTemplateDlg", "изберете категория")
+                              : QStringFromCp1251(name));
 }
 
 void CPlanTemplateDlg::ShowPayments() {
@@ -468,11 +503,13 @@ void CPlanTemplateDlg::ShowPayments() {
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     item->setText(1, QStringFromCp1251(p.currencyCode));
     const bool base = p.currencyCode == doc_.GetBaseCurrencyName();
-    item->setText(2, base ? QString()
-                     : p.rate > 0.0       ? NumberText(p.rate, 6)
-                     : IsEuro(p.currencyCode) ? NumberText(kLevaPerEuro, 5)
-                                              : T("среден"));
-    item->setText(3, p.paid ? T("ДА") : T("НЕ"));
+    item->setText(2, base           ? QString()
+                     : p.rate > 0.0 ? NumberText(p.rate, 6)
+                     : IsEuro(p.currencyCode)
+                         ? NumberText(kLevaPerEuro, 5)
+                         : QCoreApplication::translate("PlanTemplateDlg", "среден"));
+    item->setText(3, p.paid ? QCoreApplication::translate("PlanTemplateDlg", "ДА")
+                            : QCoreApplication::translate("PlanTemplateDlg", "НЕ"));
   }
 }
 
@@ -489,7 +526,8 @@ void CPlanTemplateDlg::RefreshState() {
   const bool marked = !payments_list_->selectedItems().isEmpty();
   editPayment_->setEnabled(marked);
   deletePayment_->setEnabled(marked);
-  addChange_->setText(editing_ >= 0 ? T("промени") : T("добави"));
+  addChange_->setText(editing_ >= 0 ? QCoreApplication::translate("PlanTemplateDlg", "промени")
+                                    : QCoreApplication::translate("PlanTemplateDlg", "добави"));
 }
 
 std::string CPlanTemplateDlg::CurrencyCode() const {
