@@ -3223,6 +3223,12 @@ The plan is read-only and cannot be changed.</translation>
         <translation>The plan was not written and the change was undone.
 </translation>
     </message>
+    <message>
+        <source>Планираните операции не са записани в регистъра: планът не може да бъде записан.
+</source>
+        <translation>The planned operations were not posted: the plan could not be written.
+</translation>
+    </message>
 </context>
 <context>
     <name>PlanCommands</name>

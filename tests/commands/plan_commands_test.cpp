@@ -341,13 +341,18 @@ TEST_F(PlanCommandsTest, BudgetsAreKeptInLevaShownInEuroAndAnOverrunIsNoted) {
   EXPECT_EQ(StatusNote(), "Храна: 103.79 EUR при бюджет 100.00 EUR за март 2024");
 }
 
-TEST_F(PlanCommandsTest, APlanThatCannotBeWrittenIsToldAndKeptAsItWas) {
+TEST_F(PlanCommandsTest, APlanThatCannotBeWrittenIsToldAndNothingIsPostedOrChanged) {
   auto app = StartWith({rent_});
-  ExpectDue({D(2024, 1, 5), D(2024, 2, 5), D(2024, 3, 5)}, due::kLater);
-  poster_.RunPending();
-  // A folder at the companion's name: the safe writer will not replace it.
+  // A folder at the companion's name, once it was read: the safe writer will not replace it.
   std::filesystem::remove(PlanPathFor(path_));
   std::filesystem::create_directory(PlanPathFor(path_));
+  ExpectDue({D(2024, 1, 5), D(2024, 2, 5), D(2024, 3, 5)}, due::kPost);
+  prompter_.ExpectMessageContaining("Планираните операции не са записани в регистъра", "",
+                                    MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  poster_.RunPending();
+  EXPECT_EQ(app->Doc().GetOperationCount(), 1);
+  EXPECT_FALSE(app->Doc().IsModified());
+
   dialogs_.Expect(budgets_ids::kDialog, [](QDialog& d) {
     auto* tree = d.findChild<QTreeWidget*>(QString::fromLatin1(budgets_ids::kTree));
     tree->setCurrentItem(tree->topLevelItem(0));

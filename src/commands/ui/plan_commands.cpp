@@ -143,7 +143,7 @@ void PlanCommands::AskDue() {
         PostOccurrences(keeper_.Current(), ctx_.doc, automatic, keeper_.Writer());
     keeper_.Changed();
     if (!out.error.empty())
-      ctx_.prompter.Show(PlanNotWrittenMessage(out.error));
+      ctx_.prompter.Show(PostingNotDoneMessage(out.error));
     else if (out.posted > 0)
       ctx_.documents.Note(WithArgs(Tr("PlanCommands", "Записани без питане планирани операции: %1"),
                                    {std::to_string(out.posted)}));
@@ -157,7 +157,7 @@ void PlanCommands::AskDue() {
         const PostOutcome out =
             PostOccurrences(keeper_.Current(), ctx_.doc, ticked, keeper_.Writer());
         keeper_.Changed();
-        if (!out.error.empty()) ctx_.prompter.Show(PlanNotWrittenMessage(out.error));
+        if (!out.error.empty()) ctx_.prompter.Show(PostingNotDoneMessage(out.error));
       } else if (dialog.Chosen() == CDuePlanDlg::Choice::Skip && !ticked.empty()) {
         if (const auto refusal =
                 ChangePlan(plan_, [&ticked](Plan& plan) { SkipOccurrences(plan, ticked); }))

@@ -27,6 +27,14 @@ Message PlanNotWrittenMessage(const std::string& error) {
           MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
+Message PostingNotDoneMessage(const std::string& error) {
+  return {Tr("PlanChanges",
+             "Планираните операции не са записани в регистъра: планът не може да бъде "
+             "записан.\n") +
+              error,
+          "", MsgButtons::Ok, MsgIcon::Exclamation};
+}
+
 std::optional<Message> ChangePlan(PlanSource& source, const std::function<void(Plan&)>& change) {
   const std::string reason = source.ReadOnlyReason();
   if (!reason.empty()) return ReadOnlyPlanMessage(reason);

@@ -60,6 +60,9 @@ class MemoryPlan final : public PlanSource {
 Message ReadOnlyPlanMessage(const std::string& reason);
 // The companion could not be written; error (UTF-8) says why.
 Message PlanNotWrittenMessage(const std::string& error);
+// A posting stopped before its operations entered the document, as the companion could not
+// be written first.
+Message PostingNotDoneMessage(const std::string& error);
 
 // Nothing when the change was made and written; else the message to show, the plan unchanged.
 // The source is told of a change kept.

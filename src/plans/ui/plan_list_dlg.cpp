@@ -257,7 +257,7 @@ void CPlanListDlg::OnPostNow() {
   }
   const PostOutcome outcome = PostOccurrences(plan_.Current(), doc_, due, plan_.Writer());
   plan_.Changed();
-  if (!outcome.error.empty()) prompter_.Show(PlanNotWrittenMessage(outcome.error));
+  if (!outcome.error.empty()) prompter_.Show(PostingNotDoneMessage(outcome.error));
   if (outcome.posted > 0 && posted_) posted_(outcome.posted);
   Fill(*id);
 }
