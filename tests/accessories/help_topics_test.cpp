@@ -27,6 +27,7 @@ TEST(HelpTopics, EveryTopicOfTheProgramHasItsPage) {
       {"help.chm::/cat_elem.htm", "cat_elem.html"},
       {"help.chm::/case_elem.htm", "case_elem.html"},
       {"help.chm::/ops_elem.htm", "ops_elem.html"},
+      {"help.chm::/plan_elem.htm", "plan_elem.html"},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(HelpPageForTopic(r.topic), std::optional<std::string>(r.page)) << r.topic;

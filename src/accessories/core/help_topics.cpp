@@ -32,6 +32,7 @@ const std::vector<HelpContentsEntry>& HelpContents() {
       {"printing.html", "Справка за печат и диаграма"},
       {"import.html", "Импорт и файлове с филтри"},
       {"statements.html", "Банкови извлечения"},
+      {"plan_elem.html", "Планирани операции и бюджети"},
       {"backups.html", "Запис, резервни копия и автоматичен запис"},
       {"cli.html", "taliro-cli"},
       {"efective.html", "По-ефективна работа с клавиатурата"},
