@@ -126,8 +126,16 @@ bool IsHandled(const PlanOccurrenceRecord& record, const CTaliroDoc& doc) {
 }
 
 size_t ForgetRecordsWithoutOperations(Plan& plan, const CTaliroDoc& doc) {
+  // Only an id above the last one the document issued can be issued again; a posting whose
+  // operations were deleted since counts as not posted all the same (IsHandled), so the
+  // register is not searched for every record at each opening.
+  const int32_t last = doc.LastOperationId();
   const size_t before = plan.records.size();
-  std::erase_if(plan.records, [&](const PlanOccurrenceRecord& r) { return !IsHandled(r, doc); });
+  std::erase_if(plan.records, [&](const PlanOccurrenceRecord& r) {
+    return !r.skipped &&
+           (r.operationIds.empty() || std::any_of(r.operationIds.begin(), r.operationIds.end(),
+                                                  [&](int32_t id) { return id > last; }));
+  });
   return before - plan.records.size();
 }
 
