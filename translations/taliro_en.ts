@@ -3018,6 +3018,26 @@ Do you want to go on anyway?</translation>
         <source>Правилото не дава нито една дата.</source>
         <translation>The rule gives not a single date.</translation>
     </message>
+    <message>
+        <source>Операцията трябва да е приход или разход.</source>
+        <translation>The operation must be an income or an expense.</translation>
+    </message>
+    <message>
+        <source>Документът няма валута %1.</source>
+        <translation>The document has no currency %1.</translation>
+    </message>
+    <message>
+        <source>Курсът не може да е отрицателен.</source>
+        <translation>The rate cannot be negative.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 при бюджет %4 %3 за %5</source>
+        <translation>%1: %2 %3 against a budget of %4 %3 for %5</translation>
+    </message>
 </context>
 <context>
     <name>PlanWords</name>
