@@ -368,7 +368,8 @@ PlannedPayment ReadPayment(const Node& n) {
   const Node sum = n.Key("sum");
   p.sum = sum.Number();
   if (CheckPaymentSum(p.sum) != AmountFault::None) sum.OutOfRange();
-  p.currencyId = static_cast<int32_t>(n.Key("currencyId").Integer(0, INT32_MAX));
+  // -1: a currency the document has yet to get (the euro), found by its code.
+  p.currencyId = static_cast<int32_t>(n.Key("currencyId").Integer(-1, INT32_MAX));
   const Node code = n.Key("currency");
   p.currencyCode = code.Text();
   if (p.currencyCode.empty()) code.OutOfRange();
