@@ -16,6 +16,7 @@
 #include "model/plan.h"
 #include "model/text_forms.h"
 #include "plans/core/plan_posting.h"
+#include "plans/core/plan_rules.h"
 #include "plans/core/plan_words.h"
 #include "storage/document_mark.h"
 #include "storage/plan_file.h"
@@ -255,7 +256,9 @@ std::string TakePayments(const CTaliroDoc& doc, AddRequest& r) {
   for (const PaymentArg& p : r.payments) {
     const std::string code = Cp1251ToUtf8(p.code);
     const int32_t id = doc.GetCurrencyId(p.code);
-    if (id == kUnknownCurrencyId) return "--payment: документът няма валута " + code;
+    // The euro the document lacks is added by the first posting, as the editor's save adds it.
+    if (id == kUnknownCurrencyId && p.code != kEuroCode)
+      return "--payment: документът няма валута " + code;
     const bool base = id == kBaseCurrencyId;
     if (base && p.value && FormatMoney(*p.value) != FormatMoney(p.sum))
       return "--payment: стойността на плащане в BGL е самата сума";
@@ -263,6 +266,8 @@ std::string TakePayments(const CTaliroDoc& doc, AddRequest& r) {
     if (!base && p.value && !(rate > 0.0)) return "--payment: стойността на " + code + " е 0";
     r.t.payments.push_back({p.sum, id, p.code, rate, p.paid});
   }
+  // The editor's refusals, as the window's template editor makes them.
+  if (const std::string problem = PlanTemplateProblem(r.t, doc); !problem.empty()) return problem;
   return {};
 }
 
