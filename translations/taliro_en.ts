@@ -3445,19 +3445,15 @@ The plan is read-only and cannot be changed.</translation>
         <source>приключил</source>
         <translation>ended</translation>
     </message>
+    <message>
+        <source>не се записва</source>
+        <translation>not posted</translation>
+    </message>
 </context>
 <context>
     <name>PlanPosting</name>
     <message>
-        <source>документът няма валута %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>няма курс на %1 към BGL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>сумата %1 %2 е извън допустимото</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3465,15 +3461,11 @@ The plan is read-only and cannot be changed.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>няма вид (приход или разход)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>няма плащания</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Документът няма повече номера за операции.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>стойността в BGL на %1 %2 е извън допустимото</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -305,6 +305,22 @@ TEST_F(PlanCommandsTest, TheListPostsATemplateNowChangesAndDeletesIt) {
   EXPECT_EQ(written.records.size(), 3u);
 }
 
+TEST_F(PlanCommandsTest, ATemplateWhoseCategoryIsGoneIsListedAndNotPosted) {
+  PlanTemplate lost = rent_;
+  lost.categoryId = 99;
+  auto app = StartWith({lost});
+  poster_.RunPending();  // nothing due: no dialog
+  dialogs_.Expect(plan_list_ids::kDialog, [](QDialog& d) {
+    auto* list = d.findChild<QTreeWidget*>(QString::fromLatin1(plan_list_ids::kList));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(CPlanListDlg::kNext).toStdString(), "не се записва");
+    EXPECT_FALSE(list->topLevelItem(0)->toolTip(CPlanListDlg::kNext).isEmpty());
+    d.reject();
+  });
+  Run(cmd::kPlannedOperations);
+  EXPECT_EQ(app->Doc().GetOperationCount(), 1);
+}
+
 TEST_F(PlanCommandsTest, BudgetsAreKeptInLevaShownInEuroAndAnOverrunIsNoted) {
   settings_.Set(kShowInEuroSetting, 1);
   auto app = StartWith({});

@@ -157,7 +157,10 @@ void PlanCommands::AskDue() {
         const PostOutcome out =
             PostOccurrences(keeper_.Current(), ctx_.doc, ticked, keeper_.Writer());
         keeper_.Changed();
-        if (!out.error.empty()) ctx_.prompter.Show(PostingNotDoneMessage(out.error));
+        if (!out.error.empty())
+          ctx_.prompter.Show(PostingNotDoneMessage(out.error));
+        else if (out.posted > 0)
+          NotePosted(out.posted);
       } else if (dialog.Chosen() == CDuePlanDlg::Choice::Skip && !ticked.empty()) {
         if (const auto refusal =
                 ChangePlan(plan_, [&ticked](Plan& plan) { SkipOccurrences(plan, ticked); }))
@@ -192,6 +195,11 @@ void PlanCommands::NoteBudgets() {
     if (!text.empty()) note = text;
   }
   if (!note.empty()) ctx_.documents.Note(note);
+}
+
+void PlanCommands::NotePosted(int count) {
+  ctx_.documents.Note(
+      WithArgs(Tr("PlanCommands", "Записани планирани операции: %1"), {std::to_string(count)}));
 }
 
 bool PlanCommands::RefuseIfReadOnly() {

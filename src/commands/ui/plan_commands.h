@@ -51,6 +51,7 @@ class PlanCommands final : public CommandGroup, private DocumentCompanion {
   void OnPlannedOperations();
   void OnBudgets();
   bool RefuseIfReadOnly();
+  void NotePosted(int count);
   PlanTemplateServices TemplateServices();
   // The budget notes of the records saved since the last look.
   void NoteBudgets();

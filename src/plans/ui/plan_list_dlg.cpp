@@ -51,10 +51,10 @@ QString AmountOf(const PlanTemplate& t, const CTaliroDoc& doc, const ValueUnit& 
 
 }  // namespace
 
-std::optional<PlanDay> NextPlanDay(const Plan& plan, const PlanTemplate& t, const CTaliroDoc& doc,
+std::optional<PlanDay> NextPlanDay(const PlanTemplate& t, const std::vector<DueOccurrence>& due,
                                    PlanDay today) {
-  for (const DueOccurrence& due : DueOccurrences(plan, doc, today))
-    if (due.templateId == t.id) return due.day;
+  for (const DueOccurrence& d : due)
+    if (d.templateId == t.id) return d.day;
   // A year at a time, so that a daily rule does not list a decade of days.
   for (PlanDay from = today + 1; from <= today + 366 * 30; from += 366) {
     const std::vector<PlanDay> days = PlanOccurrences(t.rule, from, from + 365);
@@ -149,16 +149,21 @@ CPlanListDlg::CPlanListDlg(CTaliroDoc& doc, PlanSource& plan, Prompter& prompter
 void CPlanListDlg::Fill(int32_t currentId) {
   list_->clear();
   const Plan& plan = plan_.Current();
+  const std::vector<DueOccurrence> due = DueOccurrences(plan, doc_, today_);
   for (const PlanTemplate& t : plan.templates) {
     auto* item = new QTreeWidgetItem(list_);
     item->setData(kDescription, Qt::UserRole, t.id);
     item->setText(kDescription, QStringFromCp1251(t.descr));
     item->setText(kRule, QStringFromUtf8(PlanRuleWords(t.rule)));
     const std::string problem = PostingProblem(t, doc_);
-    const std::optional<PlanDay> next = NextPlanDay(plan, t, doc_, today_);
-    item->setText(kNext,
-                  next ? DayText(*next) : QCoreApplication::translate("PlanListDlg", "приключил"));
-    if (!problem.empty()) item->setToolTip(kNext, QStringFromUtf8(problem));
+    const std::optional<PlanDay> next = NextPlanDay(t, due, today_);
+    // Not posted until mended: the row says so, and why.
+    item->setText(kNext, !problem.empty()
+                             ? QCoreApplication::translate("PlanListDlg", "не се записва")
+                         : next ? DayText(*next)
+                                : QCoreApplication::translate("PlanListDlg", "приключил"));
+    if (!problem.empty())
+      for (int c = 0; c < kColumns; ++c) item->setToolTip(c, QStringFromUtf8(problem));
     item->setText(kAmount, AmountOf(t, doc_, unit_, next.value_or(today_)));
     item->setTextAlignment(kAmount, Qt::AlignRight | Qt::AlignVCenter);
     if (t.id == currentId) list_->setCurrentItem(item);

@@ -11,6 +11,7 @@
 
 #include "model/plan.h"
 #include "model/value_unit.h"
+#include "plans/core/plan_posting.h"
 #include "plans/ui/plan_template_dlg.h"
 
 class QPushButton;
@@ -35,9 +36,9 @@ inline constexpr const char* kClose = "2";
 inline constexpr const char* kHelp = "9";
 }  // namespace plan_list_ids
 
-// The first day on or after from that the template still has to be posted or skipped
-// (an occurrence due before it and not dealt with comes first); nothing when it has ended.
-std::optional<PlanDay> NextPlanDay(const Plan& plan, const PlanTemplate& t, const CTaliroDoc& doc,
+// The template's next day to post: its oldest occurrence among due (the plan's due
+// occurrences up to today, DueOccurrences), else its first after today; nothing when it ended.
+std::optional<PlanDay> NextPlanDay(const PlanTemplate& t, const std::vector<DueOccurrence>& due,
                                    PlanDay today);
 
 class CPlanListDlg final : public QDialog {
