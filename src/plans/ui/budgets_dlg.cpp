@@ -204,8 +204,8 @@ void CBudgetsDlg::OnCurrentChanged() {
   shown_ = tree_->currentItem();
   showing_ = true;
   const bool any = shown_ != nullptr;
-  for (QWidget* w : {static_cast<QWidget*>(expense_), static_cast<QWidget*>(expensePeriod_),
-                     static_cast<QWidget*>(income_), static_cast<QWidget*>(incomePeriod_)})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{expense_, expensePeriod_, income_, incomePeriod_})
     w->setEnabled(any);
   heading_->setText(any ? shown_->text(kCategory)
                         : QCoreApplication::translate("BudgetsDlg", "няма категории"));

@@ -397,10 +397,8 @@ void CPlanTemplateDlg::BuildControls() {
           &CPlanTemplateDlg::RefreshState);
   connect(deletePayment_, &QPushButton::clicked, this, &CPlanTemplateDlg::OnDeletePayment);
   connect(choose_, &QPushButton::clicked, this, &CPlanTemplateDlg::OnChooseCategory);
-  for (QAbstractButton* b :
-       {static_cast<QAbstractButton*>(onDay_), static_cast<QAbstractButton*>(lastDay_),
-        static_cast<QAbstractButton*>(onWeekday_), static_cast<QAbstractButton*>(endNever_),
-        static_cast<QAbstractButton*>(endAfter_), static_cast<QAbstractButton*>(endOn_)})
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{onDay_, lastDay_, onWeekday_,
+                                                                    endNever_, endAfter_, endOn_})
     connect(b, &QAbstractButton::toggled, this, &CPlanTemplateDlg::RefreshState);
   connect(every_, &QComboBox::currentIndexChanged, this, &CPlanTemplateDlg::RefreshState);
   connect(help, &QPushButton::clicked, this,
@@ -515,8 +513,7 @@ void CPlanTemplateDlg::ShowPayments() {
 
 void CPlanTemplateDlg::RefreshState() {
   const bool monthly = every_->currentIndex() >= static_cast<int>(PlanEvery::Month);
-  for (QWidget* w : {static_cast<QWidget*>(onDay_), static_cast<QWidget*>(lastDay_),
-                     static_cast<QWidget*>(onWeekday_)})
+  for (QWidget* w : std::initializer_list<QWidget*>{onDay_, lastDay_, onWeekday_})
     w->setEnabled(monthly);
   day_->setEnabled(monthly && onDay_->isChecked());
   nth_->setEnabled(monthly && onWeekday_->isChecked());
