@@ -59,14 +59,6 @@
 <context>
     <name>BudgetsDlg</name>
     <message>
-        <source>Сумата на бюджета трябва да е число, по-голямо от 0.00 и не по-голямо от 1000000000000.00.</source>
-        <translation>A budget must be a number above 0.00 and not above 1000000000000.00.</translation>
-    </message>
-    <message>
-        <source>Бюджети</source>
-        <translation>Budgets</translation>
-    </message>
-    <message>
         <source>година</source>
         <translation>year</translation>
     </message>
@@ -145,6 +137,14 @@
     <message>
         <source>няма категории</source>
         <translation>no categories</translation>
+    </message>
+    <message>
+        <source>Сумата на бюджета трябва да е число, по-голямо от 0.00 и не по-голямо от 1000000000000.00.</source>
+        <translation>A budget must be a number above 0.00 and not above 1000000000000.00.</translation>
+    </message>
+    <message>
+        <source>Бюджети</source>
+        <translation>Budgets</translation>
     </message>
 </context>
 <context>
@@ -3237,154 +3237,142 @@ The plan is read-only and cannot be changed.</translation>
         <translation>Planned operations posted without asking: %1</translation>
     </message>
     <message>
-        <source>Повтарящата се операция е добавена към плана.</source>
-        <translation>The recurring operation was added to the plan.</translation>
-    </message>
-    <message>
         <source>Записани планирани операции: %1</source>
         <translation>Planned operations posted: %1</translation>
+    </message>
+    <message>
+        <source>Повтарящата се операция е добавена към плана.</source>
+        <translation>The recurring operation was added to the plan.</translation>
     </message>
 </context>
 <context>
     <name>PlanFile</name>
     <message>
         <source>„%1“ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” %2</translation>
     </message>
     <message>
         <source>не е обект</source>
-        <translation type="unfinished"></translation>
+        <translation>is not an object</translation>
     </message>
     <message>
         <source>липсва</source>
-        <translation type="unfinished"></translation>
+        <translation>is missing</translation>
     </message>
     <message>
         <source>не е списък</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a list</translation>
     </message>
     <message>
         <source>не е цяло число</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a whole number</translation>
     </message>
     <message>
         <source>не е число</source>
-        <translation type="unfinished">is not a number</translation>
+        <translation>is not a number</translation>
     </message>
     <message>
         <source>не е true или false</source>
-        <translation type="unfinished"></translation>
+        <translation>is not true or false</translation>
     </message>
     <message>
         <source>не е текст</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a text</translation>
     </message>
     <message>
         <source>съдържа знак, който документът не може да съхрани</source>
-        <translation type="unfinished"></translation>
+        <translation>holds a character the document cannot hold</translation>
     </message>
     <message>
         <source>не е дата ГГГГ-ММ-ДД</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a date YYYY-MM-DD</translation>
     </message>
     <message>
         <source>не е дата и час ГГГГ-ММ-ДДTЧЧ:ММ:СС</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a date and time YYYY-MM-DDTHH:MM:SS</translation>
     </message>
     <message>
         <source>„%1“ е „%2“, а трябва да е едно от: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is “%2” but must be one of: %3</translation>
     </message>
     <message>
         <source>е извън допустимото</source>
-        <translation type="unfinished"></translation>
+        <translation>is out of range</translation>
     </message>
     <message>
         <source>„%1“: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>е празен</source>
-        <translation type="unfinished"></translation>
+        <translation>is empty</translation>
     </message>
     <message>
         <source>повтаря по-ранен запис</source>
-        <translation type="unfinished"></translation>
+        <translation>repeats an earlier entry</translation>
     </message>
     <message>
         <source>не е JSON (байт %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>is not JSON (byte %1)</translation>
     </message>
     <message>
         <source>не е JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>is not JSON</translation>
     </message>
     <message>
         <source>не е план на Taliro (липсва „taliroPlan“)</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a Taliro plan (“taliroPlan” is missing)</translation>
     </message>
     <message>
         <source>записан е от по-нова версия на програмата (формат %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>it was written by a newer version of the program (format %1)</translation>
     </message>
     <message>
         <source>не е план на Taliro</source>
-        <translation type="unfinished"></translation>
+        <translation>is not a Taliro plan</translation>
     </message>
     <message>
         <source>принадлежи на документа „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>it belongs to the document “%1”</translation>
     </message>
     <message>
         <source>Планът „</source>
-        <translation type="unfinished"></translation>
+        <translation>The plan “</translation>
     </message>
     <message>
         <source>“ не може да бъде записан: </source>
-        <translation type="unfinished">” cannot be written: </translation>
+        <translation>” cannot be written: </translation>
     </message>
     <message>
         <source>; оставен е непокътнат.</source>
-        <translation type="unfinished"></translation>
+        <translation>; it is left untouched.</translation>
     </message>
     <message>
         <source>повреденият файл не може да бъде преименуван (</source>
-        <translation type="unfinished"></translation>
+        <translation>the damaged file cannot be renamed (</translation>
     </message>
     <message>
         <source>няма достатъчно памет.</source>
-        <translation type="unfinished"></translation>
+        <translation>there is not enough memory.</translation>
     </message>
 </context>
 <context>
     <name>PlanKeeper</name>
     <message>
         <source>Резервното копие на плана не е записано: </source>
-        <translation type="unfinished"></translation>
+        <translation>The plan&apos;s backup copy was not written: </translation>
     </message>
     <message>
         <source>Планът „%1“ не може да бъде прочетен: %2. Документът е отворен с празен план; файлът ще бъде запазен под друго име, когато планът бъде записан.</source>
-        <translation type="unfinished"></translation>
+        <translation>The plan “%1” cannot be read: %2. The document is open with an empty plan; the file will be kept under another name when the plan is written.</translation>
     </message>
     <message>
         <source>Планът „%1“ не е приложен: %2. Файлът не се променя.</source>
-        <translation type="unfinished"></translation>
+        <translation>The plan “%1” is not applied: %2. The file is not changed.</translation>
     </message>
 </context>
 <context>
     <name>PlanListDlg</name>
-    <message>
-        <source>Сигурни ли сте, че желаете да изтриете тази повтаряща се операция? Вече записаните операции остават в регистъра.</source>
-        <translation>Are you sure you want to delete this recurring operation? The operations already posted stay in the register.</translation>
-    </message>
-    <message>
-        <source>Потвърдете</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>Няма операции от този план, чиято дата е настъпила.</source>
-        <translation>No operation of this plan is due.</translation>
-    </message>
     <message>
         <source>планирани операции</source>
         <translation>planned operations</translation>
@@ -3442,31 +3430,43 @@ The plan is read-only and cannot be changed.</translation>
         <translation>e&amp;xit</translation>
     </message>
     <message>
+        <source>не се записва</source>
+        <translation>not posted</translation>
+    </message>
+    <message>
         <source>приключил</source>
         <translation>ended</translation>
     </message>
     <message>
-        <source>не се записва</source>
-        <translation>not posted</translation>
+        <source>Сигурни ли сте, че желаете да изтриете тази повтаряща се операция? Вече записаните операции остават в регистъра.</source>
+        <translation>Are you sure you want to delete this recurring operation? The operations already posted stay in the register.</translation>
+    </message>
+    <message>
+        <source>Потвърдете</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Няма операции от този план, чиято дата е настъпила.</source>
+        <translation>No operation of this plan is due.</translation>
     </message>
 </context>
 <context>
     <name>PlanPosting</name>
     <message>
         <source>няма курс на %1 към BGL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>категорията %1 липсва в документа</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Документът няма повече номера за операции.</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no rate of %1 to BGL</translation>
     </message>
     <message>
         <source>стойността в BGL на %1 %2 е извън допустимото</source>
-        <translation type="unfinished"></translation>
+        <translation>the value in BGL of %1 %2 is out of range</translation>
+    </message>
+    <message>
+        <source>категорията %1 липсва в документа</source>
+        <translation>the category %1 is missing from the document</translation>
+    </message>
+    <message>
+        <source>Документът няма повече номера за операции.</source>
+        <translation>The document has no more operation numbers.</translation>
     </message>
 </context>
 <context>
