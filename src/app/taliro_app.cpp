@@ -11,6 +11,7 @@
 #include "accessories/core/tips_reader.h"
 #include "accessories/ui/help_window.h"
 #include "accessories/ui/qt_desktop_services.h"
+#include "app/document_watch.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
@@ -130,8 +131,9 @@ bool CTaliroApp::InitInstance(const QString& file) {
     }
   }
 
-  // 6. The frame and the view come with the first document.
+  // 6. The frame and the view come with the first document, and the watch on its file.
   CreateFrame();
+  watch_ = std::make_unique<DocumentWatch>(*manager_, *doc_, *services_.prompter, *frame_, view_);
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.

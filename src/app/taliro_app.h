@@ -24,6 +24,7 @@ class HelpCommands;
 class QtHelpTopics;
 class CommandRouter;
 class DialogRunner;
+class DocumentWatch;
 class InstanceChannel;
 class Prompter;
 class QtPrompter;
@@ -76,6 +77,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
   CTaliroDoc& Doc() { return *doc_; }
   SettingsStore& Store() { return *services_.store; }
   DocumentManager& Documents() { return *manager_; }
+  DocumentWatch& Watch() { return *watch_; }
   CommandRouter& Router() { return *router_; }
   InstanceChannel* Channel() { return channel_.get(); }
 
@@ -120,6 +122,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<InstanceChannel> channel_;
   std::vector<std::unique_ptr<CommandGroup>> commands_;
   HelpCommands* helpCommands_ = nullptr;  // one of commands_
+  // After the manager and the frame: it leaves them before they go.
+  std::unique_ptr<DocumentWatch> watch_;
 
   std::deque<QString> pendingFiles_;
   bool startingUp_ = false;

@@ -1,0 +1,71 @@
+#include "storage/file_version.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "storage/file_kinds.h"
+#include "storage/system_errors.h"
+
+namespace taliro {
+namespace {
+
+void TakeStat(const struct stat& st, FileVersion& version) {
+  version.device = static_cast<uint64_t>(st.st_dev);
+  version.inode = static_cast<uint64_t>(st.st_ino);
+  version.size = static_cast<uint64_t>(st.st_size);
+  version.changedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+uint64_t BytesHash(std::string_view bytes) {
+  // FNV-1a: a change of any byte changes it; no adversary picks the bytes of both versions.
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+bool VersionOfFile(const std::string& path, std::string_view bytes, FileVersion& version) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  TakeStat(st, version);
+  version.hash = BytesHash(bytes);
+  return true;
+}
+
+DiskState CheckFileVersion(const std::string& path, const FileVersion& known, uint64_t limit) {
+  DiskState state;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      state.kind = DiskState::Kind::Vanished;
+    } else {
+      state.kind = DiskState::Kind::Unreadable;
+      state.reason = SystemErrorReason(errno, FileAction::Open);
+    }
+    return state;
+  }
+  TakeStat(st, state.version);
+  state.version.hash = known.hash;
+  if (state.version == known) return state;
+  WholeFileRead read = ReadWholeFile(path, limit, PipeUse::Refuse);
+  if (read.status != WholeFileRead::Status::Ok) {
+    state.kind = DiskState::Kind::Unreadable;
+    state.reason = read.reason;
+    return state;
+  }
+  // The bytes are at least as new as the stat taken before them: a change in between is
+  // seen at the next check, never missed.
+  state.version.hash = BytesHash(read.bytes);
+  if (state.version.hash != known.hash) {
+    state.kind = DiskState::Kind::Changed;
+    state.bytes = std::move(read.bytes);
+  }
+  return state;
+}
+
+}  // namespace taliro
