@@ -1432,6 +1432,18 @@ Do you want it created?</translation>
         <source> на компютъра „</source>
         <translation> on the computer “</translation>
     </message>
+    <message>
+        <source>, преди по-малко от минута</source>
+        <translation>, less than a minute ago</translation>
+    </message>
+    <message>
+        <source>, преди </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> мин.</source>
+        <translation> min. ago</translation>
+    </message>
 </context>
 <context>
     <name>DocumentMessages</name>
@@ -1537,6 +1549,34 @@ The document was not saved; the file&apos;s previous content is intact.</transla
         <source>Резервното копие не е записано: </source>
         <translation>The backup copy was not written: </translation>
     </message>
+    <message>
+        <source>).
+</source>
+        <translation>).
+</translation>
+    </message>
+    <message>
+        <source>Ако го промените и на двата компютъра, едните промени могат да бъдат загубени.
+</source>
+        <translation>If you change it on both computers, the changes made on one of them may be lost.
+</translation>
+    </message>
+    <message>
+        <source>“ се използва и от друга програма (</source>
+        <translation>” is also in use by another program (</translation>
+    </message>
+    <message>
+        <source>Преди всеки запис промените от другото копие ще бъдат слети с тези в прозореца, но е по-сигурно да го затворите на единия компютър.</source>
+        <translation>Before every save the changes of the other copy will be merged with those in the window, but it is safer to close it on one of the computers.</translation>
+    </message>
+    <message>
+        <source>Документът е бил отворен от друга програма (</source>
+        <translation>The document was open in another program (</translation>
+    </message>
+    <message>
+        <source>), която вече не го отбелязва; знакът е поет.</source>
+        <translation>), which no longer marks it; its mark has been taken over.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentSaving</name>
@@ -1547,6 +1587,63 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     <message>
         <source>Документът е по-голям, отколкото файлът може да побере.</source>
         <translation>The document is larger than the file can hold.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWatch</name>
+    <message>
+        <source>Файлът „</source>
+        <translation>The file “</translation>
+    </message>
+    <message>
+        <source>“ вече не е на диска; записът ще запише документа от прозореца.</source>
+        <translation>” is no longer on the disk; saving will write the document in the window.</translation>
+    </message>
+    <message>
+        <source>“ не може да бъде прочетен (</source>
+        <translation>” cannot be read (</translation>
+    </message>
+    <message>
+        <source>); записът ще запише документа от прозореца.</source>
+        <translation>); saving will write the document in the window.</translation>
+    </message>
+    <message>
+        <source>“ е променен от друга програма; преди записа промените от него ще бъдат слети с тези в прозореца.</source>
+        <translation>” was changed by another program; before saving, its changes will be merged with those in the window.</translation>
+    </message>
+    <message>
+        <source>“ е променен от друга програма, но не може да бъде прочетен отново; прозорецът показва документа, какъвто беше.</source>
+        <translation>” was changed by another program but cannot be read again; the window shows the document as it was.</translation>
+    </message>
+    <message>
+        <source>“ е променен от друга програма и е прочетен отново.</source>
+        <translation>” was changed by another program and has been read again.</translation>
+    </message>
+    <message>
+        <source>“ беше изчезнал от диска; записан е отново.</source>
+        <translation>” had vanished from the disk; it has been written again.</translation>
+    </message>
+    <message>
+        <source>“ не можеше да бъде прочетен преди записа (</source>
+        <translation>” could not be read before saving (</translation>
+    </message>
+    <message>
+        <source>).</source>
+        <translation>).</translation>
+    </message>
+    <message>
+        <source>“ е записан междувременно от по-нова версия на Taliro.
+Документът не е записан на негово място, за да не се загубят промените в него; запишете го с друго име.</source>
+        <translation>” has meanwhile been saved by a newer version of Taliro.
+The document was not saved in its place, so that the changes in it are not lost; save it under another name.</translation>
+    </message>
+    <message>
+        <source>“ е променен от друга програма, но не може да бъде прочетен; записан е документът от прозореца.</source>
+        <translation>” was changed by another program but cannot be read; the document in the window has been saved.</translation>
+    </message>
+    <message>
+        <source>; записите от прозореца получиха нови номера и историята на отмяната е изчистена</source>
+        <translation>; the records in the window got new numbers and the undo history was cleared</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2559,18 @@ Press OK to exit ...</translation>
     <message>
         <source>Името на файла съдържа байтове, които не са текст в UTF-8, и програмата не може да го отвори. Преименувайте файла и го отворете отново.</source>
         <translation>The file&apos;s name holds bytes that are not UTF-8 text, and the program cannot open it. Rename the file and open it again.</translation>
+    </message>
+    <message>
+        <source>Отвори въпреки това</source>
+        <translation>Open anyway</translation>
+    </message>
+    <message>
+        <source>Запиши въпреки това</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
