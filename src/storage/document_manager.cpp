@@ -102,9 +102,10 @@ bool DocumentManager::MarkFor(const std::string& path, bool opening, DocumentMar
                                 Translated("Messages", kCancelAnyway)) != MsgResult::Yes)
       return false;
     taken = mark.TakeOver(path);
-  }
-  if (mark.TakenFrom())
+  } else if (mark.TakenFrom()) {
+    // An old mark left there: taken over without a question, and said.
     Note(ElsewhereMarkTakenNote(ElsewhereHolderText(*mark.TakenFrom(), CurrentMarkSystem().now())));
+  }
   switch (taken) {
     // Asked about above.
     case DocumentMark::Result::OpenElsewhere:
