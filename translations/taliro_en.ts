@@ -1570,12 +1570,12 @@ The document was not saved; the file&apos;s previous content is intact.</transla
         <translation>Before every save the changes of the other copy will be merged with those in the window, but it is safer to close it on one of the computers.</translation>
     </message>
     <message>
-        <source>Документът е бил отворен от друга програма (</source>
-        <translation>The document was open in another program (</translation>
+        <source>Поет е знакът, оставен от друга програма (</source>
+        <translation>Taken over: the mark another program left behind (</translation>
     </message>
     <message>
-        <source>), която вече не го отбелязва; знакът е поет.</source>
-        <translation>), which no longer marks it; its mark has been taken over.</translation>
+        <source>).</source>
+        <translation>).</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,8 @@ std::string OpenedElsewhereMessage(const std::string& path, const std::string& h
 }
 
 std::string ElsewhereMarkTakenNote(const std::string& holder) {
-  return Tr("DocumentMessages", "Документът е бил отворен от друга програма (") + holder +
-         Tr("DocumentMessages", "), която вече не го отбелязва; знакът е поет.");
+  return Tr("DocumentMessages", "Поет е знакът, оставен от друга програма (") + holder +
+         Tr("DocumentMessages", ").");
 }
 
 std::string CannotTellInUseQuestion(const std::string& path, const std::string& markPath,

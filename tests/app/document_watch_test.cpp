@@ -179,7 +179,7 @@ TEST_F(DocumentWatchTest, AnotherMachinesFreshMarkIsAskedAboutAndAnOldOneTakenOv
   Start(path);
   ASSERT_TRUE(started_);
   EXPECT_EQ(ParseMarkText(ReadFileBytes(DocumentMark::MarkPathFor(path))).machine, "our-machine");
-  EXPECT_EQ(Note().find("знакът е поет"), std::string::npos) << "that one was no old mark";
+  EXPECT_EQ(Note().find("Поет е знакът"), std::string::npos) << "that one was no old mark";
   app_.reset();
 
   WriteMark(path, marks.now - 25 * 60);
