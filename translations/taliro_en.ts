@@ -1337,6 +1337,41 @@ Do you want it created?</translation>
     </message>
 </context>
 <context>
+    <name>DocumentBases</name>
+    <message>
+        <source>Основата за сливане не е запазена в „</source>
+        <translation>The base for merging was not kept in “</translation>
+    </message>
+    <message>
+        <source>няма папка за временни файлове на потребителя</source>
+        <translation>the user has no cache folder</translation>
+    </message>
+    <message>
+        <source>това е символна връзка</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>папката е на друг потребител</source>
+        <translation>the folder belongs to another user</translation>
+    </message>
+    <message>
+        <source>документът е по-голям от мястото за основи</source>
+        <translation>the document is larger than the room for bases</translation>
+    </message>
+    <message>
+        <source>на мястото на основата има чужд файл</source>
+        <translation>a foreign file stands where the base goes</translation>
+    </message>
+    <message>
+        <source>съдържанието не може да бъде направено</source>
+        <translation>the content could not be made</translation>
+    </message>
+    <message>
+        <source>Основата за сливане не е запазена: </source>
+        <translation>The base for merging was not kept: </translation>
+    </message>
+</context>
+<context>
     <name>DocumentLock</name>
     <message>
         <source>Указаната парола не е валидна за този документ!</source>
