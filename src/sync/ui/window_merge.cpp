@@ -24,9 +24,16 @@ WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const Docum
                                    const DocumentData& theirs, const std::string& theirsName,
                                    Prompter& prompter, DialogRunner& dialogs, SettingsStore& store,
                                    MergePlans plans) {
+  return TakeMergeIntoWindow(
+      parent, doc, MergeDocuments(base, doc.Data(), theirs, plans.base, plans.ours, plans.theirs),
+      theirsName, prompter, dialogs, store, plans.ours);
+}
+
+WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeResult result,
+                                       const std::string& theirsName, Prompter& prompter,
+                                       DialogRunner& dialogs, SettingsStore& store,
+                                       Plan* oursPlan) {
   WindowMergeOutcome outcome;
-  MergeResult result =
-      MergeDocuments(base, doc.Data(), theirs, plans.base, plans.ours, plans.theirs);
   if (!result.related) {
     outcome.notRelated = true;
     prompter.Show(NotOneRegisterMessage(theirsName));
@@ -45,7 +52,7 @@ WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const Docum
   ChangeBatch batch(doc, UndoKind::Merge);
   doc.TakeContents(result.document);
   batch.Commit();
-  if (plans.ours != nullptr) *plans.ours = std::move(result.plan);
+  if (oursPlan != nullptr) *oursPlan = std::move(result.plan);
   outcome.merged = true;
   outcome.counts = result.counts;
   outcome.conflicts = static_cast<int>(result.conflicts.size());

@@ -44,6 +44,13 @@ WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const Docum
                                    Prompter& prompter, DialogRunner& dialogs, SettingsStore& store,
                                    MergePlans plans = {});
 
+// The same from a merge already made: its conflicts asked, then taken by the document (and
+// oursPlan, when given). A result of copies of two registers is refused.
+WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeResult result,
+                                       const std::string& theirsName, Prompter& prompter,
+                                       DialogRunner& dialogs, SettingsStore& store,
+                                       Plan* oursPlan = nullptr);
+
 // "от другото копие: нови 3, променени 1, изтрити 0" (translated, UTF-8).
 std::string MergeCountsNote(const MergeCounts& counts);
 
