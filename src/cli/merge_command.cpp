@@ -13,6 +13,7 @@
 #include "storage/document_mark.h"
 #include "storage/import_document.h"
 #include "storage/plan_file.h"
+#include "storage/sibling_names.h"
 #include "sync/core/document_merge.h"
 
 namespace taliro::cli {
@@ -177,19 +178,40 @@ int RunMerge(const CommandLine& line, CliIo& io) {
 
   const DocumentData& ours = dest.doc->Data();
   std::optional<DocumentData> base;
+  std::optional<Plan> basePlan;  // none known: the plans are merged two-way
   if (basePath) {
     ImportSource read = ReadImportSource(*basePath);
-    if (read.status == ImportSource::Status::Ok)
+    if (read.status == ImportSource::Status::Ok) {
       base = std::move(read.data);
-    else
+      if (PlanReadResult plan = ReadPlanFile(*basePath);
+          plan.status == PlanReadResult::Status::Ok ||
+          plan.status == PlanReadResult::Status::OtherDocument)
+        basePlan = std::move(plan.plan);
+    } else {
       Complain(io, *basePath + ": основата не може да бъде прочетена; сливане без основа");
+    }
   } else {
-    base = FindMergeBase(DocumentBases().Versions(destPath), ours, other.data);
+    std::vector<KeptVersion> kept = DocumentBases().KeptVersions(destPath);
+    std::vector<std::string> documents;
+    for (KeptVersion& k : kept) documents.push_back(std::move(k.document));
+    if (std::optional<FoundBase> found = FindKeptBase(documents, ours, other.data)) {
+      base = std::move(found->document);
+      const KeptVersion& k = kept[found->version];
+      if (!k.hadPlan) {
+        basePlan = Plan();  // it had none: an empty plan
+      } else {
+        const std::string name(FileNamePart(destPath));
+        PlanReadResult plan = ParsePlanText(k.plan, Utf8ToCp1251(name).value_or(name));
+        if (plan.status == PlanReadResult::Status::Ok ||
+            plan.status == PlanReadResult::Status::OtherDocument)
+          basePlan = std::move(plan.plan);
+      }
+    }
   }
 
-  MergeResult result =
-      MergeDocuments(base ? &*base : nullptr, ours, other.data, nullptr,
-                     plans ? &destPlan.plan : nullptr, plans ? &otherPlan.plan : nullptr);
+  MergeResult result = MergeDocuments(
+      base ? &*base : nullptr, ours, other.data, plans && basePlan ? &*basePlan : nullptr,
+      plans ? &destPlan.plan : nullptr, plans ? &otherPlan.plan : nullptr);
   if (!result.related) {
     Complain(io, destPath + " и " + otherPath +
                      " не са копия на един документ: нямат общ запис и основата им не е известна");

@@ -176,36 +176,46 @@ TEST_F(MergeCommand, RefusalsLeaveTheDestinationAsItWas) {
   EXPECT_NE(ok.out.find("паролата: с парола | с парола"), std::string::npos) << ok.out;
 }
 
-TEST_F(MergeCommand, ThePlansBesideTheCopiesAreMergedToo) {
+PlanTemplate Template(int32_t id, const char* descr) {
+  PlanTemplate t;
+  t.id = id;
+  t.descr = Cp(descr);
+  t.type = kExpense;
+  t.categoryId = 1;
+  t.payments = {PlannedPayment{400, 0, "BGL", 0.0, true}};
+  t.rule.day = 5;
+  t.rule.first = At(5).DayNumber();
+  t.lastModified = At(1);
+  return t;
+}
+
+TEST_F(MergeCommand, ThePlansBesideTheCopiesAreMergedAgainstThePlanKeptWithTheBase) {
   Write(dest, Base());
-  DocumentData theirs = Base();
+  Plan plan;
+  plan.templates = {Template(1, "наем"), Template(2, "телефон")};
+  plan.lastTemplateId = 2;
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(dest, plan, error)) << error;
+  ASSERT_EQ(Cli({"convert", dest, dest}).code, 0);  // kept, with the plan beside it
+
+  Plan ours = plan;  // the phone given up here
+  ours.templates.pop_back();
+  ASSERT_TRUE(WritePlanFile(dest, ours, error)) << error;
+  DocumentData theirs = Base();  // the rent posted there
   theirs.operations.push_back(Record(4, "наем", 5));
   theirs.lastOperationId = 4;
   Write(other, theirs);
-  PlanTemplate rent;
-  rent.id = 1;
-  rent.descr = Cp("наем");
-  rent.type = kExpense;
-  rent.categoryId = 1;
-  rent.payments = {PlannedPayment{400, 0, "BGL", 0.0, true}};
-  rent.rule.day = 5;
-  rent.rule.first = At(5).DayNumber();
-  rent.lastModified = At(1);
-  Plan plan;
-  plan.templates = {rent};
-  plan.lastTemplateId = 1;
-  std::string error;
-  ASSERT_TRUE(WritePlanFile(dest, plan, error)) << error;
   plan.records = {PlanOccurrenceRecord{1, At(5).DayNumber(), false, {4}}};
   ASSERT_TRUE(WritePlanFile(other, plan, error)) << error;
 
-  const Outcome r = Cli({"merge", "--base", dest, dest, other});
+  const Outcome r = Cli({"merge", dest, other});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Descriptions(Read(dest)), "1:хляб 2:мляко 3:сирене 4:наем ");
   const PlanReadResult merged = ReadPlanFile(dest);
   ASSERT_EQ(merged.status, PlanReadResult::Status::Ok) << merged.reason;
   EXPECT_EQ(merged.plan.records, plan.records);
-  EXPECT_EQ(merged.plan.templates.size(), 1u);
+  ASSERT_EQ(merged.plan.templates.size(), 1u);  // not back: the base had it, theirs left it
+  EXPECT_EQ(merged.plan.templates[0].descr, Cp("наем"));
 }
 
 TEST_F(MergeCommand, OnlyTheCommandsThatWriteKeepABase) {

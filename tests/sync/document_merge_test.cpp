@@ -253,6 +253,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {},
                          true,
                          "1:USD | 1:food 2:home 4:cafe 3:books"},
+                    Case{"NewSubcategoriesFollowTheirParent",
+                         [](DocumentData& d) {
+                           const int32_t drinks = AddCategory(d, "drinks");
+                           d.categories.emplace_back(++d.lastCategoryId, "coffee", drinks);
+                           Add(d, "espresso", 2, d.lastCategoryId);
+                         },
+                         [](DocumentData& d) {
+                           AddCategory(d, "sweets");
+                           AddCategory(d, "drinks");
+                         },
+                         "1:r1 2:r2 3:r3 4:espresso/5/0/0",
+                         "",
+                         {},
+                         true,
+                         "1:USD | 1:food 2:home 5:coffee<4 3:sweets 4:drinks"},
                     Case{"NewCurrenciesMergedByName",
                          [](DocumentData& d) { Add(d, "mine", 2, 1, AddCurrency(d, "EUR")); },
                          [](DocumentData& d) {
@@ -317,11 +332,14 @@ TEST(Merge, TwoWayKeepsWhatOneCopyHoldsAndCallsADifferenceAConflict) {
   Add(ours, "mine", 2);  // both made a 4: differing
   Add(theirs, "yours", 3);
   Change(theirs, 3, "changed", 3);  // differs
+  AddCategory(ours, "cafe");        // both made a category 3: not one category
+  AddCategory(theirs, "books");
   const MergeResult r = MergeDocuments(nullptr, ours, theirs);
   EXPECT_TRUE(r.related);
   EXPECT_EQ(Records(r.document), "1:r1 2:r2 3:changed 4:yours");
   EXPECT_EQ(Conflicts(r), "op3=theirs op4=theirs");
-  EXPECT_FALSE(r.renumbered);
+  EXPECT_EQ(Catalogue(r.document), "1:USD | 1:food 2:home 4:cafe 3:books");
+  EXPECT_TRUE(r.renumbered);
   EXPECT_EQ(r.counts, (MergeCounts{1, 2, 0}));
 }
 

@@ -873,13 +873,8 @@ void ResolveMerge(MergeResult& result, const std::vector<MergeSide>& choices) {
 
 namespace {
 
-// Whether side can have come from base by the program's own changes. The counters never go
-// back, so none of side's may be below base's; a record gets an id above the counter when made,
-// so every record of side at or below base's counter must be one base holds, and where side
-// holds it otherwise its change must be stamped no earlier than base's version. older (the
-// kept version before base, when readable) tells which records base added since it: a side
-// that came from base still holds one of them as base has it. A side that fails is merged with
-// an older base or two-way, where nothing is deleted.
+// Whether side can have come from base by the program's own changes (see FindMergeBase). older:
+// the kept version before base, when one is readable.
 bool CanComeFrom(const DocumentData& base, const IdIndex& baseIndex, const DocumentData& side,
                  const DocumentData* older) {
   if (side.lastOperationId < base.lastOperationId || side.lastCategoryId < base.lastCategoryId ||
@@ -914,6 +909,13 @@ std::optional<DocumentData> Parse(const std::string& bytes) {
 
 std::optional<DocumentData> FindMergeBase(const std::vector<std::string>& keptVersions,
                                           const DocumentData& ours, const DocumentData& theirs) {
+  std::optional<FoundBase> found = FindKeptBase(keptVersions, ours, theirs);
+  if (!found) return std::nullopt;
+  return std::move(found->document);
+}
+
+std::optional<FoundBase> FindKeptBase(const std::vector<std::string>& keptVersions,
+                                      const DocumentData& ours, const DocumentData& theirs) {
   std::vector<std::optional<DocumentData>> read(keptVersions.size());
   for (size_t i = 0; i < keptVersions.size(); ++i) read[i] = Parse(keptVersions[i]);
   for (size_t i = 0; i < read.size(); ++i) {
@@ -923,7 +925,7 @@ std::optional<DocumentData> FindMergeBase(const std::vector<std::string>& keptVe
       if (read[j]) older = &*read[j];
     const IdIndex index(&read[i]->operations);
     if (CanComeFrom(*read[i], index, ours, older) && CanComeFrom(*read[i], index, theirs, older))
-      return std::move(read[i]);
+      return FoundBase{std::move(*read[i]), i};
   }
   return std::nullopt;
 }
