@@ -23,6 +23,7 @@
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/lock_commands.h"
+#include "commands/ui/merge_commands.h"
 #include "commands/ui/operation_commands.h"
 #include "commands/ui/options_commands.h"
 #include "commands/ui/output_commands.h"
@@ -36,6 +37,8 @@
 #include "model/settings.h"
 #include "model/translate.h"
 #include "settings/settings_file.h"
+#include "storage/document_bases.h"
+#include "sync/core/base_keeper.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -98,7 +101,11 @@ CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
 
 CTaliroApp::~CTaliroApp() {
   SetDefaultHelpTopics(nullptr);
-  if (manager_) manager_->RemoveListener(this);
+  if (manager_) {
+    manager_->RemoveCompanion(conflictCopies_.get());
+    manager_->RemoveCompanion(bases_.get());
+    manager_->RemoveListener(this);
+  }
   if (frame_) frame_->removeEventFilter(this);
 }
 
@@ -108,6 +115,9 @@ bool CTaliroApp::InitInstance(const QString& file) {
   manager_ = std::make_unique<DocumentManager>(*doc_, *services_.store, *services_.prompter,
                                                *services_.poster);
   manager_->AddListener(this);
+  bases_ = std::make_unique<BaseKeeper>(*doc_, DefaultBasesFolder(),
+                                        [this](const std::string& text) { manager_->Note(text); });
+  manager_->AddCompanion(bases_.get());
 
   // 4. The desktop's open requests: a running program takes this start's file.
   const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
@@ -220,6 +230,10 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<StatementCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
+  auto merge = std::make_unique<MergeCommands>(context);
+  conflictCopies_ = std::make_unique<ConflictCopyOffer>(context, *merge);
+  manager_->AddCompanion(conflictCopies_.get());
+  commands_.push_back(std::move(merge));
   commands_.push_back(std::make_unique<ExportCommands>(context));
   const QByteArray searchPath = qgetenv("PATH");
   auto help = std::make_unique<HelpCommands>(
