@@ -1687,10 +1687,6 @@ The document was not saved in its place, so that the changes in it are not lost;
         <source>“ е променен от друга програма, но не може да бъде прочетен; записан е документът от прозореца.</source>
         <translation>” was changed by another program but cannot be read; the document in the window has been saved.</translation>
     </message>
-    <message>
-        <source>; записите от прозореца получиха нови номера и историята на отмяната е изчистена</source>
-        <translation>; the records in the window got new numbers and the undo history was cleared</translation>
-    </message>
 </context>
 <context>
     <name>EuroEntry</name>

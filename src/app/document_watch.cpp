@@ -15,6 +15,7 @@
 #include "storage/file_kinds.h"
 #include "sync/ui/window_merge.h"
 #include "view/core/filter_file.h"
+#include "view/core/lock_refusal.h"
 #include "view/ui/operation_list_model.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/sortable_list.h"
@@ -91,8 +92,15 @@ void PutBackPlace(CTaliroView& view, const CTaliroDoc& doc, ViewPlace place) {
 }  // namespace
 
 DocumentWatch::DocumentWatch(DocumentManager& manager, CTaliroDoc& doc, Prompter& prompter,
-                             QWidget& window, CTaliroView* view)
-    : manager_(manager), doc_(doc), prompter_(prompter), window_(window), view_(view) {
+                             DialogRunner& dialogs, SettingsStore& store, QWidget& window,
+                             CTaliroView* view)
+    : manager_(manager),
+      doc_(doc),
+      prompter_(prompter),
+      dialogs_(dialogs),
+      store_(store),
+      window_(window),
+      view_(view) {
   manager_.AddCompanion(this);
   window_.installEventFilter(this);
   markTimer_.setInterval(kMarkRefreshSeconds * 1000);
@@ -247,20 +255,18 @@ bool DocumentWatch::MergeFromDisk(const std::string& bytes) {
                      "документът от прозореца."));
     return true;
   }
+  // Its records are hidden: merged, they could not be shown side by side.
+  if (RefuseIfLocked(doc_, prompter_)) return false;
   std::optional<DocumentData> base;
   if (!base_.empty()) {
     ReadResult read = ReadDocument(base_, convert);
     if (read.status == ReadStatus::Ok) base = std::move(read.data);
   }
   const WindowMergeOutcome outcome =
-      MergeIntoWindow(&window_, doc_, base ? &*base : nullptr, theirs.data, path_);
+      MergeIntoWindow(&window_, doc_, base ? &*base : nullptr, theirs.data, FileName(), prompter_,
+                      dialogs_, store_);
   if (!outcome.merged) return false;
-  std::string note = MergeCountsNote(outcome.counts);
-  if (outcome.undoCleared)
-    note += Tr("DocumentWatch",
-               "; записите от прозореца получиха нови номера и историята на "
-               "отмяната е изчистена");
-  manager_.Note(note);
+  manager_.Note(outcome.note);
   return true;
 }
 

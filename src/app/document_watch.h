@@ -23,14 +23,16 @@ class QWidget;
 namespace taliro {
 
 class CTaliroView;
+class DialogRunner;
+class SettingsStore;
 
 class DocumentWatch final : public QObject, public DocumentCompanion {
   Q_OBJECT
  public:
   // Registers itself with manager and watches window's activation; all outlive it. view may be
   // null (no filter or rows to keep).
-  DocumentWatch(DocumentManager& manager, CTaliroDoc& doc, Prompter& prompter, QWidget& window,
-                CTaliroView* view);
+  DocumentWatch(DocumentManager& manager, CTaliroDoc& doc, Prompter& prompter,
+                DialogRunner& dialogs, SettingsStore& store, QWidget& window, CTaliroView* view);
   ~DocumentWatch() override;
 
   // The checks, as the focus and the timer run them.
@@ -59,6 +61,8 @@ class DocumentWatch final : public QObject, public DocumentCompanion {
   DocumentManager& manager_;
   CTaliroDoc& doc_;
   Prompter& prompter_;
+  DialogRunner& dialogs_;
+  SettingsStore& store_;
   QWidget& window_;
   CTaliroView* view_;
   QTimer markTimer_;

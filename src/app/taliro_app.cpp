@@ -143,7 +143,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
 
   // 6. The frame and the view come with the first document, and the watch on its file.
   CreateFrame();
-  watch_ = std::make_unique<DocumentWatch>(*manager_, *doc_, *services_.prompter, *frame_, view_);
+  watch_ = std::make_unique<DocumentWatch>(*manager_, *doc_, *services_.prompter,
+                                           *services_.dialogs, *services_.store, *frame_, view_);
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.

@@ -124,7 +124,8 @@ TEST_F(DocumentWatchTest, TheSaveAfterARenameUnderTheWindowKeepsBothSides) {
   std::vector<std::string> saved = DescriptionsIn(path);
   std::sort(saved.begin(), saved.end());
   EXPECT_EQ(saved, (std::vector<std::string>{"Заплата", "Кафе", "Мляко", "Сирене", "Хляб"}));
-  EXPECT_EQ(Note(), "от другото копие: нови 1, променени 0, изтрити 0");
+  // Both added record 4: theirs keeps the number, ours gets the next one.
+  EXPECT_TRUE(Note().starts_with("от другото копие: нови 1, променени 0, изтрити 0;")) << Note();
   EXPECT_FALSE(app_->Doc().IsModified());
 }
 
