@@ -13,6 +13,7 @@
 #include "model/cp1251.h"
 #include "storage/document_mark.h"
 #include "storage/document_messages.h"
+#include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "support/document_builder.h"
 #include "support/ui/app_fixture.h"
@@ -126,6 +127,22 @@ TEST_F(DocumentWatchTest, TheSaveAfterARenameUnderTheWindowKeepsBothSides) {
   EXPECT_EQ(saved, (std::vector<std::string>{"Заплата", "Кафе", "Мляко", "Сирене", "Хляб"}));
   // Both added record 4: theirs keeps the number, ours gets the next one.
   EXPECT_TRUE(Note().starts_with("от другото копие: нови 1, променени 0, изтрити 0;")) << Note();
+  EXPECT_FALSE(app_->Doc().IsModified());
+}
+
+// Auto-save passes the same check: the change made after the rename is saved with theirs.
+TEST_F(DocumentWatchTest, AnAutoSaveAfterARenameUnderTheWindowKeepsBothSides) {
+  const std::string path = WriteDocument("home.tlr", Register().Build());
+  settings_.Set(kAutoSaveSetting, 1);
+  Start(path);
+  ASSERT_TRUE(started_);
+  DocumentBuilder theirs = Register();
+  theirs.Record(Day(2024, 3, 8), "Кафе", kExpense, "Храна", 4);
+  ReplaceByRename(path, theirs.Build());
+  AddInWindow("Сирене");
+  std::vector<std::string> saved = DescriptionsIn(path);
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"Заплата", "Кафе", "Мляко", "Сирене", "Хляб"}));
   EXPECT_FALSE(app_->Doc().IsModified());
 }
 
