@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "storage/file_kinds.h"
 #include "storage/system_errors.h"
@@ -20,13 +21,9 @@ void TakeStat(const struct stat& st, FileVersion& version) {
 }  // namespace
 
 uint64_t BytesHash(std::string_view bytes) {
-  // FNV-1a: a change of any byte changes it; no adversary picks the bytes of both versions.
-  uint64_t hash = 14695981039346656037ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
+  // Compared only within one run of the program, against bytes no adversary picks: the
+  // library's hash, several times faster than a byte-wise one on a large register.
+  return static_cast<uint64_t>(std::hash<std::string_view>{}(bytes));
 }
 
 bool VersionOfFile(const std::string& path, std::string_view bytes, FileVersion& version) {

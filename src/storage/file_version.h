@@ -20,6 +20,7 @@ struct FileVersion {
   bool operator==(const FileVersion&) const = default;
 };
 
+// Within one run of the program.
 uint64_t BytesHash(std::string_view bytes);
 
 // The version of the file at path that holds bytes (just read or written there). False when
