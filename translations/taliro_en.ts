@@ -1654,8 +1654,8 @@ The document was not saved; the file&apos;s previous content is intact.</transla
         <translation>); saving will write the document in the window.</translation>
     </message>
     <message>
-        <source>“ е променен от друга програма; преди записа промените от него ще бъдат слети с тези в прозореца.</source>
-        <translation>” was changed by another program; before saving, its changes will be merged with those in the window.</translation>
+        <source>“ е променен от друга програма; при записа ще бъде слят с прозореца.</source>
+        <translation>” was changed by another program; saving will merge it with the window’s document.</translation>
     </message>
     <message>
         <source>“ е променен от друга програма, но не може да бъде прочетен отново; прозорецът показва документа, какъвто беше.</source>

@@ -188,8 +188,7 @@ void DocumentWatch::CheckFile() {
   if (doc_.IsModified()) {
     NoteOnce(key, Tr("DocumentWatch", "Файлът „") + FileName() +
                       Tr("DocumentWatch",
-                         "“ е променен от друга програма; преди записа промените от него ще "
-                         "бъдат слети с тези в прозореца."));
+                         "“ е променен от друга програма; при записа ще бъде слят с прозореца."));
     return;
   }
   FixedAnswer keepLayout(false);

@@ -117,8 +117,8 @@ TEST_F(DocumentWatchTest, TheSaveAfterARenameUnderTheWindowKeepsBothSides) {
 
   app_->Watch().CheckFile();
   EXPECT_EQ(Note(),
-            "Файлът „home.tlr“ е променен от друга програма; преди записа промените от него ще "
-            "бъдат слети с тези в прозореца.");
+            "Файлът „home.tlr“ е променен от друга програма; при записа ще бъде слят с "
+            "прозореца.");
   EXPECT_EQ(Descriptions(app_->Doc().Data()).size(), 4u) << "nothing read over the changes";
 
   ASSERT_TRUE(app_->Documents().Save());
