@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include "model/translate.h"
@@ -47,11 +46,6 @@ std::string Line(const std::string& text, size_t& at) {
   return line;
 }
 
-std::mutex& SystemMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
 MarkSystem& SystemSlot() {
   static MarkSystem system = RealMarkSystem();
   return system;
@@ -61,6 +55,10 @@ MarkSystem& SystemSlot() {
 // its own machine's documents.
 bool OfAnotherMachine(const MarkHolder& holder, const std::string& ourMachine) {
   return !holder.machine.empty() && holder.machine != ourMachine;
+}
+
+std::string MarkTextBeforeTime(const MarkHolder& holder) {
+  return std::to_string(holder.pid) + "\n" + holder.host + "\n" + holder.machine + "\n";
 }
 
 MarkHolder ReadMarkAt(const std::string& path) {
@@ -108,20 +106,15 @@ MarkSystem RealMarkSystem() {
   return system;
 }
 
-const MarkSystem& CurrentMarkSystem() {
-  const std::lock_guard lock(SystemMutex());
-  return SystemSlot();
-}
+const MarkSystem& CurrentMarkSystem() { return SystemSlot(); }
 
 MarkSystem SetMarkSystem(MarkSystem system) {
-  const std::lock_guard lock(SystemMutex());
   std::swap(SystemSlot(), system);
   return system;
 }
 
 std::string MarkText(const MarkHolder& holder) {
-  return std::to_string(holder.pid) + "\n" + holder.host + "\n" + holder.machine + "\n" +
-         std::to_string(holder.changed) + "\n";
+  return MarkTextBeforeTime(holder) + std::to_string(holder.changed) + "\n";
 }
 
 MarkHolder ParseMarkText(const std::string& text) {
@@ -273,10 +266,7 @@ DocumentMark::Result DocumentMark::TakeMark(const std::string& documentPath, boo
     fd_ = fd;
     markPath_ = path;
     documentPath_ = documentPath;
-    MarkHolder timeless = ours;
-    timeless.changed = 0;
-    written_ = MarkText(timeless);
-    written_.resize(written_.size() - 2);  // without its "0\n"
+    written_ = MarkTextBeforeTime(ours);
     return Result::Taken;
   }
   return Result::NoMark;

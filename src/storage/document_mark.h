@@ -63,7 +63,7 @@ struct MarkSystem {
 // The real one: /etc/machine-id (read once, through the file gate) and the system clock.
 MarkSystem RealMarkSystem();
 const MarkSystem& CurrentMarkSystem();
-// For the whole process; gives back the one it replaces.
+// For the whole process, before any mark is taken; gives back the one it replaces.
 MarkSystem SetMarkSystem(MarkSystem system);
 
 class DocumentMark {
