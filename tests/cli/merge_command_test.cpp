@@ -94,8 +94,9 @@ TEST_F(MergeCommand, ConflictsAreSettledByPreferAndADryRunWritesNothing) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "нови: 1\nпроменени: 1\nизтрити: 0\nконфликти: 2\n"
-            "операция 1: 02-01-2026 „хляб бял“ 10.00 | 03-01-2026 „хляб черен“ 10.00 → от ДРУГО\n"
-            "операция 3: изтрита | 02-01-2026 „сирене краве“ 10.00 → от ДРУГО\n");
+            "операция 1: 02-01-2026 „хляб бял“ 10.00 BGL | 03-01-2026 „хляб черен“ 10.00 BGL → от "
+            "ДРУГО\n"
+            "операция 3: изтрита | 02-01-2026 „сирене краве“ 10.00 BGL → от ДРУГО\n");
   EXPECT_EQ(ReadFileBytes(dest), before);
   EXPECT_FALSE(std::filesystem::exists(dest + ".bak"));
 
