@@ -559,13 +559,26 @@ TEST(MergeInvariants, HoldForRandomEditsOnBothSides) {
             d.currencies.erase(d.currencies.begin() + static_cast<std::ptrdiff_t>(at));
           break;
         }
-        case 4: AddCategory(d, "c" + std::to_string(pick(4))); break;
-        case 5: AddCurrency(d, "X" + std::to_string(pick(4))); break;
-        case 6:
-          d.categories.emplace_back(
-              ++d.lastCategoryId, "s" + std::to_string(pick(3)),
-              d.categories[static_cast<size_t>(pick(static_cast<int>(d.categories.size())))].id);
+        case 4:
+        case 6: {  // names the editors would take: none twice under one parent
+          const int32_t parent =
+              s % 2 ? 0
+                    : d.categories[static_cast<size_t>(pick(static_cast<int>(d.categories.size())))]
+                          .id;
+          const std::string name = "c" + std::to_string(pick(4));
+          if (std::none_of(d.categories.begin(), d.categories.end(), [&](const Category& c) {
+                return c.name == name && c.parentId == parent;
+              }))
+            d.categories.emplace_back(++d.lastCategoryId, name, parent);
           break;
+        }
+        case 5: {
+          const std::string name = "X" + std::to_string(pick(4));
+          if (std::none_of(d.currencies.begin(), d.currencies.end(),
+                           [&](const Currency& c) { return c.name == name; }))
+            AddCurrency(d, name);
+          break;
+        }
       }
     }
   };
@@ -583,7 +596,7 @@ TEST(MergeInvariants, HoldForRandomEditsOnBothSides) {
     for (const Category& c : d.categories)
       EXPECT_TRUE(c.parentId == 0 || categories.count(c.parentId)) << what;
   };
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 500; ++round) {
     DocumentData base = Base();
     edit(base, 10);
     DocumentData ours = base, theirs = base;
@@ -598,6 +611,23 @@ TEST(MergeInvariants, HoldForRandomEditsOnBothSides) {
       ResolveMerge(r, std::vector<MergeSide>(r.conflicts.size(), MergeSide::Theirs));
       check(r, "theirs");
     }
+    // One side left as the base was: the result is the other side.
+    {
+      const MergeResult oursOnly = MergeDocuments(&base, ours, base);
+      EXPECT_EQ(oursOnly.document, ours)
+          << Records(oursOnly.document) << "\n"
+          << Records(ours) << "\n"
+          << Catalogue(oursOnly.document) << "\n"
+          << Catalogue(ours) << "\n"
+          << Catalogue(base) << "\n"
+          << oursOnly.document.lastCategoryId << " " << ours.lastCategoryId << " "
+          << oursOnly.document.lastCurrencyId << " " << ours.lastCurrencyId << " "
+          << oursOnly.document.lastMasterOpId << " " << ours.lastMasterOpId;
+    }
+    const MergeResult theirsOnly = MergeDocuments(&base, base, theirs);
+    EXPECT_EQ(theirsOnly.document, theirs) << Records(theirsOnly.document) << "\n"
+                                           << Records(theirs);
+    EXPECT_TRUE(theirsOnly.conflicts.empty());
     // A copy merged with itself is itself.
     const MergeResult same = MergeDocuments(&base, ours, ours);
     EXPECT_EQ(same.document, ours) << Records(same.document) << "\n"

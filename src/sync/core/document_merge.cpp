@@ -180,6 +180,17 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
     c.proposed = c.chosen = proposed;
     conflicts.push_back(std::move(c));
   };
+  // Whether the result will hold theirs' y as one that matches wanted: not where ours deleted
+  // it and theirs left it, nor where ours' change of it is taken instead.
+  const auto Holds = [&](const T& y, const T& wanted) {
+    if (!matches(y, wanted)) return false;
+    const T* bx = threeWay ? in(baseList, b, y.id) : nullptr;
+    if (bx == nullptr) return true;
+    const T* ox = in(&oursList, o, y.id);
+    if (ox == nullptr) return !(y == *bx);
+    if (!(*ox == *bx) && y == *bx) return matches(mapOurs(*ox), wanted);
+    return true;
+  };
   std::unordered_set<int32_t> settled;  // theirs' ids the walk over ours has dealt with
   // Taken in oursOrder, placed in ours' own order.
   std::vector<std::vector<T>> placed(oursList.size());
@@ -216,7 +227,7 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
       continue;
     }
     const auto named = std::find_if(theirsList.begin(), theirsList.end(),
-                                    [&](const T& y) { return matches(y, mine); });
+                                    [&](const T& y) { return Holds(y, mine); });
     if (named != theirsList.end()) {
       oursMap[raw.id] = named->id;
       continue;
