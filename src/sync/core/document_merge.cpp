@@ -180,12 +180,25 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
     c.proposed = c.chosen = proposed;
     conflicts.push_back(std::move(c));
   };
+  // Whether the result will hold theirs' y as one that matches wanted: not where ours deleted
+  // it and theirs left it, nor where ours' change of it is taken instead.
+  const auto Holds = [&](const T& y, const T& wanted) {
+    if (!matches(y, wanted)) return false;
+    const T* bx = threeWay ? in(baseList, b, y.id) : nullptr;
+    if (bx == nullptr) return true;
+    const T* ox = in(&oursList, o, y.id);
+    if (ox == nullptr) return !(y == *bx);
+    if (!(*ox == *bx) && y == *bx) return matches(mapOurs(*ox), wanted);
+    return true;
+  };
   std::unordered_set<int32_t> settled;  // theirs' ids the walk over ours has dealt with
+  // Taken in oursOrder, placed in ours' own order.
+  std::vector<std::vector<T>> placed(oursList.size());
   for (const size_t i : oursOrder) {
     const T& raw = oursList[i];
     T mine = mapOurs(raw);
     if (in(&oursList, o, raw.id) != &raw) {  // a repeated id: carried along as it is
-      result.push_back(std::move(mine));
+      placed[i].push_back(std::move(mine));
       continue;
     }
     const T* bx = in(baseList, b, raw.id);
@@ -193,28 +206,28 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
     if (threeWay && bx != nullptr) {
       settled.insert(raw.id);
       switch (Decide<T>(true, bx, &mine, tx)) {
-        case Verdict::Ours: result.push_back(std::move(mine)); break;
+        case Verdict::Ours: placed[i].push_back(std::move(mine)); break;
         case Verdict::Theirs:
           if (tx != nullptr)
-            result.push_back(*tx);
+            placed[i].push_back(*tx);
           else
             removed.emplace(raw.id, std::move(mine));
           break;
         default: {
           const MergeSide side = tx == nullptr ? MergeSide::Ours : laterSide;
           conflict(raw.id, mine, tx ? std::optional<T>(*tx) : std::nullopt, side);
-          result.push_back(side == MergeSide::Ours ? mine : *tx);
+          placed[i].push_back(side == MergeSide::Ours ? mine : *tx);
         }
       }
       continue;
     }
     if (tx != nullptr && matches(*tx, mine)) {
       settled.insert(raw.id);
-      result.push_back(*tx);
+      placed[i].push_back(*tx);
       continue;
     }
     const auto named = std::find_if(theirsList.begin(), theirsList.end(),
-                                    [&](const T& y) { return matches(y, mine); });
+                                    [&](const T& y) { return Holds(y, mine); });
     if (named != theirsList.end()) {
       oursMap[raw.id] = named->id;
       continue;
@@ -223,8 +236,10 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
       mine.id = nextId++;
       oursMap[raw.id] = mine.id;
     }
-    result.push_back(std::move(mine));
+    placed[i].push_back(std::move(mine));
   }
+  for (std::vector<T>& items : placed)
+    for (T& item : items) result.push_back(std::move(item));
   for (const T& x : theirsList) {
     const bool first = in(&theirsList, t, x.id) == &x;
     if (first && settled.count(x.id)) continue;
