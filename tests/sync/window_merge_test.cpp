@@ -291,5 +291,44 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   EXPECT_EQ(app_->Doc().Data(), Base());
 }
 
+TEST_F(MergeCommandsTest, ALockedDocumentIsUnlockedBeforeAConflictCopyIsMergedIntoIt) {
+  DocumentData ours = Base();
+  ours.password = ScramblePassword(Cp("тайна"));
+  const std::string home = WriteDocument("home.tlr", ours);
+  DocumentData theirs = ours;
+  theirs.operations.push_back(Added(4, "мляко", Day(2024, 5, 2)));
+  theirs.lastOperationId = 4;
+  WriteDocument("home (conflicted copy 2024-05-02 101500).tlr", theirs);
+
+  // A wrong password merges nothing; the copy is asked about again at the next opening.
+  dialogs_.Expect(question::kDialog, [](QDialog& d) {
+    d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
+  });
+  dialogs_.Expect(password_ids::kDialog, [](QDialog& d) { TypePassword(d, "грешна"); });
+  prompter_.ExpectMessageContaining("", "Грешна парола", MsgButtons::Ok, MsgIcon::Stop,
+                                    MsgResult::Ok);
+  const char* locked = "Този документ е защитен с парола.";  // the view, as it shows it
+  prompter_.ExpectMessageContaining(locked, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
+                                    MsgResult::Ok);
+  Start(home);
+  ASSERT_TRUE(started_);
+  EXPECT_TRUE(app_->Doc().IsLocked());
+  EXPECT_EQ(app_->Doc().Operations().size(), 3u);
+
+  // The right one unlocks it; the copy, under the same password, is not asked for it again.
+  prompter_.ExpectMessageContaining(locked, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
+                                    MsgResult::Ok);
+  dialogs_.Expect(question::kDialog, [](QDialog& d) {
+    d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
+  });
+  dialogs_.Expect(password_ids::kDialog, [](QDialog& d) { TypePassword(d, "тайна"); });
+  prompter_.ExpectMessage("Документът е временно отключен.", "Временно достъпен!", MsgButtons::Ok,
+                          MsgIcon::None, MsgResult::Ok);
+  ASSERT_TRUE(app_->Documents().Open(home));
+  EXPECT_FALSE(app_->Doc().IsLocked());
+  EXPECT_EQ(Records(app_->Doc().Data()),
+            (RecordList{{1, "хляб"}, {2, "ток"}, {3, "вода"}, {4, "мляко"}}));
+}
+
 }  // namespace
 }  // namespace taliro
