@@ -50,14 +50,23 @@ std::string DayText(DateTime date) {
   return text;
 }
 
+// A currency's code in the merged document (both sides' records name its ids).
+std::string CurrencyCode(const DocumentData& merged, int32_t id) {
+  if (id == kBaseCurrencyId) return "BGL";
+  for (const Currency& c : merged.currencies)
+    if (c.id == id) return Cp1251ToUtf8(c.name);
+  return "?";
+}
+
 // One side of a conflict in a few words.
-std::string Side(const MergeConflict& c, MergeSide side) {
+std::string Side(const MergeConflict& c, MergeSide side, const DocumentData& merged) {
   const bool ours = side == MergeSide::Ours;
   switch (c.kind) {
     case MergeConflict::Kind::Operation: {
       const auto& op = ours ? c.oursOperation : c.theirsOperation;
       if (!op) return "изтрита";
-      return DayText(op->date) + " " + Quoted(op->descr) + " " + Amount(op->sum);
+      return DayText(op->date) + " " + Quoted(op->descr) + " " + Amount(op->sum) + " " +
+             CurrencyCode(merged, op->currencyId);
     }
     case MergeConflict::Kind::Category: {
       const auto& x = ours ? c.oursCategory : c.theirsCategory;
@@ -85,7 +94,7 @@ std::string Side(const MergeConflict& c, MergeSide side) {
   return {};
 }
 
-std::string ConflictLine(const MergeConflict& c) {
+std::string ConflictLine(const MergeConflict& c, const DocumentData& merged) {
   std::string what;
   switch (c.kind) {
     case MergeConflict::Kind::Operation: what = "операция " + std::to_string(c.id); break;
@@ -97,7 +106,8 @@ std::string ConflictLine(const MergeConflict& c) {
       break;
     case MergeConflict::Kind::Budget: what = "бюджет на категория " + std::to_string(c.id); break;
   }
-  return what + ": " + Side(c, MergeSide::Ours) + " | " + Side(c, MergeSide::Theirs) +
+  return what + ": " + Side(c, MergeSide::Ours, merged) + " | " +
+         Side(c, MergeSide::Theirs, merged) +
          (c.chosen == MergeSide::Ours ? " → от ЦЕЛ" : " → от ДРУГО");
 }
 
@@ -226,7 +236,8 @@ int RunMerge(const CommandLine& line, CliIo& io) {
          << "променени: " << result.counts.changed << '\n'
          << "изтрити: " << result.counts.deleted << '\n'
          << "конфликти: " << result.conflicts.size() << '\n';
-  for (const MergeConflict& c : result.conflicts) io.out << ConflictLine(c) << '\n';
+  for (const MergeConflict& c : result.conflicts)
+    io.out << ConflictLine(c, result.document) << '\n';
   if (dryRun) return kExitOk;
 
   const bool planChanged = plans && !(result.plan == destPlan.plan);

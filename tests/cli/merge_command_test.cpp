@@ -94,8 +94,9 @@ TEST_F(MergeCommand, ConflictsAreSettledByPreferAndADryRunWritesNothing) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "нови: 1\nпроменени: 1\nизтрити: 0\nконфликти: 2\n"
-            "операция 1: 02-01-2026 „хляб бял“ 10.00 | 03-01-2026 „хляб черен“ 10.00 → от ДРУГО\n"
-            "операция 3: изтрита | 02-01-2026 „сирене краве“ 10.00 → от ДРУГО\n");
+            "операция 1: 02-01-2026 „хляб бял“ 10.00 BGL | 03-01-2026 „хляб черен“ 10.00 BGL → от "
+            "ДРУГО\n"
+            "операция 3: изтрита | 02-01-2026 „сирене краве“ 10.00 BGL → от ДРУГО\n");
   EXPECT_EQ(ReadFileBytes(dest), before);
   EXPECT_FALSE(std::filesystem::exists(dest + ".bak"));
 
@@ -110,6 +111,15 @@ TEST_F(MergeCommand, ConflictsAreSettledByPreferAndADryRunWritesNothing) {
   r = Cli({"merge", "--base", base, dest, other});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Descriptions(Read(dest)), "1:хляб черен 2:мляко 3:сирене краве ");
+
+  // A base that cannot be read: said, and two-way (3, in one copy only, is simply kept).
+  Write(dest, ours);
+  WriteFileBytes(dir.File("damaged.tlr"), "not a register");
+  r = Cli({"merge", "--dry-run", "--base", dir.File("damaged.tlr"), dest, other});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("основата не може да бъде прочетена"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("операция")),
+            "нови: 1\nпроменени: 1\nизтрити: 0\nконфликти: 1\n");
 }
 
 TEST_F(MergeCommand, RefusalsLeaveTheDestinationAsItWas) {

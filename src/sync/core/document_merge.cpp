@@ -181,11 +181,13 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
     conflicts.push_back(std::move(c));
   };
   std::unordered_set<int32_t> settled;  // theirs' ids the walk over ours has dealt with
+  // Taken in oursOrder, placed in ours' own order.
+  std::vector<std::vector<T>> placed(oursList.size());
   for (const size_t i : oursOrder) {
     const T& raw = oursList[i];
     T mine = mapOurs(raw);
     if (in(&oursList, o, raw.id) != &raw) {  // a repeated id: carried along as it is
-      result.push_back(std::move(mine));
+      placed[i].push_back(std::move(mine));
       continue;
     }
     const T* bx = in(baseList, b, raw.id);
@@ -193,24 +195,24 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
     if (threeWay && bx != nullptr) {
       settled.insert(raw.id);
       switch (Decide<T>(true, bx, &mine, tx)) {
-        case Verdict::Ours: result.push_back(std::move(mine)); break;
+        case Verdict::Ours: placed[i].push_back(std::move(mine)); break;
         case Verdict::Theirs:
           if (tx != nullptr)
-            result.push_back(*tx);
+            placed[i].push_back(*tx);
           else
             removed.emplace(raw.id, std::move(mine));
           break;
         default: {
           const MergeSide side = tx == nullptr ? MergeSide::Ours : laterSide;
           conflict(raw.id, mine, tx ? std::optional<T>(*tx) : std::nullopt, side);
-          result.push_back(side == MergeSide::Ours ? mine : *tx);
+          placed[i].push_back(side == MergeSide::Ours ? mine : *tx);
         }
       }
       continue;
     }
     if (tx != nullptr && matches(*tx, mine)) {
       settled.insert(raw.id);
-      result.push_back(*tx);
+      placed[i].push_back(*tx);
       continue;
     }
     const auto named = std::find_if(theirsList.begin(), theirsList.end(),
@@ -223,8 +225,10 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
       mine.id = nextId++;
       oursMap[raw.id] = mine.id;
     }
-    result.push_back(std::move(mine));
+    placed[i].push_back(std::move(mine));
   }
+  for (std::vector<T>& items : placed)
+    for (T& item : items) result.push_back(std::move(item));
   for (const T& x : theirsList) {
     const bool first = in(&theirsList, t, x.id) == &x;
     if (first && settled.count(x.id)) continue;
