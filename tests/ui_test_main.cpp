@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   // Never the user's settings: QSettings writes under a folder that dies with the run.
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+  QTemporaryDir cacheHome;  // and never the user's cache (the documents' kept bases)
+  qputenv("XDG_CACHE_HOME", cacheHome.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");

@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>BaseKeeper</name>
+    <message>
+        <source>Версията за бъдещо сливане не е запазена: </source>
+        <translation>The version for a later merge was not kept: </translation>
+    </message>
+</context>
+<context>
     <name>BudgetsDlg</name>
     <message>
         <source>година</source>
@@ -1100,6 +1107,10 @@ Exit</translation>
         <source>Бюджет за всяка категория на месец или на година ...</source>
         <translation>A budget for each category per month or per year ...</translation>
     </message>
+    <message>
+        <source>Слива с документа друго негово копие (от друг компютър или от синхронизация): нищо от двете не се губи ...</source>
+        <translation>Merges another copy of the document into it (from another computer or from a sync program): nothing of either is lost ...</translation>
+    </message>
 </context>
 <context>
     <name>CsvStatement</name>
@@ -1440,6 +1451,41 @@ Do you want it created?</translation>
     </message>
 </context>
 <context>
+    <name>DocumentBases</name>
+    <message>
+        <source>Основата за сливане не е запазена в „</source>
+        <translation>The base for merging was not kept in “</translation>
+    </message>
+    <message>
+        <source>няма папка за временни файлове на потребителя</source>
+        <translation>the user has no cache folder</translation>
+    </message>
+    <message>
+        <source>това е символна връзка</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>папката е на друг потребител</source>
+        <translation>the folder belongs to another user</translation>
+    </message>
+    <message>
+        <source>документът е по-голям от мястото за основи</source>
+        <translation>the document is larger than the room for bases</translation>
+    </message>
+    <message>
+        <source>на мястото на основата има чужд файл</source>
+        <translation>a foreign file stands where the base goes</translation>
+    </message>
+    <message>
+        <source>съдържанието не може да бъде направено</source>
+        <translation>the content could not be made</translation>
+    </message>
+    <message>
+        <source>Основата за сливане не е запазена: </source>
+        <translation>The base for merging was not kept: </translation>
+    </message>
+</context>
+<context>
     <name>DocumentLock</name>
     <message>
         <source>Указаната парола не е валидна за този документ!</source>
@@ -1534,6 +1580,18 @@ Do you want it created?</translation>
     <message>
         <source> на компютъра „</source>
         <translation> on the computer “</translation>
+    </message>
+    <message>
+        <source>, преди по-малко от минута</source>
+        <translation>, less than a minute ago</translation>
+    </message>
+    <message>
+        <source>, преди </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> мин.</source>
+        <translation> min. ago</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1698,34 @@ The document was not saved; the file&apos;s previous content is intact.</transla
         <source>Резервното копие не е записано: </source>
         <translation>The backup copy was not written: </translation>
     </message>
+    <message>
+        <source>).
+</source>
+        <translation>).
+</translation>
+    </message>
+    <message>
+        <source>Ако го промените и на двата компютъра, едните промени могат да бъдат загубени.
+</source>
+        <translation>If you change it on both computers, the changes made on one of them may be lost.
+</translation>
+    </message>
+    <message>
+        <source>“ се използва и от друга програма (</source>
+        <translation>” is also in use by another program (</translation>
+    </message>
+    <message>
+        <source>Преди всеки запис промените от другото копие ще бъдат слети с тези в прозореца, но е по-сигурно да го затворите на единия компютър.</source>
+        <translation>Before every save the changes of the other copy will be merged with those in the window, but it is safer to close it on one of the computers.</translation>
+    </message>
+    <message>
+        <source>Поет е знакът, оставен от друга програма (</source>
+        <translation>Taken over: the mark another program left behind (</translation>
+    </message>
+    <message>
+        <source>).</source>
+        <translation>).</translation>
+    </message>
 </context>
 <context>
     <name>DocumentSaving</name>
@@ -1650,6 +1736,59 @@ The document was not saved; the file&apos;s previous content is intact.</transla
     <message>
         <source>Документът е по-голям, отколкото файлът може да побере.</source>
         <translation>The document is larger than the file can hold.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentWatch</name>
+    <message>
+        <source>Файлът „</source>
+        <translation>The file “</translation>
+    </message>
+    <message>
+        <source>“ вече не е на диска; записът ще запише документа от прозореца.</source>
+        <translation>” is no longer on the disk; saving will write the document in the window.</translation>
+    </message>
+    <message>
+        <source>“ не може да бъде прочетен (</source>
+        <translation>” cannot be read (</translation>
+    </message>
+    <message>
+        <source>); записът ще запише документа от прозореца.</source>
+        <translation>); saving will write the document in the window.</translation>
+    </message>
+    <message>
+        <source>“ е променен от друга програма; при записа ще бъде слят с прозореца.</source>
+        <translation>” was changed by another program; saving will merge it with the window’s document.</translation>
+    </message>
+    <message>
+        <source>“ е променен от друга програма, но не може да бъде прочетен отново; прозорецът показва документа, какъвто беше.</source>
+        <translation>” was changed by another program but cannot be read again; the window shows the document as it was.</translation>
+    </message>
+    <message>
+        <source>“ е променен от друга програма и е прочетен отново.</source>
+        <translation>” was changed by another program and has been read again.</translation>
+    </message>
+    <message>
+        <source>“ беше изчезнал от диска; записан е отново.</source>
+        <translation>” had vanished from the disk; it has been written again.</translation>
+    </message>
+    <message>
+        <source>“ не можеше да бъде прочетен преди записа (</source>
+        <translation>” could not be read before saving (</translation>
+    </message>
+    <message>
+        <source>).</source>
+        <translation>).</translation>
+    </message>
+    <message>
+        <source>“ е записан междувременно от по-нова версия на Taliro.
+Документът не е записан на негово място, за да не се загубят промените в него; запишете го с друго име.</source>
+        <translation>” has meanwhile been saved by a newer version of Taliro.
+The document was not saved in its place, so that the changes in it are not lost; save it under another name.</translation>
+    </message>
+    <message>
+        <source>“ е променен от друга програма, но не може да бъде прочетен; записан е документът от прозореца.</source>
+        <translation>” was changed by another program but cannot be read; the document in the window has been saved.</translation>
     </message>
 </context>
 <context>
@@ -2586,6 +2725,143 @@ Without a window (and without a display):
         <source>Бю&amp;джети ...</source>
         <translation>Bu&amp;dgets ...</translation>
     </message>
+    <message>
+        <source>Слей с друго копие ...</source>
+        <translation>Merge with another copy ...</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCommands</name>
+    <message>
+        <source>Файлът „%1“ е създаден от по-нова версия на програмата и не може да бъде слят с този документ.</source>
+        <translation>The file “%1” was made by a newer version of the program and cannot be merged with this document.</translation>
+    </message>
+    <message>
+        <source>. Копието „%1“ не е променено и може да бъде изтрито.</source>
+        <translation>. The copy “%1” was not changed and may be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeConflicts</name>
+    <message>
+        <source>(изтрит)</source>
+        <translation>(deleted)</translation>
+    </message>
+    <message>
+        <source>приход</source>
+        <translation>income</translation>
+    </message>
+    <message>
+        <source>разход</source>
+        <translation>expense</translation>
+    </message>
+    <message>
+        <source>, неплатен</source>
+        <translation>, unpaid</translation>
+    </message>
+    <message>
+        <source>на месец</source>
+        <translation>a month</translation>
+    </message>
+    <message>
+        <source>на година</source>
+        <translation>a year</translation>
+    </message>
+    <message>
+        <source>Запис </source>
+        <translation>Record </translation>
+    </message>
+    <message>
+        <source>Категория</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Валута</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Парола</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>зададена</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>няма</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>тази парола</source>
+        <translation>this password</translation>
+    </message>
+    <message>
+        <source>другата парола</source>
+        <translation>the other password</translation>
+    </message>
+    <message>
+        <source>Планирана операция</source>
+        <translation>Planned operation</translation>
+    </message>
+    <message>
+        <source>Бюджет</source>
+        <translation>Budget</translation>
+    </message>
+</context>
+<context>
+    <name>MergeConflictsDlg</name>
+    <message>
+        <source>Какво</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>В този документ</source>
+        <translation>In this document</translation>
+    </message>
+    <message>
+        <source>Променен</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>В другото копие</source>
+        <translation>In the other copy</translation>
+    </message>
+    <message>
+        <source>Сливане: конфликти</source>
+        <translation>Merge: conflicts</translation>
+    </message>
+    <message>
+        <source>Тези неща са променени и в този документ, и в „%1“. Отметнете за всяко кое да остане; предложено е по-късно промененото, а при изтриване срещу промяна - промяната.</source>
+        <translation>These were changed both in this document and in “%1”. Tick for each one what stays; the later change is proposed, and for a deletion against a change, the change.</translation>
+    </message>
+    <message>
+        <source>Конфликтите</source>
+        <translation>The conflicts</translation>
+    </message>
+    <message>
+        <source>Всички от &amp;този</source>
+        <translation>All from &amp;this one</translation>
+    </message>
+    <message>
+        <source>Остава написаното в този документ при всеки конфликт</source>
+        <translation>Keeps what this document holds in every conflict</translation>
+    </message>
+    <message>
+        <source>Всички от &amp;другия</source>
+        <translation>All from the &amp;other</translation>
+    </message>
+    <message>
+        <source>Остава написаното в другия файл при всеки конфликт</source>
+        <translation>Keeps what the other file holds in every conflict</translation>
+    </message>
+    <message>
+        <source>&amp;Слей</source>
+        <translation>&amp;Merge</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -2632,6 +2908,18 @@ Press OK to exit ...</translation>
     <message>
         <source>Името на файла съдържа байтове, които не са текст в UTF-8, и програмата не може да го отвори. Преименувайте файла и го отворете отново.</source>
         <translation>The file&apos;s name holds bytes that are not UTF-8 text, and the program cannot open it. Rename the file and open it again.</translation>
+    </message>
+    <message>
+        <source>Отвори въпреки това</source>
+        <translation>Open anyway</translation>
+    </message>
+    <message>
+        <source>Запиши въпреки това</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -5162,6 +5450,29 @@ New currencies: </translation>
     </message>
 </context>
 <context>
+    <name>SyncCopyQuestion</name>
+    <message>
+        <source>Намерено е копие от синхронизация „%1“ (%2): в него може да има промени, записани на другия компютър.
+
+Да бъде ли слято с отворения документ? Копието остава на мястото си.</source>
+        <translation>A copy from synchronization was found: “%1” (%2). It may hold changes made on the other computer.
+
+Merge it into the open document? The copy stays where it is.</translation>
+    </message>
+    <message>
+        <source>&amp;Слей</source>
+        <translation>&amp;Merge</translation>
+    </message>
+    <message>
+        <source>По-&amp;късно</source>
+        <translation>&amp;Later</translation>
+    </message>
+    <message>
+        <source>&amp;Не питай за това копие</source>
+        <translation>&amp;Do not ask about this copy</translation>
+    </message>
+</context>
+<context>
     <name>SystemErrors</name>
     <message>
         <source>няма място на диска</source>
@@ -5693,6 +6004,23 @@ The file&apos;s URL is: </translation>
     <message>
         <source>Връзка с интернет</source>
         <translation>Internet connection</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMerge</name>
+    <message>
+        <source>„%1“ не е копие на този регистър: двата файла нямат общ запис и обща версия не е известна.
+Нищо не е променено.</source>
+        <translation>“%1” is no copy of this register: the two files have no record in common and no common version is known.
+Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>; записи на този документ получиха нови номера и по-ранните стъпки за отмяна са изчистени</source>
+        <translation>; records of this document got new numbers and the earlier undo steps were cleared</translation>
+    </message>
+    <message>
+        <source>от другото копие: нови %1, променени %2, изтрити %3</source>
+        <translation>from the other copy: new %1, changed %2, deleted %3</translation>
     </message>
 </context>
 <context>

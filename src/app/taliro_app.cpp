@@ -11,6 +11,7 @@
 #include "accessories/core/tips_reader.h"
 #include "accessories/ui/help_window.h"
 #include "accessories/ui/qt_desktop_services.h"
+#include "app/document_watch.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
@@ -22,6 +23,7 @@
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/lock_commands.h"
+#include "commands/ui/merge_commands.h"
 #include "commands/ui/operation_commands.h"
 #include "commands/ui/options_commands.h"
 #include "commands/ui/output_commands.h"
@@ -37,6 +39,8 @@
 #include "model/translate.h"
 #include "plans/core/plan_keeper.h"
 #include "settings/settings_file.h"
+#include "storage/document_bases.h"
+#include "sync/core/base_keeper.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -99,7 +103,11 @@ CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
 
 CTaliroApp::~CTaliroApp() {
   SetDefaultHelpTopics(nullptr);
-  if (manager_) manager_->RemoveListener(this);
+  if (manager_) {
+    manager_->RemoveCompanion(conflictCopies_.get());
+    manager_->RemoveCompanion(bases_.get());
+    manager_->RemoveListener(this);
+  }
   if (frame_) frame_->removeEventFilter(this);
 }
 
@@ -115,6 +123,9 @@ bool CTaliroApp::InitInstance(const QString& file) {
       services_.prompter->MessageBox(text, "", MsgButtons::Ok, MsgIcon::Exclamation);
     });
   });
+  bases_ = std::make_unique<BaseKeeper>(*doc_, DefaultBasesFolder(),
+                                        [this](const std::string& text) { manager_->Note(text); });
+  manager_->AddCompanion(bases_.get());
 
   // 4. The desktop's open requests: a running program takes this start's file.
   const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
@@ -138,8 +149,10 @@ bool CTaliroApp::InitInstance(const QString& file) {
     }
   }
 
-  // 6. The frame and the view come with the first document.
+  // 6. The frame and the view come with the first document, and the watch on its file.
   CreateFrame();
+  watch_ = std::make_unique<DocumentWatch>(*manager_, *doc_, *services_.prompter,
+                                           *services_.dialogs, *services_.store, *frame_, view_);
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
@@ -227,6 +240,10 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
   commands_.push_back(std::make_unique<PlanCommands>(context, *plans_, *services_.poster));
+  auto merge = std::make_unique<MergeCommands>(context);
+  conflictCopies_ = std::make_unique<ConflictCopyOffer>(context, *merge);
+  manager_->AddCompanion(conflictCopies_.get());
+  commands_.push_back(std::move(merge));
   commands_.push_back(std::make_unique<ExportCommands>(context));
   const QByteArray searchPath = qgetenv("PATH");
   auto help = std::make_unique<HelpCommands>(

@@ -15,7 +15,9 @@
 
 namespace taliro {
 
+class BaseKeeper;
 class CMainFrame;
+class ConflictCopyOffer;
 class CTaliroView;
 class Clock;
 class CommandGroup;
@@ -24,6 +26,7 @@ class HelpCommands;
 class QtHelpTopics;
 class CommandRouter;
 class DialogRunner;
+class DocumentWatch;
 class InstanceChannel;
 class PlanKeeper;
 class Prompter;
@@ -79,6 +82,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
   DocumentManager& Documents() { return *manager_; }
   // The open document's plan.
   PlanKeeper& Plans() { return *plans_; }
+  DocumentWatch& Watch() { return *watch_; }
   CommandRouter& Router() { return *router_; }
   InstanceChannel* Channel() { return channel_.get(); }
 
@@ -118,6 +122,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<DocumentManager> manager_;
   // Made with the manager, before the first document opens, and gone after the commands.
   std::unique_ptr<PlanKeeper> plans_;
+  // Kept as the base of a later merge: every version the window reads or writes.
+  std::unique_ptr<BaseKeeper> bases_;
   std::unique_ptr<CMainFrame> frame_;
   CTaliroView* view_ = nullptr;  // owned by the frame
   // Shared by every list that sorts by its columns' types, for the whole run.
@@ -125,6 +131,10 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<InstanceChannel> channel_;
   std::vector<std::unique_ptr<CommandGroup>> commands_;
   HelpCommands* helpCommands_ = nullptr;  // one of commands_
+  // The conflict copies beside a document that opens, offered for merging.
+  std::unique_ptr<ConflictCopyOffer> conflictCopies_;
+  // After the manager and the frame: it leaves them before they go.
+  std::unique_ptr<DocumentWatch> watch_;
 
   std::deque<QString> pendingFiles_;
   bool startingUp_ = false;

@@ -52,6 +52,9 @@ constexpr Command kCommands[] = {
     {"plan post", "[ОПЦИИ] ФАЙЛ",
      "записва дължимите планирани операции в документа (записва ФАЙЛ.plan, после файла и .bak)", 1,
      RunPlanPost, PlanPostOptions, 0},
+    {"merge", "[ОПЦИИ] ЦЕЛ ДРУГО",
+     "слива ДРУГО, копие на същия документ, в ЦЕЛ (записва файла и .bak)", 2, RunMerge,
+     MergeOptions, 2},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {

@@ -68,5 +68,7 @@ int RunPlanDue(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> PlanDueOptions();
 int RunPlanPost(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> PlanPostOptions();
+int RunMerge(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> MergeOptions();
 
 }  // namespace taliro::cli

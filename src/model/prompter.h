@@ -44,6 +44,15 @@ class Prompter {
                                                  const std::string& defaultExt,
                                                  const std::string& suggestedName) = 0;
 
+  // A Yes/No question (YesNo or YesNoDefaultNo) whose buttons say what they do: yesLabel and
+  // noLabel (UTF-8, translated where they were made). A prompter without such buttons asks
+  // with its plain ones.
+  virtual MsgResult AskWithLabels(const std::string& text, const std::string& caption,
+                                  MsgButtons buttons, MsgIcon icon, const std::string& /*yesLabel*/,
+                                  const std::string& /*noLabel*/) {
+    return MessageBox(text, caption, buttons, icon);
+  }
+
   MsgResult Show(const Message& m) { return MessageBox(m.text, m.caption, m.buttons, m.icon); }
 };
 

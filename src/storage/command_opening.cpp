@@ -41,6 +41,11 @@ int TakeMarkForCommand(const std::string& path, CommandIo& io, DocumentMark& mar
                        InUseHolderText(mark.Holder()) +
                        Tr("CommandOpening", "); затворете го там и опитайте отново"));
       return kExitUnreadable;
+    case DocumentMark::Result::OpenElsewhere:
+      Complain(io, path + Tr("CommandOpening", ": документът се използва от друга програма (") +
+                       ElsewhereHolderText(mark.Holder(), CurrentMarkSystem().now()) +
+                       Tr("CommandOpening", "); затворете го там и опитайте отново"));
+      return kExitUnreadable;
     case DocumentMark::Result::CannotTell:
       Complain(io,
                path +

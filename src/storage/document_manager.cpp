@@ -93,7 +93,22 @@ bool DocumentManager::MarkFor(const std::string& path, bool opening, DocumentMar
                               bool& unchanged) {
   unchanged = mark_.Held() && DocumentMark::MarkPathFor(path) == mark_.MarkPath();
   if (unchanged) return true;
-  switch (mark.Take(path)) {
+  DocumentMark::Result taken = mark.Take(path);
+  if (taken == DocumentMark::Result::OpenElsewhere) {
+    const std::string holder = ElsewhereHolderText(mark.Holder(), CurrentMarkSystem().now());
+    if (prompter_.AskWithLabels(OpenElsewhereQuestion(path, holder, opening), "",
+                                MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation,
+                                Translated("Messages", opening ? kOpenAnyway : kSaveAnyway),
+                                Translated("Messages", kCancelAnyway)) != MsgResult::Yes)
+      return false;
+    taken = mark.TakeOver(path);
+  } else if (mark.TakenFrom()) {
+    // An old mark left there: taken over without a question, and said.
+    Note(ElsewhereMarkTakenNote(ElsewhereHolderText(*mark.TakenFrom(), CurrentMarkSystem().now())));
+  }
+  switch (taken) {
+    // Asked about above.
+    case DocumentMark::Result::OpenElsewhere:
     case DocumentMark::Result::Taken:
     case DocumentMark::Result::NoMark:
     // Reading a document needs no room on the disk; its save will say what is wrong.

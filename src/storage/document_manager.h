@@ -119,6 +119,8 @@ class DocumentManager final : public DocumentHost {
   // The in-use mark of the open document; not held while it has no path or where none can be
   // made.
   const DocumentMark& Mark() const { return mark_; }
+  // For its refresh while the document is open.
+  DocumentMark& Mark() { return mark_; }
 
   // The program calls this before it ends, so no copy is cut short.
   void WaitForBackups() { backups_.Wait(); }

@@ -26,6 +26,31 @@ std::string InUseMessage(const std::string& path, const std::string& holder, boo
          Tr("DocumentMessages", "\nЗатворете го в другата програма и опитайте отново.");
 }
 
+std::string OpenElsewhereQuestion(const std::string& path, const std::string& holder,
+                                  bool opening) {
+  return Tr("DocumentMessages", "Документът „") + path +
+         Tr("DocumentMessages", "“ се използва от друга програма (") + holder +
+         Tr("DocumentMessages", ").\n") +
+         Tr("DocumentMessages",
+            "Ако го промените и на двата компютъра, едните промени могат да бъдат загубени.\n") +
+         (opening ? Tr("DocumentMessages", "Желаете ли все пак да отворите документа?")
+                  : Tr("DocumentMessages", "Желаете ли все пак да го запишете на негово място?"));
+}
+
+std::string OpenedElsewhereMessage(const std::string& path, const std::string& holder) {
+  return Tr("DocumentMessages", "Документът „") + path +
+         Tr("DocumentMessages", "“ се използва и от друга програма (") + holder +
+         Tr("DocumentMessages", ").\n") +
+         Tr("DocumentMessages",
+            "Преди всеки запис промените от другото копие ще бъдат слети с тези в прозореца, "
+            "но е по-сигурно да го затворите на единия компютър.");
+}
+
+std::string ElsewhereMarkTakenNote(const std::string& holder) {
+  return Tr("DocumentMessages", "Поет е знакът, оставен от друга програма (") + holder +
+         Tr("DocumentMessages", ").");
+}
+
 std::string CannotTellInUseQuestion(const std::string& path, const std::string& markPath,
                                     bool opening) {
   return Tr("DocumentMessages", "Не може да се установи дали документът „") + path +

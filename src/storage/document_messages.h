@@ -35,6 +35,17 @@ inline constexpr const char* kNotUtf8NameReason = QT_TRANSLATE_NOOP(
 
 // holder says who has it open: InUseHolderText.
 std::string InUseMessage(const std::string& path, const std::string& holder, bool opening);
+// Another machine's program has it open (holder: ElsewhereHolderText): the question whether
+// to open (or save) it here all the same, asked with the buttons of kOpenAnyway (or
+// kSaveAnyway) and kCancelAnyway, the latter the default.
+std::string OpenElsewhereQuestion(const std::string& path, const std::string& holder, bool opening);
+inline constexpr const char* kOpenAnyway = QT_TRANSLATE_NOOP("Messages", "Отвори въпреки това");
+inline constexpr const char* kSaveAnyway = QT_TRANSLATE_NOOP("Messages", "Запиши въпреки това");
+inline constexpr const char* kCancelAnyway = QT_TRANSLATE_NOOP("Messages", "Откажи");
+// The open window sees another machine's mark take the place of its own.
+std::string OpenedElsewhereMessage(const std::string& path, const std::string& holder);
+// For the status bar: the older mark of another machine that was taken over.
+std::string ElsewhereMarkTakenNote(const std::string& holder);
 // Something other than a mark stands at markPath: the question whether to open (or save) the
 // document all the same, Yes and No with No the default.
 std::string CannotTellInUseQuestion(const std::string& path, const std::string& markPath,

@@ -111,6 +111,17 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 
 MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& caption,
                                  MsgButtons buttons, MsgIcon icon) {
+  return Box(text, caption, buttons, icon, TrC("QtPrompter", "Да"), TrC("QtPrompter", "Не"));
+}
+
+MsgResult QtPrompter::AskWithLabels(const std::string& text, const std::string& caption,
+                                    MsgButtons buttons, MsgIcon icon, const std::string& yesLabel,
+                                    const std::string& noLabel) {
+  return Box(text, caption, buttons, icon, yesLabel, noLabel);
+}
+
+MsgResult QtPrompter::Box(const std::string& text, const std::string& caption, MsgButtons buttons,
+                          MsgIcon icon, const std::string& yesLabel, const std::string& noLabel) {
   // A whole message kept as a constant is marked in the "Messages" scope and translated here;
   // a message put together from parts was translated part by part where it was made.
   FittedMessageBox box(
@@ -135,8 +146,8 @@ MsgResult QtPrompter::MessageBox(const std::string& text, const std::string& cap
       break;
     case MsgButtons::YesNo:
     case MsgButtons::YesNoDefaultNo:
-      add(TrC("QtPrompter", "Да"), QMessageBox::YesRole, MsgResult::Yes);
-      add(TrC("QtPrompter", "Не"), QMessageBox::NoRole, MsgResult::No);
+      add(yesLabel.c_str(), QMessageBox::YesRole, MsgResult::Yes);
+      add(noLabel.c_str(), QMessageBox::NoRole, MsgResult::No);
       break;
     case MsgButtons::YesNoCancel:
       add(TrC("QtPrompter", "Да"), QMessageBox::YesRole, MsgResult::Yes);

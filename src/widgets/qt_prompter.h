@@ -16,12 +16,18 @@ class QtPrompter final : public Prompter {
 
   MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
                        MsgIcon icon) override;
+  MsgResult AskWithLabels(const std::string& text, const std::string& caption, MsgButtons buttons,
+                          MsgIcon icon, const std::string& yesLabel,
+                          const std::string& noLabel) override;
   std::optional<std::string> AskOpenFile(const std::string& filter,
                                          const std::string& defaultExt) override;
   std::optional<std::string> AskSaveFile(const std::string& filter, const std::string& defaultExt,
                                          const std::string& suggestedName) override;
 
  private:
+  MsgResult Box(const std::string& text, const std::string& caption, MsgButtons buttons,
+                MsgIcon icon, const std::string& yesLabel, const std::string& noLabel);
+
   QPointer<QWidget> parent_;
 };
 

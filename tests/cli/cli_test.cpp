@@ -377,6 +377,29 @@ TEST_F(CliTest, WritingCommandsRefuseADocumentInUse) {
   EXPECT_FALSE(std::filesystem::exists(dir.File(".out.tlr.in-use")));
 }
 
+// A sync program brought the laptop's mark: while it is fresh the laptop has the document
+// open, and no writing command writes it; an old one was left behind there.
+TEST_F(CliTest, WritingCommandsRefuseADocumentOpenOnAnotherMachine) {
+  const std::string in = dir.File("in.tlr");
+  const std::string out = dir.File("out.tlr");
+  const std::string markPath = dir.File(".out.tlr.in-use");
+  WriteFileBytes(in, SerializeDocument(Example()));
+  WriteFileBytes(out, "theirs");
+  const int64_t now = CurrentMarkSystem().now();
+  WriteFileBytes(markPath, "77\nlaptop\nlaptop-id\n" + std::to_string(now - 150) + "\n");
+  const Outcome r = Cli({"convert", in, out});
+  EXPECT_EQ(r.code, kExitUnreadable);
+  EXPECT_EQ(r.err, "taliro-cli: " + out +
+                       ": документът се използва от друга програма (процес 77 на компютъра "
+                       "„laptop“, преди 2 мин.); затворете го там и опитайте отново\n");
+  EXPECT_EQ(ReadFileBytes(out), "theirs");
+  EXPECT_TRUE(ReadFileBytes(markPath).starts_with("77\n"));
+
+  WriteFileBytes(markPath, "77\nlaptop\nlaptop-id\n" + std::to_string(now - 11 * 60) + "\n");
+  EXPECT_EQ(Cli({"convert", in, out}).code, kExitOk);
+  EXPECT_FALSE(std::filesystem::exists(markPath));
+}
+
 // Something at the mark's name that is no mark: no writing command can tell whether the
 // document is open elsewhere, so none writes it, and none waits on a pipe there.
 TEST_F(CliTest, WritingCommandsRefuseADocumentWhoseMarkCannotTell) {

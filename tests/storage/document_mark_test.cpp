@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "support/file_size_limit.h"
 #include "support/other_program.h"
@@ -26,7 +27,10 @@ TEST(DocumentMark, HeldWhileTakenAndGoneWhenReleased) {
   ASSERT_EQ(mark.Take(doc), DocumentMark::Result::Taken);
   EXPECT_EQ(mark.MarkPath(), tmp.File(".doc.tlr.in-use"));
   const MarkHolder ours = DocumentMark::Ours();
-  EXPECT_EQ(ReadFileBytes(mark.MarkPath()), std::to_string(ours.pid) + "\n" + ours.host + "\n");
+  // What older versions read comes first, as they wrote it.
+  EXPECT_TRUE(
+      ReadFileBytes(mark.MarkPath())
+          .starts_with(std::to_string(ours.pid) + "\n" + ours.host + "\n" + ours.machine + "\n"));
   // Its own document again, also through a link to it: still ours.
   fs::create_symlink("doc.tlr", tmp.File("link.tlr"));
   EXPECT_EQ(mark.Take(tmp.File("link.tlr")), DocumentMark::Result::Taken);
@@ -64,6 +68,111 @@ TEST(DocumentMark, AnotherProgramsDocumentIsInUseUntilItEnds) {
   ASSERT_EQ(mark.Take(doc), DocumentMark::Result::Taken);
   EXPECT_EQ(ReadFileBytes(mark.MarkPath()).substr(0, std::to_string(::getpid()).size() + 1),
             std::to_string(::getpid()) + "\n");
+}
+
+// This machine and its clock as the marks see them, for one test.
+class PinnedMarkSystem {
+ public:
+  PinnedMarkSystem()
+      : previous_(
+            SetMarkSystem({[] { return std::string("our-machine"); }, [this] { return now; }})) {}
+  ~PinnedMarkSystem() { SetMarkSystem(previous_); }
+  PinnedMarkSystem(const PinnedMarkSystem&) = delete;
+  PinnedMarkSystem& operator=(const PinnedMarkSystem&) = delete;
+
+  int64_t now = 1'800'000'000;
+
+ private:
+  MarkSystem previous_;
+};
+
+TEST(DocumentMark, AnotherMachinesMarkIsInUseWhileFreshAndTakenOverWhenOld) {
+  struct Case {
+    const char* name;
+    std::string text;  // the mark a sync program brought (or one left on this machine)
+    DocumentMark::Result result;
+    bool takenFrom;
+  };
+  PinnedMarkSystem system;
+  const std::string now = std::to_string(system.now);
+  const auto ago = [&](int64_t seconds) { return std::to_string(system.now - seconds); };
+  const std::vector<Case> cases = {
+      {"fresh", "77\nlaptop\nlaptop-id\n" + ago(9 * 60 + 59) + "\n",
+       DocumentMark::Result::OpenElsewhere, false},
+      {"its clock ahead of ours", "77\nlaptop\nlaptop-id\n" + ago(-5 * 60) + "\n",
+       DocumentMark::Result::OpenElsewhere, false},
+      {"ten minutes old", "77\nlaptop\nlaptop-id\n" + ago(10 * 60) + "\n",
+       DocumentMark::Result::Taken, true},
+      // Left by a program of this machine that ended: flock() says it is free.
+      {"this machine's, fresh", "77\nlaptop\nour-machine\n" + now + "\n",
+       DocumentMark::Result::Taken, false},
+      // An older version names no machine, and marked only this machine's documents.
+      {"an older version's", "77\nlaptop\n", DocumentMark::Result::Taken, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    const std::string doc = tmp.File("doc.tlr");
+    WriteFileBytes(doc, "x");
+    WriteFileBytes(tmp.File(".doc.tlr.in-use"), c.text);
+    DocumentMark mark;
+    ASSERT_EQ(mark.Take(doc), c.result);
+    EXPECT_EQ(mark.TakenFrom().has_value(), c.takenFrom);
+    if (c.result == DocumentMark::Result::OpenElsewhere) {
+      EXPECT_FALSE(mark.Held());
+      EXPECT_EQ(ReadFileBytes(tmp.File(".doc.tlr.in-use")), c.text) << "left as it was";
+      EXPECT_EQ(mark.Holder().host, "laptop");
+      // The user said to open it all the same.
+      ASSERT_EQ(mark.TakeOver(doc), DocumentMark::Result::Taken);
+      EXPECT_EQ(mark.TakenFrom()->host, "laptop");
+    } else if (c.takenFrom) {
+      EXPECT_EQ(ElsewhereHolderText(*mark.TakenFrom(), system.now),
+                "процес 77 на компютъра „laptop“, преди 10 мин.");
+    }
+    EXPECT_EQ(ParseMarkText(ReadFileBytes(mark.MarkPath())).machine, "our-machine");
+  }
+
+  // How long ago, as the question says it.
+  MarkHolder laptop{
+      .pid = 77, .host = "laptop", .user = "", .machine = "laptop-id", .changed = system.now};
+  EXPECT_EQ(ElsewhereHolderText(laptop, system.now + 59),
+            "процес 77 на компютъра „laptop“, преди по-малко от минута");
+  EXPECT_EQ(ElsewhereHolderText(laptop, system.now + 3 * 60 + 5),
+            "процес 77 на компютъра „laptop“, преди 3 мин.");
+}
+
+TEST(DocumentMark, ARefreshWritesTheTimeAndSeesAnotherMachinesMarkTakeItsPlace) {
+  PinnedMarkSystem system;
+  TempDir tmp;
+  const std::string doc = tmp.File("doc.tlr");
+  const std::string markPath = tmp.File(".doc.tlr.in-use");
+  WriteFileBytes(doc, "x");
+  DocumentMark mark;
+  ASSERT_EQ(mark.Take(doc), DocumentMark::Result::Taken);
+  system.now += 60;
+  EXPECT_EQ(mark.Refresh(), DocumentMark::Watch::Ours);
+  EXPECT_EQ(ParseMarkText(ReadFileBytes(markPath)).changed, system.now);
+  EXPECT_EQ(ParseMarkText(ReadFileBytes(markPath)).pid, DocumentMark::Ours().pid);
+
+  // The laptop opened it all the same, and a sync program put its mark in place of ours, the
+  // way such programs do: a new file renamed over the old one. Even an old one: we saw it come.
+  const std::string theirs = "77\nlaptop\nlaptop-id\n" + std::to_string(system.now - 3600) + "\n";
+  WriteFileBytes(tmp.File("incoming"), theirs);
+  fs::rename(tmp.File("incoming"), markPath);
+  EXPECT_EQ(mark.Refresh(), DocumentMark::Watch::Elsewhere);
+  EXPECT_EQ(mark.Holder().host, "laptop");
+  EXPECT_EQ(ReadFileBytes(markPath), theirs) << "theirs is left as it is";
+  mark.Release();
+  EXPECT_EQ(ReadFileBytes(markPath), theirs) << "and not removed with ours";
+
+  // The laptop closed it, its mark's removal came: ours is made again.
+  ASSERT_EQ(mark.TakeOver(doc), DocumentMark::Result::Taken);
+  fs::remove(markPath);
+  EXPECT_EQ(mark.Refresh(), DocumentMark::Watch::Ours);
+  EXPECT_EQ(ParseMarkText(ReadFileBytes(markPath)).machine, "our-machine");
+  mark.Release();
+  EXPECT_FALSE(fs::exists(markPath));
+  EXPECT_EQ(mark.Refresh(), DocumentMark::Watch::None);
 }
 
 TEST(DocumentMark, NoMarkWhereNoneCanBeMade) {

@@ -91,5 +91,6 @@ inline constexpr int kCategoryReport = 32910;
 inline constexpr int kMakeRecurring = 32920;
 inline constexpr int kPlannedOperations = 32921;
 inline constexpr int kBudgets = 32922;
+inline constexpr int kMergeCopy = 32940;
 
 }  // namespace taliro::cmd

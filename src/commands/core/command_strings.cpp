@@ -60,6 +60,7 @@ constexpr CommandText kStrings[] = {
     {cmd::kMakeRecurring, QT_TRANSLATE_NOOP("CommandStrings", "Прави от маркираната операция повтаряща се, която програмата предлага за записване, когато настъпи датата ...")},
     {cmd::kPlannedOperations, QT_TRANSLATE_NOOP("CommandStrings", "Показва повтарящите се операции на документа: добавяне, промяна, изтриване и записване ...")},
     {cmd::kBudgets, QT_TRANSLATE_NOOP("CommandStrings", "Бюджет за всяка категория на месец или на година ...")},
+    {cmd::kMergeCopy, QT_TRANSLATE_NOOP("CommandStrings", "Слива с документа друго негово копие (от друг компютър или от синхронизация): нищо от двете не се губи ...")},
     {cmd::kExportCsv, QT_TRANSLATE_NOOP("CommandStrings", "Записва визуализираните записи във файл CSV, който се отваря с електронна таблица ...")},
     {cmd::kLanguageBulgarian, QT_TRANSLATE_NOOP("CommandStrings", "Интерфейсът на програмата на български език (от следващото стартиране)")},
     {cmd::kLanguageEnglish, QT_TRANSLATE_NOOP("CommandStrings", "Интерфейсът на програмата на английски език (от следващото стартиране)")},
