@@ -208,7 +208,7 @@ int PrintDocument(const ReportRequest& request, const std::string& path, Command
   const ReportWidths widths = ReadReportWidths(own);
   const ReportSource source{[&heading, &opened] {
                               ReportHeading h = heading;
-                              h.printedAt = opened.clock.Now();
+                              h.printedAt = opened.clock->Now();
                               return h;
                             },
                             [widths] { return widths; }, rows};

@@ -385,7 +385,7 @@ void PutCells(OutputWriter& out, std::initializer_list<std::string_view> utf8Cel
 
 std::optional<PlanDay> UntilOption(const CommandLine& line, const OpenedDocument& opened,
                                    std::string& reason) {
-  PlanDay until = opened.clock.Now().DayNumber();
+  PlanDay until = opened.clock->Now().DayNumber();
   for (const GivenOption& o : line.options) {
     if (o.name != "--until") continue;
     const auto day = ParseDayOption(o.value);
@@ -437,7 +437,7 @@ int RunPlanAdd(const CommandLine& line, CliIo& io) {
     return kExitUnreadable;
   }
   request.t.id = ++plan.lastTemplateId;
-  request.t.lastModified = opened.clock.Now();
+  request.t.lastModified = opened.clock->Now();
   plan.templates.push_back(request.t);
   if (const int code = WritePlan(path, plan, io); code != kExitOk) return code;
   io.out << request.t.id << '\n';
@@ -475,7 +475,7 @@ int RunPlanList(const CommandLine& line, CliIo& io) {
   Plan plan;
   if (const int code = ReadPlan(path, *opened.doc, PlanUse::Read, io, plan); code != kExitOk)
     return code;
-  const PlanDay today = opened.clock.Now().DayNumber();
+  const PlanDay today = opened.clock->Now().DayNumber();
   OutputWriter out(io.out);
   const bool json = Flag(line, "--json");
   JsonOut j(out);

@@ -136,7 +136,8 @@ int OpenForCommand(const std::string& path, bool passwordStdin, CommandIo& io, A
   }
   opened.version = read.version;
   opened.converted = read.converted;
-  opened.doc = std::make_unique<CTaliroDoc>(opened.clock);
+  if (io.clock) opened.clock = io.clock;
+  opened.doc = std::make_unique<CTaliroDoc>(*opened.clock);
   opened.doc->Load(std::move(read.data));
   if (access == Access::Summary || !opened.doc->IsLocked()) return kExitOk;
 

@@ -38,6 +38,8 @@ struct CommandIo {
   // A document may be a pipe where taliro-cli was given it; the desktop program's modes read
   // ordinary files only.
   PipeUse documentPipes = PipeUse::Read;
+  // The time the commands stamp and count days by; the system's when null (tests fix it).
+  const Clock* clock = nullptr;
 };
 
 // One line on stderr, the program's name and ": " first.
@@ -58,7 +60,9 @@ struct OpenedDocument {
   double version = 0.0;
   bool converted = false;
   MemorySettingsStore store;
-  SystemClock clock;
+  SystemClock systemClock;
+  // The command's clock: CommandIo's, else the system's.
+  const Clock* clock = &systemClock;
   std::unique_ptr<CTaliroDoc> doc;
 };
 

@@ -53,7 +53,7 @@ class PlanCommand : public testing::Test {
   Outcome Plan(std::vector<std::string> args, const std::string& input = "") {
     args.insert(args.begin(), "plan");
     args.push_back(path);
-    return Cli(args, input);
+    return Cli(args, input, uint64_t{1} << 30, &clock);
   }
   Outcome Add(std::vector<std::string> more = {}) {
     std::vector<std::string> args = kRent;
@@ -63,6 +63,8 @@ class PlanCommand : public testing::Test {
   }
   TempDir dir;
   std::string path;
+  // The commands' time, so that a posting can be compared byte for byte.
+  FixedClock clock{DateTime::FromCivil(2027, 1, 4, 9, 30)};
 };
 
 TEST_F(PlanCommand, AddListDueAndPostOnce) {
@@ -138,8 +140,7 @@ TEST_F(PlanCommand, AddListDueAndPostOnce) {
   r = Plan({"due", "--until", "05-02-2026"});
   EXPECT_EQ(r.out, "05-02-2026\t1\tНаем\t400.00+50.00\tBGL+EUR\t1\n");
 
-  // The same posting through the core gives the same records (lastModified aside).
-  const SystemClock clock;
+  // The same posting through the core, at the same time, gives the same bytes.
   CTaliroDoc doc(clock);
   doc.Load(Register());
   taliro::Plan plan = read.plan;
@@ -147,10 +148,7 @@ TEST_F(PlanCommand, AddListDueAndPostOnce) {
       PostOccurrences(plan, doc, DueOccurrences(plan, doc, D(2026, 1, 31)),
                       [](const taliro::Plan&, std::string&) { return true; });
   ASSERT_EQ(outcome.posted, 2);
-  DocumentData core = doc.Data();
-  for (size_t i = 0; i < core.operations.size(); ++i)
-    core.operations[i].lastModified = d.operations[i].lastModified;
-  EXPECT_EQ(SerializeDocument(core), posted);
+  EXPECT_EQ(SerializeDocument(doc.Data()), posted);
 }
 
 TEST_F(PlanCommand, ListAndDueAsJson) {
