@@ -53,6 +53,8 @@ std::span<const OptionSpec> CurrenciesOptions();
 std::span<const OptionSpec> TotalsOptions();
 int RunReport(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> ReportOptions();
+int RunBudget(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> BudgetOptions();
 int RunAdd(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> AddOptions();
 int RunImport(const CommandLine& line, CliIo& io);
