@@ -1,6 +1,5 @@
 #include "plans/core/plan_forecast.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "model/taliro_doc.h"
@@ -24,15 +23,10 @@ std::vector<Operation> PlannedOperations(const Plan& plan, const CTaliroDoc& doc
   std::vector<Operation> lines;
   if (from > to) return lines;
   std::unordered_set<uint64_t> dealt;
-  for (const PlanOccurrenceRecord& r : plan.records) {
-    const bool inRegister =
-        r.skipped || (!r.operationIds.empty() &&
-                      std::all_of(r.operationIds.begin(), r.operationIds.end(),
-                                  [&doc](int32_t id) { return doc.FindOperation(id) != nullptr; }));
-    if (inRegister) dealt.insert(Key(r.templateId, r.day));
-  }
+  for (const PlanOccurrenceRecord& r : plan.records)
+    if (IsHandled(r, doc)) dealt.insert(Key(r.templateId, r.day));
   for (const PlanTemplate& t : plan.templates) {
-    if (doc.FindCategory(t.categoryId) == nullptr) continue;
+    if (!PostingProblem(t, doc).empty()) continue;
     for (const PlanDay day : PlanOccurrences(t.rule, from, to)) {
       if (dealt.count(Key(t.id, day)) != 0) continue;
       std::vector<Operation> made = OperationsForOccurrence(t, day, doc);

@@ -14,8 +14,8 @@ class CTaliroDoc;
 
 // The payment lines of every occurrence in [from, to], in template order and then by day, as
 // posting would make them (ids not given). Occurrences already skipped, or posted with their
-// operations in doc, are left out: those are in the register already. A template whose category
-// the document lacks is left out, as it is not posted either.
+// operations in doc, are left out: those are in the register already. A template that cannot be
+// posted (its category missing, ...) is left out, as it is not posted either.
 std::vector<Operation> PlannedOperations(const Plan& plan, const CTaliroDoc& doc, PlanDay from,
                                          PlanDay to);
 
