@@ -34,6 +34,7 @@
 #include "model/clock.h"
 #include "model/settings.h"
 #include "model/translate.h"
+#include "plans/core/plan_keeper.h"
 #include "settings/settings_file.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
@@ -107,6 +108,9 @@ bool CTaliroApp::InitInstance(const QString& file) {
   manager_ = std::make_unique<DocumentManager>(*doc_, *services_.store, *services_.prompter,
                                                *services_.poster);
   manager_->AddListener(this);
+  plans_ = std::make_unique<PlanKeeper>(*manager_, [this](const std::string& text) {
+    if (frame_) frame_->ShowNote(QStringFromUtf8(text));
+  });
 
   // 4. The desktop's open requests: a running program takes this start's file.
   const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
@@ -212,7 +216,9 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
-  commands_.push_back(std::make_unique<ReportCommands>(context));
+  auto report = std::make_unique<ReportCommands>(context);
+  if (plans_) report->FollowPlan(*plans_);
+  commands_.push_back(std::move(report));
   commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<StatementCommands>(context));

@@ -25,6 +25,7 @@ class QtHelpTopics;
 class CommandRouter;
 class DialogRunner;
 class InstanceChannel;
+class PlanKeeper;
 class Prompter;
 class QtPrompter;
 class SettingsStore;
@@ -113,6 +114,7 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<CommandRouter> router_;
   std::unique_ptr<CTaliroDoc> doc_;
   std::unique_ptr<DocumentManager> manager_;
+  std::unique_ptr<PlanKeeper> plans_;  // the document's plan, a companion of its sequences
   std::unique_ptr<CMainFrame> frame_;
   CTaliroView* view_ = nullptr;  // owned by the frame
   // Shared by every list that sorts by its columns' types, for the whole run.

@@ -26,10 +26,14 @@ std::vector<Printed> PrintedColumns(const CategoryReport& report) {
 
 std::string ColumnHead(const CategoryReport& report, const Printed& p) {
   if (p.figure) {
-    // The forecast's heading stands above its columns.
-    if (p.figure->figure == ReportFigure::Cell && ReportFigureForecast(report, *p.figure))
-      return Cp1251ToUtf8(ReportColumnTitle(report, *p.figure->column));
-    return ReportFigureHead(report, *p.figure, " ");
+    // A budget's figures follow their column, whose title is beside them; the forecast's
+    // heading stands above its column.
+    if (p.figure->figure != ReportFigure::Cell) {
+      const std::string head = ReportFigureHead(report, *p.figure, "\n");
+      return head.substr(head.find('\n') + 1);
+    }
+    return p.figure->column ? Cp1251ToUtf8(ReportColumnTitle(report, *p.figure->column))
+                            : ReportFigureHead(report, *p.figure, " ");
   }
   return p.share ? Tr("CategoryReportPages", "дял %") : Tr("CategoryReportPages", "средно");
 }
