@@ -274,13 +274,57 @@ operations: %4</translation>
         <source>справката би имала %1 клетки, повече от %2: изберете по-кратък период, по-големи колони или по-малка дълбочина</source>
         <translation>the report would have %1 cells, more than %2: choose a shorter period, larger columns or a smaller depth</translation>
     </message>
-</context>
-<context>
-    <name>CategoryReportPages</name>
+    <message>
+        <source>прогноза: и %1 планирани операции, които още не са в списъка</source>
+        <translation>forecast: and %1 planned operations, not in the list yet</translation>
+    </message>
+    <message>
+        <source>%1
+%2 бюджет %3 %4
+от %5 до %6: %7, остават %8, изпълнение %9 %</source>
+        <translation>%1
+%2 budget %3 %4
+from %5 to %6: %7, %8 left, %9 % used</translation>
+    </message>
+    <message>
+        <source>месечен</source>
+        <translation>monthly</translation>
+    </message>
+    <message>
+        <source>годишен</source>
+        <translation>yearly</translation>
+    </message>
     <message>
         <source>общо</source>
         <translation>total</translation>
     </message>
+    <message>
+        <source>бюджет</source>
+        <translation>budget</translation>
+    </message>
+    <message>
+        <source>остатък</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>% изп.</source>
+        <translation>% used</translation>
+    </message>
+    <message>
+        <source>прогноза</source>
+        <translation>forecast</translation>
+    </message>
+    <message>
+        <source>очакван баланс</source>
+        <translation>expected balance</translation>
+    </message>
+    <message>
+        <source>прогнозата стига най-много %1 месеца напред: до %2</source>
+        <translation>a forecast reaches at most %1 months ahead: to %2</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryReportPages</name>
     <message>
         <source>средно</source>
         <translation>average</translation>
@@ -516,10 +560,6 @@ operations: %4</translation>
         <translation>category</translation>
     </message>
     <message>
-        <source>общо</source>
-        <translation>total</translation>
-    </message>
-    <message>
         <source>средно на месец</source>
         <translation>monthly average</translation>
     </message>
@@ -552,6 +592,22 @@ operations: %4</translation>
     <message>
         <source>Файлове PDF (*.pdf)|*.pdf|Всички файлове (*.*)|*.*||</source>
         <translation>PDF files (*.pdf)|*.pdf|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>прогноза до:</source>
+        <translation>forecast to:</translation>
+    </message>
+    <message>
+        <source>последният ден на прогнозата</source>
+        <translation>the last day of the forecast</translation>
+    </message>
+    <message>
+        <source>превишен бюджет</source>
+        <translation>budget overspent</translation>
+    </message>
+    <message>
+        <source>приходите минус разходите на целия регистър до края на колоната, с планираните операции след днес</source>
+        <translation>income minus expense of the whole register to the end of the column, with the planned operations after today</translation>
     </message>
 </context>
 <context>
@@ -3020,6 +3076,170 @@ Do you want to go on anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PlanFile</name>
+    <message>
+        <source>„%1“ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е обект</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>липсва</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е списък</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е цяло число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е число</source>
+        <translation type="unfinished">is not a number</translation>
+    </message>
+    <message>
+        <source>не е true или false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е текст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>съдържа знак, който документът не може да съхрани</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е дата ГГГГ-ММ-ДД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е дата и час ГГГГ-ММ-ДДTЧЧ:ММ:СС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ е „%2“, а трябва да е едно от: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>е извън допустимото</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>е празен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>повтаря по-ранен запис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е JSON (байт %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е план на Taliro (липсва „taliroPlan“)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>записан е от по-нова версия на програмата (формат %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не е план на Taliro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>принадлежи на документа „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Планът „</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“ не може да бъде записан: </source>
+        <translation type="unfinished">” cannot be written: </translation>
+    </message>
+    <message>
+        <source>; оставен е непокътнат.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>повреденият файл не може да бъде преименуван (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>няма достатъчно памет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanForecast</name>
+    <message>
+        <source>бюджетите и плановете му не са взети предвид</source>
+        <translation>its budgets and plans are left out</translation>
+    </message>
+</context>
+<context>
+    <name>PlanKeeper</name>
+    <message>
+        <source>Резервното копие на плана не е записано: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Планът „%1“ не може да бъде прочетен: %2. Документът е отворен с празен план; файлът ще бъде запазен под друго име, когато планът бъде записан.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Планът „%1“ не е приложен: %2. Файлът не се променя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanPosting</name>
+    <message>
+        <source>документът няма валута %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>няма курс на %1 към BGL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сумата %1 %2 е извън допустимото</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>категорията %1 липсва в документа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>няма вид (приход или разход)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>няма плащания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Документът няма повече номера за операции.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlanWords</name>
     <message>
         <source>1-во</source>
@@ -3743,10 +3963,6 @@ Do you want to replace it?</translation>
     <message>
         <source>път</source>
         <translation>path</translation>
-    </message>
-    <message>
-        <source>общо</source>
-        <translation>total</translation>
     </message>
     <message>
         <source>средно на месец</source>
