@@ -150,8 +150,8 @@ int RunReportOutput(const std::vector<std::string>& args, CommandIo& io) {
   ReportPlanInputs inputs;
   inputs.budgets = plan.budgets;
   if (request->forecast)
-    inputs.planned = PlannedOperations(plan, doc, doc.GetClock().Now().DayNumber() + 1,
-                                       request->to.DayNumber());
+    inputs.planned =
+        PlannedOperations(plan, doc, doc.GetClock().Now().DayNumber() + 1, request->to.DayNumber());
   const std::optional<CategoryReport> report =
       BuildCategoryReport(doc, *request, r.options.empty, inputs, reason);
   if (!report) return Usage(io, reason);

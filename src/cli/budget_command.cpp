@@ -130,8 +130,9 @@ int ChangeBudgets(const CommandLine& line, CliIo& io, const BudgetChoices& c) {
   if (plan.documentName.empty()) plan.documentName = FileName(path);
   const int32_t id = *c.category;
   std::vector<Budget>& budgets = plan.budgets;
-  auto it = std::find_if(budgets.begin(), budgets.end(),
-                         [&](const Budget& b) { return b.categoryId == id && b.income == c.income; });
+  auto it = std::find_if(budgets.begin(), budgets.end(), [&](const Budget& b) {
+    return b.categoryId == id && b.income == c.income;
+  });
   if (c.action == "set") {
     if (doc.FindCategory(id) == nullptr)
       return UsageError(io, "документът няма категория с номер " + std::to_string(id));
@@ -195,16 +196,15 @@ void WriteCsv(OutputWriter& out, const std::vector<Line>& lines) {
     for (size_t c = 0; c < row.budgetCells.size(); ++c) {
       const ReportBudgetCell& cell = row.budgetCells[c];
       const bool column = c < l.report->columns.size();
-      text += CsvField(Cp1251ToUtf8(row.name), false) + "," +
-              CsvField(Cp1251ToUtf8(row.path), false) + "," +
-              CsvField(row.budget->income ? "приход" : "разход", false) + "," +
-              CsvField(row.budget->period == BudgetPeriod::Month ? "месец" : "година", false) +
-              "," +
-              CsvField(column ? Cp1251ToUtf8(ReportColumnTitle(*l.report, c)) : "общо", false) +
-              "," + CsvField(Cp1251ToUtf8(FormatDate(cell.actualFrom)), false) + "," +
-              CsvField(Cp1251ToUtf8(FormatDate(column ? l.report->columns[c].last
-                                                      : l.report->request.to)),
-                       false);
+      text +=
+          CsvField(Cp1251ToUtf8(row.name), false) + "," + CsvField(Cp1251ToUtf8(row.path), false) +
+          "," + CsvField(row.budget->income ? "приход" : "разход", false) + "," +
+          CsvField(row.budget->period == BudgetPeriod::Month ? "месец" : "година", false) + "," +
+          CsvField(column ? Cp1251ToUtf8(ReportColumnTitle(*l.report, c)) : "общо", false) + "," +
+          CsvField(Cp1251ToUtf8(FormatDate(cell.actualFrom)), false) + "," +
+          CsvField(
+              Cp1251ToUtf8(FormatDate(column ? l.report->columns[c].last : l.report->request.to)),
+              false);
       for (const double figure : {cell.budget, cell.actual, cell.Remaining()})
         text += "," + CsvField(Cp1251ToUtf8(AmountText(figure)), true);
       text += "," + CsvField(ShareText(cell.used), true) + "," +

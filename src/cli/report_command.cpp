@@ -301,8 +301,8 @@ ReportPlanInputs ReportPlanOf(const std::string& path, const CTaliroDoc& doc,
   ReportPlanInputs inputs;
   inputs.budgets = std::move(plan.budgets);
   if (request.forecast)
-    inputs.planned = PlannedOperations(plan, doc, doc.GetClock().Now().DayNumber() + 1,
-                                       request.to.DayNumber());
+    inputs.planned =
+        PlannedOperations(plan, doc, doc.GetClock().Now().DayNumber() + 1, request.to.DayNumber());
   return inputs;
 }
 

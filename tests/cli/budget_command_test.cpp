@@ -80,8 +80,8 @@ TEST_F(BudgetCommandTest, SetShowAndRemove) {
             "Bus\tприход\tгодина\t04-2024\t100.00\t195.50\t-95.50\t195.5\n"
             "Bus\tприход\tгодина\tобщо\t100.00\t195.50\t-95.50\t195.5\n");
   // The report's cells beside the budget's figures, overspent marked.
-  const Outcome report = Run({"report", "--from", "01-03-2024", "--to", "31-03-2024", "--by",
-                              "period", "--depth", "1"});
+  const Outcome report = Run(
+      {"report", "--from", "01-03-2024", "--to", "31-03-2024", "--by", "period", "--depth", "1"});
   ASSERT_EQ(report.code, kExitOk) << report.err;
   EXPECT_EQ(report.out,
             "категория\t01-03-2024 – 31-03-2024\t01-03-2024 – 31-03-2024 бюджет\t01-03-2024 – "
@@ -117,18 +117,22 @@ TEST_F(BudgetCommandTest, RefusalsChangeNothing) {
   } cases[] = {
       {{"budget", "set", "--monthly", "40"}, kExitUsage, "budget set иска --category"},
       {{"budget", "set", "--category", "1"}, kExitUsage, "иска --monthly или --yearly"},
-      {{"budget", "set", "--category", "1", "--monthly", "4", "--yearly", "9"}, kExitUsage,
+      {{"budget", "set", "--category", "1", "--monthly", "4", "--yearly", "9"},
+       kExitUsage,
        "не вървят заедно"},
       {{"budget", "set", "--category", "1", "--monthly", "0"}, kExitUsage, "над 0, до стотинка"},
       {{"budget", "set", "--category", "1", "--monthly", "1.234"}, kExitUsage, "до стотинка"},
       {{"budget", "set", "--category", "1", "--monthly", "1e400"}, kExitUsage, "до стотинка"},
-      {{"budget", "set", "--category", "7", "--monthly", "5"}, kExitUsage,
+      {{"budget", "set", "--category", "7", "--monthly", "5"},
+       kExitUsage,
        "документът няма категория с номер 7"},
-      {{"budget", "set", "--category", "1", "--monthly", "5", "--json"}, kExitUsage,
+      {{"budget", "set", "--category", "1", "--monthly", "5", "--json"},
+       kExitUsage,
        "--json не е за budget set"},
       {{"budget", "show", "--monthly", "5"}, kExitUsage, "--monthly не е за budget show"},
       {{"budget", "show", "--by", "quarter"}, kExitUsage, "(month или year)"},
-      {{"budget", "remove", "--category", "1", "--income"}, kExitUsage,
+      {{"budget", "remove", "--category", "1", "--income"},
+       kExitUsage,
        "планът няма бюджет на приходите за категория 1"},
       {{"budget", "list"}, kExitUsage, "непозната команда budget list"},
   };
@@ -171,8 +175,8 @@ TEST_F(BudgetCommandTest, AForecastFromTheCompanionsTemplates) {
   std::snprintf(to, sizeof to, "28-%02d-%04d", month, year);
   std::snprintf(first, sizeof first, "01-%02d-%04d", today.month, today.year);
   // This month is a forecast's too while it has days after today.
-  const bool lastDay = SystemClock().Now().DayNumber() + 1 ==
-                       DateTime::FromCivil(year, month, 1).DayNumber();
+  const bool lastDay =
+      SystemClock().Now().DayNumber() + 1 == DateTime::FromCivil(year, month, 1).DayNumber();
   const std::string thisMonth = std::string(first + 3) + (lastDay ? "" : " прогноза");
   Plan plan;
   plan.documentName = "home.tlr";

@@ -115,18 +115,19 @@ TEST_F(ReportPlanTest, EveryBudgetsActualIsWhatTheTotalsShow) {
           ASSERT_EQ(row.budgetCells.size(), report.columns.size() + 1);
           for (size_t c = 0; c <= report.columns.size(); ++c) {
             const ReportBudgetCell& cell = row.budgetCells[c];
-            const DateTime first = c < report.columns.size() ? report.columns[c].first : request.from;
+            const DateTime first =
+                c < report.columns.size() ? report.columns[c].first : request.from;
             const DateTime last = c < report.columns.size() ? report.columns[c].last : request.to;
             const std::string where = Cp1251ToUtf8(row.path) + " column " + std::to_string(c);
             ASSERT_EQ(AmountText(cell.actual) + " " + report.label,
                       TotalsFigure(doc, type, cell.actualFrom, last, row.categoryId, unit))
                 << where;
             const bool monthly = row.budget->period == BudgetPeriod::Month;
-            const int periods = monthly ? (last.Year() - first.Year()) * 12 + last.Month() -
-                                              first.Month() + 1
-                                        : last.Year() - first.Year() + 1;
-            EXPECT_EQ(AmountText(cell.budget), AmountText(unit.FromLeva(row.budget->amountBGL) *
-                                                          periods))
+            const int periods =
+                monthly ? (last.Year() - first.Year()) * 12 + last.Month() - first.Month() + 1
+                        : last.Year() - first.Year() + 1;
+            EXPECT_EQ(AmountText(cell.budget),
+                      AmountText(unit.FromLeva(row.budget->amountBGL) * periods))
                 << where;
             EXPECT_EQ(cell.actualFrom, monthly ? DateTime::FromCivil(first.Year(), first.Month(), 1)
                                                : DateTime::FromCivil(first.Year(), 1, 1))
@@ -161,8 +162,8 @@ class ReportBudgetFixture : public ReportPlanTest {
   static std::string Cells(const ReportRow& row) {
     std::string out;
     for (const ReportBudgetCell& c : row.budgetCells)
-      out += (out.empty() ? "" : " | ") + AmountText(c.budget) + " " + AmountText(c.actual) +
-             " " + AmountText(c.Remaining()) + " " + BudgetUsedText(c);
+      out += (out.empty() ? "" : " | ") + AmountText(c.budget) + " " + AmountText(c.actual) + " " +
+             AmountText(c.Remaining()) + " " + BudgetUsedText(c);
     return out;
   }
 
@@ -177,9 +178,10 @@ TEST_F(ReportBudgetFixture, OverspentCellsAreMarkedInEveryOutput) {
             "300.00 100.00 200.00 33.3 | 300.00 350.00 -50.00 116.7 ! | 300.00 0.00 300.00 0.0 | "
             "900.00 450.00 450.00 50.0");
   // A yearly budget in months: the year so far against the year's.
-  EXPECT_EQ(Cells(Row(report, "Кола")),
-            "1000.00 0.00 1000.00 0.0 | 1000.00 0.00 1000.00 0.0 | 1000.00 1200.00 -200.00 120.0 ! | "
-            "1000.00 1200.00 -200.00 120.0 !");
+  EXPECT_EQ(
+      Cells(Row(report, "Кола")),
+      "1000.00 0.00 1000.00 0.0 | 1000.00 0.00 1000.00 0.0 | 1000.00 1200.00 -200.00 120.0 ! | "
+      "1000.00 1200.00 -200.00 120.0 !");
   EXPECT_FALSE(Row(report, "Месо").budget);
   EXPECT_FALSE(Row(report, "ОБЩО").budget);
 
@@ -194,9 +196,8 @@ TEST_F(ReportBudgetFixture, OverspentCellsAreMarkedInEveryOutput) {
   EXPECT_FALSE(ReportFigureOverspent(food, figures[0]));
   EXPECT_EQ(ReportFigureText(Row(report, "Месо"), figures[5]), "");
 
-  const std::string csv = ReportCsv(report, [](std::string_view text, bool) {
-    return std::string(text);
-  });
+  const std::string csv =
+      ReportCsv(report, [](std::string_view text, bool) { return std::string(text); });
   EXPECT_NE(csv.find("\r\nХрана,Храна,100.00,300.00,200.00,33.3,350.00,300.00,-50.00,116.7 !,"),
             std::string::npos)
       << csv;

@@ -66,9 +66,10 @@ TEST_F(PlanForecastTest, TheOccurrencesToComeAreTheirPaymentLines) {
   for (const Operation& op : lines)
     seen.push_back(Cp1251ToUtf8(FormatDate(op.date)) + " " + Cp1251ToUtf8(std::string(op.descr)) +
                    " " + AmountText(op.sumBGL) + (op.paid == kPaid ? "" : " unpaid"));
-  EXPECT_EQ(seen, (std::vector<std::string>{"05-04-2026 Наем 400.00", "05-04-2026 Наем 195.58 unpaid",
-                                            "16-02-2026 Пазар 50.00", "02-03-2026 Пазар 50.00",
-                                            "09-03-2026 Пазар 50.00"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"05-04-2026 Наем 400.00", "05-04-2026 Наем 195.58 unpaid",
+                                      "16-02-2026 Пазар 50.00", "02-03-2026 Пазар 50.00",
+                                      "09-03-2026 Пазар 50.00"}));
   EXPECT_TRUE(PlannedOperations(plan, doc, D(2026, 5, 1), D(2026, 4, 30)).empty());
 }
 
@@ -91,8 +92,9 @@ TEST_F(PlanForecastTest, TheReportsForecastColumnsHoldThem) {
     for (const double cell : row.cells) line += " " + AmountText(cell);
     lines.push_back(line);
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"Жилище: 0.00 400.00 595.58", "Храна: 50.00 100.00 0.00",
-                                             "ОБЩО: 50.00 500.00 595.58"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Жилище: 0.00 400.00 595.58", "Храна: 50.00 100.00 0.00",
+                                      "ОБЩО: 50.00 500.00 595.58"}));
   ASSERT_EQ(report->balance.size(), 3u);
   EXPECT_EQ(AmountText(report->balance[2]), "-1145.58");
 }

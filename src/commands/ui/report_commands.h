@@ -29,7 +29,7 @@ class ReportCommands final : public CommandGroup {
 
   CCategoryReportWnd* window_ = nullptr;  // owned by the main window, as its child
   PlanKeeper* plan_ = nullptr;
-  DocumentSubscription following_;        // the document's changes, while the window is open
+  DocumentSubscription following_;  // the document's changes, while the window is open
 };
 
 }  // namespace taliro

@@ -158,8 +158,8 @@ std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<
                                Cp1251ToUtf8(FormatDate(to)), std::to_string(count - planned)});
   if (!DrillOf(report, row, column) && r.kind != ReportRowKind::Missing)
     text += "\n" + WithArgs(Tr("CategoryReport",
-                                "прогноза: и %1 планирани операции, които още не са в списъка"),
-                             {std::to_string(planned)});
+                               "прогноза: и %1 планирани операции, които още не са в списъка"),
+                            {std::to_string(planned)});
   return text;
 }
 
@@ -171,8 +171,7 @@ std::string BudgetTooltip(const CategoryReport& report, size_t row, std::optiona
   const ReportBudgetCell& cell = r.budgetCells[at];
   const DateTime to = at < report.columns.size() ? report.columns[at].last : report.request.to;
   return WithArgs(
-      Tr("CategoryReport",
-         "%1\n%2 бюджет %3 %4\nот %5 до %6: %7, остават %8, изпълнение %9 %"),
+      Tr("CategoryReport", "%1\n%2 бюджет %3 %4\nот %5 до %6: %7, остават %8, изпълнение %9 %"),
       {Cp1251ToUtf8(r.path),
        r.budget->period == BudgetPeriod::Month ? Tr("CategoryReport", "месечен")
                                                : Tr("CategoryReport", "годишен"),

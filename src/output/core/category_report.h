@@ -118,7 +118,7 @@ struct CategoryReport {
   // Pre-order: a row comes after its parent. Then "без категория" and "ОБЩО" last. Empty when
   // no record passes.
   std::vector<ReportRow> rows;
-  bool locked = false;  // a locked document reveals nothing
+  bool locked = false;   // a locked document reveals nothing
   bool budgets = false;  // some row has a budget
   // With a forecast: the expected balance (income − expense of the whole register in the
   // report's currency and paid choices, the planned operations after today included) at each

@@ -199,7 +199,9 @@ CategoryReportPages LayoutCategoryReportPages(const CategoryReport& report,
           const Printed& p = columns[c];
           const bool forecast = p.figure && ReportFigureForecast(report, *p.figure);
           ReportText text{{x + 5, d, kReportFigureWidth - 10, lh},
-                          row ? Cell(*row, p) : p.figure ? ReportBalanceText(report, *p.figure) : "",
+                          row        ? Cell(*row, p)
+                          : p.figure ? ReportBalanceText(report, *p.figure)
+                                     : "",
                           forecast ? ReportFont::TableItalic : ReportFont::Table,
                           ReportAlign::Right,
                           true,

@@ -487,10 +487,9 @@ void CCategoryReportWnd::DrillAt(QTreeWidgetItem* item, int column) {
   if (item == nullptr || !report_) return;
   const size_t row = item->data(0, kRowRole).toULongLong();
   const std::vector<ReportFigureColumn> figures = ReportFigureColumns(*report_);
-  const std::optional<size_t> at =
-      column >= 1 && column <= static_cast<int>(figures.size())
-          ? figures[static_cast<size_t>(column - 1)].column
-          : std::nullopt;
+  const std::optional<size_t> at = column >= 1 && column <= static_cast<int>(figures.size())
+                                       ? figures[static_cast<size_t>(column - 1)].column
+                                       : std::nullopt;
   if (const std::optional<ReportDrill> drill = DrillOf(*report_, row, at))
     emit DrillRequested(*drill);
 }
