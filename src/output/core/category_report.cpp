@@ -505,6 +505,10 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   const int64_t budgetLoDay = FirstDayOfMonthIndex(budgetFirstMonth);
   const size_t budgetMonths = static_cast<size_t>(lastMonth - budgetFirstMonth + 1);
   std::vector<ExactSum> budgetSums(budgeted.size() * budgetMonths);
+  std::vector<int64_t> monthStarts;  // the first day of each of the budgets' months
+  if (!budgeted.empty())
+    for (size_t m = 0; m < budgetMonths; ++m)
+      monthStarts.push_back(FirstDayOfMonthIndex(budgetFirstMonth + static_cast<int64_t>(m)));
   const int64_t passLoDay = budgeted.empty() ? loDay : budgetLoDay;
   // The expected balance: every record up to a column's end, the planned ones after today.
   const bool withBalance = request.forecast;
@@ -574,17 +578,25 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
     return static_cast<size_t>(std::upper_bound(columnStarts.begin(), columnStarts.end(), day) -
                                columnStarts.begin() - 1);
   };
-  const auto pass = [&](const Operation& r, bool planned) {
+  // kExtras: the balance or the budgets' months are wanted too; a plain report keeps the pass
+  // as lean as it was. kPlanned: a planned line, counted apart as well.
+  const auto pass = [&]<bool kExtras, bool kPlanned>(const Operation& r) {
     if (paid == 1 && r.paid == kUnpaid) return;
     if (paid == 2 && r.paid == kPaid) return;
     if (!allCurrencies && r.currencyId != currencyId) return;
     const int64_t day = r.date.DayNumber();
     if (day == INT64_MIN || day > hiDay) return;
     const bool income = r.type == kIncome;
-    const double amount = allCurrencies ? unit.Of(r) : inBase ? unit.FromLeva(r.sum) : r.sum;
-    if (withBalance) {
-      ExactSum& sum = day < loDay ? balanceBefore : balanceSums[columnOf(day)];
-      sum.Add(income ? amount : -amount);
+    const auto amountOf = [&] {
+      return allCurrencies ? unit.Of(r) : inBase ? unit.FromLeva(r.sum) : r.sum;
+    };
+    double amount = 0.0;
+    if constexpr (kExtras) {
+      amount = amountOf();
+      if (withBalance) {
+        ExactSum& sum = day < loDay ? balanceBefore : balanceSums[columnOf(day)];
+        sum.Add(income ? amount : -amount);
+      }
     }
     if (day < passLoDay) return;
     // As the filter's type choice: expense drops income, income drops expense; a record of
@@ -596,34 +608,42 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
       if (chosen) return;
       chain = missingChain;
     }
-    if (!budgeted.empty()) {
-      const CivilTime civil = MidnightOf(day).Civil();
-      const size_t month =
-          static_cast<size_t>(MonthIndex(civil.year, civil.month) - budgetFirstMonth);
-      for (uint32_t i = chainStart[chain]; i < chainStart[chain + 1]; ++i)
-        if (const int b = budgetOfSlot[chainSlots[i]]; b >= 0)
-          budgetSums[static_cast<size_t>(b) * budgetMonths + month].Add(amount);
+    if constexpr (kExtras) {
+      if (!budgeted.empty()) {
+        const size_t month =
+            static_cast<size_t>(std::upper_bound(monthStarts.begin(), monthStarts.end(), day) -
+                                monthStarts.begin() - 1);
+        for (uint32_t i = chainStart[chain]; i < chainStart[chain + 1]; ++i)
+          if (const int b = budgetOfSlot[chainSlots[i]]; b >= 0)
+            budgetSums[static_cast<size_t>(b) * budgetMonths + month].Add(amount);
+      }
+      if (day < loDay) return;
+    } else {
+      amount = amountOf();
     }
-    if (day < loDay) return;
     const size_t column = columnOf(day);
     const size_t kind = kinds == 2 && !income ? 1 : 0;
     const auto addTo = [&](uint32_t slot) {
       add(slot, column, kind, amount);
-      if (!planned) return;
-      const double signedAmount = kind == 1 ? -amount : amount;
-      for (const size_t cell : {slot * stride + column, slot * stride + columns}) {
-        plannedSums[cell] += signedAmount;
-        ++plannedCounts[cell];
+      if constexpr (kPlanned) {
+        const double signedAmount = kind == 1 ? -amount : amount;
+        for (const size_t cell : {slot * stride + column, slot * stride + columns}) {
+          plannedSums[cell] += signedAmount;
+          ++plannedCounts[cell];
+        }
       }
     };
     for (uint32_t i = chainStart[chain]; i < chainStart[chain + 1]; ++i) addTo(chainSlots[i]);
     addTo(static_cast<uint32_t>(totalSlot));
     any = true;
   };
-  for (const Operation& r : doc.Operations()) pass(r, false);
+  if (withBalance || !budgeted.empty())
+    for (const Operation& r : doc.Operations()) pass.template operator()<true, false>(r);
+  else
+    for (const Operation& r : doc.Operations()) pass.template operator()<false, false>(r);
   if (request.forecast)
     for (const Operation& r : plan.planned)
-      if (r.date.DayNumber() > today) pass(r, true);
+      if (r.date.DayNumber() > today) pass.template operator()<true, true>(r);
   if (withBalance) {
     ExactSum running = balanceBefore;
     report.balance.resize(columns);
