@@ -3074,6 +3074,171 @@ Do you want to go on anyway?</translation>
         <source>Правилото не дава нито една дата.</source>
         <translation>The rule gives not a single date.</translation>
     </message>
+    <message>
+        <source>Операцията трябва да е приход или разход.</source>
+        <translation>The operation must be an income or an expense.</translation>
+    </message>
+    <message>
+        <source>Документът няма валута %1.</source>
+        <translation>The document has no currency %1.</translation>
+    </message>
+    <message>
+        <source>Курсът не може да е отрицателен.</source>
+        <translation>The rate cannot be negative.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 при бюджет %4 %3 за %5</source>
+        <translation>%1: %2 %3 against a budget of %4 %3 for %5</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>„%1“ %2</source>
+        <translation>“%1” %2</translation>
+    </message>
+    <message>
+        <source>не е обект</source>
+        <translation>is not an object</translation>
+    </message>
+    <message>
+        <source>липсва</source>
+        <translation>is missing</translation>
+    </message>
+    <message>
+        <source>не е списък</source>
+        <translation>is not a list</translation>
+    </message>
+    <message>
+        <source>не е цяло число</source>
+        <translation>is not a whole number</translation>
+    </message>
+    <message>
+        <source>не е число</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>не е true или false</source>
+        <translation>is not true or false</translation>
+    </message>
+    <message>
+        <source>не е текст</source>
+        <translation>is not a text</translation>
+    </message>
+    <message>
+        <source>съдържа знак, който документът не може да съхрани</source>
+        <translation>holds a character the document cannot hold</translation>
+    </message>
+    <message>
+        <source>не е дата ГГГГ-ММ-ДД</source>
+        <translation>is not a date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>не е дата и час ГГГГ-ММ-ДДTЧЧ:ММ:СС</source>
+        <translation>is not a date and time YYYY-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>„%1“ е „%2“, а трябва да е едно от: %3</source>
+        <translation>“%1” is “%2” but must be one of: %3</translation>
+    </message>
+    <message>
+        <source>е извън допустимото</source>
+        <translation>is out of range</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>е празен</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>повтаря по-ранен запис</source>
+        <translation>repeats an earlier entry</translation>
+    </message>
+    <message>
+        <source>не е JSON (байт %1)</source>
+        <translation>is not JSON (byte %1)</translation>
+    </message>
+    <message>
+        <source>не е JSON</source>
+        <translation>is not JSON</translation>
+    </message>
+    <message>
+        <source>не е план на Taliro (липсва „taliroPlan“)</source>
+        <translation>is not a Taliro plan (“taliroPlan” is missing)</translation>
+    </message>
+    <message>
+        <source>записан е от по-нова версия на програмата (формат %1)</source>
+        <translation>it was written by a newer version of the program (format %1)</translation>
+    </message>
+    <message>
+        <source>не е план на Taliro</source>
+        <translation>is not a Taliro plan</translation>
+    </message>
+    <message>
+        <source>принадлежи на документа „%1“</source>
+        <translation>it belongs to the document “%1”</translation>
+    </message>
+    <message>
+        <source>Планът „</source>
+        <translation>The plan “</translation>
+    </message>
+    <message>
+        <source>“ не може да бъде записан: </source>
+        <translation>” cannot be written: </translation>
+    </message>
+    <message>
+        <source>; оставен е непокътнат.</source>
+        <translation>; it is left untouched.</translation>
+    </message>
+    <message>
+        <source>повреденият файл не може да бъде преименуван (</source>
+        <translation>the damaged file cannot be renamed (</translation>
+    </message>
+    <message>
+        <source>няма достатъчно памет.</source>
+        <translation>there is not enough memory.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanKeeper</name>
+    <message>
+        <source>Резервното копие на плана не е записано: </source>
+        <translation>The plan&apos;s backup copy was not written: </translation>
+    </message>
+    <message>
+        <source>Планът „%1“ не може да бъде прочетен: %2. Документът е отворен с празен план; файлът ще бъде запазен под друго име, когато планът бъде записан.</source>
+        <translation>The plan “%1” cannot be read: %2. The document is open with an empty plan; the file will be kept under another name when the plan is written.</translation>
+    </message>
+    <message>
+        <source>Планът „%1“ не е приложен: %2. Файлът не се променя.</source>
+        <translation>The plan “%1” is not applied: %2. The file is not changed.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPosting</name>
+    <message>
+        <source>няма курс на %1 към BGL</source>
+        <translation>there is no rate of %1 to BGL</translation>
+    </message>
+    <message>
+        <source>стойността в BGL на %1 %2 е извън допустимото</source>
+        <translation>the value in BGL of %1 %2 is out of range</translation>
+    </message>
+    <message>
+        <source>категорията %1 липсва в документа</source>
+        <translation>the category %1 is missing from the document</translation>
+    </message>
+    <message>
+        <source>Документът няма повече номера за операции.</source>
+        <translation>The document has no more operation numbers.</translation>
+    </message>
 </context>
 <context>
     <name>PlanFile</name>

@@ -42,6 +42,20 @@ constexpr Command kCommands[] = {
     {"import-statement", "[ОПЦИИ] ЦЕЛ ФАЙЛ",
      "добавя редовете на банково извлечение (CSV, OFX, QIF, camt.053) към документа ЦЕЛ", 2,
      RunImportStatement, ImportStatementOptions, 2},
+    // A command of two words ("plan add") is found by both; the first alone names none.
+    {"plan add", "ОПЦИИ ФАЙЛ",
+     "добавя повтаряща се операция към плана на документа (ФАЙЛ.plan) и извежда номера ѝ", 1,
+     RunPlanAdd, PlanAddOptions, 0},
+    {"plan remove", "НОМЕР ФАЙЛ", "премахва повтарящата се операция с този номер от плана", 2,
+     RunPlanRemove, nullptr, 0},
+    {"plan list", "[ОПЦИИ] ФАЙЛ",
+     "извежда повтарящите се операции: номер, следваща дата, правило, описание, сума, валута", 1,
+     RunPlanList, PlanListOptions},
+    {"plan due", "[ОПЦИИ] ФАЙЛ", "извежда дължимите планирани операции, които не са записани", 1,
+     RunPlanDue, PlanDueOptions},
+    {"plan post", "[ОПЦИИ] ФАЙЛ",
+     "записва дължимите планирани операции в документа (записва ФАЙЛ.plan, после файла и .bak)", 1,
+     RunPlanPost, PlanPostOptions, 0},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {
@@ -52,6 +66,22 @@ const Command* FindCommand(std::string_view name) {
   for (const Command& c : kCommands)
     if (c.name == name) return &c;
   return nullptr;
+}
+
+// The second words of the commands name starts ("add, remove" for "plan"), or "".
+std::string SecondWords(std::string_view name) {
+  std::string out;
+  for (const Command& c : kCommands)
+    if (c.name.size() > name.size() + 1 && c.name.substr(0, name.size()) == name &&
+        c.name[name.size()] == ' ')
+      out += (out.empty() ? "" : ", ") + std::string(c.name.substr(name.size() + 1));
+  return out;
+}
+
+std::string UnknownCommand(const std::string& name) {
+  const std::string second = SecondWords(name);
+  if (!second.empty()) return name + " иска една от командите " + second;
+  return "непозната команда " + name;
 }
 
 void CommandUsage(std::ostream& out, const Command& c) {
@@ -92,9 +122,13 @@ int RunHelp(const std::vector<std::string>& words, CliIo& io) {
     Usage(io.out);
     return kExitOk;
   }
-  if (words.size() > 2) return UsageError(io, "help иска най-много една команда");
-  const Command* command = FindCommand(words[1]);
-  if (command == nullptr) return UsageError(io, "непозната команда " + words[1]);
+  std::string name = words[1];
+  if (words.size() == 3) name += " " + words[2];
+  const Command* command = words.size() <= 3 ? FindCommand(name) : nullptr;
+  if (command == nullptr &&
+      (words.size() > 3 || (words.size() == 3 && SecondWords(words[1]).empty())))
+    return UsageError(io, "help иска най-много една команда");
+  if (command == nullptr) return UsageError(io, UnknownCommand(name));
   io.out << "Употреба: taliro-cli [--password-stdin] " << command->name << ' ' << command->operands
          << "\n\n";
   CommandUsage(io.out, *command);
@@ -107,6 +141,7 @@ int RunCli(const std::vector<std::string>& args, CliIo& io) {
   CommandLine line;
   std::vector<std::string> words;
   const Command* command = nullptr;
+  size_t nameWords = 1;
   bool optionsEnd = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -144,13 +179,18 @@ int RunCli(const std::vector<std::string>& args, CliIo& io) {
       }
       continue;
     }
-    if (words.empty()) command = FindCommand(arg);
+    if (words.empty()) {
+      command = FindCommand(arg);
+    } else if (words.size() == 1 && command == nullptr) {
+      command = FindCommand(words[0] + " " + arg);
+      if (command != nullptr) nameWords = 2;
+    }
     words.push_back(arg);
   }
   if (words.empty()) return UsageError(io, "липсва команда");
   if (words[0] == "help") return RunHelp(words, io);
-  if (command == nullptr) return UsageError(io, "непозната команда " + words[0]);
-  line.operands.assign(words.begin() + 1, words.end());
+  if (command == nullptr) return UsageError(io, UnknownCommand(words[0]));
+  line.operands.assign(words.begin() + static_cast<std::ptrdiff_t>(nameWords), words.end());
   if (line.operands.size() != command->operandCount)
     return UsageError(io, std::string(command->name) + " иска " + std::string(command->operands));
   // "-" reads standard input, with the bounds of any pipe; a file to write it cannot be.

@@ -61,5 +61,14 @@ int RunImport(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> ImportOptions();
 int RunImportStatement(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> ImportStatementOptions();
+int RunPlanAdd(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> PlanAddOptions();
+int RunPlanRemove(const CommandLine& line, CliIo& io);
+int RunPlanList(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> PlanListOptions();
+int RunPlanDue(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> PlanDueOptions();
+int RunPlanPost(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> PlanPostOptions();
 
 }  // namespace taliro::cli

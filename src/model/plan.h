@@ -111,7 +111,9 @@ struct Plan {
 // - The end (the `times` counted, the `until` day compared) concerns these days as the rule
 //   gives them; the weekend rule then moves a Saturday or Sunday to the Friday before or the
 //   Monday after, also across a month's end, before `first` or after `until`. Two days moved
-//   onto one (a daily rule's weekend) are one occurrence.
+//   onto one (a daily rule's weekend) are one occurrence. Every occurrence lies in
+//   [first - 2, until + 2] (or from first - 2 on, without an end date).
+// - `day`, `nth` and `weekday` mean something to monthly and yearly rules only.
 // - Nothing falls outside 1 January 100 .. 31 December 9999.
 
 // The days a rule falls on in [from, to] (after the weekend rule), in order, the end kept.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
@@ -103,11 +104,11 @@ std::optional<DateTime> ReadCivil(std::string_view text, bool withTime) {
     ss = Digits(text, 17, 2);
     if (hh < 0 || hh > 23 || mm < 0 || mm > 59 || ss < 0 || ss > 59) return {};
   }
-  if (y < 100 || m < 1 || m > 12 || d < 1 || d > 31) return {};
-  const DateTime t = DateTime::FromCivil(y, m, d, hh, mm, ss);
-  const CivilTime c = t.Civil();
-  if (!c.inRange || c.year != y || c.month != m || c.day != d) return {};
-  return t;
+  static constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 100 || m < 1 || m > 12 || d < 1 || d > kMonthDays[m - 1]) return {};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (m == 2 && d == 29 && !leap) return {};
+  return DateTime::FromCivil(y, m, d, hh, mm, ss);
 }
 
 // ---------------------------------------------------------------- reading
@@ -125,89 +126,212 @@ class Damage {
   throw Damage(WithArgs(Tr("PlanFile", "„%1“ %2"), {where, what}));
 }
 
-// One object of the file with the path that names it in a reason ("templates[2].rule").
+// The file as a flat list of its values, made by the JSON library's event reader: a document's
+// plan is read at every opening, and a tree of the library's values costs twice the reading.
+struct Token {
+  enum Kind : uint8_t { Null, Bool, Int, Unsigned, Float, String, Key, Object, Array };
+  Kind kind = Null;
+  bool flag = false;
+  int64_t integer = 0;
+  uint64_t whole = 0;
+  double number = 0.0;
+  uint32_t text = 0, size = 0;  // String and Key: their bytes in Tokens::texts
+  uint32_t end = 0;             // Object and Array: the token after their last value
+};
+
+struct Tokens {
+  std::vector<Token> list;
+  std::string texts;
+  std::string_view Text(const Token& t) const {
+    return std::string_view(texts).substr(t.text, t.size);
+  }
+};
+
+class TokenReader final : public nlohmann::json_sax<Json> {
+ public:
+  explicit TokenReader(Tokens& out) : out_(out) {}
+  bool null() override { return Add(Token::Null); }
+  bool boolean(bool v) override {
+    Add(Token::Bool);
+    out_.list.back().flag = v;
+    return true;
+  }
+  bool number_integer(number_integer_t v) override {
+    Add(Token::Int);
+    out_.list.back().integer = v;
+    return true;
+  }
+  bool number_unsigned(number_unsigned_t v) override {
+    Add(Token::Unsigned);
+    out_.list.back().whole = v;
+    return true;
+  }
+  bool number_float(number_float_t v, const string_t&) override {
+    Add(Token::Float);
+    out_.list.back().number = v;
+    return true;
+  }
+  bool string(string_t& v) override { return AddText(Token::String, v); }
+  bool binary(binary_t&) override { return false; }
+  bool key(string_t& v) override { return AddText(Token::Key, v); }
+  bool start_object(std::size_t) override { return Open(Token::Object); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Token::Array); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception&) override {
+    errorAt = position;
+    return false;
+  }
+  size_t errorAt = 0;
+
+ private:
+  bool Add(Token::Kind kind) {
+    Token t;
+    t.kind = kind;
+    out_.list.push_back(t);
+    return true;
+  }
+  bool AddText(Token::Kind kind, const std::string& v) {
+    Add(kind);
+    out_.list.back().text = static_cast<uint32_t>(out_.texts.size());
+    out_.list.back().size = static_cast<uint32_t>(v.size());
+    out_.texts += v;
+    return true;
+  }
+  bool Open(Token::Kind kind) {
+    open_.push_back(static_cast<uint32_t>(out_.list.size()));
+    return Add(kind);
+  }
+  bool Close() {
+    out_.list[open_.back()].end = static_cast<uint32_t>(out_.list.size());
+    open_.pop_back();
+    return true;
+  }
+  Tokens& out_;
+  std::vector<uint32_t> open_;
+};
+
+// One value of the file; the path that names it in a reason ("templates[2].rule") is made only
+// for the reason. A node refers to its parent: keep the parent alive while its items are read.
 class Node {
  public:
-  Node(const Json& value, std::string where) : value_(value), where_(std::move(where)) {}
+  Node(const Tokens& tokens, uint32_t at) : tokens_(tokens), at_(at) {}
+  Node(const Tokens& tokens, uint32_t at, const Node* parent, const char* key, size_t index)
+      : tokens_(tokens), at_(at), parent_(parent), key_(key), index_(index) {}
 
-  const Json& Value() const { return value_; }
-  const std::string& Where() const { return where_; }
-
-  Node Key(const char* key) const {
-    if (!value_.is_object()) Fail(where_, TrC("PlanFile", "не е обект"));
-    const auto found = value_.find(key);
-    const std::string where = where_.empty() ? key : where_ + "." + key;
-    if (found == value_.end()) Fail(where, TrC("PlanFile", "липсва"));
-    return Node(*found, where);
+  bool IsNull() const { return Is(Token::Null); }
+  bool IsObject() const { return Is(Token::Object); }
+  std::string Where() const {
+    if (!parent_) return {};
+    std::string where = parent_->Where();
+    if (key_) return where.empty() ? key_ : where + "." + key_;
+    return where + "[" + std::to_string(index_) + "]";
   }
-  std::vector<Node> Items() const {
-    if (!value_.is_array()) Fail(where_, TrC("PlanFile", "не е списък"));
-    std::vector<Node> out;
-    out.reserve(value_.size());
-    for (size_t i = 0; i < value_.size(); ++i)
-      out.emplace_back(value_[i], where_ + "[" + std::to_string(i) + "]");
-    return out;
+
+  // The member of that key; none when missing is true and it is not there.
+  std::optional<Node> Find(const char* key) const {
+    if (!IsObject()) Fail(Where(), TrC("PlanFile", "не е обект"));
+    const std::string_view wanted(key);
+    for (uint32_t i = at_ + 1; i < T().end; i = End(i + 1))
+      if (tokens_.Text(tokens_.list[i]) == wanted) return Node(tokens_, i + 1, this, key, 0);
+    return std::nullopt;
+  }
+  Node Key(const char* key) const {
+    if (std::optional<Node> found = Find(key)) return *found;
+    Fail(Node(tokens_, at_, this, key, 0).Where(), TrC("PlanFile", "липсва"));
+  }
+  // Calls take(item) for each item of the list in order.
+  template <typename Take>
+  void ForEach(Take&& take) const {
+    if (!Is(Token::Array)) Fail(Where(), TrC("PlanFile", "не е списък"));
+    size_t index = 0;
+    for (uint32_t i = at_ + 1; i < T().end; i = End(i))
+      take(Node(tokens_, i, this, nullptr, index++));
+  }
+  size_t Count() const {
+    size_t n = 0;
+    if (Is(Token::Array))
+      for (uint32_t i = at_ + 1; i < T().end; i = End(i)) ++n;
+    return n;
   }
 
   int64_t Integer(int64_t least, int64_t most) const {
     int64_t v = 0;
-    if (value_.is_number_unsigned()) {
-      const uint64_t u = value_.get<uint64_t>();
-      if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) OutOfRange();
-      v = static_cast<int64_t>(u);
-    } else if (value_.is_number_integer()) {
-      v = value_.get<int64_t>();
+    if (Is(Token::Unsigned)) {
+      if (T().whole > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) OutOfRange();
+      v = static_cast<int64_t>(T().whole);
+    } else if (Is(Token::Int)) {
+      v = T().integer;
     } else {
-      Fail(where_, TrC("PlanFile", "не е цяло число"));
+      Fail(Where(), TrC("PlanFile", "не е цяло число"));
     }
     if (v < least || v > most) OutOfRange();
     return v;
   }
   int32_t Id() const { return static_cast<int32_t>(Integer(1, INT32_MAX)); }
   double Number() const {
-    if (!value_.is_number()) Fail(where_, TrC("PlanFile", "не е число"));
-    const double v = value_.get<double>();
+    double v = 0.0;
+    if (Is(Token::Float))
+      v = T().number;
+    else if (Is(Token::Int))
+      v = static_cast<double>(T().integer);
+    else if (Is(Token::Unsigned))
+      v = static_cast<double>(T().whole);
+    else
+      Fail(Where(), TrC("PlanFile", "не е число"));
     if (!std::isfinite(v)) OutOfRange();
     return v;
   }
   bool Flag() const {
-    if (!value_.is_boolean()) Fail(where_, TrC("PlanFile", "не е true или false"));
-    return value_.get<bool>();
+    if (!Is(Token::Bool)) Fail(Where(), TrC("PlanFile", "не е true или false"));
+    return T().flag;
   }
-  const std::string& Utf8() const {
-    if (!value_.is_string()) Fail(where_, TrC("PlanFile", "не е текст"));
-    return value_.get_ref<const std::string&>();
+  std::string_view Utf8() const {
+    if (!Is(Token::String)) Fail(Where(), TrC("PlanFile", "не е текст"));
+    return tokens_.Text(T());
   }
   // Document text: Windows-1251.
   std::string Text() const {
     const auto text = Utf8ToCp1251(Utf8());
-    if (!text) Fail(where_, TrC("PlanFile", "съдържа знак, който документът не може да съхрани"));
+    if (!text) Fail(Where(), TrC("PlanFile", "съдържа знак, който документът не може да съхрани"));
     return *text;
   }
   PlanDay Day() const {
     const auto t = ReadCivil(Utf8(), false);
-    if (!t) Fail(where_, TrC("PlanFile", "не е дата ГГГГ-ММ-ДД"));
+    if (!t) Fail(Where(), TrC("PlanFile", "не е дата ГГГГ-ММ-ДД"));
     return t->DayNumber();
   }
   DateTime Time() const {
     const auto t = ReadCivil(Utf8(), true);
-    if (!t) Fail(where_, TrC("PlanFile", "не е дата и час ГГГГ-ММ-ДДTЧЧ:ММ:СС"));
+    if (!t) Fail(Where(), TrC("PlanFile", "не е дата и час ГГГГ-ММ-ДДTЧЧ:ММ:СС"));
     return *t;
   }
   template <typename E, size_t N>
   E OneOf(const Word<E> (&words)[N]) const {
-    const std::string& word = Utf8();
+    const std::string_view word = Utf8();
     for (const Word<E>& w : words)
       if (word == w.word) return w.value;
     throw Damage(WithArgs(Tr("PlanFile", "„%1“ е „%2“, а трябва да е едно от: %3"),
-                          {where_, word, WordList(words)}));
+                          {Where(), word, WordList(words)}));
   }
 
-  [[noreturn]] void OutOfRange() const { Fail(where_, TrC("PlanFile", "е извън допустимото")); }
+  [[noreturn]] void OutOfRange() const { Fail(Where(), TrC("PlanFile", "е извън допустимото")); }
 
  private:
-  const Json& value_;
-  std::string where_;
+  const Token& T() const { return tokens_.list[at_]; }
+  bool Is(Token::Kind kind) const { return T().kind == kind; }
+  // The token after the value at i.
+  uint32_t End(uint32_t i) const {
+    const Token& t = tokens_.list[i];
+    return t.kind == Token::Object || t.kind == Token::Array ? t.end : i + 1;
+  }
+
+  const Tokens& tokens_;
+  uint32_t at_;
+  const Node* parent_ = nullptr;
+  const char* key_ = nullptr;
+  size_t index_ = 0;
 };
 
 // Days in the calendar's range.
@@ -231,9 +355,8 @@ PlanRule ReadRule(const Node& n) {
   r.times = static_cast<int>(times.Integer(0, 1000000));
   if (r.end == PlanEnd::AfterTimes && r.times < 1) times.OutOfRange();
   const Node until = n.Key("until");
-  if (!until.Value().is_null()) r.until = until.Day();
-  if (r.end == PlanEnd::OnDate && (until.Value().is_null() || r.until < r.first))
-    until.OutOfRange();
+  if (!until.IsNull()) r.until = until.Day();
+  if (r.end == PlanEnd::OnDate && (until.IsNull() || r.until < r.first)) until.OutOfRange();
   // What the template editor would refuse (a rule that never falls, say).
   if (const std::string problem = PlanRuleProblem(r); !problem.empty())
     throw Damage(WithArgs(Tr("PlanFile", "„%1“: %2"), {n.Where(), problem}));
@@ -245,7 +368,8 @@ PlannedPayment ReadPayment(const Node& n) {
   const Node sum = n.Key("sum");
   p.sum = sum.Number();
   if (CheckPaymentSum(p.sum) != AmountFault::None) sum.OutOfRange();
-  p.currencyId = static_cast<int32_t>(n.Key("currencyId").Integer(0, INT32_MAX));
+  // -1: a currency the document has yet to get (the euro), found by its code.
+  p.currencyId = static_cast<int32_t>(n.Key("currencyId").Integer(-1, INT32_MAX));
   const Node code = n.Key("currency");
   p.currencyCode = code.Text();
   if (p.currencyCode.empty()) code.OutOfRange();
@@ -264,7 +388,7 @@ PlanTemplate ReadTemplate(const Node& n) {
   t.categoryId = n.Key("categoryId").Id();
   t.notes = n.Key("notes").Text();
   const Node payments = n.Key("payments");
-  for (const Node& p : payments.Items()) t.payments.push_back(ReadPayment(p));
+  payments.ForEach([&](const Node& p) { t.payments.push_back(ReadPayment(p)); });
   if (t.payments.empty()) Fail(payments.Where(), TrC("PlanFile", "е празен"));
   t.rule = ReadRule(n.Key("rule"));
   t.autoPost = n.Key("autoPost").Flag();
@@ -283,20 +407,47 @@ Budget ReadBudget(const Node& n) {
   return b;
 }
 
-PlanOccurrenceRecord ReadRecord(const Node& n) {
-  PlanOccurrenceRecord r;
-  r.templateId = n.Key("templateId").Id();
-  r.day = n.Key("day").Day();
-  r.skipped = n.Key("skipped").Flag();
-  const Node ids = n.Key("operationIds");
-  for (const Node& id : ids.Items()) r.operationIds.push_back(id.Id());
-  // A posting made operations; a skip made none.
-  if (r.skipped != r.operationIds.empty()) ids.OutOfRange();
-  return r;
-}
-
 [[noreturn]] void Repeated(const std::string& where) {
   Fail(where, TrC("PlanFile", "повтаря по-ранен запис"));
+}
+
+// One template's records: {"templateId": 1, "posted": [["2026-01-05", 101, 102], ...],
+// "skipped": ["2026-03-05", ...]}, a posting's day followed by the operations it made.
+void ReadRecords(const Node& n, std::set<int32_t>& templates,
+                 std::vector<PlanOccurrenceRecord>& out) {
+  const Node id = n.Key("templateId");
+  const int32_t templateId = id.Id();
+  if (!templates.insert(templateId).second) Repeated(id.Where());
+  const size_t first = out.size();
+  const Node posted = n.Key("posted");
+  posted.ForEach([&](const Node& entry) {
+    PlanOccurrenceRecord r{templateId, 0, false, {}};
+    size_t fields = 0;
+    entry.ForEach([&](const Node& field) {
+      if (fields++ == 0)
+        r.day = field.Day();
+      else
+        r.operationIds.push_back(field.Id());
+    });
+    if (fields < 2) entry.OutOfRange();
+    out.push_back(std::move(r));
+  });
+  const size_t skippedFrom = out.size();
+  const Node skipped = n.Key("skipped");
+  skipped.ForEach([&](const Node& day) { out.push_back({templateId, day.Day(), true, {}}); });
+
+  // A day dealt with twice: found by sorting, named by a second walk only then.
+  std::vector<PlanDay> days;
+  days.reserve(out.size() - first);
+  for (size_t i = first; i < out.size(); ++i) days.push_back(out[i].day);
+  std::sort(days.begin(), days.end());
+  if (std::adjacent_find(days.begin(), days.end()) == days.end()) return;
+  std::set<PlanDay> seen;
+  for (size_t i = first; i < out.size(); ++i) {
+    if (seen.insert(out[i].day).second) continue;
+    Repeated(i < skippedFrom ? posted.Where() + "[" + std::to_string(i - first) + "][0]"
+                             : skipped.Where() + "[" + std::to_string(i - skippedFrom) + "]");
+  }
 }
 
 Plan ReadPlan(const Node& root) {
@@ -305,25 +456,25 @@ Plan ReadPlan(const Node& root) {
   const Node last = root.Key("lastTemplateId");
   plan.lastTemplateId = static_cast<int32_t>(last.Integer(0, INT32_MAX));
   std::set<int32_t> ids;
-  for (const Node& n : root.Key("templates").Items()) {
+  const Node templates = root.Key("templates");
+  plan.templates.reserve(templates.Count());
+  templates.ForEach([&](const Node& n) {
     plan.templates.push_back(ReadTemplate(n));
     const int32_t id = plan.templates.back().id;
     if (!ids.insert(id).second) Repeated(n.Where() + ".id");
     // New ids are issued above it.
     if (id > plan.lastTemplateId) last.OutOfRange();
-  }
+  });
   std::set<std::pair<int32_t, bool>> budgets;
-  for (const Node& n : root.Key("budgets").Items()) {
+  const Node budgetList = root.Key("budgets");
+  budgetList.ForEach([&](const Node& n) {
     plan.budgets.push_back(ReadBudget(n));
     if (!budgets.insert({plan.budgets.back().categoryId, plan.budgets.back().income}).second)
       Repeated(n.Where());
-  }
-  std::set<std::pair<int32_t, PlanDay>> records;
-  for (const Node& n : root.Key("records").Items()) {
-    plan.records.push_back(ReadRecord(n));
-    if (!records.insert({plan.records.back().templateId, plan.records.back().day}).second)
-      Repeated(n.Where());
-  }
+  });
+  std::set<int32_t> recorded;
+  const Node records = root.Key("records");
+  records.ForEach([&](const Node& n) { ReadRecords(n, recorded, plan.records); });
   return plan;
 }
 
@@ -402,18 +553,21 @@ std::string AsideName(const std::string& planPath, DateTime now) {
 std::string PlanPathFor(const std::string& documentPath) { return documentPath + ".plan"; }
 
 PlanReadResult ParsePlanText(std::string_view text, const std::string& documentName) {
-  Json root;
+  Tokens tokens;
   try {
-    root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    return Damaged(WithArgs(Tr("PlanFile", "не е JSON (байт %1)"), {std::to_string(e.byte)}));
+    tokens.list.reserve(text.size() / 6);
+    tokens.texts.reserve(text.size() / 2);
+    TokenReader reader(tokens);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader))
+      return Damaged(
+          WithArgs(Tr("PlanFile", "не е JSON (байт %1)"), {std::to_string(reader.errorAt)}));
   } catch (const std::exception&) {
     return Damaged(Tr("PlanFile", "не е JSON"));
   }
   PlanReadResult result;
   try {
-    const Node top(root, "");
-    if (!root.is_object() || !root.contains("taliroPlan"))
+    const Node top(tokens, 0);
+    if (!top.IsObject() || !top.Find("taliroPlan"))
       return Damaged(Tr("PlanFile", "не е план на Taliro (липсва „taliroPlan“)"));
     const int64_t version = top.Key("taliroPlan").Integer(1, INT64_MAX);
     if (version > kPlanFormatVersion) {
@@ -451,34 +605,60 @@ PlanReadResult ReadPlanFile(const std::string& documentPath) {
 }
 
 std::string PlanFileText(const Plan& plan, const std::string& documentName) {
-  OrderedJson j;
-  j["taliroPlan"] = kPlanFormatVersion;
-  j["document"] = Cp1251ToUtf8(documentName);
-  j["lastTemplateId"] = plan.lastTemplateId;
-  OrderedJson templates = OrderedJson::array();
-  for (const PlanTemplate& t : plan.templates) templates.push_back(TemplateJson(t));
-  j["templates"] = std::move(templates);
-  OrderedJson budgets = OrderedJson::array();
+  // One template, budget or template's records a line: a change shows as the lines it touches,
+  // and the file stays small enough to be read at every opening without notice.
+  std::string out = "{\n\t\"taliroPlan\": " + std::to_string(kPlanFormatVersion) +
+                    ",\n\t\"document\": " + OrderedJson(Cp1251ToUtf8(documentName)).dump() +
+                    ",\n\t\"lastTemplateId\": " + std::to_string(plan.lastTemplateId) + ",\n";
+  auto list = [&out](const char* name, const std::vector<OrderedJson>& lines, bool last) {
+    out += "\t\"" + std::string(name) + "\": [";
+    for (size_t i = 0; i < lines.size(); ++i) out += (i ? ",\n\t\t" : "\n\t\t") + lines[i].dump();
+    out += lines.empty() ? "]" : "\n\t]";
+    out += last ? "\n" : ",\n";
+  };
+  std::vector<OrderedJson> lines;
+  lines.reserve(plan.templates.size());
+  for (const PlanTemplate& t : plan.templates) lines.push_back(TemplateJson(t));
+  list("templates", lines, false);
+  lines.clear();
   for (const Budget& b : plan.budgets) {
     OrderedJson bj;
     bj["categoryId"] = b.categoryId;
     bj["income"] = b.income;
     bj["period"] = WordOf(kPeriodWords, b.period);
     bj["amountBGL"] = b.amountBGL;
-    budgets.push_back(std::move(bj));
+    lines.push_back(std::move(bj));
   }
-  j["budgets"] = std::move(budgets);
-  OrderedJson records = OrderedJson::array();
+  list("budgets", lines, false);
+  lines.clear();
+  // Each template's records together, in the order the plan first names the template.
+  std::vector<int32_t> order;
+  std::map<int32_t, std::pair<OrderedJson, OrderedJson>> groups;
   for (const PlanOccurrenceRecord& r : plan.records) {
-    OrderedJson rj;
-    rj["templateId"] = r.templateId;
-    rj["day"] = DayText(r.day);
-    rj["skipped"] = r.skipped;
-    rj["operationIds"] = r.operationIds;
-    records.push_back(std::move(rj));
+    // A posting that made no operation stands for nothing.
+    if (!r.skipped && r.operationIds.empty()) continue;
+    auto [group, added] =
+        groups.try_emplace(r.templateId, OrderedJson::array(), OrderedJson::array());
+    if (added) order.push_back(r.templateId);
+    if (r.skipped) {
+      group->second.second.push_back(DayText(r.day));
+      continue;
+    }
+    OrderedJson entry = OrderedJson::array();
+    entry.push_back(DayText(r.day));
+    for (const int32_t id : r.operationIds) entry.push_back(id);
+    group->second.first.push_back(std::move(entry));
   }
-  j["records"] = std::move(records);
-  return j.dump(1, '\t') + "\n";
+  for (const int32_t id : order) {
+    OrderedJson rj;
+    rj["templateId"] = id;
+    rj["posted"] = std::move(groups[id].first);
+    rj["skipped"] = std::move(groups[id].second);
+    lines.push_back(std::move(rj));
+  }
+  list("records", lines, true);
+  out += "}\n";
+  return out;
 }
 
 PlanWriteResult WritePlanFile(const std::string& documentPath, const Plan& plan,

@@ -21,6 +21,8 @@ commands = {
     "report": [["report", "--json"], ["report", "--json", "--in-eur", "--by", "quarter"],
                ["report", "--json", "--type", "both", "--depth", "1", "--empty"],
                ["report", "--json", "--currency", "USD", "--by", "period"]],
+    "plan-list": [["plan", "list", "--json"]],
+    "plan-due": [["plan", "due", "--json", "--until", "31-12-2030"]],
 }
 # The same documents again beside a plan of budgets and a monthly template.
 today = datetime.date.today()

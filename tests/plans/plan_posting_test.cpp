@@ -128,7 +128,7 @@ TEST_F(PlanPostingTest, WhatKeepsATemplateFromBeingPosted) {
        [](PlanTemplate& t) {
          t.payments[0] = {5.0, 99, "CHF", 1.8, true};
        },
-       "документът няма валута CHF"},
+       "Документът няма валута CHF."},
       {"nothing to average",
        [](PlanTemplate& t) {
          t.payments[0] = {5.0, 3, "GBP", 0.0, true};
@@ -138,7 +138,12 @@ TEST_F(PlanPostingTest, WhatKeepsATemplateFromBeingPosted) {
        [](PlanTemplate& t) {
          t.payments[0] = {9e11, 1, "USD", 3.0, true};
        },
-       "сумата 900000000000.00 USD е извън допустимото"},
+       "Сумата в BGL е твърде голяма (най-много 1000000000000)."},
+      {"an averaged value the editor would refuse",
+       [](PlanTemplate& t) {
+         t.payments[0] = {9e11, 1, "USD", 0.0, true};
+       },
+       "стойността в BGL на 900000000000.00 USD е извън допустимото"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

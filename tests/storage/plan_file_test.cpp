@@ -71,8 +71,8 @@ TEST_F(PlanFileTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(Companion(), dir_.File("home.tlr.plan"));
   const std::string text = ReadFileBytes(Companion());
   EXPECT_EQ(text.rfind("{\n\t\"taliroPlan\": 1,\n\t\"document\": \"home.tlr\",", 0), 0u) << text;
-  EXPECT_NE(text.find("\"descr\": \"Наем \\\"Люлин\\\" \\\\ №5\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"first\": \"2026-01-30\""), std::string::npos);
+  EXPECT_NE(text.find("\"descr\":\"Наем \\\"Люлин\\\" \\\\ №5\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"first\":\"2026-01-30\""), std::string::npos);
 
   const PlanReadResult read = ReadPlanFile(Document());
   ASSERT_EQ(read.status, PlanReadResult::Status::Ok) << read.reason;
@@ -129,33 +129,33 @@ TEST_F(PlanFileTest, ADamagedFileSaysWhereItIsDamaged) {
       {"version zero", with("\"taliroPlan\": 1", "\"taliroPlan\": 0"),
        "„taliroPlan“ е извън допустимото"},
       {"no document", with("\"document\": \"home.tlr\",", ""), "„document“ липсва"},
-      {"negative sum", with("\"sum\": 450.25", "\"sum\": -450.25"),
+      {"negative sum", with("\"sum\":450.25", "\"sum\":-450.25"),
        "„templates[0].payments[0].sum“ е извън допустимото"},
-      {"sum as text", with("\"sum\": 450.25", "\"sum\": \"450.25\""),
+      {"sum as text", with("\"sum\":450.25", "\"sum\":\"450.25\""),
        "„templates[0].payments[0].sum“ не е число"},
-      {"no payments", with("\"payments\": [", "\"payments\": [], \"x\": ["),
+      {"no payments", with("\"payments\":[", "\"payments\":[],\"x\":["),
        "„templates[0].payments“ е празен"},
-      {"unknown type", with("\"type\": \"expense\"", "\"type\": \"transfer\""),
+      {"unknown type", with("\"type\":\"expense\"", "\"type\":\"transfer\""),
        "„templates[0].type“ е „transfer“, а трябва да е едно от: income, expense"},
-      {"31 February", with("\"first\": \"2026-01-30\"", "\"first\": \"2026-02-31\""),
+      {"31 February", with("\"first\":\"2026-01-30\"", "\"first\":\"2026-02-31\""),
        "„templates[0].rule.first“ не е дата ГГГГ-ММ-ДД"},
-      {"end before first", with("\"until\": \"2027-12-31\"", "\"until\": \"2025-12-31\""),
+      {"end before first", with("\"until\":\"2027-12-31\"", "\"until\":\"2025-12-31\""),
        "„templates[0].rule.until“ е извън допустимото"},
-      {"interval 0", with("\"interval\": 2", "\"interval\": 0"),
+      {"interval 0", with("\"interval\":2", "\"interval\":0"),
        "„templates[1].rule.interval“ е извън допустимото"},
-      {"id as a fraction", with("\"id\": 7", "\"id\": 7.5"), "„templates[1].id“ не е цяло число"},
-      {"id twice", with("\"id\": 7", "\"id\": 3"), "„templates[1].id“ повтаря по-ранен запис"},
+      {"id as a fraction", with("\"id\":7", "\"id\":7.5"), "„templates[1].id“ не е цяло число"},
+      {"id twice", with("\"id\":7", "\"id\":3"), "„templates[1].id“ повтаря по-ранен запис"},
       {"id above the last", with("\"lastTemplateId\": 7", "\"lastTemplateId\": 5"),
        "„lastTemplateId“ е извън допустимото"},
       {"a character the document cannot hold", with("Заплата", "工资"),
        "„templates[1].descr“ съдържа знак, който документът не може да съхрани"},
-      {"a skip with operations",
-       with("\"skipped\": true,\n\t\t\t\"operationIds\": []",
-            "\"skipped\": true,\n\t\t\t\"operationIds\": [5]"),
-       "„records[1].operationIds“ е извън допустимото"},
+      {"a posting without operations", with("[\"2026-01-30\",101,102]", "[\"2026-01-30\"]"),
+       "„records[0].posted[0]“ е извън допустимото"},
+      {"a day posted twice",
+       with("[\"2026-01-30\",101,102]", "[\"2026-01-30\",101,102],[\"2026-01-30\",103]"),
+       "„records[0].posted[1][0]“ повтаря по-ранен запис"},
       {"a budget twice",
-       with("\"categoryId\": 9,\n\t\t\t\"income\": true",
-            "\"categoryId\": 4,\n\t\t\t\"income\": false"),
+       with("\"categoryId\":9,\"income\":true", "\"categoryId\":4,\"income\":false"),
        "„budgets[1]“ повтаря по-ранен запис"},
   };
   for (const Case& c : cases) {

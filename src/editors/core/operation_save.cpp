@@ -1,5 +1,6 @@
 #include "editors/core/operation_save.h"
 
+#include "model/operation_checks.h"
 #include "model/records.h"
 #include "model/settings.h"
 #include "model/taliro_doc.h"
@@ -46,16 +47,7 @@ OperationInput OpenOperation(const CTaliroDoc& doc, int32_t masterOpId, int32_t 
 }
 
 std::optional<Message> CheckOperation(const OperationInput& input, size_t rowCount) {
-  const auto missing = [](const char* text) {
-    return Message{text, Tr("OperationSave", "Липсват данни"), MsgButtons::Ok, MsgIcon::Stop};
-  };
-  if (input.descr.empty())
-    return missing(TrC("OperationSave", "Моля, въведете описание на операцията."));
-  if (input.categoryId < 1) return missing(TrC("OperationSave", "Моля, изберете категория!"));
-  // The "e" of "eдно" is a Latin letter in the program's own text.
-  if (rowCount == 0)
-    return missing(TrC("OperationSave", "Моля, въведете поне eдно плащане по операцията!"));
-  return std::nullopt;
+  return CheckOperationFields(input.descr, input.categoryId, rowCount);
 }
 
 std::optional<Message> ChangeModeQuestion(int32_t rowUnderEdit) {

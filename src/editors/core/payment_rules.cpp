@@ -2,10 +2,8 @@
 
 #include <charconv>
 
-#include "model/amounts.h"
 #include "model/euro.h"
 #include "model/text_forms.h"
-#include "model/translate.h"
 
 namespace taliro {
 
@@ -69,21 +67,6 @@ const std::string& PaidText() {
 const std::string& UnpaidText() {
   static const std::string t = "НЕ";
   return t;
-}
-
-std::optional<Message> CheckPaymentAmount(double amount, double value) {
-  const AmountFault sum = CheckPaymentSum(amount);
-  if (sum == AmountFault::Zero)
-    return Message{Tr("PaymentRules", "Не сте указали сума."), Tr("PaymentRules", "Липсват данни"),
-                   MsgButtons::Ok, MsgIcon::Stop};
-  if (sum != AmountFault::None)
-    return Message{Tr("PaymentRules", "Сумата е твърде голяма (най-много 1000000000000)."),
-                   Tr("PaymentRules", "Грешни данни"), MsgButtons::Ok, MsgIcon::Stop};
-  const AmountFault worth = CheckPaymentValue(value);
-  if (worth == AmountFault::NotFinite || worth == AmountFault::TooLarge)
-    return Message{Tr("PaymentRules", "Сумата в BGL е твърде голяма (най-много 1000000000000)."),
-                   Tr("PaymentRules", "Грешни данни"), MsgButtons::Ok, MsgIcon::Stop};
-  return std::nullopt;
 }
 
 }  // namespace taliro

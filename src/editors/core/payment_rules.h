@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "model/operation_checks.h"
 #include "model/prompter.h"
 #include "model/records.h"
 
@@ -64,9 +65,5 @@ struct PaymentCells {
   std::string rowNumber;  // "%d"
   bool operator==(const PaymentCells&) const = default;
 };
-
-// The add/change button's refusal of an amount that would be kept as 0.00 or less, and of an
-// amount or value that is not finite or above kLargestAmount.
-std::optional<Message> CheckPaymentAmount(double amount, double value);
 
 }  // namespace taliro

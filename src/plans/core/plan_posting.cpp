@@ -12,6 +12,7 @@
 #include "model/euro.h"
 #include "model/text_forms.h"
 #include "model/translate.h"
+#include "plans/core/plan_rules.h"
 
 namespace taliro {
 namespace {
@@ -32,57 +33,50 @@ class Rates {
   std::map<int32_t, double> rates_;
 };
 
-// The document's id of the payment's currency: its own id while the document has it, else the
-// currency of that code; kUnknownCurrencyId when neither.
-int32_t CurrencyOf(const PlannedPayment& p, const CTaliroDoc& doc) {
-  if (p.currencyId == kBaseCurrencyId) return kBaseCurrencyId;
-  if (doc.FindCurrency(p.currencyId)) return p.currencyId;
-  return doc.GetCurrencyId(p.currencyCode);
-}
-
 struct Valued {
-  int32_t currencyId = kUnknownCurrencyId;
+  int32_t currencyId = kUnknownCurrencyId;  // also the euro the document has yet to get
   double value = 0.0;
   std::string problem;
 };
 
 Valued Value(const PlannedPayment& p, const CTaliroDoc& doc, Rates& rates) {
   Valued v;
-  v.currencyId = CurrencyOf(p, doc);
   const std::string code = Cp1251ToUtf8(p.currencyCode);
-  if (v.currencyId == kUnknownCurrencyId) {
-    v.problem = WithArgs(Tr("PlanPosting", "документът няма валута %1"), {code});
+  const std::optional<int32_t> currency = PlannedCurrencyId(p, doc);
+  if (!currency) {
+    v.problem = WithArgs(Tr("Plan", "Документът няма валута %1."), {code});
     return v;
   }
-  const std::string docCode = doc.GetCurrencyName(v.currencyId);
+  v.currencyId = *currency;
+  const bool euro = v.currencyId == kUnknownCurrencyId ||
+                    doc.GetCurrencyName(v.currencyId) == std::string_view(kEuroCode);
+  const double sum = MoneyValueShown(p.sum);
   if (v.currencyId == kBaseCurrencyId) {
-    v.value = p.sum;
+    v.value = sum;
   } else if (p.rate > 0.0) {
-    v.value = ValueAtRate(p.sum, p.rate);
-  } else if (docCode == kEuroCode) {
-    v.value = EuroInLeva(p.sum);
+    v.value = ValueAtRate(sum, p.rate);
+  } else if (euro) {
+    v.value = EuroInLeva(sum);
   } else {
+    // As import-statement values a currency it is given no rate for.
     const double rate = rates.Averaged(v.currencyId);
     if (!(rate > 0.0) || !std::isfinite(rate)) {
       v.problem = WithArgs(Tr("PlanPosting", "няма курс на %1 към BGL"), {code});
       return v;
     }
-    v.value = ValueAtRate(p.sum, rate);
+    v.value = ValueAtRate(sum, rate);
   }
-  if (CheckPaymentSum(p.sum) != AmountFault::None ||
-      CheckPaymentValue(v.value) != AmountFault::None)
-    v.problem =
-        WithArgs(Tr("PlanPosting", "сумата %1 %2 е извън допустимото"), {FormatMoney(p.sum), code});
+  if (CheckPaymentValue(v.value) != AmountFault::None)
+    v.problem = WithArgs(Tr("PlanPosting", "стойността в BGL на %1 %2 е извън допустимото"),
+                         {FormatMoney(sum), code});
   return v;
 }
 
 std::string Problem(const PlanTemplate& t, const CTaliroDoc& doc, Rates& rates) {
-  if (t.categoryId < 1 || !doc.FindCategory(t.categoryId))
+  if (PlanTemplateMissingCategory(t, doc))
     return WithArgs(Tr("PlanPosting", "категорията %1 липсва в документа"),
                     {std::to_string(t.categoryId)});
-  if (t.type != kIncome && t.type != kExpense)
-    return Tr("PlanPosting", "няма вид (приход или разход)");
-  if (t.payments.empty()) return Tr("PlanPosting", "няма плащания");
+  if (std::string problem = PlanTemplateProblem(t, doc); !problem.empty()) return problem;
   for (const PlannedPayment& p : t.payments)
     if (std::string problem = Value(p, doc, rates).problem; !problem.empty()) return problem;
   return {};
@@ -98,8 +92,8 @@ std::vector<Operation> Operations(const PlanTemplate& t, PlanDay day, const CTal
   const DateTime date(static_cast<double>(day), DateTime::kValid);
   for (const PlannedPayment& p : t.payments) {
     const Valued v = Value(p, doc, rates);
-    out.emplace_back(0, date, descr, t.type, t.categoryId, p.sum, v.currencyId, v.value, notes,
-                     p.paid ? kPaid : 0, 0);
+    out.emplace_back(0, date, descr, t.type, t.categoryId, MoneyValueShown(p.sum), v.currencyId,
+                     v.value, notes, p.paid ? kPaid : 0, 0);
   }
   return out;
 }
@@ -125,8 +119,16 @@ bool IsHandled(const PlanOccurrenceRecord& record, const CTaliroDoc& doc) {
 }
 
 size_t ForgetRecordsWithoutOperations(Plan& plan, const CTaliroDoc& doc) {
+  // Only an id above the last one the document issued can be issued again; a posting whose
+  // operations were deleted since counts as not posted all the same (IsHandled), so the
+  // register is not searched for every record at each opening.
+  const int32_t last = doc.LastOperationId();
   const size_t before = plan.records.size();
-  std::erase_if(plan.records, [&](const PlanOccurrenceRecord& r) { return !IsHandled(r, doc); });
+  std::erase_if(plan.records, [&](const PlanOccurrenceRecord& r) {
+    return !r.skipped &&
+           (r.operationIds.empty() || std::any_of(r.operationIds.begin(), r.operationIds.end(),
+                                                  [&](int32_t id) { return id > last; }));
+  });
   return before - plan.records.size();
 }
 
@@ -198,9 +200,18 @@ PostOutcome PostOccurrences(Plan& plan, CTaliroDoc& doc, const std::vector<DueOc
   plan = std::move(updated);
 
   ChangeBatch batch(doc, UndoKind::PlanPosting);
+  // The euro the document lacks comes in with the posting, as the editor's save adds it.
+  int32_t euro = kUnknownCurrencyId;
   for (Posting& p : postings) {
     const int32_t master = p.operations.size() > 1 ? doc.NewMasterOpId() : 0;
     for (Operation& op : p.operations) {
+      if (op.currencyId == kUnknownCurrencyId) {
+        if (euro == kUnknownCurrencyId) {
+          doc.AddCurrency(kEuroCode);
+          euro = doc.GetCurrencyId(kEuroCode);
+        }
+        op.currencyId = euro;
+      }
       op.masterOpId = master;
       doc.AddOperation(std::move(op));
       outcome.operationIds.push_back(doc.LastOperationId());

@@ -57,9 +57,10 @@ void SkipOccurrences(Plan& plan, const std::vector<DueOccurrence>& due);
 
 // Whether the occurrence's record is a skip, or a posting whose operations are all in doc.
 bool IsHandled(const PlanOccurrenceRecord& record, const CTaliroDoc& doc);
-// At open: the records of postings whose operations the document lacks (a crash between the
-// two writes) are dropped, so that ids the document issues again never look posted. Answers
-// how many.
+// At open: the records of postings the document never received (an operation id above the
+// last it issued: a crash between the two writes) are dropped, so that ids the document issues
+// again never look posted. A posting whose operations were deleted later stays, counting as not
+// posted (IsHandled) until it is posted again. Answers how many were dropped.
 size_t ForgetRecordsWithoutOperations(Plan& plan, const CTaliroDoc& doc);
 
 }  // namespace taliro
