@@ -24,17 +24,23 @@
 namespace taliro::cli {
 namespace {
 
-constexpr OptionSpec kOptions[] = {
-    {"--category", "НОМЕР", "set, remove: категорията (с подкатегориите ѝ)"},
-    {"--monthly", "СУМА", "set: бюджетът за месец в BGL"},
-    {"--yearly", "СУМА", "set: бюджетът за година в BGL"},
-    {"--income", "", "set, remove: бюджетът на приходите, не на разходите"},
-    {"--from", "ДД-ММ-ГГГГ", "show: първият ден (без нея: най-ранната дата)"},
-    {"--to", "ДД-ММ-ГГГГ", "show: последният ден (без нея: най-късната дата или днес)"},
-    {"--by", "month|year", "show: колоните по месеци (без нея) или по години"},
-    {"--in-eur", "", "show: сумите в EUR по фиксирания курс 1.95583"},
-    {"--csv", "", "show: като CSV за електронни таблици"},
-    {"--json", "", "show: като JSON (числа и дати по ISO 8601)"},
+constexpr OptionSpec kSetOptions[] = {
+    {"--category", "НОМЕР", "категорията (с подкатегориите ѝ)"},
+    {"--monthly", "СУМА", "бюджетът за месец в BGL"},
+    {"--yearly", "СУМА", "бюджетът за година в BGL"},
+    {"--income", "", "бюджетът на приходите, не на разходите"},
+};
+constexpr OptionSpec kRemoveOptions[] = {
+    {"--category", "НОМЕР", "категорията"},
+    {"--income", "", "бюджетът на приходите, не на разходите"},
+};
+constexpr OptionSpec kShowOptions[] = {
+    {"--from", "ДД-ММ-ГГГГ", "първият ден (без нея: най-ранната дата)"},
+    {"--to", "ДД-ММ-ГГГГ", "последният ден (без нея: най-късната дата или днес)"},
+    {"--by", "month|year", "колоните по месеци (без нея) или по години"},
+    {"--in-eur", "", "сумите в EUR по фиксирания курс 1.95583"},
+    {"--csv", "", "като CSV за електронни таблици"},
+    {"--json", "", "като JSON (числа и дати по ISO 8601)"},
 };
 
 // The largest amount the editor takes, as the budgets' bound too.
@@ -62,18 +68,10 @@ std::optional<double> ReadAmount(const std::string& text) {
   return v;
 }
 
-// Empty when taken; the complaint otherwise.
-std::string ReadChoices(const CommandLine& line, BudgetChoices& c) {
-  c.action = line.operands[0];
-  if (c.action != "set" && c.action != "remove" && c.action != "show")
-    return "непозната команда budget " + c.action + " (set, remove или show)";
-  const bool show = c.action == "show";
+// Empty when taken; the complaint otherwise. Each command is given only its own options.
+std::string ReadChoices(const CommandLine& line, const std::string& action, BudgetChoices& c) {
+  c.action = action;
   for (const GivenOption& o : line.options) {
-    const bool forShow = o.name == "--from" || o.name == "--to" || o.name == "--by" ||
-                         o.name == "--in-eur" || o.name == "--csv" || o.name == "--json";
-    const bool forSet = o.name == "--monthly" || o.name == "--yearly";
-    if (show != forShow || (forSet && c.action != "set"))
-      return "опцията " + o.name + " не е за budget " + c.action;
     const std::string bad = "неправилна стойност за " + o.name + ": \"" + o.value + "\"";
     if (o.name == "--category") {
       int64_t id = 0;
@@ -82,7 +80,7 @@ std::string ReadChoices(const CommandLine& line, BudgetChoices& c) {
           id < INT32_MIN || id > INT32_MAX)
         return bad + " (очаква се цяло число)";
       c.category = static_cast<int32_t>(id);
-    } else if (forSet) {
+    } else if (o.name == "--monthly" || o.name == "--yearly") {
       if (c.amount) return "--monthly и --yearly не вървят заедно";
       c.amount = ReadAmount(o.value);
       if (!c.amount) return bad + " (очаква се сума в BGL над 0, до стотинка)";
@@ -102,8 +100,8 @@ std::string ReadChoices(const CommandLine& line, BudgetChoices& c) {
     }
   }
   if (c.csv && c.json) return "--csv и --json не вървят заедно";
-  if (!show && !c.category) return "budget " + c.action + " иска --category";
-  if (c.action == "set" && !c.amount) return "budget set иска --monthly или --yearly";
+  if (action != "show" && !c.category) return "budget " + action + " иска --category";
+  if (action == "set" && !c.amount) return "budget set иска --monthly или --yearly";
   return {};
 }
 
@@ -114,7 +112,7 @@ std::string FileName(const std::string& path) {
 
 // set and remove: the companion changed under the document's in-use mark.
 int ChangeBudgets(const CommandLine& line, CliIo& io, const BudgetChoices& c) {
-  const std::string& path = line.operands[1];
+  const std::string& path = line.operands[0];
   DocumentMark mark;
   if (const int code = TakeMarkForCommand(path, io, mark); code != kExitOk) return code;
   OpenedDocument opened;
@@ -265,7 +263,7 @@ void WriteJson(OutputWriter& out, const CategoryReport& report, const std::vecto
 }
 
 int ShowBudgets(const CommandLine& line, CliIo& io, const BudgetChoices& c) {
-  const std::string& path = line.operands[1];
+  const std::string& path = line.operands[0];
   OpenedDocument opened;
   if (const int code = OpenForCommand(path, line, io, Access::Records, opened); code != kExitOk)
     return code;
@@ -304,14 +302,29 @@ int ShowBudgets(const CommandLine& line, CliIo& io, const BudgetChoices& c) {
 
 }  // namespace
 
-std::span<const OptionSpec> BudgetOptions() { return kOptions; }
+std::span<const OptionSpec> BudgetSetOptions() { return kSetOptions; }
+std::span<const OptionSpec> BudgetRemoveOptions() { return kRemoveOptions; }
+std::span<const OptionSpec> BudgetShowOptions() { return kShowOptions; }
 
-int RunBudget(const CommandLine& line, CliIo& io) {
+int RunBudgetSet(const CommandLine& line, CliIo& io) {
   BudgetChoices choices;
-  if (const std::string problem = ReadChoices(line, choices); !problem.empty())
+  if (const std::string problem = ReadChoices(line, "set", choices); !problem.empty())
     return UsageError(io, problem);
-  if (choices.action == "show") return ShowBudgets(line, io, choices);
   return ChangeBudgets(line, io, choices);
+}
+
+int RunBudgetRemove(const CommandLine& line, CliIo& io) {
+  BudgetChoices choices;
+  if (const std::string problem = ReadChoices(line, "remove", choices); !problem.empty())
+    return UsageError(io, problem);
+  return ChangeBudgets(line, io, choices);
+}
+
+int RunBudgetShow(const CommandLine& line, CliIo& io) {
+  BudgetChoices choices;
+  if (const std::string problem = ReadChoices(line, "show", choices); !problem.empty())
+    return UsageError(io, problem);
+  return ShowBudgets(line, io, choices);
 }
 
 }  // namespace taliro::cli

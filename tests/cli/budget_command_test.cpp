@@ -128,13 +128,13 @@ TEST_F(BudgetCommandTest, RefusalsChangeNothing) {
        "документът няма категория с номер 7"},
       {{"budget", "set", "--category", "1", "--monthly", "5", "--json"},
        kExitUsage,
-       "--json не е за budget set"},
-      {{"budget", "show", "--monthly", "5"}, kExitUsage, "--monthly не е за budget show"},
+       "непозната опция --json"},
+      {{"budget", "show", "--monthly", "5"}, kExitUsage, "непозната опция --monthly"},
       {{"budget", "show", "--by", "quarter"}, kExitUsage, "(month или year)"},
       {{"budget", "remove", "--category", "1", "--income"},
        kExitUsage,
        "планът няма бюджет на приходите за категория 1"},
-      {{"budget", "list"}, kExitUsage, "непозната команда budget list"},
+      {{"budget", "list"}, kExitUsage, "budget иска една от командите set, remove, show"},
   };
   for (const Case& c : cases) {
     const Outcome r = Run(c.args);
