@@ -13,6 +13,7 @@
 #include "model/text_forms.h"
 #include "output/core/category_report.h"
 #include "output/core/category_report_pages.h"
+#include "output/core/report_chart.h"
 #include "output/core/report_csv.h"
 #include "support/document_builder.h"
 #include "view/core/filter.h"
@@ -215,6 +216,13 @@ TEST_F(ReportBudgetFixture, OverspentCellsAreMarkedInEveryOutput) {
     }
   }
   EXPECT_TRUE(marked && red && head);
+
+  // The shares chart (and its picture): the period's overspent category.
+  const ReportChartPicture chart = LayoutReportChart(report, ReportChartKind::Shares, 700, 400);
+  std::vector<std::string> values;
+  for (const ReportChartText& t : chart.texts)
+    if (t.align == ReportChartAlign::Left) values.push_back(t.text + (t.rgb ? " red" : ""));
+  EXPECT_EQ(values, (std::vector<std::string>{"1200.00 (72.7 %) ! red", "450.00 (27.3 %)"}));
 }
 
 TEST_F(ReportBudgetFixture, WhereABudgetDoesNotApply) {
