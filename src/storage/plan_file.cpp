@@ -132,11 +132,13 @@ struct Token {
   enum Kind : uint8_t { Null, Bool, Int, Unsigned, Float, String, Key, Object, Array };
   Kind kind = Null;
   bool flag = false;
-  int64_t integer = 0;
-  uint64_t whole = 0;
-  double number = 0.0;
+  union {
+    int64_t integer = 0;
+    uint64_t whole;
+    double number;
+    uint32_t end;  // Object and Array: the token after their last value
+  };
   uint32_t text = 0, size = 0;  // String and Key: their bytes in Tokens::texts
-  uint32_t end = 0;             // Object and Array: the token after their last value
 };
 
 struct Tokens {
@@ -420,6 +422,7 @@ void ReadRecords(const Node& n, std::set<int32_t>& templates,
   if (!templates.insert(templateId).second) Repeated(id.Where());
   const size_t first = out.size();
   const Node posted = n.Key("posted");
+  const Node skipped = n.Key("skipped");
   posted.ForEach([&](const Node& entry) {
     PlanOccurrenceRecord r{templateId, 0, false, {}};
     size_t fields = 0;
@@ -433,7 +436,6 @@ void ReadRecords(const Node& n, std::set<int32_t>& templates,
     out.push_back(std::move(r));
   });
   const size_t skippedFrom = out.size();
-  const Node skipped = n.Key("skipped");
   skipped.ForEach([&](const Node& day) { out.push_back({templateId, day.Day(), true, {}}); });
 
   // A day dealt with twice: found by sorting, named by a second walk only then.
