@@ -272,6 +272,10 @@ int ShowBudgets(const CommandLine& line, CliIo& io, const BudgetChoices& c) {
   std::optional<ReportRequest> request = ReportRequestOf(doc, c.report, reason);
   if (!request) return UsageError(io, reason);
   const ReportPlanInputs plan = ReportPlanOf(path, doc, *request, io);
+  for (const Budget& b : plan.budgets)
+    if (doc.FindCategory(b.categoryId) == nullptr)
+      Complain(io, "бюджетът на категория " + std::to_string(b.categoryId) +
+                       " не е показан: документът няма такава категория");
   // The expense report, and the income one when some budget is of income: the same figures.
   std::vector<CategoryReport> reports;
   for (const ReportType type : {ReportType::Expense, ReportType::Income}) {

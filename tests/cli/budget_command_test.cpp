@@ -97,6 +97,19 @@ TEST_F(BudgetCommandTest, SetShowAndRemove) {
             std::string::npos)
       << over.out;
 
+  // A budget of a category the document no longer has is said, not shown.
+  {
+    DocumentData lost = Register();
+    lost.categories.pop_back();
+    lost.operations.erase(lost.operations.begin());
+    WriteFileBytes(path, SerializeDocument(lost));
+    const Outcome r = Run({"budget", "show", "--from", "01-03-2024", "--to", "31-03-2024"});
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_EQ(
+        r.err,
+        "taliro-cli: бюджетът на категория 4 не е показан: документът няма такава категория\n");
+    EXPECT_EQ(r.out.find("Bus"), std::string::npos);
+  }
   ASSERT_EQ(Run({"budget", "remove", "--category", "1"}).code, kExitOk);
   EXPECT_EQ(ReadPlanFile(path).plan.budgets,
             (std::vector<Budget>{{4, true, BudgetPeriod::Year, 100.0}}));
