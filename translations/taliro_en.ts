@@ -3207,6 +3207,13 @@ Do you want to go on anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PlanForecast</name>
+    <message>
+        <source>бюджетите и плановете му не са взети предвид</source>
+        <translation>its budgets and plans are left out</translation>
+    </message>
+</context>
+<context>
     <name>PlanKeeper</name>
     <message>
         <source>Резервното копие на плана не е записано: </source>
@@ -3238,170 +3245,6 @@ Do you want to go on anyway?</translation>
     <message>
         <source>Документът няма повече номера за операции.</source>
         <translation>The document has no more operation numbers.</translation>
-    </message>
-</context>
-<context>
-    <name>PlanFile</name>
-    <message>
-        <source>„%1“ %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е обект</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>липсва</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е списък</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е цяло число</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е число</source>
-        <translation type="unfinished">is not a number</translation>
-    </message>
-    <message>
-        <source>не е true или false</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е текст</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>съдържа знак, който документът не може да съхрани</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е дата ГГГГ-ММ-ДД</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е дата и час ГГГГ-ММ-ДДTЧЧ:ММ:СС</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>„%1“ е „%2“, а трябва да е едно от: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>е извън допустимото</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>„%1“: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>е празен</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>повтаря по-ранен запис</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е JSON (байт %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е JSON</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е план на Taliro (липсва „taliroPlan“)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>записан е от по-нова версия на програмата (формат %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не е план на Taliro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>принадлежи на документа „%1“</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Планът „</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“ не може да бъде записан: </source>
-        <translation type="unfinished">” cannot be written: </translation>
-    </message>
-    <message>
-        <source>; оставен е непокътнат.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>повреденият файл не може да бъде преименуван (</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>няма достатъчно памет.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlanForecast</name>
-    <message>
-        <source>бюджетите и плановете му не са взети предвид</source>
-        <translation>its budgets and plans are left out</translation>
-    </message>
-</context>
-<context>
-    <name>PlanKeeper</name>
-    <message>
-        <source>Резервното копие на плана не е записано: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Планът „%1“ не може да бъде прочетен: %2. Документът е отворен с празен план; файлът ще бъде запазен под друго име, когато планът бъде записан.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Планът „%1“ не е приложен: %2. Файлът не се променя.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PlanPosting</name>
-    <message>
-        <source>документът няма валута %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>няма курс на %1 към BGL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>сумата %1 %2 е извън допустимото</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>категорията %1 липсва в документа</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>няма вид (приход или разход)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>няма плащания</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Документът няма повече номера за операции.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
