@@ -274,7 +274,9 @@ TEST_F(ReportBudgetFixture, AForecastHoldsThePlannedOperationsAfterToday) {
                   Planned(DateTime::FromCivil(2024, 7, 5), kExpense, car, 500),
                   Planned(DateTime::FromCivil(2024, 8, 5), kExpense, car, 500),
                   Planned(DateTime::FromCivil(2024, 6, 30), kIncome, b.CategoryId("Заплата"), 2000),
-                  Planned(DateTime::FromCivil(2024, 7, 1), kExpense, 99, 7)};
+                  Planned(DateTime::FromCivil(2024, 7, 1), kExpense, 99, 7),
+                  Planned(DateTime::FromCivil(2024, 8, 9), kExpense, b.CategoryId("Храна"), 30),
+                  Planned(DateTime::FromCivil(2024, 8, 9), kExpense, b.CategoryId("Месо"), 20)};
   request.from = DateTime::FromCivil(2024, 5, 1);
   request.to = DateTime::FromCivil(2024, 8, 31);
   request.forecast = true;
@@ -291,6 +293,11 @@ TEST_F(ReportBudgetFixture, AForecastHoldsThePlannedOperationsAfterToday) {
   EXPECT_EQ(AmountText(carRow.cells[3]), "500.00");
   EXPECT_EQ(AmountText(carRow.planned[2]), "500.00");
   EXPECT_EQ(carRow.plannedCounts[2], 1u);
+  EXPECT_EQ(carRow.counts[2], 1u);  // the register's record alone
+  // A parent's own planned lines make its "(само …)" row, as its records would.
+  EXPECT_EQ(AmountText(Row(report, "Храна").cells[3]), "50.00");
+  EXPECT_EQ(AmountText(Row(report, "(само „Храна“)").cells[3]), "30.00");
+  EXPECT_EQ(Row(report, "(само „Храна“)").count, 0u);
   EXPECT_EQ(AmountText(carRow.total), "1120.00");
   EXPECT_EQ(AmountText(Row(report, "без категория").cells[2]), "7.00");
   // The yearly budget counts the forecast in: 1200 + 80 + 540 by July.
@@ -300,7 +307,7 @@ TEST_F(ReportBudgetFixture, AForecastHoldsThePlannedOperationsAfterToday) {
   EXPECT_EQ(AmountText(report.balance[0]), "350.00");
   EXPECT_EQ(AmountText(report.balance[1]), "2270.00");
   EXPECT_EQ(AmountText(report.balance[2]), "1723.00");
-  EXPECT_EQ(AmountText(report.balance[3]), "1223.00");
+  EXPECT_EQ(AmountText(report.balance[3]), "1173.00");
   EXPECT_EQ(ReportFigureHead(report, {ReportFigure::Cell, 2}, " "), "07-2024 прогноза");
 
   // A forecast's figures lead to no list; the months before do.

@@ -60,6 +60,11 @@ int64_t ColumnStartMonth(int64_t month, int64_t span) {
 
 bool ShowsAsZero(double value) { return IsShownAmount(value) && std::round(value * 100.0) == 0.0; }
 
+// A record of the register or a planned line falls in the row.
+bool Counted(const ReportRow& row) {
+  return row.count > 0 || (!row.plannedCounts.empty() && row.plannedCounts.back() > 0);
+}
+
 // Maps category ids to their chains of slots: dense for the ids a register issues, hashed for
 // a file with scattered ones.
 class ChainIndex {
@@ -155,7 +160,7 @@ std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<
   }
   std::string text = WithArgs(Tr("CategoryReport", "%1\n%2 – %3\nоперации: %4"),
                               {Cp1251ToUtf8(r.path), Cp1251ToUtf8(FormatDate(from)),
-                               Cp1251ToUtf8(FormatDate(to)), std::to_string(count - planned)});
+                               Cp1251ToUtf8(FormatDate(to)), std::to_string(count)});
   if (!DrillOf(report, row, column) && r.kind != ReportRowKind::Missing)
     text += "\n" + WithArgs(Tr("CategoryReport",
                                "прогноза: и %1 планирани операции, които още не са в списъка"),
@@ -560,12 +565,14 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   const int32_t currencyId = request.currencyId.value_or(kBaseCurrencyId);
   const int paid = request.paidChoice;
   bool any = false;
-  const auto add = [&](uint32_t slot, size_t column, size_t kind, double amount) {
+  // counted: a record of the register; a planned line is counted apart.
+  const auto add = [&](uint32_t slot, size_t column, size_t kind, double amount, bool counted) {
     const size_t cell = slot * stride + column;
     sums[cell * kinds + kind].Add(amount);
-    ++counts[cell];
     const size_t total = slot * stride + columns;
     sums[total * kinds + kind].Add(amount);
+    if (!counted) return;
+    ++counts[cell];
     ++counts[total];
   };
   std::vector<double> plannedSums;
@@ -624,7 +631,7 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
     const size_t column = columnOf(day);
     const size_t kind = kinds == 2 && !income ? 1 : 0;
     const auto addTo = [&](uint32_t slot) {
-      add(slot, column, kind, amount);
+      add(slot, column, kind, amount, !kPlanned);
       if constexpr (kPlanned) {
         const double signedAmount = kind == 1 ? -amount : amount;
         for (const size_t cell : {slot * stride + column, slot * stride + columns}) {
@@ -738,10 +745,10 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
         break;
       case ReportRowKind::Own:
         // Its Category siblings come after it, so they are known by now.
-        visible[s] = row.count > 0 && categoryChildVisible[static_cast<size_t>(slot.parent)] &&
+        visible[s] = Counted(row) && categoryChildVisible[static_cast<size_t>(slot.parent)] &&
                      (showEmpty || !allZero(row));
         break;
-      case ReportRowKind::Missing: visible[s] = row.count > 0; break;
+      case ReportRowKind::Missing: visible[s] = Counted(row); break;
       case ReportRowKind::Total: visible[s] = 1; break;
     }
   }

@@ -100,7 +100,8 @@ struct ReportRow {
   uint32_t count = 0;
   double average = 0.0;         // total per month of the period
   std::optional<double> share;  // % of the ОБЩО row's total; nothing when that is 0
-  // The planned part of each cell and their count (in cells, total and count too); empty
+  // The planned part of each cell (in cells and total too; not in counts and count, which are
+  // the register's records), and the planned lines of each cell and of the whole period; empty
   // without a forecast.
   std::vector<double> planned;
   std::vector<uint32_t> plannedCounts;
