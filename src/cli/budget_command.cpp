@@ -10,6 +10,7 @@
 #include "cli/json_out.h"
 #include "cli/open_for_command.h"
 #include "cli/output_writer.h"
+#include "cli/plan_companion.h"
 #include "cli/report_budgets.h"
 #include "model/amounts.h"
 #include "model/cp1251.h"
@@ -17,7 +18,6 @@
 #include "model/text_forms.h"
 #include "output/core/category_report.h"
 #include "output/core/report_options.h"
-#include "storage/document_mark.h"
 #include "storage/plan_file.h"
 #include "view/core/list_csv.h"
 
@@ -105,27 +105,19 @@ std::string ReadChoices(const CommandLine& line, const std::string& action, Budg
   return {};
 }
 
-std::string FileName(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // set and remove: the companion changed under the document's in-use mark.
 int ChangeBudgets(const CommandLine& line, CliIo& io, const BudgetChoices& c) {
   const std::string& path = line.operands[0];
   DocumentMark mark;
-  if (const int code = TakeMarkForCommand(path, io, mark); code != kExitOk) return code;
   OpenedDocument opened;
-  if (const int code = OpenForCommand(path, line, io, Access::Summary, opened); code != kExitOk)
-    return code;
+  if (const int code = OpenForWriting(line, io, mark, opened); code != kExitOk) return code;
   const CTaliroDoc& doc = *opened.doc;
-  PlanReadResult read = ReadPlanFile(path);
-  if (read.status != PlanReadResult::Status::Missing && read.status != PlanReadResult::Status::Ok) {
-    Complain(io, PlanPathFor(path) + ": " + read.reason + "; бюджетите не са променени");
-    return kExitUnreadable;
-  }
-  Plan& plan = read.plan;
-  if (plan.documentName.empty()) plan.documentName = FileName(path);
+  // A new budget starts a plan afresh over a damaged companion, as the window's plan does.
+  Plan plan;
+  if (const int code = ReadCompanion(
+          path, doc, c.action == "set" ? CompanionUse::Add : CompanionUse::Change, io, plan);
+      code != kExitOk)
+    return code;
   const int32_t id = *c.category;
   std::vector<Budget>& budgets = plan.budgets;
   auto it = std::find_if(budgets.begin(), budgets.end(), [&](const Budget& b) {
@@ -146,12 +138,7 @@ int ChangeBudgets(const CommandLine& line, CliIo& io, const BudgetChoices& c) {
                                 std::to_string(id));
     budgets.erase(it);
   }
-  std::string error;
-  if (!WritePlanFile(path, plan, error)) {
-    Complain(io, PlanPathFor(path) + ": " + error);
-    return kExitUnreadable;
-  }
-  return kExitOk;
+  return WriteCompanion(path, plan, io);
 }
 
 struct Line {

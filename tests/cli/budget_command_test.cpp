@@ -168,13 +168,20 @@ TEST_F(BudgetCommandTest, RefusalsChangeNothing) {
   WriteFileBytes(PlanPathFor(path), "{\"taliroPlan\": 1,");
   const Outcome damaged = Run({"budget", "remove", "--category", "1"});
   EXPECT_EQ(damaged.code, kExitUnreadable);
-  EXPECT_NE(damaged.err.find("бюджетите не са променени"), std::string::npos) << damaged.err;
+  EXPECT_EQ(damaged.err.find("taliro-cli: " + PlanPathFor(path) + ": "), 0u) << damaged.err;
   EXPECT_EQ(Companion(), "{\"taliroPlan\": 1,");
   // A report reads the document all the same, and says why it has no budgets.
   const Outcome report = Run({"report", "--from", "01-03-2024", "--to", "31-03-2024"});
   EXPECT_EQ(report.code, kExitOk);
   EXPECT_NE(report.err.find("home.tlr.plan: "), std::string::npos) << report.err;
   EXPECT_EQ(report.out.find("бюджет"), std::string::npos);
+  // A new budget starts the plan afresh, as the window does, the damaged file moved aside.
+  const Outcome fresh = Run({"budget", "set", "--category", "2", "--yearly", "12.5"});
+  EXPECT_EQ(fresh.code, kExitOk) << fresh.err;
+  EXPECT_NE(fresh.err.find("започва се празен план"), std::string::npos) << fresh.err;
+  EXPECT_NE(fresh.err.find("повреденият план е преименуван на "), std::string::npos) << fresh.err;
+  EXPECT_EQ(ReadPlanFile(path).plan.budgets,
+            (std::vector<Budget>{{2, false, BudgetPeriod::Year, 12.5}}));
 }
 
 // With --to after today the columns after today hold a template's occurrences; without
