@@ -315,7 +315,10 @@ TEST_F(ReportBudgetFixture, AForecastHoldsThePlannedOperationsAfterToday) {
   EXPECT_TRUE(DrillOf(report, row, 0));
   EXPECT_FALSE(DrillOf(report, row, 2));
   EXPECT_FALSE(DrillOf(report, row, std::nullopt));
-  EXPECT_NE(CellTooltip(report, row, 2).find("1 планирани"), std::string::npos);
+  EXPECT_NE(CellTooltip(report, row, 2).find("операции: 1\nпрогноза: и 1 планирани"),
+            std::string::npos);
+  EXPECT_NE(CellTooltip(report, row, std::nullopt).find("операции: 2\nпрогноза: и 2 планирани"),
+            std::string::npos);
 
   // Without the forecast the planned operations count nowhere.
   request.forecast = false;

@@ -150,8 +150,7 @@ std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<
   DateTime from = report.request.from;
   DateTime to = report.request.to;
   uint32_t count = r.count;
-  uint32_t planned = 0;
-  for (const uint32_t n : r.plannedCounts) planned += n;
+  uint32_t planned = r.plannedCounts.empty() ? 0 : r.plannedCounts.back();
   if (column && *column < report.columns.size()) {
     from = report.columns[*column].first;
     to = report.columns[*column].last;
