@@ -463,8 +463,13 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   if (span > 0)
     columnCount =
         (ColumnStartMonth(lastMonth, span) - ColumnStartMonth(firstMonth, span)) / span + 1;
+  // The budgets' months count too: a budget keeps a sum for each month from 1 January.
+  const bool budgetsApply = request.type != ReportType::Both && !request.currencyId;
   const uint64_t cells =
-      static_cast<uint64_t>(slots.size()) * static_cast<uint64_t>(columnCount + 1);
+      static_cast<uint64_t>(slots.size()) * static_cast<uint64_t>(columnCount + 1) +
+      (budgetsApply ? static_cast<uint64_t>(plan.budgets.size()) *
+                          static_cast<uint64_t>(lastMonth - MonthIndex(fromCivil.year, 1) + 1)
+                    : 0);
   if (cells > kLargestReportCells) {
     reason = WithArgs(Tr("CategoryReport",
                          "справката би имала %1 клетки, повече от %2: изберете по-кратък "
@@ -494,7 +499,7 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   const bool incomeBudgets = request.type == ReportType::Income;
   std::vector<int> budgetOfSlot(slots.size(), -1);
   std::vector<const Budget*> budgeted;
-  if (request.type != ReportType::Both && !request.currencyId) {
+  if (budgetsApply) {
     for (size_t s = 0; s < slots.size(); ++s) {
       if (slots[s].kind != ReportRowKind::Category || !slots[s].wholeSubtree) continue;
       for (const Budget& b : plan.budgets) {
