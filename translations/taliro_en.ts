@@ -322,6 +322,10 @@ from %5 to %6: %7, %8 left, %9 % used</translation>
         <source>прогнозата стига най-много %1 месеца напред: до %2</source>
         <translation>a forecast reaches at most %1 months ahead: to %2</translation>
     </message>
+    <message>
+        <source>прогноза: фигурите ѝ не водят до списъка</source>
+        <translation>forecast: its figures lead to no list</translation>
+    </message>
 </context>
 <context>
     <name>CategoryReportPages</name>

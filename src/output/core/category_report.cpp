@@ -160,10 +160,12 @@ std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<
   std::string text = WithArgs(Tr("CategoryReport", "%1\n%2 – %3\nоперации: %4"),
                               {Cp1251ToUtf8(r.path), Cp1251ToUtf8(FormatDate(from)),
                                Cp1251ToUtf8(FormatDate(to)), std::to_string(count)});
-  if (!DrillOf(report, row, column) && r.kind != ReportRowKind::Missing)
-    text += "\n" + WithArgs(Tr("CategoryReport",
-                               "прогноза: и %1 планирани операции, които още не са в списъка"),
-                            {std::to_string(planned)});
+  if (DrillOf(report, row, column) || r.kind == ReportRowKind::Missing) return text;
+  if (planned == 0)
+    return text + "\n" + Tr("CategoryReport", "прогноза: фигурите ѝ не водят до списъка");
+  text += "\n" + WithArgs(Tr("CategoryReport",
+                             "прогноза: и %1 планирани операции, които още не са в списъка"),
+                          {std::to_string(planned)});
   return text;
 }
 
