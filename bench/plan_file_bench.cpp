@@ -5,8 +5,13 @@
 // companion's writing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "model/clock.h"
@@ -22,6 +27,7 @@ namespace {
 constexpr int64_t kRecords = 1000000;
 constexpr int kTemplates = 200;
 constexpr int kBudgets = 50;
+// Two years of monthly postings of every template, unless a benchmark asks for other.
 constexpr int kPostingsEach = 24;
 
 PlanDay Day(int year, int month, int day) {
@@ -30,7 +36,7 @@ PlanDay Day(int year, int month, int day) {
 
 // A household's mix of rules, texts and currencies over the document's categories, each with
 // two years of postings whose operations the document holds.
-Plan MakePlan(const CTaliroDoc& doc) {
+Plan MakePlan(const CTaliroDoc& doc, int postingsEach) {
   Plan plan;
   plan.documentName = "plan.tlr";
   const std::vector<Category>& categories = doc.Categories();
@@ -60,7 +66,7 @@ Plan MakePlan(const CTaliroDoc& doc) {
     }
     t.lastModified = DateTime::FromCivil(2024, 1, 1, 12, 0, 0);
     plan.templates.push_back(std::move(t));
-    for (int k = 0; k < kPostingsEach; ++k) {
+    for (int k = 0; k < postingsEach; ++k) {
       PlanOccurrenceRecord record{i + 1, Day(2024, 1 + k % 12, 1) + 366 * (k / 12), false, {}};
       const int32_t id =
           static_cast<int32_t>((int64_t{i} * 4999 + int64_t{k} * 40009) % kRecords + 1);
@@ -86,22 +92,30 @@ class Files {
     CTaliroDoc doc(clock);
     FixedAnswer yes(true);
     doc.Load(ReadDocumentFile(document_, yes).data);
-    plan_ = MakePlan(doc);
-    std::string error;
-    const PlanReadResult back =
-        WritePlanFile(document_, plan_, error) ? ReadPlanFile(document_) : PlanReadResult{};
-    if (back.status != PlanReadResult::Status::Ok) {
-      std::fprintf(stderr, "the plan: %s%s\n", error.c_str(), back.reason.c_str());
-      std::abort();
-    }
+    for (const int postings : {0, 12, kPostingsEach}) plans_[postings] = MakePlan(doc, postings);
   }
-  const std::string& Document() const { return document_; }
-  const Plan& ThePlan() const { return plan_; }
+  // The document, its companion holding the plan of that many postings per template.
+  const std::string& Document(int postingsEach = kPostingsEach) {
+    if (written_ != postingsEach) {
+      std::string error;
+      const PlanReadResult back = WritePlanFile(document_, plans_[postingsEach], error)
+                                      ? ReadPlanFile(document_)
+                                      : PlanReadResult{};
+      if (back.status != PlanReadResult::Status::Ok) {
+        std::fprintf(stderr, "the plan: %s%s\n", error.c_str(), back.reason.c_str());
+        std::abort();
+      }
+      written_ = postingsEach;
+    }
+    return document_;
+  }
+  const Plan& ThePlan() { return plans_[kPostingsEach]; }
 
  private:
   BenchDir dir_;
   std::string document_ = dir_.File("plan.tlr");
-  Plan plan_;
+  std::map<int, Plan> plans_;
+  int written_ = -1;
 };
 
 Files& TheFiles() {
@@ -109,43 +123,62 @@ Files& TheFiles() {
   return files;
 }
 
-// One opening as the window does it, with or without the plan's part; the document's freeing
-// is outside the clock.
-void Open(benchmark::State& state, bool withPlan) {
-  const std::string& path = TheFiles().Document();
+// One opening as the window does it, with or without the plan's part; ms of it. The plan stays
+// with the document until both are freed, outside the time: freeing is not the opening's.
+double OpenOnce(const std::string& path, bool withPlan, size_t& records) {
   const SystemClock clock;
   FixedAnswer yes(true);
-  size_t records = 0;
-  for (auto _ : state) {
-    auto doc = std::make_unique<CTaliroDoc>(clock);
-    ReadResult r = ReadDocumentFile(path, yes);
-    if (r.status != ReadStatus::Ok) state.SkipWithError(r.error.c_str());
-    doc->Load(std::move(r.data));
-    // Kept while the document is open: its freeing is not the opening's either.
-    PlanReadResult plan;
-    if (withPlan) {
-      plan = ReadPlanFile(path);
-      ForgetRecordsWithoutOperations(plan.plan, *doc);
-      records = plan.plan.records.size();
-      benchmark::DoNotOptimize(plan.plan.templates.data());
-    }
-    benchmark::DoNotOptimize(doc->Operations().begin());
-    state.PauseTiming();
-    plan = PlanReadResult();
-    doc.reset();
-    std::free(std::malloc(size_t{1} << 20));
-    state.ResumeTiming();
+  const auto start = std::chrono::steady_clock::now();
+  auto doc = std::make_unique<CTaliroDoc>(clock);
+  ReadResult r = ReadDocumentFile(path, yes);
+  if (r.status != ReadStatus::Ok) std::abort();
+  doc->Load(std::move(r.data));
+  PlanReadResult plan;
+  if (withPlan) {
+    plan = ReadPlanFile(path);
+    if (plan.status != PlanReadResult::Status::Ok) std::abort();
+    ForgetRecordsWithoutOperations(plan.plan, *doc);
+    records = plan.plan.records.size();
   }
-  state.counters["plan_records"] = static_cast<double>(records);
+  benchmark::DoNotOptimize(doc->Operations().begin());
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  plan = PlanReadResult();
+  doc.reset();
+  std::free(std::malloc(size_t{1} << 20));
+  return ms;
 }
 
-void BM_OpenWithoutPlan(benchmark::State& state) { Open(state, false); }
-void BM_OpenWithPlan(benchmark::State& state) { Open(state, true); }
-BENCHMARK(BM_OpenWithoutPlan)
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// Both openings in turn, so that the machine's drift touches them alike; the time reported is
+// the opening with the plan, the counters the medians of both and the plan's share.
+void BM_OpenWithAndWithoutPlan(benchmark::State& state) {
+  const std::string& path = TheFiles().Document(static_cast<int>(state.range(0)));
+  std::vector<double> without, with;
+  size_t records = 0;
+  for (auto _ : state) {
+    without.push_back(OpenOnce(path, false, records));
+    const double ms = OpenOnce(path, true, records);
+    with.push_back(ms);
+    state.SetIterationTime(ms / 1000.0);
+  }
+  const double a = Median(without), b = Median(with);
+  state.counters["without_ms"] = a;
+  state.counters["with_ms"] = b;
+  state.counters["plan_share_pct"] = a > 0.0 ? (b - a) / a * 100.0 : 0.0;
+  state.counters["plan_records"] = static_cast<double>(records);
+}
+BENCHMARK(BM_OpenWithAndWithoutPlan)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
-BENCHMARK(BM_OpenWithPlan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Arg(kPostingsEach)
+    ->Arg(12)
+    ->Arg(0);
 
 // The plan's part alone, over a document already open.
 void BM_PlanAtOpen(benchmark::State& state) {

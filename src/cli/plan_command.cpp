@@ -3,6 +3,7 @@
 // the companion's records first, then the document, both written safely.
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <ostream>
 
 #include "cli/command.h"
@@ -358,14 +359,11 @@ std::string DayText(PlanDay day) {
   return FormatDate(DateTime(static_cast<double>(day), DateTime::kValid));
 }
 
-// The first occurrence not yet posted or skipped: one still due, else the next after today.
-std::optional<PlanDay> NextDay(const Plan& plan, const PlanTemplate& t, const CTaliroDoc& doc,
+// The first occurrence not yet posted or skipped: one still due (firstDue, from the plan's due
+// occurrences), else the next after today.
+std::optional<PlanDay> NextDay(const PlanTemplate& t, const std::map<int32_t, PlanDay>& firstDue,
                                PlanDay today) {
-  Plan one;
-  one.templates = {t};
-  one.records = plan.records;
-  const std::vector<DueOccurrence> due = DueOccurrences(one, doc, today);
-  if (!due.empty()) return due.front().day;
+  if (const auto due = firstDue.find(t.id); due != firstDue.end()) return due->second;
   // Farther than any interval reaches.
   const std::vector<PlanDay> ahead = PlanOccurrences(t.rule, std::max(today + 1, t.rule.first),
                                                      today + 366 * (t.rule.interval + 1));
@@ -482,8 +480,11 @@ int RunPlanList(const CommandLine& line, CliIo& io) {
   const bool json = Flag(line, "--json");
   JsonOut j(out);
   if (json) j.Open('[');
+  std::map<int32_t, PlanDay> firstDue;
+  for (const DueOccurrence& d : DueOccurrences(plan, *opened.doc, today))
+    firstDue.try_emplace(d.templateId, d.day);
   for (const PlanTemplate& t : plan.templates) {
-    const std::optional<PlanDay> next = NextDay(plan, t, *opened.doc, today);
+    const std::optional<PlanDay> next = NextDay(t, firstDue, today);
     std::string amount, currency;
     AmountAndCurrency(t, amount, currency);
     const std::string words = PlanRuleWords(t.rule);

@@ -12,8 +12,12 @@
 //                            "until": null},
 //                   "autoPost": false, "lastModified": "2026-01-04T17:20:00"}],
 //    "budgets": [{"categoryId": 7, "income": false, "period": "month", "amountBGL": 400.0}],
-//    "records": [{"templateId": 1, "day": "2026-01-05", "skipped": false,
-//                 "operationIds": [101]}]}
+//    "records": [{"templateId": 1, "posted": [["2026-01-05", 101], ["2026-02-05", 102, 103]],
+//                 "skipped": ["2026-03-05"]}]}
+//
+// written with one template, budget or template's records a line (compact). A posting is its
+// day followed by the operation ids it made; currencyId -1 is a currency the document has yet
+// to get (the euro), found by its code.
 //
 // Every key is read strictly: a missing one, a wrong type or a value out of range makes the
 // file Damaged with a reason naming the key.
