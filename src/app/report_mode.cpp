@@ -149,9 +149,7 @@ int RunReportOutput(const std::vector<std::string>& args, CommandIo& io) {
   if (!note.empty()) Complain(io, note);
   ReportPlanInputs inputs;
   inputs.budgets = plan.budgets;
-  if (request->forecast)
-    inputs.planned =
-        PlannedOperations(plan, doc, doc.GetClock().Now().DayNumber() + 1, request->to.DayNumber());
+  if (request->forecast) inputs.planned = ForecastOperations(plan, doc, request->to);
   const std::optional<CategoryReport> report =
       BuildCategoryReport(doc, *request, r.options.empty, inputs, reason);
   if (!report) return Usage(io, reason);

@@ -300,9 +300,7 @@ ReportPlanInputs ReportPlanOf(const std::string& path, const CTaliroDoc& doc,
   if (!note.empty()) Complain(io, note);
   ReportPlanInputs inputs;
   inputs.budgets = std::move(plan.budgets);
-  if (request.forecast)
-    inputs.planned =
-        PlannedOperations(plan, doc, doc.GetClock().Now().DayNumber() + 1, request.to.DayNumber());
+  if (request.forecast) inputs.planned = ForecastOperations(plan, doc, request.to);
   return inputs;
 }
 

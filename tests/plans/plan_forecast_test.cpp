@@ -80,8 +80,7 @@ TEST_F(PlanForecastTest, TheReportsForecastColumnsHoldThem) {
   request.to = DateTime::FromCivil(2026, 4, 30);
   request.forecast = true;
   ReportPlanInputs inputs;
-  inputs.planned =
-      PlannedOperations(plan, doc, clock.Now().DayNumber() + 1, request.to.DayNumber());
+  inputs.planned = ForecastOperations(plan, doc, request.to);
   std::string reason;
   const std::optional<CategoryReport> report =
       BuildCategoryReport(doc, request, false, inputs, reason);

@@ -93,9 +93,7 @@ void ReportCommands::OnCategoryReport() {
       if (plan_ == nullptr) return inputs;
       const Plan& plan = plan_->Current();
       inputs.budgets = plan.budgets;
-      if (request.forecast)
-        inputs.planned = PlannedOperations(plan, ctx_.doc, ctx_.clock.Now().DayNumber() + 1,
-                                           request.to.DayNumber());
+      if (request.forecast) inputs.planned = ForecastOperations(plan, ctx_.doc, request.to);
       return inputs;
     });
     QObject::connect(window_, &CCategoryReportWnd::DrillRequested, window_,

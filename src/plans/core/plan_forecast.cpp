@@ -37,6 +37,10 @@ std::vector<Operation> PlannedOperations(const Plan& plan, const CTaliroDoc& doc
   return lines;
 }
 
+std::vector<Operation> ForecastOperations(const Plan& plan, const CTaliroDoc& doc, DateTime to) {
+  return PlannedOperations(plan, doc, doc.GetClock().Now().DayNumber() + 1, to.DayNumber());
+}
+
 Plan PlanForReading(const std::string& documentPath, std::string& note) {
   note.clear();
   PlanReadResult read = ReadPlanFile(documentPath);

@@ -18,6 +18,8 @@ class CTaliroDoc;
 // posted (its category missing, ...) is left out, as it is not posted either.
 std::vector<Operation> PlannedOperations(const Plan& plan, const CTaliroDoc& doc, PlanDay from,
                                          PlanDay to);
+// What a forecast to the day `to` adds: the lines from tomorrow (the document's clock) on.
+std::vector<Operation> ForecastOperations(const Plan& plan, const CTaliroDoc& doc, DateTime to);
 
 // The plan of the document at documentPath as a command without a window reads it for a report:
 // a missing companion is an empty plan; one that cannot be read, names another document or is
