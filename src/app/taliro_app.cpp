@@ -108,8 +108,11 @@ bool CTaliroApp::InitInstance(const QString& file) {
   manager_ = std::make_unique<DocumentManager>(*doc_, *services_.store, *services_.prompter,
                                                *services_.poster);
   manager_->AddListener(this);
+  // A plan that could not be read is said once the opening is over, over the window.
   plans_ = std::make_unique<PlanKeeper>(*manager_, [this](const std::string& text) {
-    if (frame_) frame_->ShowNote(QStringFromUtf8(text));
+    services_.poster->Post([this, text] {
+      services_.prompter->MessageBox(text, "", MsgButtons::Ok, MsgIcon::Exclamation);
+    });
   });
 
   // 4. The desktop's open requests: a running program takes this start's file.

@@ -114,7 +114,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<CommandRouter> router_;
   std::unique_ptr<CTaliroDoc> doc_;
   std::unique_ptr<DocumentManager> manager_;
-  std::unique_ptr<PlanKeeper> plans_;  // the document's plan, a companion of its sequences
+  // Made with the manager, before the first document opens, and gone after the commands.
+  std::unique_ptr<PlanKeeper> plans_;
   std::unique_ptr<CMainFrame> frame_;
   CTaliroView* view_ = nullptr;  // owned by the frame
   // Shared by every list that sorts by its columns' types, for the whole run.
