@@ -98,6 +98,49 @@ void BM_CategoryReportByMonth(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(cells);
 }
 
+// The same report to the forecast's limit, 145 columns, without the plan (range(1) 0) and with
+// 50 budgets (monthly and yearly) and a forecast of 200 monthly payments (1): what the budgets'
+// months and the planned lines add to the one pass.
+void BM_CategoryReportWithPlan(benchmark::State& state) {
+  SystemClock clock;
+  CTaliroDoc doc(clock);
+  doc.Load(GenerateDocument(TenYears(state.range(0))));
+  ReportRequest request;
+  request.from = DateTime::FromCivil(2015, 1, 1);
+  request.to = ForecastLimit(clock.Now());
+  ReportPlanInputs plan;
+  if (state.range(1) == 1) {
+    request.forecast = true;
+    int n = 0;
+    for (const Category& c : doc.Categories()) {
+      if (n == 50) break;
+      plan.budgets.push_back(
+          {c.id, false, n++ % 2 ? BudgetPeriod::Month : BudgetPeriod::Year, 100.0 * n});
+    }
+    const CivilTime today = clock.Now().Civil();
+    for (int t = 0; t < 200; ++t)
+      for (int m = 1; m <= 13; ++m) {
+        Operation op;
+        const int month = today.month - 1 + m;
+        op.date = DateTime::FromCivil(today.year + month / 12, month % 12 + 1, 1 + t % 28);
+        op.type = kExpense;
+        op.categoryId = doc.Categories()[static_cast<size_t>(t) % doc.Categories().size()].id;
+        op.sum = op.sumBGL = 10.0 + t;
+        op.paid = kPaid;
+        plan.planned.push_back(op);
+      }
+  }
+  for (auto _ : state) {
+    std::string reason;
+    const std::optional<CategoryReport> report =
+        BuildCategoryReport(doc, request, false, plan, reason);
+    if (!report) state.SkipWithError("the report failed");
+    benchmark::DoNotOptimize(report);
+  }
+  state.SetItemsProcessed(state.iterations() * doc.GetOperationCount());
+  state.counters["budgets"] = static_cast<double>(plan.budgets.size());
+}
+
 #ifdef TALIRO_BENCH_UI
 QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -136,6 +179,10 @@ BENCHMARK(BM_CategoryReportWindow)->Arg(1'000'000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_CliReportByMonth)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CliTotalsOfTheReportsFilter)
     ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CategoryReportWithPlan)
+    ->ArgsProduct({{1'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 // range(1): the type, 0 expense, 2 both.

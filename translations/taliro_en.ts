@@ -372,13 +372,61 @@ operations: %4</translation>
         <source>справката би имала %1 клетки, повече от %2: изберете по-кратък период, по-големи колони или по-малка дълбочина</source>
         <translation>the report would have %1 cells, more than %2: choose a shorter period, larger columns or a smaller depth</translation>
     </message>
-</context>
-<context>
-    <name>CategoryReportPages</name>
+    <message>
+        <source>прогноза: фигурите ѝ не водят до списъка</source>
+        <translation>forecast: its figures lead to no list</translation>
+    </message>
+    <message>
+        <source>прогноза: и %1 планирани операции, които още не са в списъка</source>
+        <translation>forecast: and %1 planned operations, not in the list yet</translation>
+    </message>
+    <message>
+        <source>%1
+%2 бюджет %3 %4
+от %5 до %6: %7, остават %8, изпълнение %9 %</source>
+        <translation>%1
+%2 budget %3 %4
+from %5 to %6: %7, %8 left, %9 % used</translation>
+    </message>
+    <message>
+        <source>месечен</source>
+        <translation>monthly</translation>
+    </message>
+    <message>
+        <source>годишен</source>
+        <translation>yearly</translation>
+    </message>
     <message>
         <source>общо</source>
         <translation>total</translation>
     </message>
+    <message>
+        <source>бюджет</source>
+        <translation>budget</translation>
+    </message>
+    <message>
+        <source>остатък</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>% изп.</source>
+        <translation>% used</translation>
+    </message>
+    <message>
+        <source>прогноза</source>
+        <translation>forecast</translation>
+    </message>
+    <message>
+        <source>очакван баланс</source>
+        <translation>expected balance</translation>
+    </message>
+    <message>
+        <source>прогнозата стига най-много %1 месеца напред: до %2</source>
+        <translation>a forecast reaches at most %1 months ahead: to %2</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryReportPages</name>
     <message>
         <source>средно</source>
         <translation>average</translation>
@@ -614,10 +662,6 @@ operations: %4</translation>
         <translation>category</translation>
     </message>
     <message>
-        <source>общо</source>
-        <translation>total</translation>
-    </message>
-    <message>
         <source>средно на месец</source>
         <translation>monthly average</translation>
     </message>
@@ -650,6 +694,22 @@ operations: %4</translation>
     <message>
         <source>Файлове PDF (*.pdf)|*.pdf|Всички файлове (*.*)|*.*||</source>
         <translation>PDF files (*.pdf)|*.pdf|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>прогноза до:</source>
+        <translation>forecast to:</translation>
+    </message>
+    <message>
+        <source>последният ден на прогнозата</source>
+        <translation>the last day of the forecast</translation>
+    </message>
+    <message>
+        <source>превишен бюджет</source>
+        <translation>budget overspent</translation>
+    </message>
+    <message>
+        <source>приходите минус разходите на целия регистър до края на колоната, с планираните операции след днес</source>
+        <translation>income minus expense of the whole register to the end of the column, with the planned operations after today</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3705,13 @@ The plan is read-only and cannot be changed.</translation>
     </message>
 </context>
 <context>
+    <name>PlanForecast</name>
+    <message>
+        <source>бюджетите и плановете му не са взети предвид</source>
+        <translation>its budgets and plans are left out</translation>
+    </message>
+</context>
+<context>
     <name>PlanKeeper</name>
     <message>
         <source>Резервното копие на плана не е записано: </source>
@@ -4788,10 +4855,6 @@ Do you want to replace it?</translation>
     <message>
         <source>път</source>
         <translation>path</translation>
-    </message>
-    <message>
-        <source>общо</source>
-        <translation>total</translation>
     </message>
     <message>
         <source>средно на месец</source>

@@ -12,6 +12,7 @@
 #include "output/core/report_options.h"
 #include "output/ui/category_report_print.h"
 #include "output/ui/report_chart_painter.h"
+#include "plans/core/plan_forecast.h"
 #include "storage/safe_file.h"
 #include "widgets/qt_language.h"
 #include "widgets/qt_text.h"
@@ -142,8 +143,15 @@ int RunReportOutput(const std::vector<std::string>& args, CommandIo& io) {
   std::string reason;
   const std::optional<ReportRequest> request = ReportRequestOf(doc, r.options, reason);
   if (!request) return Usage(io, reason);
+  // The budgets and planned operations of the document's companion, as taliro-cli reads them.
+  std::string note;
+  const Plan plan = PlanForReading(r.document, note);
+  if (!note.empty()) Complain(io, note);
+  ReportPlanInputs inputs;
+  inputs.budgets = plan.budgets;
+  if (request->forecast) inputs.planned = ForecastOperations(plan, doc, request->to);
   const std::optional<CategoryReport> report =
-      BuildCategoryReport(doc, *request, r.options.empty, reason);
+      BuildCategoryReport(doc, *request, r.options.empty, inputs, reason);
   if (!report) return Usage(io, reason);
 
   std::string error;

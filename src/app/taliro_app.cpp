@@ -233,7 +233,9 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<SearchCommands>(context));
   commands_.push_back(std::make_unique<LockCommands>(context));
   commands_.push_back(std::make_unique<DiagramCommands>(context));
-  commands_.push_back(std::make_unique<ReportCommands>(context));
+  auto report = std::make_unique<ReportCommands>(context);
+  if (plans_) report->FollowPlan(*plans_);
+  commands_.push_back(std::move(report));
   commands_.push_back(std::make_unique<BackupCommands>(context));
   commands_.push_back(std::make_unique<TransferCommands>(context));
   commands_.push_back(std::make_unique<StatementCommands>(context));

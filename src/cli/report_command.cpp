@@ -8,12 +8,14 @@
 #include "cli/json_out.h"
 #include "cli/open_for_command.h"
 #include "cli/output_writer.h"
+#include "cli/report_budgets.h"
 #include "model/amounts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "output/core/category_report.h"
 #include "output/core/report_csv.h"
 #include "output/core/report_options.h"
+#include "plans/core/plan_forecast.h"
 #include "view/core/list_csv.h"
 
 namespace taliro::cli {
@@ -55,36 +57,24 @@ const char* KindWord(ReportRowKind kind) {
 
 std::string Figure(double value) { return Cp1251ToUtf8(AmountText(value)); }
 
-std::vector<std::string> HeadTexts(const CategoryReport& report) {
-  std::vector<std::string> head;
-  for (size_t c = 0; c < report.columns.size(); ++c)
-    head.push_back(Cp1251ToUtf8(ReportColumnTitle(report, c)));
-  head.push_back("общо");
-  head.push_back("средно на месец");
-  head.push_back("дял %");
-  return head;
-}
-
 void WriteTabs(OutputWriter& out, const CategoryReport& report) {
+  const std::vector<ReportFigureColumn> figures = ReportFigureColumns(report);
   out.Put("категория");
-  for (const std::string& text : HeadTexts(report)) {
+  for (const ReportFigureColumn& f : figures) {
     out.Put('\t');
-    out.Put(text);
+    out.Put(ReportFigureHead(report, f, " "));
   }
-  out.Put('\n');
+  out.Put("\tсредно на месец\tдял %\n");
   if (report.rows.empty()) {
     out.Put(EmptyReportNote());
     out.Put('\n');
-    return;
   }
   for (const ReportRow& row : report.rows) {
     out.Cell(row.path);
-    for (const double cell : row.cells) {
+    for (const ReportFigureColumn& f : figures) {
       out.Put('\t');
-      out.Put(Figure(cell));
+      out.Put(ReportFigureText(row, f));
     }
-    out.Put('\t');
-    out.Put(Figure(row.total));
     out.Put('\t');
     out.Put(Figure(row.average));
     out.Put('\t');
@@ -92,6 +82,13 @@ void WriteTabs(OutputWriter& out, const CategoryReport& report) {
     out.Put('\n');
     out.EndRow();
   }
+  if (report.balance.empty()) return;
+  out.Put(BalanceRowName());
+  for (const ReportFigureColumn& f : figures) {
+    out.Put('\t');
+    out.Put(ReportBalanceText(report, f));
+  }
+  out.Put("\t\t\n");
 }
 
 // As the desktop program exports it, with the list's field rules.
@@ -101,6 +98,54 @@ void WriteCsv(OutputWriter& out, const CategoryReport& report) {
 
 // Figures as the text shows them, read back as numbers.
 void Figures(JsonOut& j, double value) { j.Float(AmountValueShown(value)); }
+
+void WriteBudgetCell(JsonOut& j, const ReportBudgetCell& cell) {
+  j.Open('{');
+  j.Key("budget");
+  Figures(j, cell.budget);
+  j.Key("actual");
+  Figures(j, cell.actual);
+  j.Key("remaining");
+  Figures(j, cell.Remaining());
+  j.Key("used");
+  if (cell.used)
+    j.Float(*cell.used);
+  else
+    j.Null();
+  j.Key("overspent");
+  j.Bool(cell.overspent);
+  j.Key("actualFrom");
+  j.IsoDay(cell.actualFrom);
+  j.Close('}');
+}
+
+}  // namespace
+
+// The budget of a row and its cells, one a column and the whole period's last.
+void WriteBudget(JsonOut& j, const Budget& budget, const std::vector<ReportBudgetCell>& cells) {
+  j.Open('{');
+  j.Key("period");
+  j.Utf8(budget.period == BudgetPeriod::Month ? "month" : "year");
+  j.Key("income");
+  j.Bool(budget.income);
+  j.Key("amountBGL");
+  j.Float(AmountValueShown(budget.amountBGL));
+  j.Key("cells");
+  j.Open('[');
+  for (size_t c = 0; c + 1 < cells.size(); ++c) {
+    j.Item();
+    WriteBudgetCell(j, cells[c]);
+  }
+  j.Close(']');
+  j.Key("total");
+  if (cells.empty())
+    j.Null();
+  else
+    WriteBudgetCell(j, cells.back());
+  j.Close('}');
+}
+
+namespace {
 
 void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& report) {
   const ReportRequest& request = report.request;
@@ -141,6 +186,8 @@ void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& r
   j.Utf8(PaidWord(request.paidChoice));
   j.Key("unit");
   j.Text(request.unit.Name());
+  j.Key("forecast");
+  j.Bool(request.forecast);
   j.Close('}');
   j.Key("currency");
   j.Text(report.label);
@@ -157,6 +204,8 @@ void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& r
     j.IsoDay(report.columns[c].first);
     j.Key("to");
     j.IsoDay(report.columns[c].last);
+    j.Key("forecast");
+    j.Bool(report.columns[c].forecast);
     j.Close('}');
   }
   j.Close(']');
@@ -203,9 +252,36 @@ void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& r
       j.Null();
     j.Key("count");
     j.Int(row.count);
+    j.Key("planned");
+    if (row.planned.empty()) {
+      j.Null();
+    } else {
+      j.Open('[');
+      for (const double planned : row.planned) {
+        j.Item();
+        Figures(j, planned);
+      }
+      j.Close(']');
+    }
+    j.Key("budget");
+    if (row.budget)
+      WriteBudget(j, *row.budget, row.budgetCells);
+    else
+      j.Null();
     j.Close('}');
   }
   j.Close(']');
+  j.Key("balance");
+  if (report.balance.empty()) {
+    j.Null();
+  } else {
+    j.Open('[');
+    for (const double balance : report.balance) {
+      j.Item();
+      Figures(j, balance);
+    }
+    j.Close(']');
+  }
   j.Key("note");
   if (report.rows.empty())
     j.Utf8(EmptyReportNote());
@@ -216,6 +292,17 @@ void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& r
 }
 
 }  // namespace
+
+ReportPlanInputs ReportPlanOf(const std::string& path, const CTaliroDoc& doc,
+                              const ReportRequest& request, CliIo& io) {
+  std::string note;
+  Plan plan = PlanForReading(path, note);
+  if (!note.empty()) Complain(io, note);
+  ReportPlanInputs inputs;
+  inputs.budgets = std::move(plan.budgets);
+  if (request.forecast) inputs.planned = ForecastOperations(plan, doc, request.to);
+  return inputs;
+}
 
 std::span<const OptionSpec> ReportOptions() {
   static const std::vector<OptionSpec> options = [] {
@@ -241,8 +328,9 @@ int RunReport(const CommandLine& line, CliIo& io) {
   std::string reason;
   const std::optional<ReportRequest> request = ReportRequestOf(doc, options.report, reason);
   if (!request) return UsageError(io, reason);
+  const ReportPlanInputs plan = ReportPlanOf(line.operands[0], doc, *request, io);
   const std::optional<CategoryReport> report =
-      BuildCategoryReport(doc, *request, options.report.empty, reason);
+      BuildCategoryReport(doc, *request, options.report.empty, plan, reason);
   if (!report) return UsageError(io, reason);
 
   OutputWriter out(io.out);

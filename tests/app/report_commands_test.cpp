@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QPrintDialog>
@@ -22,6 +23,7 @@
 #include "model/taliro_doc.h"
 #include "output/ui/category_report_wnd.h"
 #include "output/ui/report_chart_painter.h"
+#include "storage/plan_file.h"
 #include "support/document_builder.h"
 #include "support/ui/app_fixture.h"
 #include "support/ui/pdf_text.h"
@@ -35,8 +37,8 @@ class ReportCommandsTest : public AppTest {
  protected:
   ReportCommandsTest() : AppTest(DateTime::FromCivil(2024, 3, 15, 12)) {}
 
-  // Храна > Месо; Bus. January to March 2024, a search hit in March.
-  CTaliroApp* Start() {
+  // Храна > Месо; Bus. January to March 2024, a search hit in March. A plan beside it, if any.
+  CTaliroApp* Start(const Plan* plan = nullptr) {
     DocumentBuilder b;
     b.Currency("USD").Category("Храна").Category("Месо", "Храна").Category("Bus");
     b.Record(DateTime::FromCivil(2024, 1, 3), "хляб", kExpense, "Храна", 2.5);
@@ -44,7 +46,12 @@ class ReportCommandsTest : public AppTest {
     b.Record(DateTime::FromCivil(2024, 3, 1), "кайма", kExpense, "Месо", 12.25);
     b.Record(DateTime::FromCivil(2024, 3, 2), "кебапчета", kExpense, "Месо", 10, "USD", 18.1);
     b.Record(DateTime::FromCivil(2024, 3, 5), "заплата", kIncome, "Bus", 900);
-    CTaliroApp* app = AppTest::Start(WriteDocument("дом.tlr", b.Build()));
+    const std::string path = WriteDocument("дом.tlr", b.Build());
+    std::string error;
+    if (plan != nullptr) {
+      EXPECT_TRUE(WritePlanFile(path, *plan, error)) << error;
+    }
+    CTaliroApp* app = AppTest::Start(path);
     EXPECT_TRUE(started_);
     return app;
   }
@@ -100,6 +107,63 @@ TEST_F(ReportCommandsTest, ADrillDownShowsTheCellsRecordsInTheMainList) {
   w->DrillAt(Row(*w, "ОБЩО"), 2);
   EXPECT_EQ(Shown(*app, view_ids::kExpense), "30.00 BGL");
   EXPECT_TRUE(app->View().State().chosenCategories.empty());
+}
+
+// The document's plan: a budget of 30 a month on Храна, overspent in March, red and said so to a
+// screen reader; a forecast to March 2025 with 25 on the 20th of every month for Месо.
+TEST_F(ReportCommandsTest, TheWindowShowsTheBudgetsAndAForecastOfThePlan) {
+  Plan plan;
+  plan.documentName = "дом.tlr";
+  plan.budgets = {{1, false, BudgetPeriod::Month, 30.0}};
+  PlanTemplate meat;
+  meat.id = 1;
+  meat.descr = "x";
+  meat.type = kExpense;
+  meat.categoryId = 2;
+  meat.payments = {{25.0, 0, "BGL", 0.0, true}};
+  meat.rule.first = DateTime::FromCivil(2024, 1, 20).DayNumber();
+  meat.rule.day = 20;
+  plan.templates = {meat};
+  plan.lastTemplateId = 1;
+  auto app = Start(&plan);
+  Run(cmd::kCategoryReport);
+  CCategoryReportWnd* w = Window(*app);
+  ASSERT_NE(w, nullptr);
+  QTreeWidgetItem* food = Row(*w, "Храна");
+  ASSERT_NE(food, nullptr);
+  // Each month's figure, budget, remaining and % used; the whole year's; average and share.
+  ASSERT_EQ(w->Grid()->columnCount(), 1 + 13 * 4 + 2);
+  EXPECT_EQ(w->Grid()->headerItem()->text(10).toStdString(), "03-2024\nбюджет");
+  EXPECT_EQ(food->text(5).toStdString(), "30.00");
+  EXPECT_EQ(food->text(8).toStdString(), "100.0");
+  EXPECT_EQ(food->text(9).toStdString(), "30.35");
+  EXPECT_EQ(food->text(12).toStdString(), "101.2 !");
+  EXPECT_EQ(food->foreground(12).color(), QColor(192, 0, 0));
+  EXPECT_EQ(food->foreground(9).color(), QColor(192, 0, 0));
+  EXPECT_NE(food->foreground(5).color(), QColor(192, 0, 0));
+  EXPECT_EQ(food->data(12, Qt::AccessibleTextRole).toString().toStdString(),
+            "101.2 !, превишен бюджет");
+  EXPECT_TRUE(Row(*w, "Месо")->text(10).isEmpty());
+
+  // The forecast: March has days after today, so it holds the 20th's occurrence too.
+  auto* forecast = w->findChild<QCheckBox*>(QString::fromLatin1(category_report_ids::kForecast));
+  ASSERT_NE(forecast, nullptr);
+  forecast->setChecked(true);
+  food = Row(*w, "Храна");
+  ASSERT_EQ(w->Report()->columns.size(), 15u);
+  EXPECT_EQ(w->Grid()->headerItem()->text(9).toStdString(), "03-2024\nпрогноза");
+  EXPECT_TRUE(w->Grid()->headerItem()->font(9).italic());
+  EXPECT_FALSE(w->Grid()->headerItem()->font(5).italic());
+  EXPECT_EQ(food->text(9).toStdString(), "55.35");
+  EXPECT_TRUE(food->font(9).italic());
+  EXPECT_EQ(food->text(13).toStdString(), "25.00");
+  QTreeWidgetItem* balance = Row(*w, "очакван баланс");
+  ASSERT_NE(balance, nullptr);
+  EXPECT_EQ(balance->text(9).toStdString(), "812.15");
+  EXPECT_EQ(balance->text(13).toStdString(), "787.15");
+  forecast->setChecked(false);
+  EXPECT_EQ(Row(*w, "Храна")->text(9).toStdString(), "30.35");
+  EXPECT_EQ(Row(*w, "очакван баланс"), nullptr);
 }
 
 TEST_F(ReportCommandsTest, TheWindowFollowsTheDocumentAndEmptiesWhenLocked) {

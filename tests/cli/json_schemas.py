@@ -2,9 +2,13 @@
 """taliro-cli's JSON outputs validate against their schemas in docs/schemas, and hold nothing a
 strict JSON reader refuses (NaN, Infinity).
 Usage: json_schemas.py TALIRO_CLI SCHEMA_DIR DOCUMENT..."""
+import datetime
 import json
+import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 import jsonschema
 
@@ -20,6 +24,38 @@ commands = {
     "plan-list": [["plan", "list", "--json"]],
     "plan-due": [["plan", "due", "--json", "--until", "31-12-2030"]],
 }
+# The same documents again beside a plan of budgets and a monthly template.
+today = datetime.date.today()
+ahead = (today.replace(day=1) + datetime.timedelta(days=190)).strftime("%d-%m-%Y")
+planned = {
+    "report": [["report", "--json", "--forecast", "--to", ahead],
+               ["report", "--json", "--type", "income", "--in-eur", "--by", "year"]],
+    "budget": [["budget", "show", "--json"], ["budget", "show", "--json", "--by", "year",
+                                               "--in-eur"]],
+}
+
+
+def with_plan(document, folder):
+    """A copy of the document with a companion: budgets on its first categories, a template."""
+    copy = os.path.join(folder, os.path.basename(document))
+    shutil.copyfile(document, copy)
+    dump = json.loads(subprocess.run([cli, "dump", copy], capture_output=True,
+                                     check=True).stdout.decode("utf-8"))
+    ids = [c["id"] for c in dump["categories"]][:3]
+    budgets = [{"categoryId": i, "income": n == 2, "period": "year" if n == 1 else "month",
+                "amountBGL": 100.0 * (n + 1)} for n, i in enumerate(ids)]
+    templates = [{"id": 1, "descr": "x", "type": "expense", "categoryId": ids[0], "notes": "",
+                  "payments": [{"sum": 45.5, "currencyId": 0, "currency": "BGL", "rate": 0.0,
+                                "paid": True}],
+                  "rule": {"every": "month", "interval": 1, "monthDay": "day", "day": 5, "nth": 1,
+                           "weekday": 1, "weekend": "keep", "first": today.isoformat(),
+                           "end": "never", "times": 0, "until": None},
+                  "autoPost": False, "lastModified": today.isoformat() + "T00:00:00"}] if ids else []
+    plan = {"taliroPlan": 1, "document": os.path.basename(document), "lastTemplateId": 1,
+            "templates": templates, "budgets": budgets, "records": []}
+    with open(copy + ".plan", "w", encoding="utf-8") as f:
+        json.dump(plan, f, ensure_ascii=False)
+    return copy
 
 
 def refuse(constant):
@@ -27,12 +63,14 @@ def refuse(constant):
 
 
 failed = 0
-for name, runs in commands.items():
+folder = tempfile.mkdtemp()
+runs_of = [(commands, documents), (planned, [with_plan(d, folder) for d in documents])]
+for name, runs, targets in [(n, r, t) for c, t in runs_of for n, r in c.items()]:
     with open(f"{schema_dir}/{name}.schema.json", encoding="utf-8") as f:
         schema = json.load(f)
     jsonschema.Draft202012Validator.check_schema(schema)
     validator = jsonschema.Draft202012Validator(schema)
-    for document in documents:
+    for document in targets:
         for args in runs:
             run = subprocess.run([cli, *args, document], capture_output=True, check=False)
             label = " ".join(args) + " " + document
@@ -52,4 +90,8 @@ for name, runs in commands.items():
             for error in validator.iter_errors(value):
                 print(f"{label}: {list(error.absolute_path)}: {error.message}", file=sys.stderr)
                 failed = 1
+            if run.stderr:
+                print(f"{label}: {run.stderr.decode()}", file=sys.stderr)
+                failed = 1
+shutil.rmtree(folder)
 sys.exit(failed)

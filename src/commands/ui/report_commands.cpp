@@ -15,6 +15,8 @@
 #include "model/value_unit.h"
 #include "output/ui/category_report_print.h"
 #include "output/ui/category_report_wnd.h"
+#include "plans/core/plan_forecast.h"
+#include "plans/core/plan_keeper.h"
 #include "storage/document_manager.h"
 #include "view/core/filter.h"
 #include "view/core/filter_file.h"
@@ -31,6 +33,13 @@ ReportCommands::ReportCommands(const CommandContext& context) : CommandGroup(con
 }
 
 ReportCommands::~ReportCommands() = default;
+
+void ReportCommands::FollowPlan(PlanKeeper& keeper) {
+  plan_ = &keeper;
+  keeper.Listen([this] {
+    if (window_ != nullptr && window_->isVisible()) window_->Rebuild();
+  });
+}
 
 void ReportCommands::OnCategoryReport() {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
@@ -78,6 +87,14 @@ void ReportCommands::OnCategoryReport() {
     });
     QObject::connect(&view, &CTaliroView::SelectionChanged, window_, [window] {
       if (window && window->isVisible()) window->DocumentMayHaveChanged();
+    });
+    window_->SetPlanInputs([this](const ReportRequest& request) {
+      ReportPlanInputs inputs;
+      if (plan_ == nullptr) return inputs;
+      const Plan& plan = plan_->Current();
+      inputs.budgets = plan.budgets;
+      if (request.forecast) inputs.planned = ForecastOperations(plan, ctx_.doc, request.to);
+      return inputs;
     });
     QObject::connect(window_, &CCategoryReportWnd::DrillRequested, window_,
                      [this](const ReportDrill& drill) { OnDrill(drill); });

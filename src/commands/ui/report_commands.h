@@ -9,6 +9,7 @@
 namespace taliro {
 
 class CCategoryReportWnd;
+class PlanKeeper;
 struct ReportDrill;
 
 class ReportCommands final : public CommandGroup {
@@ -18,13 +19,17 @@ class ReportCommands final : public CommandGroup {
 
   // The window, once opened.
   CCategoryReportWnd* Window() const { return window_; }
+  // The open document's plan, whose budgets and planned operations the report shows; the
+  // window follows its changes.
+  void FollowPlan(PlanKeeper& keeper);
 
  private:
   void OnCategoryReport();
   void OnDrill(const ReportDrill& drill);
 
   CCategoryReportWnd* window_ = nullptr;  // owned by the main window, as its child
-  DocumentSubscription following_;        // the document's changes, while the window is open
+  PlanKeeper* plan_ = nullptr;
+  DocumentSubscription following_;  // the document's changes, while the window is open
 };
 
 }  // namespace taliro

@@ -26,6 +26,7 @@ struct Slot {
   int level = 0;
   int parent = -1;  // slot index
   bool sumsSubtree = false;
+  bool wholeSubtree = false;  // sums the category with all its subcategories, as a budget counts
   std::string name;
   std::string path;
 };
@@ -58,6 +59,11 @@ int64_t ColumnStartMonth(int64_t month, int64_t span) {
 }
 
 bool ShowsAsZero(double value) { return IsShownAmount(value) && std::round(value * 100.0) == 0.0; }
+
+// A record of the register or a planned line falls in the row.
+bool Counted(const ReportRow& row) {
+  return row.count > 0 || (!row.plannedCounts.empty() && row.plannedCounts.back() > 0);
+}
 
 // Maps category ids to their chains of slots: dense for the ids a register issues, hashed for
 // a file with scattered ones.
@@ -115,6 +121,10 @@ std::optional<ReportDrill> DrillOf(const CategoryReport& report, size_t row,
   if (row >= report.rows.size()) return std::nullopt;
   const ReportRow& r = report.rows[row];
   if (r.kind == ReportRowKind::Missing) return std::nullopt;
+  const bool anyForecast = std::any_of(report.columns.begin(), report.columns.end(),
+                                       [](const ReportPeriodColumn& c) { return c.forecast; });
+  if (column ? *column < report.columns.size() && report.columns[*column].forecast : anyForecast)
+    return std::nullopt;
   ReportDrill drill;
   drill.from = report.request.from;
   drill.to = report.request.to;
@@ -140,15 +150,115 @@ std::string CellTooltip(const CategoryReport& report, size_t row, std::optional<
   DateTime from = report.request.from;
   DateTime to = report.request.to;
   uint32_t count = r.count;
+  uint32_t planned = r.plannedCounts.empty() ? 0 : r.plannedCounts.back();
   if (column && *column < report.columns.size()) {
     from = report.columns[*column].first;
     to = report.columns[*column].last;
     count = r.counts[*column];
+    planned = *column < r.plannedCounts.size() ? r.plannedCounts[*column] : 0;
   }
-  return WithArgs(Tr("CategoryReport", "%1\n%2 – %3\nоперации: %4"),
-                  {Cp1251ToUtf8(r.path), Cp1251ToUtf8(FormatDate(from)),
-                   Cp1251ToUtf8(FormatDate(to)), std::to_string(count)});
+  std::string text = WithArgs(Tr("CategoryReport", "%1\n%2 – %3\nоперации: %4"),
+                              {Cp1251ToUtf8(r.path), Cp1251ToUtf8(FormatDate(from)),
+                               Cp1251ToUtf8(FormatDate(to)), std::to_string(count)});
+  if (DrillOf(report, row, column) || r.kind == ReportRowKind::Missing) return text;
+  if (planned == 0)
+    return text + "\n" + Tr("CategoryReport", "прогноза: фигурите ѝ не водят до списъка");
+  text += "\n" + WithArgs(Tr("CategoryReport",
+                             "прогноза: и %1 планирани операции, които още не са в списъка"),
+                          {std::to_string(planned)});
+  return text;
 }
+
+std::string BudgetTooltip(const CategoryReport& report, size_t row, std::optional<size_t> column) {
+  if (row >= report.rows.size()) return {};
+  const ReportRow& r = report.rows[row];
+  if (!r.budget || r.budgetCells.empty()) return {};
+  const size_t at = column && *column < report.columns.size() ? *column : report.columns.size();
+  const ReportBudgetCell& cell = r.budgetCells[at];
+  const DateTime to = at < report.columns.size() ? report.columns[at].last : report.request.to;
+  return WithArgs(
+      Tr("CategoryReport", "%1\n%2 бюджет %3 %4\nот %5 до %6: %7, остават %8, изпълнение %9 %"),
+      {Cp1251ToUtf8(r.path),
+       r.budget->period == BudgetPeriod::Month ? Tr("CategoryReport", "месечен")
+                                               : Tr("CategoryReport", "годишен"),
+       Cp1251ToUtf8(AmountText(cell.budget)), Cp1251ToUtf8(report.label),
+       Cp1251ToUtf8(FormatDate(cell.actualFrom)), Cp1251ToUtf8(FormatDate(to)),
+       Cp1251ToUtf8(AmountText(cell.actual)), Cp1251ToUtf8(AmountText(cell.Remaining())),
+       BudgetUsedText(cell)});
+}
+
+std::string BudgetUsedText(const ReportBudgetCell& cell) {
+  std::string text = ShareText(cell.used);
+  if (cell.overspent) text += std::string(" ") + kOverspentMark;
+  return text;
+}
+
+DateTime ForecastLimit(DateTime today) {
+  const CivilTime c = today.Civil();
+  const int64_t month = MonthIndex(c.year, c.month) + kForecastMonths;
+  return MidnightOf(FirstDayOfMonthIndex(month + 1) - 1);
+}
+
+std::vector<ReportFigureColumn> ReportFigureColumns(const CategoryReport& report) {
+  std::vector<ReportFigureColumn> out;
+  const auto block = [&](std::optional<size_t> column) {
+    out.push_back({ReportFigure::Cell, column});
+    if (!report.budgets) return;
+    for (const ReportFigure f : {ReportFigure::Budget, ReportFigure::Remaining, ReportFigure::Used})
+      out.push_back({f, column});
+  };
+  for (size_t c = 0; c < report.columns.size(); ++c) block(c);
+  block(std::nullopt);
+  return out;
+}
+
+std::string ReportFigureHead(const CategoryReport& report, const ReportFigureColumn& figure,
+                             const std::string& separator) {
+  std::string head = figure.column ? Cp1251ToUtf8(ReportColumnTitle(report, *figure.column))
+                                   : Tr("CategoryReport", "общо");
+  switch (figure.figure) {
+    case ReportFigure::Cell:
+      if (ReportFigureForecast(report, figure)) head += separator + ForecastHeading();
+      return head;
+    case ReportFigure::Budget: return head + separator + Tr("CategoryReport", "бюджет");
+    case ReportFigure::Remaining: return head + separator + Tr("CategoryReport", "остатък");
+    case ReportFigure::Used: break;
+  }
+  return head + separator + Tr("CategoryReport", "% изп.");
+}
+
+std::string ReportFigureText(const ReportRow& row, const ReportFigureColumn& figure) {
+  if (figure.figure == ReportFigure::Cell)
+    return Cp1251ToUtf8(AmountText(figure.column ? row.cells[*figure.column] : row.total));
+  if (row.budgetCells.empty()) return {};
+  const ReportBudgetCell& cell = row.budgetCells[figure.column.value_or(row.cells.size())];
+  switch (figure.figure) {
+    case ReportFigure::Budget: return Cp1251ToUtf8(AmountText(cell.budget));
+    case ReportFigure::Remaining: return Cp1251ToUtf8(AmountText(cell.Remaining()));
+    default: break;
+  }
+  return BudgetUsedText(cell);
+}
+
+std::string ReportBalanceText(const CategoryReport& report, const ReportFigureColumn& figure) {
+  if (figure.figure != ReportFigure::Cell || !figure.column ||
+      *figure.column >= report.balance.size())
+    return {};
+  return Cp1251ToUtf8(AmountText(report.balance[*figure.column]));
+}
+
+bool ReportFigureOverspent(const ReportRow& row, const ReportFigureColumn& figure) {
+  if (row.budgetCells.empty()) return false;
+  return row.budgetCells[figure.column.value_or(row.cells.size())].overspent;
+}
+
+bool ReportFigureForecast(const CategoryReport& report, const ReportFigureColumn& figure) {
+  return figure.column && *figure.column < report.columns.size() &&
+         report.columns[*figure.column].forecast;
+}
+
+std::string ForecastHeading() { return Tr("CategoryReport", "прогноза"); }
+std::string BalanceRowName() { return Tr("CategoryReport", "очакван баланс"); }
 
 void QuickPeriodDays(QuickPeriod choice, const CTaliroDoc& doc, DateTime& from, DateTime& to) {
   const CivilTime today = doc.GetClock().Now().Civil();
@@ -201,6 +311,13 @@ std::string ReportColumnTitle(const CategoryReport& report, size_t column) {
 std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
                                                   const ReportRequest& request, bool showEmpty,
                                                   std::string& reason) {
+  return BuildCategoryReport(doc, request, showEmpty, ReportPlanInputs(), reason);
+}
+
+std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
+                                                  const ReportRequest& request, bool showEmpty,
+                                                  const ReportPlanInputs& plan,
+                                                  std::string& reason) {
   reason.clear();
   CategoryReport report;
   report.request = request;
@@ -229,6 +346,13 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   }
   if (request.depth && *request.depth < 1) {
     reason = Tr("CategoryReport", "дълбочината трябва да е поне 1");
+    return std::nullopt;
+  }
+  const int64_t today = doc.GetClock().Now().DayNumber();
+  if (request.forecast && hiDay > ForecastLimit(doc.GetClock().Now()).DayNumber()) {
+    reason = WithArgs(Tr("CategoryReport", "прогнозата стига най-много %1 месеца напред: до %2"),
+                      {std::to_string(kForecastMonths),
+                       Cp1251ToUtf8(FormatDate(ForecastLimit(doc.GetClock().Now())))});
     return std::nullopt;
   }
   for (const int32_t id : request.categories) {
@@ -266,6 +390,7 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
     s.name = tree[node].name;
     s.path = parentPath.empty() ? s.name : parentPath + " / " + s.name;
     s.sumsSubtree = subtrees && !children[node].empty();
+    s.wholeSubtree = subtrees || children[node].empty();
     const int index = static_cast<int>(slots.size());
     slots.push_back(s);
     slotOfNode[node] = index;
@@ -340,8 +465,13 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   if (span > 0)
     columnCount =
         (ColumnStartMonth(lastMonth, span) - ColumnStartMonth(firstMonth, span)) / span + 1;
+  // The budgets' months count too: a budget keeps a sum for each month from 1 January.
+  const bool budgetsApply = request.type != ReportType::Both && !request.currencyId;
   const uint64_t cells =
-      static_cast<uint64_t>(slots.size()) * static_cast<uint64_t>(columnCount + 1);
+      static_cast<uint64_t>(slots.size()) * static_cast<uint64_t>(columnCount + 1) +
+      (budgetsApply ? static_cast<uint64_t>(plan.budgets.size()) *
+                          static_cast<uint64_t>(lastMonth - MonthIndex(fromCivil.year, 1) + 1)
+                    : 0);
   if (cells > kLargestReportCells) {
     reason = WithArgs(Tr("CategoryReport",
                          "справката би имала %1 клетки, повече от %2: изберете по-кратък "
@@ -362,6 +492,39 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
     }
   }
   const size_t columns = report.columns.size();
+  for (ReportPeriodColumn& c : report.columns)
+    c.forecast = request.forecast && c.last.DayNumber() > today;
+
+  // The budgets: a row that sums its category as a budget counts gets the budget of its type,
+  // in a report of all currencies; their actuals need the months from 1 January of the first
+  // year, before the period too.
+  const bool incomeBudgets = request.type == ReportType::Income;
+  std::vector<int> budgetOfSlot(slots.size(), -1);
+  std::vector<const Budget*> budgeted;
+  if (budgetsApply) {
+    for (size_t s = 0; s < slots.size(); ++s) {
+      if (slots[s].kind != ReportRowKind::Category || !slots[s].wholeSubtree) continue;
+      for (const Budget& b : plan.budgets) {
+        if (b.categoryId != slots[s].categoryId || b.income != incomeBudgets) continue;
+        budgetOfSlot[s] = static_cast<int>(budgeted.size());
+        budgeted.push_back(&b);
+        break;
+      }
+    }
+  }
+  const int64_t budgetFirstMonth = MonthIndex(fromCivil.year, 1);
+  const int64_t budgetLoDay = FirstDayOfMonthIndex(budgetFirstMonth);
+  const size_t budgetMonths = static_cast<size_t>(lastMonth - budgetFirstMonth + 1);
+  std::vector<ExactSum> budgetSums(budgeted.size() * budgetMonths);
+  std::vector<int64_t> monthStarts;  // the first day of each of the budgets' months
+  if (!budgeted.empty())
+    for (size_t m = 0; m < budgetMonths; ++m)
+      monthStarts.push_back(FirstDayOfMonthIndex(budgetFirstMonth + static_cast<int64_t>(m)));
+  const int64_t passLoDay = budgeted.empty() ? loDay : budgetLoDay;
+  // The expected balance: every record up to a column's end, the planned ones after today.
+  const bool withBalance = request.forecast;
+  ExactSum balanceBefore;
+  std::vector<ExactSum> balanceSums(withBalance ? columns : 0);
 
   // Each category's chain: the rows one of its records adds to.
   std::vector<uint32_t> chainSlots;
@@ -408,37 +571,102 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
   const int32_t currencyId = request.currencyId.value_or(kBaseCurrencyId);
   const int paid = request.paidChoice;
   bool any = false;
-  const auto add = [&](uint32_t slot, size_t column, size_t kind, double amount) {
+  // counted: a record of the register; a planned line is counted apart.
+  const auto add = [&](uint32_t slot, size_t column, size_t kind, double amount, bool counted) {
     const size_t cell = slot * stride + column;
     sums[cell * kinds + kind].Add(amount);
-    ++counts[cell];
     const size_t total = slot * stride + columns;
     sums[total * kinds + kind].Add(amount);
+    if (!counted) return;
+    ++counts[cell];
     ++counts[total];
   };
-  for (const Operation& r : doc.Operations()) {
-    if (paid == 1 && r.paid == kUnpaid) continue;
-    if (paid == 2 && r.paid == kPaid) continue;
+  std::vector<double> plannedSums;
+  std::vector<uint32_t> plannedCounts;
+  if (request.forecast) {
+    plannedSums.assign(slots.size() * stride, 0.0);
+    plannedCounts.assign(slots.size() * stride, 0);
+  }
+  const auto columnOf = [&](int64_t day) {
+    return static_cast<size_t>(std::upper_bound(columnStarts.begin(), columnStarts.end(), day) -
+                               columnStarts.begin() - 1);
+  };
+  // kExtras: the balance or the budgets' months are wanted too; a plain report keeps the pass
+  // as lean as it was. kPlanned: a planned line, counted apart as well.
+  const auto pass = [&]<bool kExtras, bool kPlanned>(const Operation& r) {
+    if (paid == 1 && r.paid == kUnpaid) return;
+    if (paid == 2 && r.paid == kPaid) return;
+    if (!allCurrencies && r.currencyId != currencyId) return;
+    const int64_t day = r.date.DayNumber();
+    if (day == INT64_MIN || day > hiDay) return;
     const bool income = r.type == kIncome;
+    const auto amountOf = [&] {
+      return allCurrencies ? unit.Of(r) : inBase ? unit.FromLeva(r.sum) : r.sum;
+    };
+    double amount = 0.0;
+    if constexpr (kExtras) {
+      amount = amountOf();
+      if (withBalance) {
+        ExactSum& sum = day < loDay ? balanceBefore : balanceSums[columnOf(day)];
+        sum.Add(income ? amount : -amount);
+      }
+    }
+    if (day < passLoDay) return;
     // As the filter's type choice: expense drops income, income drops expense; a record of
     // another type passes both and counts as expense, which an income report does not show.
-    if (request.type == ReportType::Expense && income) continue;
-    if (request.type == ReportType::Income && !income) continue;
-    if (!allCurrencies && r.currencyId != currencyId) continue;
+    if (request.type == ReportType::Expense && income) return;
+    if (request.type == ReportType::Income && !income) return;
     uint32_t chain = index.Find(r.categoryId);
     if (chain == kNoChain) {
-      if (chosen) continue;
+      if (chosen) return;
       chain = missingChain;
     }
-    const int64_t day = r.date.DayNumber();
-    if (day == INT64_MIN || day < loDay || day > hiDay) continue;
-    const size_t column = static_cast<size_t>(
-        std::upper_bound(columnStarts.begin(), columnStarts.end(), day) - columnStarts.begin() - 1);
-    const double amount = allCurrencies ? unit.Of(r) : inBase ? unit.FromLeva(r.sum) : r.sum;
+    if constexpr (kExtras) {
+      if (!budgeted.empty()) {
+        const size_t month =
+            static_cast<size_t>(std::upper_bound(monthStarts.begin(), monthStarts.end(), day) -
+                                monthStarts.begin() - 1);
+        for (uint32_t i = chainStart[chain]; i < chainStart[chain + 1]; ++i)
+          if (const int b = budgetOfSlot[chainSlots[i]]; b >= 0)
+            budgetSums[static_cast<size_t>(b) * budgetMonths + month].Add(amount);
+      }
+      if (day < loDay) return;
+    } else {
+      amount = amountOf();
+    }
+    const size_t column = columnOf(day);
     const size_t kind = kinds == 2 && !income ? 1 : 0;
-    for (uint32_t i = chainStart[chain]; i < chainStart[chain + 1]; ++i)
-      add(chainSlots[i], column, kind, amount);
-    add(static_cast<uint32_t>(totalSlot), column, kind, amount);
+    const auto addTo = [&](uint32_t slot) {
+      add(slot, column, kind, amount, !kPlanned);
+      if constexpr (kPlanned) {
+        const double signedAmount = kind == 1 ? -amount : amount;
+        for (const size_t cell : {slot * stride + column, slot * stride + columns}) {
+          plannedSums[cell] += signedAmount;
+          ++plannedCounts[cell];
+        }
+      }
+    };
+    for (uint32_t i = chainStart[chain]; i < chainStart[chain + 1]; ++i) addTo(chainSlots[i]);
+    addTo(static_cast<uint32_t>(totalSlot));
+    any = true;
+  };
+  if (withBalance || !budgeted.empty())
+    for (const Operation& r : doc.Operations()) pass.template operator()<true, false>(r);
+  else
+    for (const Operation& r : doc.Operations()) pass.template operator()<false, false>(r);
+  if (request.forecast)
+    for (const Operation& r : plan.planned)
+      if (r.date.DayNumber() > today) pass.template operator()<true, true>(r);
+  if (withBalance) {
+    ExactSum running = balanceBefore;
+    report.balance.resize(columns);
+    for (size_t c = 0; c < columns; ++c) {
+      running.Add(balanceSums[c].Value());
+      report.balance[c] = running.Value();
+    }
+  }
+  if (!budgeted.empty()) {
+    report.budgets = true;
     any = true;
   }
   if (!any) return report;
@@ -468,8 +696,45 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
     row.count = counts[s * stride + columns];
     row.average = row.total / report.months;
     if (grand != 0.0 && std::isfinite(grand)) row.share = row.total / grand * 100.0;
+    if (request.forecast) {
+      row.planned.assign(plannedSums.begin() + static_cast<ptrdiff_t>(s * stride),
+                         plannedSums.begin() + static_cast<ptrdiff_t>(s * stride + columns));
+      row.plannedCounts.assign(
+          plannedCounts.begin() + static_cast<ptrdiff_t>(s * stride),
+          plannedCounts.begin() + static_cast<ptrdiff_t>(s * stride + columns + 1));
+    }
+    if (budgetOfSlot[s] >= 0) {
+      const Budget& b = *budgeted[static_cast<size_t>(budgetOfSlot[s])];
+      row.budget = b;
+      const ExactSum* months = &budgetSums[static_cast<size_t>(budgetOfSlot[s]) * budgetMonths];
+      const auto cell = [&](DateTime first, DateTime last) {
+        const int64_t m0 = MonthIndex(first.Year(), first.Month());
+        const int64_t m1 = MonthIndex(last.Year(), last.Month());
+        ReportBudgetCell out;
+        int64_t start = m0;
+        int64_t periods = m1 - m0 + 1;
+        if (b.period == BudgetPeriod::Year) {
+          start = MonthIndex(first.Year(), 1);
+          periods = last.Year() - first.Year() + 1;
+        }
+        out.actualFrom = MidnightOf(FirstDayOfMonthIndex(start));
+        out.budget = unit.FromLeva(b.amountBGL) * static_cast<double>(periods);
+        ExactSum actual;
+        for (int64_t m = start; m <= m1; ++m)
+          actual.Add(months[static_cast<size_t>(m - budgetFirstMonth)].Value());
+        out.actual = actual.Value();
+        if (out.budget != 0.0) out.used = out.actual / out.budget * 100.0;
+        out.overspent = !b.income && IsShownAmount(out.actual) && IsShownAmount(out.budget) &&
+                        std::round(out.actual * 100.0) > std::round(out.budget * 100.0);
+        return out;
+      };
+      for (size_t c = 0; c < columns; ++c)
+        row.budgetCells.push_back(cell(report.columns[c].first, report.columns[c].last));
+      row.budgetCells.push_back(cell(request.from, request.to));
+    }
   }
   const auto allZero = [&](const ReportRow& row) {
+    if (row.budget) return false;
     if (!ShowsAsZero(row.total)) return false;
     return std::all_of(row.cells.begin(), row.cells.end(), ShowsAsZero);
   };
@@ -486,10 +751,10 @@ std::optional<CategoryReport> BuildCategoryReport(const CTaliroDoc& doc,
         break;
       case ReportRowKind::Own:
         // Its Category siblings come after it, so they are known by now.
-        visible[s] = row.count > 0 && categoryChildVisible[static_cast<size_t>(slot.parent)] &&
+        visible[s] = Counted(row) && categoryChildVisible[static_cast<size_t>(slot.parent)] &&
                      (showEmpty || !allZero(row));
         break;
-      case ReportRowKind::Missing: visible[s] = row.count > 0; break;
+      case ReportRowKind::Missing: visible[s] = Counted(row); break;
       case ReportRowKind::Total: visible[s] = 1; break;
     }
   }

@@ -10,23 +10,37 @@
 namespace taliro {
 namespace {
 
-// The printed columns after the name: the report's, then total, average and share.
-size_t PrintedColumns(const CategoryReport& report) { return report.columns.size() + 3; }
+// The printed columns after the name: the report's figures, then average and share.
+struct Printed {
+  std::optional<ReportFigureColumn> figure;  // nothing: average (first) and share (second)
+  bool share = false;
+};
 
-std::string ColumnHead(const CategoryReport& report, size_t c) {
-  const size_t n = report.columns.size();
-  if (c < n) return Cp1251ToUtf8(ReportColumnTitle(report, c));
-  if (c == n) return Tr("CategoryReportPages", "общо");
-  if (c == n + 1) return Tr("CategoryReportPages", "средно");
-  return Tr("CategoryReportPages", "дял %");
+std::vector<Printed> PrintedColumns(const CategoryReport& report) {
+  std::vector<Printed> out;
+  for (const ReportFigureColumn& f : ReportFigureColumns(report)) out.push_back({f, false});
+  out.push_back({std::nullopt, false});
+  out.push_back({std::nullopt, true});
+  return out;
 }
 
-std::string Cell(const CategoryReport& report, const ReportRow& row, size_t c) {
-  const size_t n = report.columns.size();
-  if (c < n) return Cp1251ToUtf8(AmountText(row.cells[c]));
-  if (c == n) return Cp1251ToUtf8(AmountText(row.total));
-  if (c == n + 1) return Cp1251ToUtf8(AmountText(row.average));
-  return ShareText(row.share);
+std::string ColumnHead(const CategoryReport& report, const Printed& p) {
+  if (p.figure) {
+    // A budget's figures follow their column, whose title is beside them; the forecast's
+    // heading stands above its column.
+    if (p.figure->figure != ReportFigure::Cell) {
+      const std::string head = ReportFigureHead(report, *p.figure, "\n");
+      return head.substr(head.find('\n') + 1);
+    }
+    return p.figure->column ? Cp1251ToUtf8(ReportColumnTitle(report, *p.figure->column))
+                            : ReportFigureHead(report, *p.figure, " ");
+  }
+  return p.share ? Tr("CategoryReportPages", "дял %") : Tr("CategoryReportPages", "средно");
+}
+
+std::string Cell(const ReportRow& row, const Printed& p) {
+  if (p.figure) return ReportFigureText(row, *p.figure);
+  return p.share ? ShareText(row.share) : Cp1251ToUtf8(AmountText(row.average));
 }
 
 // Title, choices, and returns the depth below them.
@@ -100,7 +114,7 @@ std::string ReportChoicesLine(const CategoryReport& report) {
 
 bool CategoryReportNeedsLandscape(const CategoryReport& report) {
   return 2 * kReportMargin + kReportNameWidth +
-             static_cast<int>(PrintedColumns(report)) * kReportFigureWidth >
+             static_cast<int>(PrintedColumns(report).size()) * kReportFigureWidth >
          kPortraitPrintableWidth;
 }
 
@@ -109,7 +123,8 @@ CategoryReportPages LayoutCategoryReportPages(const CategoryReport& report,
                                               const ReportFrame& frame) {
   CategoryReportPages result;
   const int lh = std::max(1, frame.lineHeight);
-  const size_t printed = PrintedColumns(report);
+  const std::vector<Printed> columns = PrintedColumns(report);
+  const size_t printed = columns.size();
   const size_t perPageColumns = static_cast<size_t>(
       std::max(1, (frame.width - 2 * kReportMargin - kReportNameWidth) / kReportFigureWidth));
   const size_t columnGroups = (printed + perPageColumns - 1) / perPageColumns;
@@ -118,8 +133,8 @@ CategoryReportPages LayoutCategoryReportPages(const CategoryReport& report,
   const int bottom = frame.height - 3 * lh;
   // The header row, then the rows; an empty report says so on one page.
   const size_t perPageRows = static_cast<size_t>(std::max(1, (bottom - top) / lh - 1));
-  const size_t rowGroups =
-      std::max<size_t>(1, (report.rows.size() + perPageRows - 1) / perPageRows);
+  const size_t shownRows = report.rows.size() + (report.balance.empty() ? 0 : 1);
+  const size_t rowGroups = std::max<size_t>(1, (shownRows + perPageRows - 1) / perPageRows);
   const int count = static_cast<int>(rowGroups * columnGroups) + 1;
 
   int number = 0;
@@ -140,13 +155,21 @@ CategoryReportPages LayoutCategoryReportPages(const CategoryReport& report,
                             true});
       x += kReportNameWidth;
       for (size_t c = first; c < last; ++c, x += kReportFigureWidth) {
+        const bool forecast = columns[c].figure && ReportFigureForecast(report, *columns[c].figure);
         page.boxes.push_back({{x, d, kReportFigureWidth, lh}, true});
         page.texts.push_back({{x + 5, d, kReportFigureWidth - 10, lh},
-                              ColumnHead(report, c),
-                              ReportFont::Table,
+                              ColumnHead(report, columns[c]),
+                              forecast ? ReportFont::TableItalic : ReportFont::Table,
                               ReportAlign::Right,
                               true,
                               true});
+        if (forecast && columns[c].figure->figure == ReportFigure::Cell)
+          page.texts.push_back({{x + 5, d - lh, kReportFigureWidth - 10, lh},
+                                ForecastHeading(),
+                                ReportFont::TableItalic,
+                                ReportAlign::Right,
+                                true,
+                                true});
       }
       d += lh;
       if (report.rows.empty())
@@ -157,27 +180,35 @@ CategoryReportPages LayoutCategoryReportPages(const CategoryReport& report,
                               true,
                               true});
       const size_t rowEnd = std::min(report.rows.size(), (r + 1) * perPageRows);
-      for (size_t i = r * perPageRows; i < rowEnd; ++i, d += lh) {
-        const ReportRow& row = report.rows[i];
-        const bool grey = row.kind == ReportRowKind::Total;
+      // The expected balance is the last page's last row.
+      const bool balance = !report.balance.empty() && r + 1 == rowGroups;
+      for (size_t i = r * perPageRows; i < rowEnd + (balance ? 1 : 0); ++i, d += lh) {
+        const ReportRow* row = i < report.rows.size() ? &report.rows[i] : nullptr;
+        const bool grey = !row || row->kind == ReportRowKind::Total;
+        const int level = row ? row->level : 0;
         x = kReportMargin;
         page.boxes.push_back({{x, d, kReportNameWidth, lh}, grey});
-        page.texts.push_back(
-            {{x + 10 + 40 * row.level, d, kReportNameWidth - 20 - 40 * row.level, lh},
-             Cp1251ToUtf8(row.name),
-             ReportFont::Table,
-             ReportAlign::Left,
-             true,
-             true});
+        page.texts.push_back({{x + 10 + 40 * level, d, kReportNameWidth - 20 - 40 * level, lh},
+                              row ? Cp1251ToUtf8(row->name) : BalanceRowName(),
+                              ReportFont::Table,
+                              ReportAlign::Left,
+                              true,
+                              true});
         x += kReportNameWidth;
         for (size_t c = first; c < last; ++c, x += kReportFigureWidth) {
+          const Printed& p = columns[c];
+          const bool forecast = p.figure && ReportFigureForecast(report, *p.figure);
+          ReportText text{{x + 5, d, kReportFigureWidth - 10, lh},
+                          row        ? Cell(*row, p)
+                          : p.figure ? ReportBalanceText(report, *p.figure)
+                                     : "",
+                          forecast ? ReportFont::TableItalic : ReportFont::Table,
+                          ReportAlign::Right,
+                          true,
+                          true};
+          text.red = row && p.figure && ReportFigureOverspent(*row, *p.figure);
           page.boxes.push_back({{x, d, kReportFigureWidth, lh}, grey});
-          page.texts.push_back({{x + 5, d, kReportFigureWidth - 10, lh},
-                                Cell(report, row, c),
-                                ReportFont::Table,
-                                ReportAlign::Right,
-                                true,
-                                true});
+          page.texts.push_back(std::move(text));
         }
       }
       Foot(page, heading, frame, ++number, count);

@@ -25,6 +25,7 @@ struct Series {
   std::vector<double> values;
   double total = 0.0;
   std::optional<double> share;
+  bool overspent = false;  // the row's budget over the whole period
 };
 
 // The top-level rows, largest first by the size of their totals.
@@ -32,7 +33,8 @@ std::vector<Series> TopRows(const CategoryReport& report) {
   std::vector<Series> rows;
   for (const ReportRow& row : report.rows) {
     if (row.level != 0 || row.kind == ReportRowKind::Total) continue;
-    rows.push_back({Cp1251ToUtf8(row.name), row.cells, Finite(row.total), row.share});
+    rows.push_back({Cp1251ToUtf8(row.name), row.cells, Finite(row.total), row.share,
+                    !row.budgetCells.empty() && row.budgetCells.back().overspent});
   }
   std::stable_sort(rows.begin(), rows.end(), [](const Series& a, const Series& b) {
     return std::fabs(a.total) > std::fabs(b.total);
@@ -91,8 +93,9 @@ void LayoutShares(const CategoryReport& report, int width, int height, const Rep
                        barHeight, kPalette[std::min(i, kTrendSeries)]});
     std::string value = Cp1251ToUtf8(AmountText(s.total));
     if (const std::string share = ShareText(s.share); !share.empty()) value += " (" + share + " %)";
-    p.texts.push_back(
-        {x1 + 4, y, width - kMargin - x1 - 4, rowHeight, value, ReportChartAlign::Left});
+    if (s.overspent) value += std::string(" ") + kOverspentMark;
+    p.texts.push_back({x1 + 4, y, width - kMargin - x1 - 4, rowHeight, value,
+                       ReportChartAlign::Left, s.overspent ? 0xC00000u : 0u});
   }
   p.lines.push_back(
       {zero, kMargin, zero,
@@ -105,7 +108,8 @@ void LayoutTrend(const CategoryReport& report, int width, int height, const Repo
   if (rows.empty()) return Nothing(p, width, height, m);
   const size_t columns = report.columns.size();
   if (rows.size() > kTrendSeries) {
-    Series rest{Tr("ReportChart", "други"), std::vector<double>(columns, 0.0), 0.0, std::nullopt};
+    Series rest{Tr("ReportChart", "други"), std::vector<double>(columns, 0.0), 0.0, std::nullopt,
+                false};
     for (size_t i = kTrendSeries; i < rows.size(); ++i)
       for (size_t c = 0; c < columns; ++c) rest.values[c] += Finite(rows[i].values[c]);
     rows.resize(kTrendSeries);

@@ -34,6 +34,7 @@ struct ReportChartText {
   int x = 0, y = 0, width = 0, height = 0;  // the text is cut at the box's edges
   std::string text;                         // UTF-8
   ReportChartAlign align = ReportChartAlign::Left;
+  uint32_t rgb = 0;  // an overspent budget's figure is red (and marked in its text)
 };
 
 struct ReportChartPicture {

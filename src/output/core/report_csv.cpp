@@ -7,25 +7,28 @@
 namespace taliro {
 
 std::string ReportCsv(const CategoryReport& report, CsvFieldRule field) {
+  const std::vector<ReportFigureColumn> figures = ReportFigureColumns(report);
   std::string out = "\xEF\xBB\xBF" + field(Tr("ReportCsv", "категория"), false) + "," +
                     field(Tr("ReportCsv", "път"), false);
-  for (size_t c = 0; c < report.columns.size(); ++c)
-    out += "," + field(Cp1251ToUtf8(ReportColumnTitle(report, c)), false);
+  for (const ReportFigureColumn& f : figures)
+    out += "," + field(ReportFigureHead(report, f, " "), false);
   for (const char* head :
-       {QT_TRANSLATE_NOOP("ReportCsv", "общо"), QT_TRANSLATE_NOOP("ReportCsv", "средно на месец"),
-        QT_TRANSLATE_NOOP("ReportCsv", "дял %")})
+       {QT_TRANSLATE_NOOP("ReportCsv", "средно на месец"), QT_TRANSLATE_NOOP("ReportCsv", "дял %")})
     out += "," + field(Translated("ReportCsv", head), false);
   out += "\r\n";
-  const auto figure = [&](double value) {
-    return "," + field(Cp1251ToUtf8(AmountText(value)), true);
-  };
   for (const ReportRow& row : report.rows) {
     out +=
         field(std::string(static_cast<size_t>(row.level) * 2, ' ') + Cp1251ToUtf8(row.name), false);
     out += "," + field(Cp1251ToUtf8(row.path), false);
-    for (const double cell : row.cells) out += figure(cell);
-    out += figure(row.total) + figure(row.average);
+    for (const ReportFigureColumn& f : figures) out += "," + field(ReportFigureText(row, f), true);
+    out += "," + field(Cp1251ToUtf8(AmountText(row.average)), true);
     out += "," + field(ShareText(row.share), true) + "\r\n";
+  }
+  if (!report.balance.empty()) {
+    out += field(BalanceRowName(), false) + "," + field(BalanceRowName(), false);
+    for (const ReportFigureColumn& f : figures)
+      out += "," + field(ReportBalanceText(report, f), true);
+    out += ",,\r\n";
   }
   return out;
 }

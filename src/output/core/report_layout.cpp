@@ -105,7 +105,8 @@ int ReportFontHeight(ReportFont font) {
   switch (font) {
     case ReportFont::Title: return 48;
     case ReportFont::CurrencyLine: return 32;
-    case ReportFont::Table: return 28;
+    case ReportFont::Table:
+    case ReportFont::TableItalic: return 28;
     case ReportFont::Footer: return 24;
     case ReportFont::DeviceDefault: break;
   }

@@ -71,7 +71,8 @@ class VectorReportRows final : public ReportRows {
   std::vector<RowTexts> rows_;
 };
 
-enum class ReportFont { Title, CurrencyLine, Table, Footer, DeviceDefault };
+// TableItalic: the table's figures of a forecast.
+enum class ReportFont { Title, CurrencyLine, Table, Footer, DeviceDefault, TableItalic };
 enum class ReportAlign { Left, Centre, Right };
 
 struct ReportRect {
@@ -97,6 +98,7 @@ struct ReportText {
   ReportAlign align = ReportAlign::Left;
   bool centredVertically = false;  // cells; the bands put their text at the top
   bool clipped = false;            // cut at the rectangle's edges
+  bool red = false;                // an overspent budget's figures
 };
 
 struct ReportPage {

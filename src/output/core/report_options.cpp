@@ -29,6 +29,9 @@ constexpr ReportOptionSpec kOptions[] = {
     {"--paid", "all|paid|unpaid", "всички, само платените или само неплатените"},
     {"--in-eur", "", "стойностите и сумите в EUR по фиксирания курс 1.95583 (файлът остава в BGL)"},
     {"--empty", "", "и редовете, чиито суми са нула"},
+    {"--forecast", "",
+     "колоните след днес (до --to, най-много 12 месеца напред) и с планираните операции, и ред с "
+     "очаквания баланс"},
 };
 
 template <size_t N>
@@ -107,6 +110,8 @@ bool ReadReportOption(std::string_view name, const std::string& value, ReportOpt
     options.inEuro = true;
   } else if (name == "--empty") {
     options.empty = true;
+  } else if (name == "--forecast") {
+    options.forecast = true;
   }
   return true;
 }
@@ -123,6 +128,7 @@ std::optional<ReportRequest> ReportRequestOf(const CTaliroDoc& doc, const Report
   request.categories = options.categories;
   request.subcategories = options.subcategories;
   request.paidChoice = options.paidChoice;
+  request.forecast = options.forecast;
   if (options.currency) {
     const std::optional<std::string> code = Utf8ToCp1251(*options.currency);
     const int32_t id = code ? doc.GetCurrencyId(*code) : kUnknownCurrencyId;

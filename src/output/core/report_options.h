@@ -35,6 +35,7 @@ struct ReportOptions {
   int paidChoice = 0;
   bool inEuro = false;
   bool empty = false;
+  bool forecast = false;
 };
 
 // False when the name is not a report option. Otherwise true, with reason empty when the value

@@ -1,6 +1,7 @@
 #include "output/ui/category_report_wnd.h"
 
 #include <QBrush>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
@@ -137,6 +138,22 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   choices->addWidget(columns_, 1, 1);
   choices->addWidget(label(QCoreApplication::translate("CategoryReportWnd", "тип:"), type_), 1, 2);
   choices->addWidget(type_, 1, 3);
+  // The forecast reaches to a day of the coming twelve months.
+  forecast_ = new QCheckBox(QCoreApplication::translate("CategoryReportWnd", "прогноза до:"), this);
+  forecast_->setObjectName(QString::fromLatin1(category_report_ids::kForecast));
+  forecastTo_ = new CDatePicker(this);
+  forecastTo_->setObjectName(QString::fromLatin1(category_report_ids::kForecastTo));
+  forecastTo_->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+  forecastTo_->setCalendarPopup(true);
+  forecastTo_->setAccessibleName(
+      QCoreApplication::translate("CategoryReportWnd", "последният ден на прогнозата"));
+  {
+    const DateTime today = doc_.GetClock().Now();
+    const QDate tomorrow = QDateOf(today).addDays(1);
+    forecastTo_->setDateRange(tomorrow, QDateOf(ForecastLimit(today)));
+    forecastTo_->SetDateQuietly(QDateOf(ForecastLimit(today)));
+  }
+  forecastTo_->setEnabled(false);
   auto* depthRow = new QHBoxLayout;
   depthRow->addWidget(label(QCoreApplication::translate("CategoryReportWnd", "нива:"), depth_));
   depthRow->addWidget(depth_);
@@ -225,7 +242,11 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   layout->setContentsMargins(du.Margins(7, 5, 7, 7));
   layout->setSpacing(du.Y(4));
   layout->addLayout(choices);
-  layout->addWidget(choices_);
+  auto* choicesRow = new QHBoxLayout;
+  choicesRow->addWidget(choices_, 1);
+  choicesRow->addWidget(forecast_);
+  choicesRow->addWidget(forecastTo_);
+  layout->addLayout(choicesRow);
   layout->addWidget(splitter, 1);
   layout->addWidget(note_);
   layout->addLayout(buttons);
@@ -252,6 +273,12 @@ CCategoryReportWnd::CCategoryReportWnd(const CTaliroDoc& doc, Prompter& prompter
   connect(columns_, &QComboBox::currentIndexChanged, this, &CCategoryReportWnd::Rebuild);
   connect(type_, &QComboBox::currentIndexChanged, this, &CCategoryReportWnd::Rebuild);
   connect(depth_, &QSpinBox::valueChanged, this, &CCategoryReportWnd::Rebuild);
+  connect(forecast_, &QCheckBox::toggled, this, [this](bool on) {
+    forecastTo_->setEnabled(on);
+    to_->setEnabled(!on);
+    Rebuild();
+  });
+  connect(forecastTo_, &CDatePicker::DateCommitted, this, &CCategoryReportWnd::Rebuild);
   connect(grid_, &QTreeWidget::itemDoubleClicked, this, &CCategoryReportWnd::DrillAt);
   connect(chartKind_, &QComboBox::currentIndexChanged, this,
           [this](int index) { chart_->SetKind(static_cast<ReportChartKind>(index)); });
@@ -267,6 +294,8 @@ CCategoryReportWnd::~CCategoryReportWnd() = default;
 void CCategoryReportWnd::SetMainChoices(std::function<ReportMainChoices()> choices) {
   mainChoices_ = std::move(choices);
 }
+
+void CCategoryReportWnd::SetPlanInputs(PlanInputs inputs) { planInputs_ = std::move(inputs); }
 
 void CCategoryReportWnd::SetCsvFieldRule(CsvFieldRule rule) {
   csvField_ = rule;
@@ -320,6 +349,11 @@ void CCategoryReportWnd::Rebuild() {
   request.columns = static_cast<ReportColumns>(columns_->currentIndex());
   request.type = static_cast<ReportType>(type_->currentIndex());
   if (depth_->value() > 0) request.depth = depth_->value();
+  if (forecast_->isChecked()) {
+    // The forecast's end is the period's; a day the clock has passed since is no forecast.
+    request.forecast = true;
+    request.to = std::max(DayOf(forecastTo_->date()), request.from);
+  }
   ReportMainChoices main;
   if (mainChoices_) main = mainChoices_();
   request.currencyId = main.currencyId;
@@ -338,7 +372,8 @@ void CCategoryReportWnd::Rebuild() {
                    : QCoreApplication::translate("CategoryReportWnd", "всички операции")));
   std::string reason;
   chart_->SetReport(nullptr);
-  report_ = BuildCategoryReport(doc_, request, false, reason);
+  const ReportPlanInputs plan = planInputs_ ? planInputs_(request) : ReportPlanInputs();
+  report_ = BuildCategoryReport(doc_, request, false, plan, reason);
   if (report_) chart_->SetReport(&*report_);
   if (!report_) {
     grid_->clear();
@@ -359,20 +394,44 @@ void CCategoryReportWnd::FillGrid() {
     grid_->setUpdatesEnabled(true);
     return;
   }
+  const std::vector<ReportFigureColumn> figures = ReportFigureColumns(report);
+  const int figureCount = static_cast<int>(figures.size());
   QStringList head{QCoreApplication::translate("CategoryReportWnd", "категория")};
-  for (size_t c = 0; c < report.columns.size(); ++c)
-    head << QStringFromCp1251(ReportColumnTitle(report, c));
-  head << QCoreApplication::translate("CategoryReportWnd", "общо")
-       << QCoreApplication::translate("CategoryReportWnd", "средно на месец")
+  for (const ReportFigureColumn& f : figures)
+    head << QStringFromUtf8(ReportFigureHead(report, f, "\n"));
+  head << QCoreApplication::translate("CategoryReportWnd", "средно на месец")
        << QCoreApplication::translate("CategoryReportWnd", "дял %");
   grid_->setColumnCount(static_cast<int>(head.size()));
   grid_->setHeaderLabels(head);
-  for (int c = 1; c < head.size(); ++c)
+  QFont italicHead = grid_->headerItem()->font(0);
+  italicHead.setItalic(true);
+  for (int c = 1; c < head.size(); ++c) {
     grid_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    if (c <= figureCount && ReportFigureForecast(report, figures[static_cast<size_t>(c - 1)]))
+      grid_->headerItem()->setFont(c, italicHead);
+  }
 
-  const int columns = static_cast<int>(report.columns.size());
   std::vector<QTreeWidgetItem*> items(report.rows.size(), nullptr);
   const QBrush negative(QColor(192, 0, 0));
+  const QString overspentWords =
+      QCoreApplication::translate("CategoryReportWnd", "превишен бюджет");
+  const auto figure = [&](QTreeWidgetItem* item, int column, const std::string& text,
+                          bool overspent) {
+    item->setText(column, QStringFromUtf8(text));
+    item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    if (overspent || (!text.empty() && text[0] == '-')) item->setForeground(column, negative);
+    if (overspent)
+      item->setData(column, Qt::AccessibleTextRole,
+                    QStringFromUtf8(text) + QStringLiteral(", ") + overspentWords);
+  };
+  const auto italicForecast = [&](QTreeWidgetItem* item) {
+    for (int c = 0; c < figureCount; ++c) {
+      if (!ReportFigureForecast(report, figures[static_cast<size_t>(c)])) continue;
+      QFont font = item->font(c + 1);
+      font.setItalic(true);
+      item->setFont(c + 1, font);
+    }
+  };
   for (size_t i = 0; i < report.rows.size(); ++i) {
     const ReportRow& row = report.rows[i];
     auto* item = row.parent >= 0 ? new QTreeWidgetItem(items[static_cast<size_t>(row.parent)])
@@ -380,28 +439,37 @@ void CCategoryReportWnd::FillGrid() {
     items[i] = item;
     item->setData(0, kRowRole, static_cast<qulonglong>(i));
     item->setText(0, QStringFromCp1251(row.name));
-    const auto figure = [&](int column, double value, const std::string& text) {
-      item->setText(column, QStringFromCp1251(text));
-      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-      if (value < 0 && !text.empty() && text[0] == '-') item->setForeground(column, negative);
-    };
-    for (int c = 0; c < columns; ++c)
-      figure(c + 1, row.cells[static_cast<size_t>(c)],
-             AmountText(row.cells[static_cast<size_t>(c)]));
-    figure(columns + 1, row.total, AmountText(row.total));
-    figure(columns + 2, row.average, AmountText(row.average));
-    figure(columns + 3, row.share.value_or(0.0), ShareText(row.share));
-    for (int c = 0; c < columns + 4; ++c) {
-      const std::optional<size_t> column =
-          c >= 1 && c <= columns ? std::optional<size_t>(static_cast<size_t>(c - 1)) : std::nullopt;
-      item->setToolTip(c, QStringFromUtf8(CellTooltip(report, i, column)));
+    item->setToolTip(0, QStringFromUtf8(CellTooltip(report, i, std::nullopt)));
+    for (int c = 0; c < figureCount; ++c) {
+      const ReportFigureColumn& f = figures[static_cast<size_t>(c)];
+      figure(item, c + 1, ReportFigureText(row, f), ReportFigureOverspent(row, f));
+      item->setToolTip(c + 1, QStringFromUtf8(f.figure == ReportFigure::Cell
+                                                  ? CellTooltip(report, i, f.column)
+                                                  : BudgetTooltip(report, i, f.column)));
     }
+    figure(item, figureCount + 1, AmountText(row.average), false);
+    figure(item, figureCount + 2, ShareText(row.share), false);
+    for (const int c : {figureCount + 1, figureCount + 2})
+      item->setToolTip(c, QStringFromUtf8(CellTooltip(report, i, std::nullopt)));
     if (row.kind == ReportRowKind::Total || row.kind == ReportRowKind::Missing) {
       QFont font = item->font(0);
       font.setBold(row.kind == ReportRowKind::Total);
       font.setItalic(row.kind == ReportRowKind::Missing);
-      for (int c = 0; c < columns + 4; ++c) item->setFont(c, font);
+      for (int c = 0; c < figureCount + 3; ++c) item->setFont(c, font);
     }
+    italicForecast(item);
+  }
+  if (!report.balance.empty() && !report.rows.empty()) {
+    auto* item = new QTreeWidgetItem(grid_);
+    item->setData(0, kRowRole, static_cast<qulonglong>(report.rows.size()));
+    item->setText(0, QStringFromUtf8(BalanceRowName()));
+    item->setToolTip(0, QCoreApplication::translate(
+                            "CategoryReportWnd",
+                            "приходите минус разходите на целия регистър до края на колоната, "
+                            "с планираните операции след днес"));
+    for (int c = 0; c < figureCount; ++c)
+      figure(item, c + 1, ReportBalanceText(report, figures[static_cast<size_t>(c)]), false);
+    italicForecast(item);
   }
   grid_->expandAll();
   for (int c = 0; c < grid_->columnCount(); ++c) grid_->resizeColumnToContents(c);
@@ -418,9 +486,9 @@ void CCategoryReportWnd::FillGrid() {
 void CCategoryReportWnd::DrillAt(QTreeWidgetItem* item, int column) {
   if (item == nullptr || !report_) return;
   const size_t row = item->data(0, kRowRole).toULongLong();
-  const int columns = static_cast<int>(report_->columns.size());
-  const std::optional<size_t> at = column >= 1 && column <= columns
-                                       ? std::optional<size_t>(static_cast<size_t>(column - 1))
+  const std::vector<ReportFigureColumn> figures = ReportFigureColumns(*report_);
+  const std::optional<size_t> at = column >= 1 && column <= static_cast<int>(figures.size())
+                                       ? figures[static_cast<size_t>(column - 1)].column
                                        : std::nullopt;
   if (const std::optional<ReportDrill> drill = DrillOf(*report_, row, at))
     emit DrillRequested(*drill);

@@ -15,6 +15,7 @@
 #include "output/core/report_chart.h"
 #include "output/core/report_csv.h"
 
+class QCheckBox;
 class QComboBox;
 class QSplitter;
 class QLabel;
@@ -40,6 +41,8 @@ inline constexpr const char* kQuick = "quick";
 inline constexpr const char* kColumns = "columns";
 inline constexpr const char* kType = "type";
 inline constexpr const char* kDepth = "depth";
+inline constexpr const char* kForecast = "forecast";
+inline constexpr const char* kForecastTo = "forecastTo";
 inline constexpr const char* kChoices = "choices";
 inline constexpr const char* kGrid = "grid";
 inline constexpr const char* kNote = "note";
@@ -67,6 +70,10 @@ class CCategoryReportWnd final : public QDialog {
   ~CCategoryReportWnd() override;
 
   void SetMainChoices(std::function<ReportMainChoices()> choices);
+  // The plan's budgets and, for a forecast, its planned payment lines up to the request's end:
+  // the caller reads them from the document's plan. Without it the report has neither.
+  using PlanInputs = std::function<ReportPlanInputs(const ReportRequest&)>;
+  void SetPlanInputs(PlanInputs inputs);
   // The list's CSV field rules, which the export follows; the export stays off without them.
   void SetCsvFieldRule(CsvFieldRule rule);
   // The text shown in place of the grid while the document is locked (UTF-8).
@@ -110,6 +117,7 @@ class CCategoryReportWnd final : public QDialog {
   Settings settings_;
   Prompter& prompter_;
   std::function<ReportMainChoices()> mainChoices_;
+  PlanInputs planInputs_;
   std::string lockedText_;
   CsvFieldRule csvField_ = nullptr;
   std::function<std::string()> documentPath_;
@@ -124,6 +132,8 @@ class CCategoryReportWnd final : public QDialog {
   QComboBox* columns_ = nullptr;
   QComboBox* type_ = nullptr;
   QSpinBox* depth_ = nullptr;
+  QCheckBox* forecast_ = nullptr;
+  CDatePicker* forecastTo_ = nullptr;
   QLabel* choices_ = nullptr;
   QTreeWidget* grid_ = nullptr;
   QLabel* note_ = nullptr;

@@ -27,8 +27,8 @@ void PaintReportChart(QPainter& painter, const CategoryReport& report, ReportCha
   }
   for (const ReportChartBox& b : picture.boxes)
     painter.fillRect(QRect(b.x, b.y, b.width, b.height), ColourOf(b.rgb));
-  painter.setPen(Qt::black);
   for (const ReportChartText& t : picture.texts) {
+    painter.setPen(ColourOf(t.rgb));
     const Qt::Alignment align = t.align == ReportChartAlign::Left    ? Qt::AlignLeft
                                 : t.align == ReportChartAlign::Right ? Qt::AlignRight
                                                                      : Qt::AlignHCenter;

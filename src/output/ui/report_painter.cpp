@@ -40,7 +40,7 @@ QFont ReportQFont(ReportFont role, const QPaintDevice& device) {
   font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
   font.setPixelSize(ReportFontHeight(role));
   font.setWeight(role == ReportFont::Title ? QFont::Bold : QFont::Normal);
-  font.setItalic(role == ReportFont::Footer);
+  font.setItalic(role == ReportFont::Footer || role == ReportFont::TableItalic);
   return font;
 }
 
@@ -158,7 +158,9 @@ void ReportPagePainter::Paint(QPainter& painter, const ReportPage& page) {
           grey);
   }
 
+  const QColor red(192, 0, 0);
   for (const ReportText& text : page.texts) {
+    painter.setPen(QPen(text.red ? red : QColor(Qt::black), 0));
     Face& face = FaceOf(text.font);
     const QString string = QStringFromUtf8(text.text);
     const QRect rect = ToQRect(text.rect);

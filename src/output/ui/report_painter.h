@@ -63,7 +63,7 @@ class ReportPagePainter {
   QGlyphRun Run(const Face& face, qreal x, qreal left, qreal right) const;
 
   QPaintDevice& device_;
-  std::array<std::unique_ptr<Face>, 5> faces_;
+  std::array<std::unique_ptr<Face>, 6> faces_;
   // The glyphs of the text being drawn.
   std::vector<quint32> indexes_;
   std::vector<qreal> advances_;
