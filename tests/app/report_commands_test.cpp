@@ -23,6 +23,7 @@
 #include "model/taliro_doc.h"
 #include "output/ui/category_report_wnd.h"
 #include "output/ui/report_chart_painter.h"
+#include "plans/ui/due_plan_dlg.h"
 #include "storage/plan_file.h"
 #include "support/document_builder.h"
 #include "support/ui/app_fixture.h"
@@ -125,6 +126,8 @@ TEST_F(ReportCommandsTest, TheWindowShowsTheBudgetsAndAForecastOfThePlan) {
   meat.rule.day = 20;
   plan.templates = {meat};
   plan.lastTemplateId = 1;
+  // The occurrences already due are asked about at open; later, so the plan stays as it is.
+  dialogs_.ExpectAndClose(due_plan_ids::kDialog);
   auto app = Start(&plan);
   Run(cmd::kCategoryReport);
   CCategoryReportWnd* w = Window(*app);
