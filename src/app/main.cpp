@@ -191,6 +191,8 @@ int Run(int argc, char** argv) {
 
   taliro::CTaliroApp app;
   if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return app.ExitCode();
+  // A logout or a shutdown keeps the unsaved changes instead of dropping them.
+  app.EndOnSignals();
   app.OfferTipOfTheDay();
   return QApplication::exec();
 }

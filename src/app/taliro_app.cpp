@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "accessories/core/help_topics.h"
 #include "accessories/core/tips_reader.h"
@@ -13,6 +14,7 @@
 #include "accessories/ui/qt_desktop_services.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
+#include "app/session_end.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "commands/ui/backup_commands.h"
@@ -35,6 +37,10 @@
 #include "model/settings.h"
 #include "model/translate.h"
 #include "settings/settings_file.h"
+#include "storage/document_bases.h"
+#include "storage/recovery_copy.h"
+#include "storage/recovery_keeper.h"
+#include "sync/ui/recovery_offer.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -107,6 +113,15 @@ bool CTaliroApp::InitInstance(const QString& file) {
   manager_ = std::make_unique<DocumentManager>(*doc_, *services_.store, *services_.prompter,
                                                *services_.poster);
   manager_->AddListener(this);
+  // The unsaved changes kept in a recovery copy for a session that ends without saving them.
+  bases_ = std::make_unique<DocumentBases>();
+  recovery_ = std::make_unique<RecoveryKeeper>(
+      *doc_, *manager_, *services_.clock, *services_.poster,
+      services_.dataFolder.empty() ? UserDataFolder() : services_.dataFolder);
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { recovery_->Refresh(); });
+  recovery_->SetSchedule([this](int seconds) { recoveryTimer_->start(seconds * 1000); });
 
   // 4. The desktop's open requests: a running program takes this start's file.
   const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
@@ -132,6 +147,9 @@ bool CTaliroApp::InitInstance(const QString& file) {
 
   // 6. The frame and the view come with the first document.
   CreateFrame();
+  recoveryOffer_ = std::make_unique<RecoveryOffer>(*doc_, *manager_, *recovery_, *bases_,
+                                                   *services_.prompter, *services_.dialogs,
+                                                   *services_.poster, frame_.get());
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
@@ -161,7 +179,35 @@ bool CTaliroApp::InitInstance(const QString& file) {
   frame_->UpdateCommands();
   // A file handed over while the command line's file was being read.
   if (!pendingFiles_.empty()) QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
+  // An untitled document's changes of a session that ended, once the window stands.
+  services_.poster->Post([offer = recoveryOffer_.get()] { offer->OfferUntitled(); });
   return true;
+}
+
+void CTaliroApp::EndOnSignals() {
+  if (signals_) return;
+  signals_ = new SessionEndSignals(this);
+  connect(signals_, &SessionEndSignals::Ended, this, &CTaliroApp::EndSession);
+}
+
+void CTaliroApp::EndSession(int /*signal*/) {
+  if (ending_) return;
+  std::string error;
+  if (!keepFailed_ && recovery_ && !recovery_->EndSession(error)) {
+    // Nobody may be there to answer; whoever is, is told, and a second signal ends it.
+    keepFailed_ = true;
+    const std::string text =
+        Tr("TaliroApp", "Програмата е помолена да приключи, но незаписаните промени не могат да "
+                        "бъдат запазени за възстановяване: ") +
+        error + Tr("TaliroApp", ".\nЗапишете документа, преди да затворите програмата.");
+    std::fprintf(stderr, "taliro: %s\n", text.c_str());
+    if (frame_) frame_->ShowNote(QStringFromUtf8(text));
+    return;
+  }
+  ending_ = true;
+  if (recoveryTimer_) recoveryTimer_->stop();
+  if (frame_) frame_->close();
+  QCoreApplication::exit(0);
 }
 
 void CTaliroApp::CreateFrame() {

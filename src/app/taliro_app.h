@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -24,6 +25,10 @@ class HelpCommands;
 class QtHelpTopics;
 class CommandRouter;
 class DialogRunner;
+class DocumentBases;
+class RecoveryKeeper;
+class RecoveryOffer;
+class SessionEndSignals;
 class InstanceChannel;
 class Prompter;
 class QtPrompter;
@@ -45,6 +50,8 @@ struct AppServices {
   DialogRunner* dialogs = nullptr;
   // How long a second start waits for the running program (0: InstanceChannel's default).
   int channelTimeoutMs = 0;
+  // Where an untitled document's recovery copy goes. Empty: the user's data folder.
+  std::string dataFolder = {};
 };
 
 // What the help commands reach outside the program. Left empty: the desktop's browser and
@@ -83,6 +90,15 @@ class CTaliroApp final : public QObject, private DocumentListener {
   // would, but never under a dialog that is still open.
   void OpenFromShell(const QString& path);
 
+  // From now on SIGTERM, SIGHUP and SIGINT end the program through EndSession.
+  void EndOnSignals();
+  // The session ends without the save question: the unsaved changes go to the recovery copy,
+  // and the program ends (its mark goes with it). When they cannot be kept the program says
+  // so and goes on; a second signal then ends it anyway.
+  void EndSession(int signal);
+  RecoveryKeeper& Recovery() { return *recovery_; }
+  RecoveryOffer& RecoveryOffers() { return *recoveryOffer_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,6 +136,14 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<InstanceChannel> channel_;
   std::vector<std::unique_ptr<CommandGroup>> commands_;
   HelpCommands* helpCommands_ = nullptr;  // one of commands_
+
+  // After the manager and the frame: they go first.
+  std::unique_ptr<DocumentBases> bases_;
+  std::unique_ptr<RecoveryKeeper> recovery_;
+  std::unique_ptr<RecoveryOffer> recoveryOffer_;
+  QTimer* recoveryTimer_ = nullptr;
+  SessionEndSignals* signals_ = nullptr;
+  bool keepFailed_ = false;  // a session's end could not keep the changes
 
   std::deque<QString> pendingFiles_;
   bool startingUp_ = false;
