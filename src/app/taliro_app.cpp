@@ -180,7 +180,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
   // A file handed over while the command line's file was being read.
   if (!pendingFiles_.empty()) QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
   // An untitled document's changes of a session that ended, once the window stands.
-  services_.poster->Post([offer = recoveryOffer_.get()] { offer->OfferUntitled(); });
+  if (!recovery_->EarlierCopies("").empty())
+    services_.poster->Post([offer = recoveryOffer_.get()] { offer->OfferUntitled(); });
   return true;
 }
 

@@ -120,7 +120,7 @@ std::string FreeRecoveryPath(const std::string& documentPath, const std::string&
 
 std::string RecoveryCopyBytes(const RecoveryHeader& header, std::string_view documentBytes) {
   std::string bytes(kMagic);
-  bytes += "written " + FormatFixed(header.written.Value(), 6) + "\n";
+  bytes += "written " + FormatFixed(header.written.Value(), 9) + "\n";
   bytes += "host " + header.host + "\n";
   bytes += "base ";
   bytes += header.baseHash ? Hex(*header.baseHash) + " " + std::to_string(header.baseSize) : "-";

@@ -6,7 +6,7 @@
 // The file is a short text header and then the document's own bytes (version 1.4):
 //
 //   taliro-recovered 1
-//   written 45366.500000      the clock's time when it was written
+//   written 45366.500000000   the clock's time when it was written
 //   host laptop
 //   base 1a2b3c4d5e6f7a8b 2048   the hash and size of the version the session had read
 //   size 4096                the bytes that follow

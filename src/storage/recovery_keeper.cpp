@@ -119,9 +119,10 @@ void RecoveryKeeper::Refresh() {
     due_.reset();
     return;
   }
-  const double left = Seconds(clock_.Now(), *due_);
-  if (left >= 1.0) {
-    if (schedule_) schedule_(static_cast<int>(std::ceil(left)));
+  // The clock has whole seconds; day fractions are not exact.
+  const long left = std::lround(Seconds(clock_.Now(), *due_));
+  if (left > 0) {
+    if (schedule_) schedule_(static_cast<int>(left));
     return;
   }
   due_.reset();

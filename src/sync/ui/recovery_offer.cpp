@@ -63,6 +63,7 @@ RecoveryOffer::~RecoveryOffer() {
 }
 
 void RecoveryOffer::OnOpened(const std::string& path) {
+  if (keeper_.EarlierCopies(path).empty()) return;
   // Not inside the open sequence: the merge is a change like any other.
   std::weak_ptr<RecoveryOffer*> self = self_;
   poster_.Post([self, path] {
