@@ -2973,6 +2973,468 @@ Do you want to go on anyway?</translation>
     </message>
 </context>
 <context>
+    <name>Plan</name>
+    <message>
+        <source>Непознат вид на повторението.</source>
+        <translation>Unknown kind of repetition.</translation>
+    </message>
+    <message>
+        <source>Повторението трябва да е през 1 до 999 дни, седмици, месеца или години.</source>
+        <translation>The repetition must be every 1 to 999 days, weeks, months or years.</translation>
+    </message>
+    <message>
+        <source>Началната дата е извън годините от 100 до 9999.</source>
+        <translation>The first date is outside the years 100 to 9999.</translation>
+    </message>
+    <message>
+        <source>Денят от месеца трябва да е от 1 до 31.</source>
+        <translation>The day of the month must be from 1 to 31.</translation>
+    </message>
+    <message>
+        <source>Поредният ден от седмицата трябва да е първи, втори, трети, четвърти или последен.</source>
+        <translation>The weekday&apos;s place in the month must be first, second, third, fourth or last.</translation>
+    </message>
+    <message>
+        <source>Денят от седмицата трябва да е от понеделник до неделя.</source>
+        <translation>The day of the week must be from Monday to Sunday.</translation>
+    </message>
+    <message>
+        <source>Непознато правило за почивните дни.</source>
+        <translation>Unknown weekend rule.</translation>
+    </message>
+    <message>
+        <source>Броят на повторенията трябва да е поне 1.</source>
+        <translation>The number of repetitions must be at least 1.</translation>
+    </message>
+    <message>
+        <source>Крайната дата е преди началната.</source>
+        <translation>The end date is before the first date.</translation>
+    </message>
+    <message>
+        <source>Непознат край на повторението.</source>
+        <translation>Unknown end of the repetition.</translation>
+    </message>
+    <message>
+        <source>Правилото не дава нито една дата.</source>
+        <translation>The rule gives not a single date.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanWords</name>
+    <message>
+        <source>1-во</source>
+        <translation>the 1st</translation>
+    </message>
+    <message>
+        <source>2-ро</source>
+        <translation>the 2nd</translation>
+    </message>
+    <message>
+        <source>3-то</source>
+        <translation>the 3rd</translation>
+    </message>
+    <message>
+        <source>4-то</source>
+        <translation>the 4th</translation>
+    </message>
+    <message>
+        <source>5-о</source>
+        <translation>the 5th</translation>
+    </message>
+    <message>
+        <source>6-о</source>
+        <translation>the 6th</translation>
+    </message>
+    <message>
+        <source>7-мо</source>
+        <translation>the 7th</translation>
+    </message>
+    <message>
+        <source>8-мо</source>
+        <translation>the 8th</translation>
+    </message>
+    <message>
+        <source>9-о</source>
+        <translation>the 9th</translation>
+    </message>
+    <message>
+        <source>10-о</source>
+        <translation>the 10th</translation>
+    </message>
+    <message>
+        <source>11-о</source>
+        <translation>the 11th</translation>
+    </message>
+    <message>
+        <source>12-о</source>
+        <translation>the 12th</translation>
+    </message>
+    <message>
+        <source>13-о</source>
+        <translation>the 13th</translation>
+    </message>
+    <message>
+        <source>14-о</source>
+        <translation>the 14th</translation>
+    </message>
+    <message>
+        <source>15-о</source>
+        <translation>the 15th</translation>
+    </message>
+    <message>
+        <source>16-о</source>
+        <translation>the 16th</translation>
+    </message>
+    <message>
+        <source>17-о</source>
+        <translation>the 17th</translation>
+    </message>
+    <message>
+        <source>18-о</source>
+        <translation>the 18th</translation>
+    </message>
+    <message>
+        <source>19-о</source>
+        <translation>the 19th</translation>
+    </message>
+    <message>
+        <source>20-о</source>
+        <translation>the 20th</translation>
+    </message>
+    <message>
+        <source>21-во</source>
+        <translation>the 21st</translation>
+    </message>
+    <message>
+        <source>22-ро</source>
+        <translation>the 22nd</translation>
+    </message>
+    <message>
+        <source>23-то</source>
+        <translation>the 23rd</translation>
+    </message>
+    <message>
+        <source>24-то</source>
+        <translation>the 24th</translation>
+    </message>
+    <message>
+        <source>25-о</source>
+        <translation>the 25th</translation>
+    </message>
+    <message>
+        <source>26-о</source>
+        <translation>the 26th</translation>
+    </message>
+    <message>
+        <source>27-мо</source>
+        <translation>the 27th</translation>
+    </message>
+    <message>
+        <source>28-мо</source>
+        <translation>the 28th</translation>
+    </message>
+    <message>
+        <source>29-о</source>
+        <translation>the 29th</translation>
+    </message>
+    <message>
+        <source>30-о</source>
+        <translation>the 30th</translation>
+    </message>
+    <message>
+        <source>31-во</source>
+        <translation>the 31st</translation>
+    </message>
+    <message>
+        <source>януари</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>февруари</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>март</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>април</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>май</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>юни</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>юли</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>август</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>септември</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>октомври</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>ноември</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>декември</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>в понеделник</source>
+        <translation>on Monday</translation>
+    </message>
+    <message>
+        <source>във вторник</source>
+        <translation>on Tuesday</translation>
+    </message>
+    <message>
+        <source>в сряда</source>
+        <translation>on Wednesday</translation>
+    </message>
+    <message>
+        <source>в четвъртък</source>
+        <translation>on Thursday</translation>
+    </message>
+    <message>
+        <source>в петък</source>
+        <translation>on Friday</translation>
+    </message>
+    <message>
+        <source>в събота</source>
+        <translation>on Saturday</translation>
+    </message>
+    <message>
+        <source>в неделя</source>
+        <translation>on Sunday</translation>
+    </message>
+    <message>
+        <source>в първия понеделник</source>
+        <translation>on the first Monday</translation>
+    </message>
+    <message>
+        <source>в първия вторник</source>
+        <translation>on the first Tuesday</translation>
+    </message>
+    <message>
+        <source>в първата сряда</source>
+        <translation>on the first Wednesday</translation>
+    </message>
+    <message>
+        <source>в първия четвъртък</source>
+        <translation>on the first Thursday</translation>
+    </message>
+    <message>
+        <source>в първия петък</source>
+        <translation>on the first Friday</translation>
+    </message>
+    <message>
+        <source>в първата събота</source>
+        <translation>on the first Saturday</translation>
+    </message>
+    <message>
+        <source>в първата неделя</source>
+        <translation>on the first Sunday</translation>
+    </message>
+    <message>
+        <source>във втория понеделник</source>
+        <translation>on the second Monday</translation>
+    </message>
+    <message>
+        <source>във втория вторник</source>
+        <translation>on the second Tuesday</translation>
+    </message>
+    <message>
+        <source>във втората сряда</source>
+        <translation>on the second Wednesday</translation>
+    </message>
+    <message>
+        <source>във втория четвъртък</source>
+        <translation>on the second Thursday</translation>
+    </message>
+    <message>
+        <source>във втория петък</source>
+        <translation>on the second Friday</translation>
+    </message>
+    <message>
+        <source>във втората събота</source>
+        <translation>on the second Saturday</translation>
+    </message>
+    <message>
+        <source>във втората неделя</source>
+        <translation>on the second Sunday</translation>
+    </message>
+    <message>
+        <source>в третия понеделник</source>
+        <translation>on the third Monday</translation>
+    </message>
+    <message>
+        <source>в третия вторник</source>
+        <translation>on the third Tuesday</translation>
+    </message>
+    <message>
+        <source>в третата сряда</source>
+        <translation>on the third Wednesday</translation>
+    </message>
+    <message>
+        <source>в третия четвъртък</source>
+        <translation>on the third Thursday</translation>
+    </message>
+    <message>
+        <source>в третия петък</source>
+        <translation>on the third Friday</translation>
+    </message>
+    <message>
+        <source>в третата събота</source>
+        <translation>on the third Saturday</translation>
+    </message>
+    <message>
+        <source>в третата неделя</source>
+        <translation>on the third Sunday</translation>
+    </message>
+    <message>
+        <source>в четвъртия понеделник</source>
+        <translation>on the fourth Monday</translation>
+    </message>
+    <message>
+        <source>в четвъртия вторник</source>
+        <translation>on the fourth Tuesday</translation>
+    </message>
+    <message>
+        <source>в четвъртата сряда</source>
+        <translation>on the fourth Wednesday</translation>
+    </message>
+    <message>
+        <source>в четвъртия четвъртък</source>
+        <translation>on the fourth Thursday</translation>
+    </message>
+    <message>
+        <source>в четвъртия петък</source>
+        <translation>on the fourth Friday</translation>
+    </message>
+    <message>
+        <source>в четвъртата събота</source>
+        <translation>on the fourth Saturday</translation>
+    </message>
+    <message>
+        <source>в четвъртата неделя</source>
+        <translation>on the fourth Sunday</translation>
+    </message>
+    <message>
+        <source>в последния понеделник</source>
+        <translation>on the last Monday</translation>
+    </message>
+    <message>
+        <source>в последния вторник</source>
+        <translation>on the last Tuesday</translation>
+    </message>
+    <message>
+        <source>в последната сряда</source>
+        <translation>on the last Wednesday</translation>
+    </message>
+    <message>
+        <source>в последния четвъртък</source>
+        <translation>on the last Thursday</translation>
+    </message>
+    <message>
+        <source>в последния петък</source>
+        <translation>on the last Friday</translation>
+    </message>
+    <message>
+        <source>в последната събота</source>
+        <translation>on the last Saturday</translation>
+    </message>
+    <message>
+        <source>в последната неделя</source>
+        <translation>on the last Sunday</translation>
+    </message>
+    <message>
+        <source>на %1 число</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>в последния ден</source>
+        <translation>on the last day</translation>
+    </message>
+    <message>
+        <source>в последния ден на %1</source>
+        <translation>on the last day of %1</translation>
+    </message>
+    <message>
+        <source>на %1 %2</source>
+        <translation>on %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 на %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>всеки ден</source>
+        <translation>every day</translation>
+    </message>
+    <message>
+        <source>всеки %1 дни</source>
+        <translation>every %1 days</translation>
+    </message>
+    <message>
+        <source>всяка седмица %1</source>
+        <translation>every week %1</translation>
+    </message>
+    <message>
+        <source>всеки %1 седмици %2</source>
+        <translation>every %1 weeks %2</translation>
+    </message>
+    <message>
+        <source>всеки месец %1</source>
+        <translation>every month %1</translation>
+    </message>
+    <message>
+        <source>всеки %1 месеца %2</source>
+        <translation>every %1 months %2</translation>
+    </message>
+    <message>
+        <source>всяка година %1</source>
+        <translation>every year %1</translation>
+    </message>
+    <message>
+        <source>всеки %1 години %2</source>
+        <translation>every %1 years %2</translation>
+    </message>
+    <message>
+        <source>; ако е почивен ден — петъкът преди</source>
+        <translation>; on a weekend — the Friday before</translation>
+    </message>
+    <message>
+        <source>; ако е почивен ден — понеделникът след</source>
+        <translation>; on a weekend — the Monday after</translation>
+    </message>
+    <message>
+        <source>; до %1</source>
+        <translation>; until %1</translation>
+    </message>
+    <message>
+        <source>; 1 път</source>
+        <translation>; once</translation>
+    </message>
+    <message>
+        <source>; %1 пъти</source>
+        <translation>; %1 times</translation>
+    </message>
+</context>
+<context>
     <name>PrintFields</name>
     <message>
         <source>Моля, въведете число.</source>

@@ -1,6 +1,7 @@
 // taliro-cli convert IN OUT: any version read, version 1.4 written, the password as it is.
 #include "cli/command.h"
 #include "cli/open_for_command.h"
+#include "cli/write_document.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 
@@ -21,6 +22,7 @@ int RunConvert(const CommandLine& line, CliIo& io) {
     Complain(io, error);
     return kExitUnreadable;
   }
+  KeepAsBase(line.operands[1], content, io);
   return kExitOk;
 }
 

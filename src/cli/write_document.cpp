@@ -4,6 +4,7 @@
 
 #include "model/taliro_doc.h"
 #include "storage/backup_writer.h"
+#include "storage/document_bases.h"
 #include "storage/file_format.h"
 #include "storage/safe_file.h"
 
@@ -28,7 +29,13 @@ int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io,
   }
   if (!WriteBackupSafely(BackupPath(path, ""), content, error, failure, path))
     Complain(io, "резервното копие не е записано: " + error);
+  KeepAsBase(path, content, io);
   return kExitOk;
+}
+
+void KeepAsBase(const std::string& path, const FileContent& content, CliIo& io) {
+  std::string error;
+  if (!DocumentBases().Keep(path, content, error)) Complain(io, error);
 }
 
 }  // namespace taliro::cli

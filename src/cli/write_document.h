@@ -8,6 +8,7 @@
 
 #include "cli/command.h"
 #include "model/records.h"
+#include "storage/safe_file.h"
 
 namespace taliro {
 class CTaliroDoc;
@@ -18,7 +19,12 @@ namespace taliro::cli {
 // kExitOk, or kExitUnreadable after one line on stderr. A failed backup is told but does not
 // fail the command: the document itself is written. more: records that go after the
 // document's own (an import's, see TakeImportedRecords).
+// The version written is kept as the document's base for a later merge (DocumentBases).
 int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io,
                       std::span<const Operation> more = {});
+
+// Keeps what a command wrote at path as its base in the user's cache; one line on stderr when
+// it cannot, and the command goes on.
+void KeepAsBase(const std::string& path, const FileContent& content, CliIo& io);
 
 }  // namespace taliro::cli

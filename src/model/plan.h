@@ -102,12 +102,29 @@ struct Plan {
   friend bool operator==(const Plan&, const Plan&) = default;
 };
 
-// The days a rule falls on in [from, to], in order, weekend rule applied, the end kept.
-// Computed from the rule alone: no scan of the register.
+// How a rule falls. Its days are counted from `first`:
+// - Day: first, first + N, first + 2N ... days; Week: the same in weeks, so on first's weekday.
+// - Month: in the months first.month + k*N, on `day` (29-31 are the month's last day when it is
+//   shorter: "31" is every month's end), the last day, or the nth weekday (nth -1: the last).
+//   Year: the same in first's month every N years (29 February is 28 February in common years).
+// - A day of first's month before `first` is no occurrence and not counted.
+// - The end (the `times` counted, the `until` day compared) concerns these days as the rule
+//   gives them; the weekend rule then moves a Saturday or Sunday to the Friday before or the
+//   Monday after, also across a month's end, before `first` or after `until`. Two days moved
+//   onto one (a daily rule's weekend) are one occurrence.
+// - Nothing falls outside 1 January 100 .. 31 December 9999.
+
+// The days a rule falls on in [from, to] (after the weekend rule), in order, the end kept.
+// Computed from the rule alone: no scan of the register, no walk over the days before `from`.
+// A rule with a problem gives none.
 std::vector<PlanDay> PlanOccurrences(const PlanRule& rule, PlanDay from, PlanDay to);
 
-// Empty when the rule is sound; else why not (an end before the first day, a bad day...).
-// The message is an interface text (translated by the caller through the "Plan" context).
+// Empty when the rule is sound; else why not (an interval below 1 or above 999, a day, nth or
+// weekday out of range, times below 1, an end before the first day, a rule that never falls).
+// The message is the interface text already translated (context "Plan"), UTF-8.
 std::string PlanRuleProblem(const PlanRule& rule);
+
+// 1 = Monday .. 7 = Sunday.
+int PlanWeekday(PlanDay day);
 
 }  // namespace taliro

@@ -106,6 +106,9 @@ class DocumentManager final : public DocumentHost {
   // --- state
   // Empty while the document has never been saved or opened.
   const std::string& PathName() const { return pathName_; }
+  // For the companions: the document the sequences open and save, and where its .bak goes.
+  CTaliroDoc& Document() const { return doc_; }
+  std::string BackupDir() const { return settings_.Get(kBackupDirSetting); }
   // The file name, or "Неозаглавен".
   std::string Title() const;
   // "Taliro - " and the title.

@@ -57,22 +57,29 @@ bool CategoryTreesMatch(const CTaliroDoc& doc, const DocumentData& imported) {
   return true;
 }
 
-namespace {
-
-// The imported currency a record names: the first of the file with its id.
-const Currency* ImportedCurrency(const DocumentData& imported, int32_t currencyId) {
-  for (const Currency& c : imported.currencies)
-    if (c.id == currencyId) return &c;
-  return nullptr;
+int32_t CurrencyIdByName(const std::vector<Currency>& into, const std::vector<Currency>& from,
+                         int32_t currencyId) {
+  // The currency a record names: the first of its file with the id.
+  const Currency* named = nullptr;
+  for (const Currency& c : from)
+    if (c.id == currencyId) {
+      named = &c;
+      break;
+    }
+  if (!named) return currencyId;
+  if (named->name == BaseCurrencyName()) return kBaseCurrencyId;
+  for (const Currency& c : into)
+    if (c.name == named->name) return c.id;
+  return kUnknownCurrencyId;
 }
+
+namespace {
 
 // The record as the document would hold it, for the duplicate test: its currency renumbered
 // by name. A currency the document lacks has no record there yet, so nothing matches.
 bool IsDuplicateOnceMapped(const CTaliroDoc& doc, const DocumentData& imported,
                            const Operation& op) {
-  const Currency* currency = ImportedCurrency(imported, op.currencyId);
-  if (!currency) return doc.IsDuplicate(op);
-  const int32_t mapped = doc.GetCurrencyId(currency->name);
+  const int32_t mapped = CurrencyIdByName(doc.Currencies(), imported.currencies, op.currencyId);
   if (mapped == kUnknownCurrencyId) return false;
   if (mapped == op.currencyId) return doc.IsDuplicate(op);
   Operation renumbered = op;
@@ -111,8 +118,7 @@ Prepared Prepare(CTaliroDoc& doc, const DocumentData& imported, bool skipDuplica
 
 // The ids a record's currency and category get in the document.
 int32_t MappedCurrencyId(const CTaliroDoc& doc, const DocumentData& imported, const Operation& op) {
-  const Currency* currency = ImportedCurrency(imported, op.currencyId);
-  return currency ? doc.GetCurrencyId(currency->name) : op.currencyId;
+  return CurrencyIdByName(doc.Currencies(), imported.currencies, op.currencyId);
 }
 int32_t MappedCategoryId(const ImportResult& result, const Prepared& prepared,
                          const Operation& op) {

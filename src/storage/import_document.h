@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/document_data.h"
 #include "model/prompter.h"
@@ -47,6 +48,14 @@ std::string ImportCategoryName(const Clock& clock);
 
 // The category trees match when every imported category has an equal one in the document.
 bool CategoryTreesMatch(const CTaliroDoc& doc, const DocumentData& imported);
+
+// The id a record's currency gets among `into` (a document's currencies) when it comes from a
+// file whose currencies are `from`: that file's currency of the id (the first with it) found in
+// `into` by name, the first there of that name; kUnknownCurrencyId when `into` lacks it. An id
+// the file has no currency for (the base currency's) stays as it is. The import and the merge
+// of two copies map currencies by this one rule.
+int32_t CurrencyIdByName(const std::vector<Currency>& into, const std::vector<Currency>& from,
+                         int32_t currencyId);
 
 // Merges records already read. The duplicate test compares each record, its currency
 // renumbered by name as it will be stored, with the document as it was before the import; a

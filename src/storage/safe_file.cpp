@@ -467,4 +467,9 @@ bool WriteBackupSafely(const std::string& path, const FileContent& content, std:
   return WriteSafely(path, content, error, calls, failure, false, documentPath);
 }
 
+bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
+                       FileCalls& calls, WriteFailure& failure, const std::string& documentPath) {
+  return WriteSafely(path, Whole(bytes), error, calls, failure, false, documentPath);
+}
+
 }  // namespace taliro

@@ -82,6 +82,8 @@ bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::str
                        WriteFailure& failure, const std::string& documentPath);
 bool WriteBackupSafely(const std::string& path, const FileContent& content, std::string& error,
                        WriteFailure& failure, const std::string& documentPath);
+bool WriteBackupSafely(const std::string& path, std::string_view bytes, std::string& error,
+                       FileCalls& calls, WriteFailure& failure, const std::string& documentPath);
 
 // The name of the temporary file that saving fileName uses, with random standing for the
 // eight random letters and digits. It never exceeds 255 bytes.

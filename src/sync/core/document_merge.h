@@ -27,12 +27,16 @@ struct MergeConflict {
   std::optional<PlanTemplate> oursTemplate, theirsTemplate;
   std::optional<Budget> oursBudget, theirsBudget;
   MergeSide proposed = MergeSide::Ours;  // the later change; a change over a deletion
+  MergeSide chosen = MergeSide::Ours;    // as the result holds it: proposed until ResolveMerge
 };
 
+// Of the operations: what the merge brings into ours, so what came from theirs.
 struct MergeCounts {
   int added = 0;    // from theirs
   int changed = 0;  // from theirs
-  int deleted = 0;  // by theirs
+  int deleted = 0;  // by theirs (and our copies of an occurrence theirs posted too)
+
+  friend bool operator==(const MergeCounts&, const MergeCounts&) = default;
 };
 
 struct MergeResult {

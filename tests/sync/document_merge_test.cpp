@@ -1,0 +1,486 @@
+#include "sync/core/document_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/taliro_doc.h"
+#include "storage/file_format.h"
+
+namespace taliro {
+namespace {
+
+DateTime At(int day) { return DateTime::FromCivil(2026, 1, day, 12); }
+
+// The base: currency 1 USD, categories 1 "food" and 2 "home", records 1..3 of day 1.
+DocumentData Base() {
+  DocumentData d;
+  d.currencies = {Currency(1, "USD")};
+  d.lastCurrencyId = 1;
+  d.categories = {Category(1, "food", 0), Category(2, "home", 0)};
+  d.lastCategoryId = 2;
+  for (int32_t id = 1; id <= 3; ++id) {
+    Operation op(id, At(1), "r" + std::to_string(id), kExpense, 1, 10.0 * id, 0, 10.0 * id, "",
+                 kPaid, 0);
+    op.lastModified = At(1);
+    d.operations.push_back(op);
+  }
+  d.lastOperationId = 3;
+  return d;
+}
+
+Operation* Find(DocumentData& d, int32_t id) {
+  for (Operation& op : d.operations)
+    if (op.id == id) return &op;
+  return nullptr;
+}
+void Change(DocumentData& d, int32_t id, const std::string& descr, int day) {
+  Operation* op = Find(d, id);
+  ASSERT_NE(op, nullptr);
+  op->descr = descr;
+  op->lastModified = At(day);
+}
+void Remove(DocumentData& d, int32_t id) {
+  std::erase_if(d.operations, [id](const Operation& op) { return op.id == id; });
+}
+// A new record, numbered as the document would number it.
+int32_t Add(DocumentData& d, const std::string& descr, int day, int32_t category = 1,
+            int32_t currency = 0, int32_t master = 0) {
+  Operation op(++d.lastOperationId, At(day), descr, kExpense, category, 5, currency, 5, "", kPaid,
+               master);
+  op.lastModified = At(day);
+  d.operations.push_back(op);
+  d.lastMasterOpId = std::max(d.lastMasterOpId, master);
+  return op.id;
+}
+int32_t AddCategory(DocumentData& d, const std::string& name) {
+  d.categories.emplace_back(++d.lastCategoryId, name, 0);
+  return d.lastCategoryId;
+}
+int32_t AddCurrency(DocumentData& d, const std::string& name) {
+  d.currencies.emplace_back(++d.lastCurrencyId, name);
+  return d.lastCurrencyId;
+}
+
+// "id:descr/category/currency/master" of every record, by id.
+std::string Records(const DocumentData& d) {
+  std::vector<const Operation*> ops;
+  for (const Operation& op : d.operations) ops.push_back(&op);
+  std::sort(ops.begin(), ops.end(), [](auto a, auto b) { return a->id < b->id; });
+  std::string s;
+  for (const Operation* op : ops) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(op->id) + ":" + op->descr.str();
+    if (op->categoryId != 1 || op->currencyId != 0 || op->masterOpId != 0)
+      s += "/" + std::to_string(op->categoryId) + "/" + std::to_string(op->currencyId) + "/" +
+           std::to_string(op->masterOpId);
+  }
+  return s;
+}
+std::string Catalogue(const DocumentData& d) {
+  std::string s;
+  for (const Currency& c : d.currencies) s += std::to_string(c.id) + ":" + c.name + " ";
+  s += "|";
+  for (const Category& c : d.categories)
+    s += " " + std::to_string(c.id) + ":" + c.name +
+         (c.parentId ? "<" + std::to_string(c.parentId) : "");
+  return s;
+}
+std::string Conflicts(const MergeResult& r) {
+  std::string s;
+  for (const MergeConflict& c : r.conflicts) {
+    static const char* const kKinds[] = {"op",       "category", "currency",
+                                         "password", "template", "budget"};
+    if (!s.empty()) s += ' ';
+    s += std::string(kKinds[static_cast<int>(c.kind)]) + std::to_string(c.id) +
+         (c.proposed == MergeSide::Ours ? "=ours" : "=theirs");
+  }
+  return s;
+}
+
+// The lastXxxId counters reach every id the result holds.
+void ExpectCountersCover(const DocumentData& d) {
+  for (const Operation& op : d.operations) {
+    EXPECT_LE(op.id, d.lastOperationId);
+    EXPECT_LE(op.masterOpId, d.lastMasterOpId);
+  }
+  for (const Category& c : d.categories) EXPECT_LE(c.id, d.lastCategoryId);
+  for (const Currency& c : d.currencies) EXPECT_LE(c.id, d.lastCurrencyId);
+}
+
+struct Case {
+  const char* name;
+  std::function<void(DocumentData&)> ours, theirs;
+  std::string records;  // the merged records
+  std::string conflicts;
+  MergeCounts counts;
+  bool renumbered = false;
+  std::string catalogue = "1:USD | 1:food 2:home";
+};
+
+class MergeTable : public testing::TestWithParam<Case> {};
+
+TEST_P(MergeTable, ThreeWay) {
+  const Case& c = GetParam();
+  const DocumentData base = Base();
+  DocumentData ours = base, theirs = base;
+  c.ours(ours);
+  c.theirs(theirs);
+  const MergeResult r = MergeDocuments(&base, ours, theirs);
+  EXPECT_TRUE(r.related);
+  EXPECT_EQ(Records(r.document), c.records);
+  EXPECT_EQ(Conflicts(r), c.conflicts);
+  EXPECT_EQ(r.counts, c.counts) << r.counts.added << " " << r.counts.changed << " "
+                                << r.counts.deleted;
+  EXPECT_EQ(r.renumbered, c.renumbered);
+  EXPECT_EQ(Catalogue(r.document), c.catalogue);
+  ExpectCountersCover(r.document);
+}
+
+const auto kNothing = [](DocumentData&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeTable,
+    testing::Values(Case{"NothingChanged", kNothing, kNothing, "1:r1 2:r2 3:r3", "", {}},
+                    Case{"ChangedOnOursOnly",
+                         [](DocumentData& d) { Change(d, 2, "mine", 2); },
+                         kNothing,
+                         "1:r1 2:mine 3:r3",
+                         "",
+                         {}},
+                    Case{"ChangedOnTheirsOnly",
+                         kNothing,
+                         [](DocumentData& d) { Change(d, 2, "yours", 2); },
+                         "1:r1 2:yours 3:r3",
+                         "",
+                         {0, 1, 0}},
+                    Case{"ChangedAlikeOnBoth",
+                         [](DocumentData& d) { Change(d, 2, "same", 2); },
+                         [](DocumentData& d) { Change(d, 2, "same", 3); },
+                         "1:r1 2:same 3:r3",
+                         "",
+                         {}},
+                    Case{"ChangedOnBothTheirsLater",
+                         [](DocumentData& d) { Change(d, 2, "mine", 2); },
+                         [](DocumentData& d) { Change(d, 2, "yours", 3); },
+                         "1:r1 2:yours 3:r3",
+                         "op2=theirs",
+                         {0, 1, 0}},
+                    Case{"ChangedOnBothOursLater",
+                         [](DocumentData& d) { Change(d, 2, "mine", 4); },
+                         [](DocumentData& d) { Change(d, 2, "yours", 3); },
+                         "1:r1 2:mine 3:r3",
+                         "op2=ours",
+                         {}},
+                    Case{"AddedOnTheirsOnly",
+                         kNothing,
+                         [](DocumentData& d) { Add(d, "new", 2); },
+                         "1:r1 2:r2 3:r3 4:new",
+                         "",
+                         {1, 0, 0}},
+                    Case{"AddedOnBothWithOneId",
+                         [](DocumentData& d) { Add(d, "mine", 2); },
+                         [](DocumentData& d) { Add(d, "yours", 2); },
+                         "1:r1 2:r2 3:r3 4:yours 5:mine",
+                         "",
+                         {1, 0, 0},
+                         true},
+                    Case{"AddedAlikeOnBoth",
+                         [](DocumentData& d) { Add(d, "same", 2); },
+                         [](DocumentData& d) { Add(d, "same", 2); },
+                         "1:r1 2:r2 3:r3 4:same",
+                         "",
+                         {}},
+                    Case{"DeletedOnOursUnchangedOnTheirs",
+                         [](DocumentData& d) { Remove(d, 2); },
+                         kNothing,
+                         "1:r1 3:r3",
+                         "",
+                         {}},
+                    Case{"DeletedOnTheirsUnchangedOnOurs",
+                         kNothing,
+                         [](DocumentData& d) { Remove(d, 2); },
+                         "1:r1 3:r3",
+                         "",
+                         {0, 0, 1}},
+                    Case{"DeletedOnOursChangedOnTheirs",
+                         [](DocumentData& d) { Remove(d, 2); },
+                         [](DocumentData& d) { Change(d, 2, "yours", 2); },
+                         "1:r1 2:yours 3:r3",
+                         "op2=theirs",
+                         {1, 0, 0}},
+                    Case{"DeletedOnTheirsChangedOnOurs",
+                         [](DocumentData& d) { Change(d, 2, "mine", 2); },
+                         [](DocumentData& d) { Remove(d, 2); },
+                         "1:r1 2:mine 3:r3",
+                         "op2=ours",
+                         {}},
+                    Case{"PaymentGroupsRenumberedTogether",
+                         [](DocumentData& d) {
+                           Add(d, "a", 2, 1, 0, 1);
+                           Add(d, "b", 2, 1, 0, 1);
+                         },
+                         [](DocumentData& d) {
+                           Add(d, "x", 2, 1, 0, 1);
+                           Add(d, "y", 2, 1, 0, 1);
+                           Add(d, "z", 2);
+                         },
+                         "1:r1 2:r2 3:r3 4:x/1/0/1 5:y/1/0/1 6:z 7:a/1/0/2 8:b/1/0/2",
+                         "",
+                         {3, 0, 0},
+                         true},
+                    Case{"NewCategoriesMergedByName",
+                         [](DocumentData& d) { Add(d, "mine", 2, AddCategory(d, "cafe")); },
+                         [](DocumentData& d) {
+                           AddCategory(d, "books");
+                           Add(d, "yours", 2, AddCategory(d, "cafe"));
+                         },
+                         "1:r1 2:r2 3:r3 4:yours/4/0/0 5:mine/4/0/0",
+                         "",
+                         {1, 0, 0},
+                         true,
+                         "1:USD | 1:food 2:home 3:books 4:cafe"},
+                    Case{"NewCategoryOnBothWithOneId",
+                         [](DocumentData& d) {
+                           Change(d, 1, "mine", 2), Find(d, 1)->categoryId = AddCategory(d, "cafe");
+                         },
+                         [](DocumentData& d) { AddCategory(d, "books"); },
+                         "1:mine/4/0/0 2:r2 3:r3",
+                         "",
+                         {},
+                         true,
+                         "1:USD | 1:food 2:home 4:cafe 3:books"},
+                    Case{"NewCurrenciesMergedByName",
+                         [](DocumentData& d) { Add(d, "mine", 2, 1, AddCurrency(d, "EUR")); },
+                         [](DocumentData& d) {
+                           AddCurrency(d, "GBP");
+                           AddCurrency(d, "EUR");
+                         },
+                         "1:r1 2:r2 3:r3 4:mine/1/3/0",
+                         "",
+                         {},
+                         true,
+                         "1:USD 2:GBP 3:EUR | 1:food 2:home"},
+                    Case{"CategoryDeletedByTheirsStaysWhileOursUsesIt",
+                         [](DocumentData& d) { Add(d, "mine", 2, 2); },
+                         [](DocumentData& d) {
+                           std::erase_if(d.categories, [](auto& c) { return c.id == 2; });
+                         },
+                         "1:r1 2:r2 3:r3 4:mine/2/0/0",
+                         "",
+                         {},
+                         false,
+                         "1:USD | 1:food 2:home"},
+                    Case{"CategoryRenamedOnBoth",
+                         [](DocumentData& d) { d.categories[1].name = "house"; },
+                         [](DocumentData& d) {
+                           d.categories[1].name = "flat";
+                           Change(d, 1, "later", 5);
+                         },
+                         "1:later 2:r2 3:r3",
+                         "category2=theirs",
+                         {0, 1, 0},
+                         false,
+                         "1:USD | 1:food 2:flat"},
+                    Case{"CurrencyDeletedOnOursRenamedOnTheirs",
+                         [](DocumentData& d) { d.currencies.clear(); },
+                         [](DocumentData& d) { d.currencies[0].name = "US$"; },
+                         "1:r1 2:r2 3:r3",
+                         "currency1=theirs",
+                         {},
+                         false,
+                         "1:US$ | 1:food 2:home"}),
+    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(Merge, TheLockPasswordIsAConflictOnlyWhenBothChangedIt) {
+  const DocumentData base = Base();
+  DocumentData ours = base, theirs = base;
+  theirs.password = ScramblePassword("b");
+  MergeResult r = MergeDocuments(&base, ours, theirs);
+  EXPECT_EQ(r.document.password, theirs.password);
+  EXPECT_TRUE(r.conflicts.empty());
+  ours.password = ScramblePassword("a");
+  r = MergeDocuments(&base, ours, theirs);
+  ASSERT_EQ(Conflicts(r), "password0=ours");
+  EXPECT_EQ(r.document.password, ours.password);
+  ResolveMerge(r, {MergeSide::Theirs});
+  EXPECT_EQ(r.document.password, theirs.password);
+}
+
+TEST(Merge, TwoWayKeepsWhatOneCopyHoldsAndCallsADifferenceAConflict) {
+  const DocumentData base = Base();
+  DocumentData ours = base, theirs = base;
+  Remove(ours, 1);       // ours lacks 1: kept from theirs
+  Add(ours, "mine", 2);  // both made a 4: differing
+  Add(theirs, "yours", 3);
+  Change(theirs, 3, "changed", 3);  // differs
+  const MergeResult r = MergeDocuments(nullptr, ours, theirs);
+  EXPECT_TRUE(r.related);
+  EXPECT_EQ(Records(r.document), "1:r1 2:r2 3:changed 4:yours");
+  EXPECT_EQ(Conflicts(r), "op3=theirs op4=theirs");
+  EXPECT_FALSE(r.renumbered);
+  EXPECT_EQ(r.counts, (MergeCounts{1, 2, 0}));
+}
+
+TEST(Merge, CopiesWithoutABaseAndWithoutACommonRecordAreNotRelated) {
+  DocumentData ours = Base(), theirs = Base();
+  for (Operation& op : theirs.operations) op.descr = "other";
+  EXPECT_FALSE(MergeDocuments(nullptr, ours, theirs).related);
+  EXPECT_TRUE(MergeDocuments(nullptr, ours, Base()).related);
+}
+
+TEST(Merge, ResolveSettlesEachConflictAndItsCounts) {
+  const DocumentData base = Base();
+  DocumentData ours = base, theirs = base;
+  Change(ours, 1, "mine", 2);
+  Change(theirs, 1, "yours", 3);
+  Remove(ours, 2);
+  Change(theirs, 2, "kept", 2);
+  theirs.currencies.clear();
+  ours.currencies[0].name = "US$";
+  Add(ours, "dollars", 2, 1, 1);
+  MergeResult r = MergeDocuments(&base, ours, theirs);
+  ASSERT_EQ(Conflicts(r), "currency1=ours op1=theirs op2=theirs");
+  EXPECT_EQ(r.counts, (MergeCounts{1, 1, 0}));
+  // Ours' deletion of 2 is taken; theirs' of the currency cannot be while a record is in it.
+  ResolveMerge(r, {MergeSide::Theirs, MergeSide::Ours, MergeSide::Ours});
+  EXPECT_EQ(Records(r.document), "1:mine 3:r3 4:dollars/1/1/0");
+  EXPECT_EQ(Catalogue(r.document), "1:US$ | 1:food 2:home");
+  EXPECT_EQ(r.conflicts[0].chosen, MergeSide::Ours);
+  EXPECT_EQ(r.counts, (MergeCounts{}));
+  ResolveMerge(r, {MergeSide::Ours, MergeSide::Theirs, MergeSide::Theirs});
+  EXPECT_EQ(Records(r.document), "1:yours 2:kept 3:r3 4:dollars/1/1/0");
+  EXPECT_EQ(r.counts, (MergeCounts{1, 1, 0}));
+}
+
+// ---------------------------------------------------------------- the plan
+
+PlanTemplate Rent(int32_t id, double amount, int day) {
+  PlanTemplate t;
+  t.id = id;
+  t.descr = "rent";
+  t.type = kExpense;
+  t.categoryId = 2;
+  t.payments = {PlannedPayment{amount, 0, "BGL", 0.0, true}};
+  t.lastModified = At(day);
+  return t;
+}
+
+struct PlanCopies {
+  DocumentData base = Base(), ours = base, theirs = base;
+  Plan basePlan, oursPlan, theirsPlan;
+  PlanCopies() {
+    basePlan.documentName = "home.tlr";
+    basePlan.templates = {Rent(1, 500, 1)};
+    basePlan.lastTemplateId = 1;
+    basePlan.budgets = {Budget{1, false, BudgetPeriod::Month, 400}};
+    oursPlan = theirsPlan = basePlan;
+  }
+  MergeResult Merge() const {
+    return MergeDocuments(&base, ours, theirs, &basePlan, &oursPlan, &theirsPlan);
+  }
+};
+
+TEST(MergePlan, TemplatesByIdBudgetsByCategory) {
+  PlanCopies p;
+  p.theirsPlan.templates[0].payments[0].sum = 550;  // theirs only: taken
+  p.oursPlan.budgets[0].amountBGL = 450;            // both changed: a conflict
+  p.theirsPlan.budgets[0].amountBGL = 420;
+  p.oursPlan.budgets.push_back(Budget{2, false, BudgetPeriod::Year, 1000});  // ours only
+  PlanTemplate phone = Rent(2, 20, 2);
+  phone.descr = "phone";
+  p.oursPlan.templates.push_back(phone);  // both made a template 2
+  p.oursPlan.lastTemplateId = 2;
+  p.oursPlan.records.push_back(PlanOccurrenceRecord{2, 100, true, {}});
+  PlanTemplate water = Rent(2, 30, 2);
+  water.descr = "water";
+  p.theirsPlan.templates.push_back(water);
+  p.theirsPlan.lastTemplateId = 2;
+  const MergeResult r = p.Merge();
+  EXPECT_EQ(Conflicts(r), "budget1=ours");
+  ASSERT_EQ(r.plan.templates.size(), 3u);
+  EXPECT_EQ(r.plan.templates[0].payments[0].sum, 550);
+  EXPECT_EQ(r.plan.templates[1].descr, "phone");
+  EXPECT_EQ(r.plan.templates[1].id, 3);  // ours renumbered, and its occurrence with it
+  EXPECT_EQ(r.plan.templates[2].id, 2);
+  EXPECT_EQ(r.plan.lastTemplateId, 3);
+  ASSERT_EQ(r.plan.records.size(), 1u);
+  EXPECT_EQ(r.plan.records[0].templateId, 3);
+  ASSERT_EQ(r.plan.budgets.size(), 2u);
+  EXPECT_EQ(r.plan.budgets[0].amountBGL, 450);
+  EXPECT_EQ(r.plan.budgets[1].amountBGL, 1000);
+}
+
+TEST(MergePlan, TemplateChangedOnBothIsAConflictOfTheLaterSide) {
+  PlanCopies p;
+  p.oursPlan.templates[0] = Rent(1, 510, 2);
+  p.theirsPlan.templates[0] = Rent(1, 520, 3);
+  MergeResult r = p.Merge();
+  EXPECT_EQ(Conflicts(r), "template1=theirs");
+  EXPECT_EQ(r.plan.templates[0].payments[0].sum, 520);
+  ResolveMerge(r, {MergeSide::Ours});
+  EXPECT_EQ(r.plan.templates[0].payments[0].sum, 510);
+}
+
+TEST(MergePlan, AnOccurrencePostedOnBothSidesIsBookedOnce) {
+  PlanCopies p;
+  const int32_t mine = Add(p.ours, "rent", 4, 2);
+  const int32_t yours = Add(p.theirs, "rent", 5, 2);
+  Add(p.ours, "bread", 6);
+  p.oursPlan.records.push_back(PlanOccurrenceRecord{1, 46000, false, {mine}});
+  p.theirsPlan.records.push_back(PlanOccurrenceRecord{1, 46000, false, {yours}});
+  p.oursPlan.records.push_back(PlanOccurrenceRecord{1, 46030, true, {}});  // skipped here,
+  const int32_t february = Add(p.theirs, "rent", 35, 2);                   // posted there
+  p.theirsPlan.records.push_back(PlanOccurrenceRecord{1, 46030, false, {february}});
+  const MergeResult r = p.Merge();
+  EXPECT_EQ(Records(r.document), "1:r1 2:r2 3:r3 4:rent/2/0/0 5:rent/2/0/0 6:bread");
+  EXPECT_EQ(Find(const_cast<DocumentData&>(r.document), 4)->date, At(5));  // theirs' rent
+  ASSERT_EQ(r.plan.records.size(), 2u);
+  EXPECT_EQ(r.plan.records[0].operationIds, std::vector<int32_t>{4});
+  EXPECT_EQ(r.plan.records[1].operationIds, std::vector<int32_t>{5});
+  EXPECT_EQ(r.counts, (MergeCounts{2, 0, 1}));
+}
+
+TEST(MergePlan, AnOccurrencePostedAlikeOnBothSidesIsOneRecord) {
+  PlanCopies p;
+  Add(p.ours, "rent", 4, 2);
+  Add(p.theirs, "rent", 4, 2);
+  p.oursPlan.records.push_back(PlanOccurrenceRecord{1, 46000, false, {4}});
+  p.theirsPlan.records = p.oursPlan.records;
+  const MergeResult r = p.Merge();
+  EXPECT_EQ(Records(r.document), "1:r1 2:r2 3:r3 4:rent/2/0/0");
+  EXPECT_EQ(r.plan.records, p.oursPlan.records);
+  EXPECT_EQ(r.counts, (MergeCounts{}));
+}
+
+// ---------------------------------------------------------------- the base
+
+TEST(MergeBase, TheNewestKeptVersionBothCanHaveComeFrom) {
+  const DocumentData a = Base();
+  DocumentData c = a;  // this machine's later version
+  Add(c, "here", 2);
+  DocumentData ours = c;
+  Change(ours, 1, "edited", 3);
+  DocumentData theirs = a;  // the other machine never saw c
+  Add(theirs, "there", 4);
+  const std::vector<std::string> kept = {SerializeDocument(c), "not a document",
+                                         SerializeDocument(a)};
+  const std::optional<DocumentData> found = FindMergeBase(kept, ours, theirs);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(*found, a);
+  const MergeResult r = MergeDocuments(&*found, ours, theirs);
+  EXPECT_EQ(Records(r.document), "1:edited 2:r2 3:r3 4:there 5:here");
+
+  DocumentData later = c;  // had c: c is the base
+  Add(later, "later", 4);
+  EXPECT_EQ(FindMergeBase(kept, ours, later), c);
+  // A side whose counter is behind a version cannot have come from it.
+  EXPECT_FALSE(FindMergeBase({SerializeDocument(c)}, ours, Base()));
+  EXPECT_FALSE(FindMergeBase({}, ours, theirs));
+}
+
+}  // namespace
+}  // namespace taliro
