@@ -20,6 +20,9 @@
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
+#include "storage/recovery_copy.h"
+#include "sync/ui/recovery_offer.h"
+#include "sync/ui/recovery_offer_dlg.h"
 #include "view/core/search.h"
 #include "view/ui/amount_filter_dlg.h"
 #include "view/ui/password_dlg.h"
@@ -140,6 +143,14 @@ std::vector<ProgramDialog> ProgramDialogs() {
          return std::make_unique<CStatementReviewDlg>(
              p.doc, LongStatement(p.doc), p.prompter,
              [](int32_t, QWidget&) { return std::optional<int32_t>(); }, p.store, nullptr);
+       }},
+      {"recovery offer", false,
+       [](P& p) {
+         RecoveryHeader header;
+         header.written = p.clock.Now();
+         header.host = "laptop";
+         return std::make_unique<RecoveryOfferDlg>(
+             RecoveryOfferText("Домакинство на семейството 2026.tlr", header), nullptr);
        }},
   };
 }

@@ -180,6 +180,11 @@ bool CTaliroApp::InitInstance(const QString& file) {
   // A file handed over while the command line's file was being read.
   if (!pendingFiles_.empty()) QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
   // An untitled document's changes of a session that ended, once the window stands.
+  // A signal taken while a message of the start-up was open.
+  if (ending_) {
+    exitCode_ = 0;
+    return false;
+  }
   if (!recovery_->EarlierCopies("").empty())
     services_.poster->Post([offer = recoveryOffer_.get()] { offer->OfferUntitled(); });
   return true;

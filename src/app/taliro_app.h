@@ -96,6 +96,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   // and the program ends (its mark goes with it). When they cannot be kept the program says
   // so and goes on; a second signal then ends it anyway.
   void EndSession(int signal);
+  // The program is ending (a signal, or a file that asked for it).
+  bool Ending() const { return ending_; }
   RecoveryKeeper& Recovery() { return *recovery_; }
   RecoveryOffer& RecoveryOffers() { return *recoveryOffer_; }
 

@@ -130,11 +130,23 @@ void RecoveryKeeper::Refresh() {
   Write(false, error);
 }
 
-void RecoveryKeeper::Restored() {
+void RecoveryKeeper::Restored(const std::string& copyPath) {
   if (kept_) return;
   due_.reset();
+  const auto remove = [this](const std::string& path) {
+    manager_.BackgroundWriter().StartTask(path, [path] {
+      std::string error;
+      RemoveRecoveryCopy(path, error);
+    });
+  };
+  // Saved at once (auto-save): nothing is left to recover.
+  if (!doc_.IsModified()) return remove(copyPath);
+  if (ownWritten_ && ownPath_ != copyPath)
+    remove(copyPath);
+  else
+    ownPath_ = copyPath;
   std::string error;
-  if (doc_.IsModified()) Write(false, error);
+  Write(false, error);
 }
 
 bool RecoveryKeeper::EndSession(std::string& error) {

@@ -49,9 +49,11 @@ class RecoveryKeeper final : public DocumentCompanion {
   // The session ends now: the unsaved changes written and waited for, and kept. False with
   // error (UTF-8) when they could not be; true when there was nothing to keep.
   bool EndSession(std::string& error);
-  // An earlier session's copy was merged into the window: this session writes its own at once,
-  // so that the merged changes are never again older than the refresh allows.
-  void Restored();
+  // The earlier session's copy at copyPath was merged into the window: it becomes this
+  // session's own, written again at once from the merged document (against the version on
+  // disk now), and goes as this session's copy goes: with the save that includes it, or at
+  // the program's ordinary end. Removed at once when the merge was saved already.
+  void Restored(const std::string& copyPath);
 
   // The copies of earlier sessions of the document at path ("" untitled): all but our own.
   std::vector<std::string> EarlierCopies(const std::string& path) const;

@@ -149,10 +149,7 @@ void RecoveryOffer::Restore(const std::string& path, const std::string& copyPath
                       Tr("RecoveryOffer", "незаписаните промени от ") +
                           RecoveryTimeText(copy.header.written));
   if (!outcome.merged) return;  // kept, as for later
-  std::string error;
-  RemoveRecoveryCopy(copyPath, error);
-  // A save during the merge (auto-save) took them already.
-  keeper_.Restored();
+  keeper_.Restored(copyPath);
   const std::string note = MergeCountsNote(outcome.counts);
   if (!note.empty()) manager_.Note(note);
 }
