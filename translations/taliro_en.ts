@@ -3807,8 +3807,10 @@ It cannot be set aside (</translation>
         <translation>The unsaved changes from </translation>
     </message>
     <message>
-        <source> ще бъдат изхвърлени и не могат да бъдат върнати. Да бъдат ли изхвърлени?</source>
-        <translation> will be discarded and cannot be brought back. Discard them?</translation>
+        <source> ще бъдат изхвърлени и не могат да бъдат върнати.
+Да бъдат ли изхвърлени?</source>
+        <translation> will be discarded and cannot be brought back.
+Discard them?</translation>
     </message>
     <message>
         <source>Копието „</source>

@@ -282,6 +282,9 @@ void CTaliroApp::CreateCommands() {
 }
 
 void CTaliroApp::OfferTipOfTheDay() {
+  // A session's unsaved changes come first: they are what the user was doing.
+  if (recoveryOffer_) recoveryOffer_->OfferPending();
+  if (ending_) return;
   if (helpCommands_ && kTipStartUp.Read(*services_.store) == 0) helpCommands_->OnTipOfTheDay();
 }
 

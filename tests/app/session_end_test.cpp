@@ -172,7 +172,7 @@ TEST_F(SessionEndTest, TheOfferLaterAndDiscard) {
     if (c.confirm)
       prompter_.ExpectMessage(
           "Незаписаните промени от 14-03-2024 18:40 ще бъдат изхвърлени и не могат да бъдат "
-          "върнати. Да бъдат ли изхвърлени?",
+          "върнати.\nДа бъдат ли изхвърлени?",
           "", MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation, *c.confirm);
     auto app = Start(path_);
     poster_.RunPending();

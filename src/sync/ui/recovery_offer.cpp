@@ -63,13 +63,21 @@ RecoveryOffer::~RecoveryOffer() {
 }
 
 void RecoveryOffer::OnOpened(const std::string& path) {
+  pending_.reset();
   if (keeper_.EarlierCopies(path).empty()) return;
   // Not inside the open sequence: the merge is a change like any other.
+  pending_ = path;
   std::weak_ptr<RecoveryOffer*> self = self_;
-  poster_.Post([self, path] {
-    if (const auto offer = self.lock())
-      if ((*offer)->manager_.PathName() == path) (*offer)->OfferCopies(path);
+  poster_.Post([self] {
+    if (const auto offer = self.lock()) (*offer)->OfferPending();
   });
+}
+
+void RecoveryOffer::OfferPending() {
+  if (!pending_) return;
+  const std::string path = *pending_;
+  pending_.reset();
+  if (manager_.PathName() == path) OfferCopies(path);
 }
 
 void RecoveryOffer::OfferUntitled() { OfferCopies(""); }
@@ -105,7 +113,7 @@ void RecoveryOffer::OfferCopy(const std::string& path, const std::string& copyPa
       if (prompter_.MessageBox(
               Tr("RecoveryOffer", "Незаписаните промени от ") +
                   RecoveryTimeText(copy.header.written) +
-                  Tr("RecoveryOffer", " ще бъдат изхвърлени и не могат да бъдат върнати. "
+                  Tr("RecoveryOffer", " ще бъдат изхвърлени и не могат да бъдат върнати.\n"
                                       "Да бъдат ли изхвърлени?"),
               "", MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation) != MsgResult::Yes)
         return;

@@ -33,6 +33,8 @@ class RecoveryOffer final : public DocumentCompanion {
   void OfferUntitled();
   // The opened document's copies; after an open the offer comes once the open is over.
   void OnOpened(const std::string& path) override;
+  // The offer of the last open now, when it has not come yet (before the start's tip).
+  void OfferPending();
 
   // Offers each earlier copy of the document at path ("" untitled), oldest name first.
   void OfferCopies(const std::string& path);
@@ -52,6 +54,7 @@ class RecoveryOffer final : public DocumentCompanion {
   DialogRunner& dialogs_;
   UiPoster& poster_;
   QWidget* parent_;
+  std::optional<std::string> pending_;  // the open whose offer is still to come
   std::shared_ptr<RecoveryOffer*> self_;
 };
 
