@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>BaseKeeper</name>
+    <message>
+        <source>Версията за бъдещо сливане не е запазена: </source>
+        <translation>The version for a later merge was not kept: </translation>
+    </message>
+</context>
+<context>
     <name>Calculator</name>
     <message>
         <source>Калкулаторът не беше открит. Моля, инсталирайте го.</source>
@@ -997,6 +1004,10 @@ Exit</translation>
         <source>Показва сумите по категории и по месеци, тримесечия или години, със средното и дела им ...</source>
         <translation>Shows the amounts by category and by month, quarter or year, with their average and share ...</translation>
     </message>
+    <message>
+        <source>Слива с документа друго негово копие (от друг компютър или от синхронизация): нищо от двете не се губи ...</source>
+        <translation>Merges another copy of the document into it (from another computer or from a sync program): nothing of either is lost ...</translation>
+    </message>
 </context>
 <context>
     <name>CsvStatement</name>
@@ -1334,6 +1345,41 @@ The path is too long.</translation>
 This folder does not exist.
 
 Do you want it created?</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentBases</name>
+    <message>
+        <source>Основата за сливане не е запазена в „</source>
+        <translation>The base for merging was not kept in “</translation>
+    </message>
+    <message>
+        <source>няма папка за временни файлове на потребителя</source>
+        <translation>the user has no cache folder</translation>
+    </message>
+    <message>
+        <source>това е символна връзка</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>папката е на друг потребител</source>
+        <translation>the folder belongs to another user</translation>
+    </message>
+    <message>
+        <source>документът е по-голям от мястото за основи</source>
+        <translation>the document is larger than the room for bases</translation>
+    </message>
+    <message>
+        <source>на мястото на основата има чужд файл</source>
+        <translation>a foreign file stands where the base goes</translation>
+    </message>
+    <message>
+        <source>съдържанието не може да бъде направено</source>
+        <translation>the content could not be made</translation>
+    </message>
+    <message>
+        <source>Основата за сливане не е запазена: </source>
+        <translation>The base for merging was not kept: </translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2461,143 @@ Without a window (and without a display):
     <message>
         <source>Справка по &amp;категории ...</source>
         <translation>Report by &amp;category ...</translation>
+    </message>
+    <message>
+        <source>Слей с друго копие ...</source>
+        <translation>Merge with another copy ...</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCommands</name>
+    <message>
+        <source>Файлът „%1“ е създаден от по-нова версия на програмата и не може да бъде слят с този документ.</source>
+        <translation>The file “%1” was made by a newer version of the program and cannot be merged with this document.</translation>
+    </message>
+    <message>
+        <source>. Копието „%1“ не е променено и може да бъде изтрито.</source>
+        <translation>. The copy “%1” was not changed and may be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeConflicts</name>
+    <message>
+        <source>(изтрит)</source>
+        <translation>(deleted)</translation>
+    </message>
+    <message>
+        <source>приход</source>
+        <translation>income</translation>
+    </message>
+    <message>
+        <source>разход</source>
+        <translation>expense</translation>
+    </message>
+    <message>
+        <source>, неплатен</source>
+        <translation>, unpaid</translation>
+    </message>
+    <message>
+        <source>на месец</source>
+        <translation>a month</translation>
+    </message>
+    <message>
+        <source>на година</source>
+        <translation>a year</translation>
+    </message>
+    <message>
+        <source>Запис </source>
+        <translation>Record </translation>
+    </message>
+    <message>
+        <source>Категория</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Валута</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Парола</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>зададена</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>няма</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>тази парола</source>
+        <translation>this password</translation>
+    </message>
+    <message>
+        <source>другата парола</source>
+        <translation>the other password</translation>
+    </message>
+    <message>
+        <source>Планирана операция</source>
+        <translation>Planned operation</translation>
+    </message>
+    <message>
+        <source>Бюджет</source>
+        <translation>Budget</translation>
+    </message>
+</context>
+<context>
+    <name>MergeConflictsDlg</name>
+    <message>
+        <source>Какво</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>В този документ</source>
+        <translation>In this document</translation>
+    </message>
+    <message>
+        <source>Променен</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>В „%1“</source>
+        <translation>In “%1”</translation>
+    </message>
+    <message>
+        <source>Сливане: конфликти</source>
+        <translation>Merge: conflicts</translation>
+    </message>
+    <message>
+        <source>Тези неща са променени и в този документ, и в „%1“. Отметнете за всяко кое да остане; предложено е по-късно промененото, а при изтриване срещу промяна - промяната.</source>
+        <translation>These were changed both in this document and in “%1”. Tick for each one what stays; the later change is proposed, and for a deletion against a change, the change.</translation>
+    </message>
+    <message>
+        <source>Конфликтите</source>
+        <translation>The conflicts</translation>
+    </message>
+    <message>
+        <source>Всички от &amp;този</source>
+        <translation>All from &amp;this one</translation>
+    </message>
+    <message>
+        <source>Остава написаното в този документ при всеки конфликт</source>
+        <translation>Keeps what this document holds in every conflict</translation>
+    </message>
+    <message>
+        <source>Всички от &amp;другия</source>
+        <translation>All from the &amp;other</translation>
+    </message>
+    <message>
+        <source>Остава написаното в другия файл при всеки конфликт</source>
+        <translation>Keeps what the other file holds in every conflict</translation>
+    </message>
+    <message>
+        <source>&amp;Слей</source>
+        <translation>&amp;Merge</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4531,6 +4714,29 @@ New currencies: </translation>
     </message>
 </context>
 <context>
+    <name>SyncCopyQuestion</name>
+    <message>
+        <source>Намерено е копие от синхронизация „%1“ (%2): в него може да има промени, записани на другия компютър.
+
+Да бъде ли слято с отворения документ? Копието остава на мястото си.</source>
+        <translation>A copy from synchronization was found: “%1” (%2). It may hold changes made on the other computer.
+
+Merge it into the open document? The copy stays where it is.</translation>
+    </message>
+    <message>
+        <source>&amp;Слей</source>
+        <translation>&amp;Merge</translation>
+    </message>
+    <message>
+        <source>По-&amp;късно</source>
+        <translation>&amp;Later</translation>
+    </message>
+    <message>
+        <source>&amp;Не питай за това копие</source>
+        <translation>&amp;Do not ask about this copy</translation>
+    </message>
+</context>
+<context>
     <name>SystemErrors</name>
     <message>
         <source>няма място на диска</source>
@@ -5072,6 +5278,23 @@ The file&apos;s URL is: </translation>
     <message>
         <source>Връзка с интернет</source>
         <translation>Internet connection</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMerge</name>
+    <message>
+        <source>„%1“ не е копие на този регистър: двата файла нямат общ запис и обща версия не е известна.
+Нищо не е променено.</source>
+        <translation>“%1” is no copy of this register: the two files have no record in common and no common version is known.
+Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>; записи на този документ получиха нови номера и по-ранните стъпки за отмяна са изчистени</source>
+        <translation>; records of this document got new numbers and the earlier undo steps were cleared</translation>
+    </message>
+    <message>
+        <source>от другото копие: нови %1, променени %2, изтрити %3</source>
+        <translation>from the other copy: new %1, changed %2, deleted %3</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "commands/ui/file_commands.h"
 #include "commands/ui/help_commands.h"
 #include "commands/ui/lock_commands.h"
+#include "commands/ui/merge_commands.h"
 #include "commands/ui/operation_commands.h"
 #include "commands/ui/options_commands.h"
 #include "commands/ui/output_commands.h"
@@ -40,6 +41,7 @@
 #include "storage/document_bases.h"
 #include "storage/recovery_copy.h"
 #include "storage/recovery_keeper.h"
+#include "sync/core/base_keeper.h"
 #include "sync/ui/recovery_offer.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
@@ -103,7 +105,11 @@ CTaliroApp::CTaliroApp(AppServices services, ShellServices shell)
 
 CTaliroApp::~CTaliroApp() {
   SetDefaultHelpTopics(nullptr);
-  if (manager_) manager_->RemoveListener(this);
+  if (manager_) {
+    manager_->RemoveCompanion(conflictCopies_.get());
+    manager_->RemoveCompanion(bases_.get());
+    manager_->RemoveListener(this);
+  }
   if (frame_) frame_->removeEventFilter(this);
 }
 
@@ -113,8 +119,11 @@ bool CTaliroApp::InitInstance(const QString& file) {
   manager_ = std::make_unique<DocumentManager>(*doc_, *services_.store, *services_.prompter,
                                                *services_.poster);
   manager_->AddListener(this);
+  bases_ = std::make_unique<BaseKeeper>(*doc_, DefaultBasesFolder(),
+                                        [this](const std::string& text) { manager_->Note(text); });
+  manager_->AddCompanion(bases_.get());
   // The unsaved changes kept in a recovery copy for a session that ends without saving them.
-  bases_ = std::make_unique<DocumentBases>();
+  recoveryBases_ = std::make_unique<DocumentBases>();
   recovery_ = std::make_unique<RecoveryKeeper>(
       *doc_, *manager_, *services_.clock, *services_.poster,
       services_.dataFolder.empty() ? UserDataFolder() : services_.dataFolder);
@@ -147,9 +156,10 @@ bool CTaliroApp::InitInstance(const QString& file) {
 
   // 6. The frame and the view come with the first document.
   CreateFrame();
-  recoveryOffer_ = std::make_unique<RecoveryOffer>(*doc_, *manager_, *recovery_, *bases_,
+  recoveryOffer_ = std::make_unique<RecoveryOffer>(*doc_, *manager_, *recovery_, *recoveryBases_,
                                                    *services_.prompter, *services_.dialogs,
-                                                   *services_.poster, frame_.get());
+                                                   *services_.store, *services_.poster,
+                                                   frame_.get());
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
@@ -270,6 +280,10 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<StatementCommands>(context));
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
+  auto merge = std::make_unique<MergeCommands>(context);
+  conflictCopies_ = std::make_unique<ConflictCopyOffer>(context, *merge);
+  manager_->AddCompanion(conflictCopies_.get());
+  commands_.push_back(std::move(merge));
   commands_.push_back(std::make_unique<ExportCommands>(context));
   const QByteArray searchPath = qgetenv("PATH");
   auto help = std::make_unique<HelpCommands>(

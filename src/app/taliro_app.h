@@ -16,7 +16,9 @@
 
 namespace taliro {
 
+class BaseKeeper;
 class CMainFrame;
+class ConflictCopyOffer;
 class CTaliroView;
 class Clock;
 class CommandGroup;
@@ -131,6 +133,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<CommandRouter> router_;
   std::unique_ptr<CTaliroDoc> doc_;
   std::unique_ptr<DocumentManager> manager_;
+  // Kept as the base of a later merge: every version the window reads or writes.
+  std::unique_ptr<BaseKeeper> bases_;
   std::unique_ptr<CMainFrame> frame_;
   CTaliroView* view_ = nullptr;  // owned by the frame
   // Shared by every list that sorts by its columns' types, for the whole run.
@@ -138,9 +142,11 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<InstanceChannel> channel_;
   std::vector<std::unique_ptr<CommandGroup>> commands_;
   HelpCommands* helpCommands_ = nullptr;  // one of commands_
+  // The conflict copies beside a document that opens, offered for merging.
+  std::unique_ptr<ConflictCopyOffer> conflictCopies_;
 
   // After the manager and the frame: they go first.
-  std::unique_ptr<DocumentBases> bases_;
+  std::unique_ptr<DocumentBases> recoveryBases_;
   std::unique_ptr<RecoveryKeeper> recovery_;
   std::unique_ptr<RecoveryOffer> recoveryOffer_;
   QTimer* recoveryTimer_ = nullptr;

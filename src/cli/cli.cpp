@@ -38,6 +38,9 @@ constexpr Command kCommands[] = {
     {"import-statement", "[ОПЦИИ] ЦЕЛ ФАЙЛ",
      "добавя редовете на банково извлечение (CSV, OFX, QIF, camt.053) към документа ЦЕЛ", 2,
      RunImportStatement, ImportStatementOptions, 2},
+    {"merge", "[ОПЦИИ] ЦЕЛ ДРУГО",
+     "слива ДРУГО, копие на същия документ, в ЦЕЛ (записва файла и .bak)", 2, RunMerge,
+     MergeOptions, 2},
 };
 
 std::span<const OptionSpec> OptionsOf(const Command& c) {

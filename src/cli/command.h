@@ -59,5 +59,7 @@ int RunImport(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> ImportOptions();
 int RunImportStatement(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> ImportStatementOptions();
+int RunMerge(const CommandLine& line, CliIo& io);
+std::span<const OptionSpec> MergeOptions();
 
 }  // namespace taliro::cli

@@ -42,6 +42,46 @@ bool ReplayList(std::vector<T>& list, const std::vector<ListEdit<T>>& edits, boo
   return true;
 }
 
+// Each edit is told as it is made, so that replaying them in order (or backwards) gives the
+// same list: removals of what target lacks from the back, then target walked in order, each
+// place set, or taken from further on, or inserted.
+template <class T, class Tell>
+bool TakeList(std::vector<T>& list, const std::vector<T>& target, int32_t& lastId, Tell tell) {
+  std::unordered_map<int32_t, uint32_t> wanted;
+  for (size_t i = 0; i < target.size(); ++i) {
+    wanted.emplace(target[i].id, static_cast<uint32_t>(i));
+    lastId = std::max(lastId, target[i].id);
+  }
+  bool changed = false;
+  const auto remove = [&](size_t i) {
+    tell(ListEdit<T>{i, list[i], std::nullopt});
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    changed = true;
+  };
+  for (size_t i = list.size(); i-- > 0;)
+    if (!wanted.contains(list[i].id)) remove(i);
+  for (size_t j = 0; j < target.size(); ++j) {
+    if (j < list.size() && list[j].id == target[j].id) {
+      if (list[j] == target[j]) continue;
+      const T before = list[j];
+      list[j] = target[j];
+      tell(ListEdit<T>{j, before, list[j]});
+      changed = true;
+      continue;
+    }
+    for (size_t k = j + 1; k < list.size(); ++k)
+      if (list[k].id == target[j].id) {
+        remove(k);
+        break;
+      }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(j), target[j]);
+    tell(ListEdit<T>{j, std::nullopt, list[j]});
+    changed = true;
+  }
+  while (list.size() > target.size()) remove(list.size() - 1);
+  return changed;
+}
+
 }  // namespace
 
 void Catalogue::Reset() {
@@ -161,6 +201,24 @@ bool Catalogue::DeleteCurrency(int32_t id) {
   currencies_.erase(currencies_.begin() + static_cast<std::ptrdiff_t>(i));
   currencyIndexBuilt_.Drop();
   return true;
+}
+
+// ---------------------------------------------------------------- whole lists
+
+bool Catalogue::TakeCategories(const std::vector<Category>& target) {
+  const bool changed = TakeList(categories_, target, lastCategoryId_, [this](ListEdit<Category> e) {
+    if (listener_ != nullptr) listener_->CategoryChanged(std::move(e));
+  });
+  categoryIndexBuilt_.Drop();
+  return changed;
+}
+
+bool Catalogue::TakeCurrencies(const std::vector<Currency>& target) {
+  const bool changed = TakeList(currencies_, target, lastCurrencyId_, [this](ListEdit<Currency> e) {
+    if (listener_ != nullptr) listener_->CurrencyChanged(std::move(e));
+  });
+  currencyIndexBuilt_.Drop();
+  return changed;
 }
 
 // ---------------------------------------------------------------- undo and redo

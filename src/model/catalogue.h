@@ -60,6 +60,12 @@ class Catalogue {
   // The first currency with exactly this name; null when none has it.
   const Currency* FindCurrencyNamed(const std::string& name) const;
 
+  // Turns each list into its target, as ids pair them, telling every edit; the counters move
+  // up to the largest id. No name rule is applied: the targets are whole lists. True when
+  // anything changed.
+  bool TakeCategories(const std::vector<Category>& target);
+  bool TakeCurrencies(const std::vector<Currency>& target);
+
   // Applies the step's edits of both lists backwards or forwards; false when they do not fit.
   bool Replay(const HistoryStep& step, bool back);
 

@@ -1,5 +1,8 @@
 #include "model/taliro_doc.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace taliro {
@@ -336,6 +339,60 @@ bool CTaliroDoc::Replay(bool back) {
   }
   MarkAndAutoSave(what);
   return fits;
+}
+
+// ---------------------------------------------------------------- a merged document
+
+void CTaliroDoc::TakeContents(const DocumentData& target) {
+  ChangeBatch batch(*this);
+  std::unordered_map<int32_t, const Operation*> wanted;
+  wanted.reserve(target.operations.size());
+  for (const Operation& op : target.operations) wanted.emplace(op.id, &op);
+  std::unordered_set<int32_t> held;
+  std::vector<int32_t> gone;
+  std::vector<const Operation*> differing;
+  for (const Operation& op : store_.Live()) {
+    held.insert(op.id);
+    const auto it = wanted.find(op.id);
+    if (it == wanted.end())
+      gone.push_back(op.id);
+    else if (!(op == *it->second))
+      differing.push_back(it->second);
+  }
+  bool records = false;
+  for (const int32_t id : gone) records = store_.Remove(id) || records;
+  for (const Operation* op : differing) records = store_.Rewrite(*op) || records;
+  for (const Operation& op : target.operations) {
+    if (held.contains(op.id)) continue;
+    data_.lastOperationId = std::max(data_.lastOperationId, op.id);
+    store_.Append(op);
+    records = true;
+  }
+  data_.lastOperationId = std::max(data_.lastOperationId, target.lastOperationId);
+  data_.lastMasterOpId = std::max(data_.lastMasterOpId, target.lastMasterOpId);
+  for (const Operation& op : target.operations)
+    data_.lastMasterOpId = std::max(data_.lastMasterOpId, op.masterOpId);
+  if (records) MarkAndAutoSave(kRecordsChanged);
+
+  if (catalogue_.TakeCategories(target.categories)) MarkAndAutoSave(kCategoriesChanged);
+  data_.lastCategoryId = std::max(data_.lastCategoryId, target.lastCategoryId);
+  if (catalogue_.TakeCurrencies(target.currencies)) MarkAndAutoSave(kCurrenciesChanged);
+  data_.lastCurrencyId = std::max(data_.lastCurrencyId, target.lastCurrencyId);
+
+  if (data_.password != target.password) {
+    undo_.Password(data_.password, target.password);
+    data_.password = target.password;
+    MarkAndAutoSave(kPasswordChanged);
+    if (!data_.password.empty() && unlocked_ == 0) {
+      unlocked_ = 1;
+      Tell({.lock = true});
+    }
+  }
+  batch.Commit();
+}
+
+void CTaliroDoc::ClearUndoHistory() {
+  if (!undo_.InBatch()) undo_.Clear();
 }
 
 // ---------------------------------------------------------------- life cycle

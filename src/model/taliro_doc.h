@@ -189,6 +189,17 @@ class CTaliroDoc {
   bool Redo() { return Replay(false); }
   const UndoHistory& History() const { return undo_.History(); }
 
+  // Changes the document into target as the records' ids pair them: a record target lacks is
+  // removed, one that differs rewritten in place, one the document lacks appended (in target's
+  // order), and the categories, currencies and password set likewise, each recorded for undo
+  // (one step), with target's values as they are: no id is issued and no time stamped. The
+  // counters only move up. A password left set leaves the document unlocked. For a merge of
+  // two copies.
+  void TakeContents(const DocumentData& target);
+  // Forgets every step to undo and redo, for a change after which the earlier steps would
+  // mean other records. Not while a batch is open.
+  void ClearUndoHistory();
+
   // --- life cycle
   void DeleteContents();
   // Takes a whole document read from a file (after DeleteContents); nothing is renumbered.

@@ -88,5 +88,6 @@ inline constexpr int kLanguageBulgarian = 32905;
 inline constexpr int kLanguageEnglish = 32906;
 inline constexpr int kNewPaymentsInEuro = 32907;
 inline constexpr int kCategoryReport = 32910;
+inline constexpr int kMergeCopy = 32940;
 
 }  // namespace taliro::cmd

@@ -57,6 +57,7 @@ constexpr CommandText kStrings[] = {
     {cmd::kRedo, QT_TRANSLATE_NOOP("CommandStrings", "Възстановява последната отменена промяна на данните ...")},
     {cmd::kImportStatement, QT_TRANSLATE_NOOP("CommandStrings", "Импортира операциите от банково извлечение (CSV, OFX, QIF, camt.053) след преглед ...")},
     {cmd::kCategoryReport, QT_TRANSLATE_NOOP("CommandStrings", "Показва сумите по категории и по месеци, тримесечия или години, със средното и дела им ...")},
+    {cmd::kMergeCopy, QT_TRANSLATE_NOOP("CommandStrings", "Слива с документа друго негово копие (от друг компютър или от синхронизация): нищо от двете не се губи ...")},
     {cmd::kExportCsv, QT_TRANSLATE_NOOP("CommandStrings", "Записва визуализираните записи във файл CSV, който се отваря с електронна таблица ...")},
     {cmd::kLanguageBulgarian, QT_TRANSLATE_NOOP("CommandStrings", "Интерфейсът на програмата на български език (от следващото стартиране)")},
     {cmd::kLanguageEnglish, QT_TRANSLATE_NOOP("CommandStrings", "Интерфейсът на програмата на английски език (от следващото стартиране)")},

@@ -21,6 +21,7 @@ constexpr MenuEntry kMenu[] = {
     {Item, kFileOpen, QT_TRANSLATE_NOOP("Menu", "&Отвори ...\tCtrl+O"), "documents"},
     {Item, kFileSave, QT_TRANSLATE_NOOP("Menu", "&Запиши\tCtrl+S"), "documents"},
     {Item, kFileSaveAs, QT_TRANSLATE_NOOP("Menu", "Запиши &като..."), "documents"},
+    {Item, kMergeCopy, QT_TRANSLATE_NOOP("Menu", "Слей с друго копие ..."), "merge"},
     {Separator, 0, "", ""},
     {Item, kFilePrint, QT_TRANSLATE_NOOP("Menu", "&Печат ...\tCtrl+P"), "report"},
     {Item, kFilePrintPreview, QT_TRANSLATE_NOOP("Menu", "Предпе&чатен изглед на справката ..."),

@@ -44,17 +44,21 @@ std::string RecoveryOfferText(const std::string& documentTitle, const RecoveryHe
 
 RecoveryOffer::RecoveryOffer(CTaliroDoc& doc, DocumentManager& manager, RecoveryKeeper& keeper,
                              DocumentBases& bases, Prompter& prompter, DialogRunner& dialogs,
-                             UiPoster& poster, QWidget* parent)
+                             SettingsStore& store, UiPoster& poster, QWidget* parent)
     : doc_(doc),
       manager_(manager),
       keeper_(keeper),
       bases_(bases),
       prompter_(prompter),
       dialogs_(dialogs),
+      store_(store),
       poster_(poster),
       parent_(parent),
       self_(std::make_shared<RecoveryOffer*>(this)) {
   manager_.AddCompanion(this);
+  following_ = doc_.Listen([this](const DocumentChange& change) {
+    if (change.lock && pending_ && !doc_.IsLocked()) OfferPending();
+  });
 }
 
 RecoveryOffer::~RecoveryOffer() {
@@ -64,6 +68,7 @@ RecoveryOffer::~RecoveryOffer() {
 
 void RecoveryOffer::OnOpened(const std::string& path) {
   pending_.reset();
+  lockNoted_ = false;
   if (keeper_.EarlierCopies(path).empty()) return;
   // Not inside the open sequence: the merge is a change like any other.
   pending_ = path;
@@ -75,6 +80,14 @@ void RecoveryOffer::OnOpened(const std::string& path) {
 
 void RecoveryOffer::OfferPending() {
   if (!pending_) return;
+  if (doc_.IsLocked()) {
+    if (!lockNoted_)
+      manager_.Note(Tr("RecoveryOffer",
+                       "Има незаписани промени от прекъсната работа с документа: отключете го, "
+                       "за да ги възстановите."));
+    lockNoted_ = true;
+    return;
+  }
   const std::string path = *pending_;
   pending_.reset();
   if (manager_.PathName() == path) OfferCopies(path);
@@ -152,14 +165,13 @@ void RecoveryOffer::Restore(const std::string& path, const std::string& copyPath
   // An untitled session's changes come back as an untitled document.
   if (path.empty() && !manager_.PathName().empty() && !manager_.New()) return;
   const std::optional<DocumentData> base = BaseOf(path, copy);
-  const WindowMergeOutcome outcome =
-      MergeIntoWindow(parent_, doc_, base ? &*base : nullptr, copy.data,
-                      Tr("RecoveryOffer", "незаписаните промени от ") +
-                          RecoveryTimeText(copy.header.written));
+  const WindowMergeOutcome outcome = MergeIntoWindow(
+      parent_, doc_, base ? &*base : nullptr, copy.data,
+      Tr("RecoveryOffer", "незаписаните промени от ") + RecoveryTimeText(copy.header.written),
+      prompter_, dialogs_, store_);
   if (!outcome.merged) return;  // kept, as for later
   keeper_.Restored(copyPath);
-  const std::string note = MergeCountsNote(outcome.counts);
-  if (!note.empty()) manager_.Note(note);
+  if (!outcome.note.empty()) manager_.Note(outcome.note);
 }
 
 }  // namespace taliro

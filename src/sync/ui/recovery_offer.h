@@ -5,8 +5,10 @@
 // saved since is undone), kept for later, or thrown away. A damaged copy is named, set aside
 // and never applied.
 
+#include <optional>
 #include <string>
 
+#include "model/document_changes.h"
 #include "storage/document_bases.h"
 #include "storage/document_manager.h"
 #include "storage/recovery_copy.h"
@@ -18,13 +20,14 @@ class QWidget;
 namespace taliro {
 
 class DialogRunner;
+class SettingsStore;
 
 class RecoveryOffer final : public DocumentCompanion {
  public:
   // Registers itself with manager, after keeper. parent: the main window, for the dialogs.
   RecoveryOffer(CTaliroDoc& doc, DocumentManager& manager, RecoveryKeeper& keeper,
-                DocumentBases& bases, Prompter& prompter, DialogRunner& dialogs, UiPoster& poster,
-                QWidget* parent);
+                DocumentBases& bases, Prompter& prompter, DialogRunner& dialogs,
+                SettingsStore& store, UiPoster& poster, QWidget* parent);
   ~RecoveryOffer() override;
   RecoveryOffer(const RecoveryOffer&) = delete;
   RecoveryOffer& operator=(const RecoveryOffer&) = delete;
@@ -33,7 +36,8 @@ class RecoveryOffer final : public DocumentCompanion {
   void OfferUntitled();
   // The opened document's copies; after an open the offer comes once the open is over.
   void OnOpened(const std::string& path) override;
-  // The offer of the last open now, when it has not come yet (before the start's tip).
+  // The offer of the last open now, when it has not come yet (before the start's tip). A
+  // locked document's offer waits until it is unlocked: a merge needs its records.
   void OfferPending();
 
   // Offers each earlier copy of the document at path ("" untitled), oldest name first.
@@ -52,9 +56,12 @@ class RecoveryOffer final : public DocumentCompanion {
   DocumentBases& bases_;
   Prompter& prompter_;
   DialogRunner& dialogs_;
+  SettingsStore& store_;
   UiPoster& poster_;
   QWidget* parent_;
   std::optional<std::string> pending_;  // the open whose offer is still to come
+  bool lockNoted_ = false;
+  DocumentSubscription following_;
   std::shared_ptr<RecoveryOffer*> self_;
 };
 

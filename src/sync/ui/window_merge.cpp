@@ -1,13 +1,73 @@
 #include "sync/ui/window_merge.h"
 
-namespace taliro {
+#include <utility>
 
-// Placeholders until the window's merge lands.
-WindowMergeOutcome MergeIntoWindow(QWidget*, CTaliroDoc&, const DocumentData*, const DocumentData&,
-                                   const std::string&) {
-  return {};
+#include "model/prompter.h"
+#include "model/translate.h"
+#include "sync/ui/merge_conflicts_dlg.h"
+#include "widgets/dialog_runner.h"
+
+namespace taliro {
+namespace {
+
+Message NotOneRegisterMessage(const std::string& theirsName) {
+  return {WithArgs(Tr("WindowMerge",
+                      "„%1“ не е копие на този регистър: двата файла нямат общ запис и обща "
+                      "версия не е известна.\nНищо не е променено."),
+                   {theirsName}),
+          "", MsgButtons::Ok, MsgIcon::Exclamation};
 }
 
-std::string MergeCountsNote(const MergeCounts&) { return {}; }
+}  // namespace
+
+WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const DocumentData* base,
+                                   const DocumentData& theirs, const std::string& theirsName,
+                                   Prompter& prompter, DialogRunner& dialogs, SettingsStore& store,
+                                   MergePlans plans) {
+  return TakeMergeIntoWindow(
+      parent, doc, MergeDocuments(base, doc.Data(), theirs, plans.base, plans.ours, plans.theirs),
+      theirsName, prompter, dialogs, store, plans.ours);
+}
+
+WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeResult result,
+                                       const std::string& theirsName, Prompter& prompter,
+                                       DialogRunner& dialogs, SettingsStore& store,
+                                       Plan* oursPlan) {
+  WindowMergeOutcome outcome;
+  if (!result.related) {
+    outcome.notRelated = true;
+    prompter.Show(NotOneRegisterMessage(theirsName));
+    return outcome;
+  }
+  if (!result.conflicts.empty()) {
+    CMergeConflictsDlg dialog(result, theirsName, store, parent);
+    if (dialogs.Run(dialog) != QDialog::Accepted) return outcome;
+    ResolveMerge(result, dialog.Choices());
+  }
+  // Steps recorded before would put records back under ids that now name others.
+  if (result.renumbered) {
+    doc.ClearUndoHistory();
+    outcome.undoCleared = true;
+  }
+  ChangeBatch batch(doc, UndoKind::Merge);
+  doc.TakeContents(result.document);
+  batch.Commit();
+  if (oursPlan != nullptr) *oursPlan = std::move(result.plan);
+  outcome.merged = true;
+  outcome.counts = result.counts;
+  outcome.conflicts = static_cast<int>(result.conflicts.size());
+  outcome.note = MergeCountsNote(result.counts);
+  if (outcome.undoCleared)
+    outcome.note += Tr("WindowMerge",
+                       "; записи на този документ получиха нови номера и по-ранните стъпки "
+                       "за отмяна са изчистени");
+  return outcome;
+}
+
+std::string MergeCountsNote(const MergeCounts& counts) {
+  return WithArgs(Tr("WindowMerge", "от другото копие: нови %1, променени %2, изтрити %3"),
+                  {std::to_string(counts.added), std::to_string(counts.changed),
+                   std::to_string(counts.deleted)});
+}
 
 }  // namespace taliro

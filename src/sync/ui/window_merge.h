@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/document_data.h"
+#include "model/plan.h"
 #include "model/taliro_doc.h"
 #include "sync/core/document_merge.h"
 
@@ -12,16 +13,43 @@ class QWidget;
 
 namespace taliro {
 
+class DialogRunner;
+class Prompter;
+class SettingsStore;
+
 struct WindowMergeOutcome {
-  bool merged = false;  // false: cancelled, or not one register (the user was told)
+  bool merged = false;      // false: cancelled, or not one register (the user was told)
+  bool notRelated = false;  // not copies of one register: told, nothing changed
   MergeCounts counts;
   int conflicts = 0;
   bool undoCleared = false;  // our records were renumbered: the earlier undo history is gone
+  // For the status bar (UTF-8): what came from the other copy, and the undo history when it
+  // was cleared. Empty when nothing was merged.
+  std::string note;
 };
 
-// base null: two-way. theirsName names the other copy in the dialog (UTF-8).
+// The plans of the three copies, where there are any: ours is given the merged plan (the
+// caller writes it to the companion file).
+struct MergePlans {
+  const Plan* base = nullptr;
+  Plan* ours = nullptr;
+  const Plan* theirs = nullptr;
+};
+
+// base null: two-way. theirsName names the other copy in the dialog (UTF-8). Conflicts are
+// asked through dialogs (the dialog's placement kept in store), the refusal of a copy of
+// another register through prompter. The caller refuses first while the document is locked.
 WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const DocumentData* base,
-                                   const DocumentData& theirs, const std::string& theirsName);
+                                   const DocumentData& theirs, const std::string& theirsName,
+                                   Prompter& prompter, DialogRunner& dialogs, SettingsStore& store,
+                                   MergePlans plans = {});
+
+// The same from a merge already made: its conflicts asked, then taken by the document (and
+// oursPlan, when given). A result of copies of two registers is refused.
+WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeResult result,
+                                       const std::string& theirsName, Prompter& prompter,
+                                       DialogRunner& dialogs, SettingsStore& store,
+                                       Plan* oursPlan = nullptr);
 
 // "от другото копие: нови 3, променени 1, изтрити 0" (translated, UTF-8).
 std::string MergeCountsNote(const MergeCounts& counts);

@@ -1,0 +1,105 @@
+#include "commands/ui/merge_commands.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "commands/core/command_ids.h"
+#include "commands/core/command_router.h"
+#include "model/taliro_doc.h"
+#include "model/translate.h"
+#include "model/wipe_secret.h"
+#include "storage/document_bases.h"
+#include "storage/import_document.h"
+#include "sync/core/conflict_copies.h"
+#include "sync/ui/sync_copy_question_dlg.h"
+#include "sync/ui/window_merge.h"
+#include "view/core/lock_refusal.h"
+#include "view/ui/password_dlg.h"
+#include "widgets/dialog_runner.h"
+
+namespace taliro {
+namespace {
+
+std::string FileName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+Message NewerCopyMessage(const std::string& path) {
+  return {WithArgs(Tr("MergeCommands",
+                      "Файлът „%1“ е създаден от по-нова версия на програмата и не може да "
+                      "бъде слят с този документ."),
+                   {path}),
+          "", MsgButtons::Ok, MsgIcon::Stop};
+}
+
+}  // namespace
+
+MergeCommands::MergeCommands(const CommandContext& context) : CommandGroup(context) {
+  ctx_.router.Register(cmd::kMergeCopy, CommandOwner::View, [this] { OnMergeCopy(); });
+}
+
+void MergeCommands::OnMergeCopy() {
+  if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return;
+  const std::optional<std::string> path = ctx_.prompter.AskOpenFile(kDocumentFilter, "tlr");
+  if (path) MergeCopy(*path);
+}
+
+bool MergeCommands::MergeCopy(const std::string& path) {
+  if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return false;
+  // Read whole before anything changes: a copy that cannot be read changes nothing.
+  ImportSource source = ReadImportSource(path);
+  switch (source.status) {
+    case ImportSource::Status::Ok: break;
+    case ImportSource::Status::NewerVersion:
+      ctx_.prompter.Show(NewerCopyMessage(path));
+      return false;
+    case ImportSource::Status::Unreadable:
+      ctx_.prompter.Show({source.error, "", MsgButtons::Ok, MsgIcon::Exclamation});
+      return false;
+  }
+  if (source.IsProtected()) {
+    // Its records must not reach this document without its password.
+    CPasswordDlg dialog(PasswordMode::Enter, ctx_.prompter, ctx_.window);
+    if (ctx_.dialogs.Run(dialog) != QDialog::Accepted) return false;
+    std::string typed = dialog.TakePassword();
+    const bool opens = PasswordOpens(source.data, typed);
+    WipeSecret(typed);
+    if (!opens) {
+      ctx_.prompter.Show(ImportWrongPasswordMessage());
+      return false;
+    }
+  }
+  // The version both copies come from, if this user's cache still holds it; else two-way.
+  std::optional<DocumentData> base;
+  if (const std::string& own = ctx_.documents.PathName(); !own.empty())
+    base = FindMergeBase(DocumentBases().Versions(own), ctx_.doc.Data(), source.data);
+  const std::string name = FileName(path);
+  const WindowMergeOutcome outcome =
+      MergeIntoWindow(ctx_.window, ctx_.doc, base ? &*base : nullptr, source.data, name,
+                      ctx_.prompter, ctx_.dialogs, ctx_.store);
+  if (!outcome.merged) return false;
+  ctx_.documents.Note(outcome.note + WithArgs(Tr("MergeCommands",
+                                                 ". Копието „%1“ не е променено и може да "
+                                                 "бъде изтрито."),
+                                              {name}));
+  return true;
+}
+
+ConflictCopyOffer::ConflictCopyOffer(const CommandContext& context, MergeCommands& merge)
+    : ctx_(context), merge_(merge) {}
+
+void ConflictCopyOffer::OnOpened(const std::string& path) {
+  for (const ConflictCopy& copy : FindConflictCopies(path)) {
+    if (IsUnaskedConflictCopy(ctx_.store, copy.path)) continue;
+    CSyncCopyQuestionDlg question(FileName(copy.path), SyncProgramName(copy.program), ctx_.window);
+    switch (ctx_.dialogs.Run(question)) {
+      case CSyncCopyQuestionDlg::kMergeAnswer: merge_.MergeCopy(copy.path); break;
+      case CSyncCopyQuestionDlg::kNeverAnswer:
+        RememberUnaskedConflictCopy(ctx_.store, copy.path);
+        break;
+      default: break;  // later: asked again at the next opening
+    }
+  }
+}
+
+}  // namespace taliro

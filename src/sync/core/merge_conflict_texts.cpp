@@ -1,0 +1,138 @@
+#include "sync/core/merge_conflict_texts.h"
+
+#include "model/cp1251.h"
+#include "model/text_forms.h"
+#include "model/translate.h"
+
+namespace taliro {
+namespace {
+
+std::string Deleted() { return Tr("MergeConflicts", "(изтрит)"); }
+
+std::string CategoryPath(const DocumentData& merged, int32_t id) {
+  std::string path;
+  // A chain that loops stops after as many steps as there are categories.
+  for (size_t steps = 0; id != 0 && steps <= merged.categories.size(); ++steps) {
+    const Category* found = nullptr;
+    for (const Category& c : merged.categories)
+      if (c.id == id) {
+        found = &c;
+        break;
+      }
+    if (found == nullptr) break;
+    path = path.empty() ? Cp1251ToUtf8(found->name) : Cp1251ToUtf8(found->name) + " / " + path;
+    id = found->parentId;
+  }
+  return path;
+}
+
+std::string CurrencyName(const DocumentData& merged, int32_t id) {
+  for (const Currency& c : merged.currencies)
+    if (c.id == id) return Cp1251ToUtf8(c.name);
+  return "BGL";
+}
+
+std::string ChangedText(DateTime lastModified) {
+  Operation stamp;
+  stamp.lastModified = lastModified;
+  return LastModifiedText(stamp);
+}
+
+std::string OperationText(const DocumentData& merged, const Operation& op) {
+  std::string text =
+      FormatDate(op.date) + ", " +
+      (op.IsIncome() ? Tr("MergeConflicts", "приход") : Tr("MergeConflicts", "разход")) + " " +
+      FormatMoney(op.sum) + " " + CurrencyName(merged, op.currencyId);
+  const std::string category = CategoryPath(merged, op.categoryId);
+  if (!category.empty()) text += ", " + category;
+  if (!std::string_view(op.descr).empty()) text += ", „" + Cp1251ToUtf8(op.descr) + "“";
+  if (!std::string_view(op.notes).empty()) text += " (" + Cp1251ToUtf8(op.notes) + ")";
+  if (!op.IsPaid()) text += Tr("MergeConflicts", ", неплатен");
+  return text;
+}
+
+std::string TemplateText(const PlanTemplate& t) {
+  std::string text = Cp1251ToUtf8(t.descr);
+  double sum = 0.0;
+  for (const PlannedPayment& p : t.payments) sum += p.sum;
+  return text + ", " + FormatMoney(sum);
+}
+
+std::string BudgetText(const DocumentData& merged, const Budget& b) {
+  return CategoryPath(merged, b.categoryId) + ", " + FormatMoney(b.amountBGL) + " BGL " +
+         (b.period == BudgetPeriod::Month ? Tr("MergeConflicts", "на месец")
+                                          : Tr("MergeConflicts", "на година"));
+}
+
+template <class T, class Text>
+std::string Side(const std::optional<T>& value, Text text) {
+  return value ? text(*value) : Deleted();
+}
+
+}  // namespace
+
+ConflictTexts DescribeConflict(const MergeConflict& c, const DocumentData& merged) {
+  ConflictTexts t;
+  using Kind = MergeConflict::Kind;
+  switch (c.kind) {
+    case Kind::Operation: {
+      t.what = Tr("MergeConflicts", "Запис ") + std::to_string(c.id);
+      const auto text = [&merged](const Operation& op) { return OperationText(merged, op); };
+      t.ours = Side(c.oursOperation, text);
+      t.theirs = Side(c.theirsOperation, text);
+      if (c.oursOperation) t.oursChanged = LastModifiedText(*c.oursOperation);
+      if (c.theirsOperation) t.theirsChanged = LastModifiedText(*c.theirsOperation);
+      break;
+    }
+    case Kind::Category: {
+      t.what = Tr("MergeConflicts", "Категория");
+      const auto text = [&merged](const Category& cat) {
+        const std::string parent = CategoryPath(merged, cat.parentId);
+        return parent.empty() ? Cp1251ToUtf8(cat.name) : parent + " / " + Cp1251ToUtf8(cat.name);
+      };
+      t.ours = Side(c.oursCategory, text);
+      t.theirs = Side(c.theirsCategory, text);
+      break;
+    }
+    case Kind::Currency: {
+      t.what = Tr("MergeConflicts", "Валута");
+      const auto text = [](const Currency& cur) { return Cp1251ToUtf8(cur.name); };
+      t.ours = Side(c.oursCurrency, text);
+      t.theirs = Side(c.theirsCurrency, text);
+      break;
+    }
+    case Kind::Password: {
+      // Never the password itself: only whether there is one, and that they differ.
+      t.what = Tr("MergeConflicts", "Парола");
+      const auto text = [](const std::optional<std::string>& p) {
+        return p && !p->empty() ? Tr("MergeConflicts", "зададена") : Tr("MergeConflicts", "няма");
+      };
+      t.ours = text(c.oursPassword);
+      t.theirs = text(c.theirsPassword);
+      if (c.oursPassword && c.theirsPassword && !c.oursPassword->empty() &&
+          !c.theirsPassword->empty()) {
+        t.ours = Tr("MergeConflicts", "тази парола");
+        t.theirs = Tr("MergeConflicts", "другата парола");
+      }
+      break;
+    }
+    case Kind::Template: {
+      t.what = Tr("MergeConflicts", "Планирана операция");
+      t.ours = Side(c.oursTemplate, TemplateText);
+      t.theirs = Side(c.theirsTemplate, TemplateText);
+      if (c.oursTemplate) t.oursChanged = ChangedText(c.oursTemplate->lastModified);
+      if (c.theirsTemplate) t.theirsChanged = ChangedText(c.theirsTemplate->lastModified);
+      break;
+    }
+    case Kind::Budget: {
+      t.what = Tr("MergeConflicts", "Бюджет");
+      const auto text = [&merged](const Budget& b) { return BudgetText(merged, b); };
+      t.ours = Side(c.oursBudget, text);
+      t.theirs = Side(c.theirsBudget, text);
+      break;
+    }
+  }
+  return t;
+}
+
+}  // namespace taliro

@@ -1,0 +1,68 @@
+#pragma once
+// The conflicts of a merge side by side, one row each: what this copy and the other hold, when
+// each was last changed, and a tick on the side that stays (the merge's proposal at first).
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "sync/core/document_merge.h"
+#include "sync/core/merge_conflict_texts.h"
+
+class QTableView;
+
+namespace taliro {
+
+class SettingsStore;
+
+class MergeConflictsModel final : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  enum Column { kWhat, kOurs, kOursChanged, kTheirs, kTheirsChanged, kColumnCount };
+  MergeConflictsModel(std::vector<ConflictTexts> rows, std::vector<MergeSide>& choices,
+                      QString theirsName, QObject* parent);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  void ChooseAll(MergeSide side);
+
+ private:
+  std::vector<ConflictTexts> rows_;
+  std::vector<MergeSide>& choices_;
+  QString theirsName_;
+};
+
+namespace merge_conflicts_ids {
+inline constexpr const char* kDialog = "3260";
+inline constexpr const char* kList = "3261";
+inline constexpr const char* kAllOurs = "3262";
+inline constexpr const char* kAllTheirs = "3263";
+inline constexpr const char* kMerge = "1";
+inline constexpr const char* kCancel = "2";
+}  // namespace merge_conflicts_ids
+
+class CMergeConflictsDlg final : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kTemplateId = 3260;
+  // theirsName (UTF-8) names the other copy; store keeps the window's placement.
+  CMergeConflictsDlg(const MergeResult& result, const std::string& theirsName, SettingsStore& store,
+                     QWidget* parent);
+  // One side per conflict of the result, in its order.
+  const std::vector<MergeSide>& Choices() const { return choices_; }
+  MergeConflictsModel& Model() { return *model_; }
+
+ private:
+  void OnAllOurs();
+  void OnAllTheirs();
+
+  std::vector<MergeSide> choices_;
+  MergeConflictsModel* model_ = nullptr;
+  QTableView* list_ = nullptr;
+};
+
+}  // namespace taliro
