@@ -4007,6 +4007,10 @@ Discard them?</translation>
         <source>незаписаните промени от </source>
         <translation>the unsaved changes from </translation>
     </message>
+    <message>
+        <source>Има незаписани промени от прекъсната работа с документа: отключете го, за да ги възстановите.</source>
+        <translation>There are unsaved changes from an interrupted session with the document: unlock it to restore them.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOfferDlg</name>

@@ -156,10 +156,9 @@ bool CTaliroApp::InitInstance(const QString& file) {
 
   // 6. The frame and the view come with the first document.
   CreateFrame();
-  recoveryOffer_ = std::make_unique<RecoveryOffer>(*doc_, *manager_, *recovery_, *recoveryBases_,
-                                                   *services_.prompter, *services_.dialogs,
-                                                   *services_.store, *services_.poster,
-                                                   frame_.get());
+  recoveryOffer_ = std::make_unique<RecoveryOffer>(
+      *doc_, *manager_, *recovery_, *recoveryBases_, *services_.prompter, *services_.dialogs,
+      *services_.store, *services_.poster, frame_.get());
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
@@ -213,8 +212,9 @@ void CTaliroApp::EndSession(int /*signal*/) {
     // Nobody may be there to answer; whoever is, is told, and a second signal ends it.
     keepFailed_ = true;
     const std::string text =
-        Tr("TaliroApp", "Програмата е помолена да приключи, но незаписаните промени не могат да "
-                        "бъдат запазени за възстановяване: ") +
+        Tr("TaliroApp",
+           "Програмата е помолена да приключи, но незаписаните промени не могат да "
+           "бъдат запазени за възстановяване: ") +
         error + Tr("TaliroApp", ".\nЗапишете документа, преди да затворите програмата.");
     std::fprintf(stderr, "taliro: %s\n", text.c_str());
     if (frame_) frame_->ShowNote(QStringFromUtf8(text));

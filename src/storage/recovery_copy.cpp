@@ -150,17 +150,16 @@ RecoveryCopy ParseRecoveryCopy(std::string_view bytes) {
         space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     if (key == "written") {
       double when = 0;
-      written = ParseDecimal(std::string(value), when) && std::isfinite(when) &&
-                when > -657435.0 && when < 2958466.0;
+      written = ParseDecimal(std::string(value), when) && std::isfinite(when) && when > -657435.0 &&
+                when < 2958466.0;
       copy.header.written = DateTime(when, DateTime::kValid);
     } else if (key == "host") {
       copy.header.host = std::string(value);
     } else if (key == "base" && value != "-") {
       const size_t gap = value.find(' ');
       copy.header.baseHash = ReadUnsigned(value.substr(0, gap), 16);
-      const auto baseSize = gap == std::string_view::npos
-                                ? std::nullopt
-                                : ReadUnsigned(value.substr(gap + 1), 10);
+      const auto baseSize =
+          gap == std::string_view::npos ? std::nullopt : ReadUnsigned(value.substr(gap + 1), 10);
       if (!copy.header.baseHash || !baseSize) return Damaged(notOurs);
       copy.header.baseSize = *baseSize;
     } else if (key == "size") {
@@ -172,15 +171,13 @@ RecoveryCopy ParseRecoveryCopy(std::string_view bytes) {
   if (!written || !size || !sum) return Damaged(notOurs);
   const std::string_view document = bytes.substr(end + 2);
   if (document.size() != *size)
-    return Damaged(Tr("RecoveryCopy", "копието е непълно: има ") +
-                   std::to_string(document.size()) + Tr("RecoveryCopy", " байта от ") +
-                   std::to_string(*size));
+    return Damaged(Tr("RecoveryCopy", "копието е непълно: има ") + std::to_string(document.size()) +
+                   Tr("RecoveryCopy", " байта от ") + std::to_string(*size));
   if (ContentHash(document) != *sum)
     return Damaged(Tr("RecoveryCopy", "съдържанието на копието е променено след записа"));
   FixedAnswer never(false);
   ReadResult read = ReadDocument(document, never);
-  if (read.status != ReadStatus::Ok)
-    return Damaged(read.error.empty() ? notOurs : read.error);
+  if (read.status != ReadStatus::Ok) return Damaged(read.error.empty() ? notOurs : read.error);
   copy.status = RecoveryCopy::Status::Ok;
   copy.data = std::move(read.data);
   return copy;

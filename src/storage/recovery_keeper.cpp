@@ -49,8 +49,8 @@ struct RecoveryKeeper::Base {
       if (::stat(documentPath.c_str(), &before) == 0 && Same(before)) {
         const WholeFileRead read = ReadWholeFile(documentPath, kMaxStreamBytes, PipeUse::Refuse);
         struct stat after;
-        if (read.status == WholeFileRead::Status::Ok &&
-            ::stat(documentPath.c_str(), &after) == 0 && Same(after)) {
+        if (read.status == WholeFileRead::Status::Ok && ::stat(documentPath.c_str(), &after) == 0 &&
+            Same(after)) {
           hash = ContentHash(read.bytes);
           hashedSize = read.bytes.size();
         }
@@ -194,27 +194,26 @@ bool RecoveryKeeper::Write(bool wait, std::string& error) {
   std::weak_ptr<RecoveryKeeper*> self = self_;
   const std::string documentPath = documentPath_;
   const std::string folder = documentPath_.empty() ? dataFolder_ : std::string();
-  manager_.BackgroundWriter().StartTask(
-      path, [=, write = write_, base = base_, &poster = poster_] {
-        RecoveryHeader filled = header;
-        base->Fill(filled);
-        std::string reason;
-        WriteFailure failure = WriteFailure::None;
-        bool ok = folder.empty() || MakePrivateFolder(folder, reason);
-        if (ok) {
-          // Never over the document: the copy's name is always its own.
-          ok = path != documentPath &&
-               write(path, RecoveryCopyBytes(filled, *document), reason, failure, documentPath);
-        }
-        outcome->written = ok;
-        outcome->error = reason;
-        if (!ok && !wait)
-          poster.Post([self, reason] {
-            if (const auto keeper = self.lock())
-              (*keeper)->manager_.Note(
-                  Tr("RecoveryKeeper", "Копието за възстановяване не е записано: ") + reason);
-          });
+  manager_.BackgroundWriter().StartTask(path, [=, write = write_, base = base_, &poster = poster_] {
+    RecoveryHeader filled = header;
+    base->Fill(filled);
+    std::string reason;
+    WriteFailure failure = WriteFailure::None;
+    bool ok = folder.empty() || MakePrivateFolder(folder, reason);
+    if (ok) {
+      // Never over the document: the copy's name is always its own.
+      ok = path != documentPath &&
+           write(path, RecoveryCopyBytes(filled, *document), reason, failure, documentPath);
+    }
+    outcome->written = ok;
+    outcome->error = reason;
+    if (!ok && !wait)
+      poster.Post([self, reason] {
+        if (const auto keeper = self.lock())
+          (*keeper)->manager_.Note(
+              Tr("RecoveryKeeper", "Копието за възстановяване не е записано: ") + reason);
       });
+  });
   if (!wait) return true;
   manager_.BackgroundWriter().Wait();
   error = outcome->error;

@@ -11,11 +11,11 @@
 // of an earlier session that the user keeps for later are never this session's own: its own
 // copy takes the next free name.
 
+#include <sys/types.h>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 #include "model/clock.h"
 #include "model/document_changes.h"

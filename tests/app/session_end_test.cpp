@@ -25,6 +25,7 @@
 #include "storage/recovery_keeper.h"
 #include "support/document_builder.h"
 #include "support/ui/app_fixture.h"
+#include "sync/core/conflict_copies.h"
 #include "sync/ui/recovery_offer_dlg.h"
 
 namespace taliro {
@@ -35,11 +36,8 @@ namespace ids = recovery_offer_ids;
 const DateTime kCrash = DateTime::FromCivil(2024, 3, 14, 18, 40);
 
 DocumentBuilder Register() {
-  return DocumentBuilder()
-      .Currency("USD")
-      .Category("Храна")
-      .Category("Сметки")
-      .Record(Day(2024, 3, 1), "Хляб", kExpense, "Храна", 2.5);
+  return DocumentBuilder().Currency("USD").Category("Храна").Category("Сметки").Record(
+      Day(2024, 3, 1), "Хляб", kExpense, "Храна", 2.5);
 }
 
 bool Exists(const std::string& path) {
@@ -59,9 +57,7 @@ std::string CopyOf(const DocumentData& data, std::optional<std::string> baseByte
 
 // Press one of the offer's buttons.
 ScriptedDialogRunner::Action Press(const char* button) {
-  return [button](QDialog& d) {
-    d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
-  };
+  return [button](QDialog& d) { d.findChild<QPushButton*>(QString::fromLatin1(button))->click(); };
 }
 
 class SessionEndTest : public AppTest {
@@ -101,6 +97,8 @@ TEST_F(SessionEndTest, SigtermKeepsTheUnsavedChangesForTheNextStart) {
   ASSERT_EQ(::stat(copy_.c_str(), &copyStat), 0);
   ASSERT_EQ(::stat(path_.c_str(), &documentStat), 0);
   EXPECT_EQ(copyStat.st_mode & 0777, documentStat.st_mode & 0777);
+  // Beside the document, it is no sync program's conflict copy.
+  EXPECT_TRUE(FindConflictCopies(path_).empty());
 
   QString text;
   dialogs_.Expect(ids::kDialog, [&](QDialog& d) {
@@ -134,13 +132,11 @@ TEST_F(SessionEndTest, RestoringKeepsWhatWasSavedAfterTheEnd) {
   const std::string read = ReadFileBytes(path_);
   std::string error;
   ASSERT_TRUE(DocumentBases().Keep(path_, read, error)) << error;
-  WriteFileBytes(copy_, CopyOf(Register()
-                                   .Record(Day(2024, 3, 2), "Ток", kExpense, "Сметки", 80)
-                                   .Build(),
-                               read));
-  WriteDocument("home.tlr", Register()
-                                .Record(Day(2024, 3, 3), "Заплата", kIncome, "", 1500)
-                                .Build());
+  WriteFileBytes(
+      copy_,
+      CopyOf(Register().Record(Day(2024, 3, 2), "Ток", kExpense, "Сметки", 80).Build(), read));
+  WriteDocument("home.tlr",
+                Register().Record(Day(2024, 3, 3), "Заплата", kIncome, "", 1500).Build());
   dialogs_.Expect(ids::kDialog, Press(ids::kRestore));
   auto app = Start(path_);
   poster_.RunPending();
@@ -190,19 +186,41 @@ TEST_F(SessionEndTest, ADamagedCopyIsNamedSetAsideAndNeverApplied) {
   std::string bytes = CopyOf(Register().Category("Кола").Build(), std::nullopt);
   bytes.resize(bytes.size() - 3);
   WriteFileBytes(copy_, bytes);
-  prompter_.ExpectMessage("Копието с незаписани промени „" + copy_ +
-                              "“ е повредено (копието е непълно: има " +
-                              std::to_string(bytes.size() - bytes.find("\n\n") - 2) +
-                              " байта от " +
-                              std::to_string(bytes.size() - bytes.find("\n\n") + 1) +
-                              ") и не е приложено.\nТо е оставено настрана като „" + copy_ +
-                              ".damaged“.",
-                          "", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  prompter_.ExpectMessage(
+      "Копието с незаписани промени „" + copy_ + "“ е повредено (копието е непълно: има " +
+          std::to_string(bytes.size() - bytes.find("\n\n") - 2) + " байта от " +
+          std::to_string(bytes.size() - bytes.find("\n\n") + 1) +
+          ") и не е приложено.\nТо е оставено настрана като „" + copy_ + ".damaged“.",
+      "", MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
   auto app = Start(path_);
   poster_.RunPending();
   EXPECT_EQ(app->Doc().Data(), Register().Build());
   EXPECT_FALSE(Exists(copy_));
   EXPECT_EQ(ReadFileBytes(copy_ + ".damaged"), bytes);
+}
+
+// A protected document opens locked: the offer waits for the unlock, since a merge needs the
+// records.
+TEST_F(SessionEndTest, ALockedDocumentsOfferWaitsForItsUnlock) {
+  DocumentData locked = Register().Build();
+  locked.password = ScramblePassword("secret");
+  path_ = WriteDocument("home.tlr", locked);
+  DocumentData changed = locked;
+  changed.categories.push_back(Category{3, Cp("Кола"), 0});
+  changed.lastCategoryId = 3;
+  WriteFileBytes(copy_, CopyOf(changed, SerializeDocument(locked)));
+  prompter_.ExpectMessageContaining("защитен с парола", "Защита", MsgButtons::Ok,
+                                    MsgIcon::Exclamation, MsgResult::Ok);
+  auto app = Start(path_);
+  poster_.RunPending();
+  ASSERT_TRUE(app->Doc().IsLocked());
+  EXPECT_EQ(app->Frame().MessagePane()->text().toStdString(),
+            "Има незаписани промени от прекъсната работа с документа: отключете го, за да ги "
+            "възстановите.");
+  dialogs_.Expect(ids::kDialog, Press(ids::kRestore));
+  ASSERT_TRUE(app->Doc().CheckPassword("secret", CTaliroDoc::PasswordCheck::Unlock));
+  dialogs_.VerifyDone();
+  EXPECT_EQ(app->Doc().Data().categories, changed.categories);
 }
 
 // An untitled document's copy lies in the data folder and is offered when the program starts,

@@ -198,7 +198,7 @@ TEST_F(RecoveryKeeperTest, RefreshesAtMostEveryTwoMinutes) {
   EXPECT_EQ(copy.header.baseSize, read.size());
   struct stat st;
   ASSERT_EQ(::stat(copyPath.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);  // the document's mode
+  EXPECT_EQ(st.st_mode & 0777, 0600u);   // the document's mode
   EXPECT_EQ(ReadFileBytes(path), read);  // the document itself is never written
 
   // The next change waits two minutes again, from itself.
@@ -280,8 +280,7 @@ TEST_F(RecoveryKeeperTest, AnEarlierCopyIsNeverOverwritten) {
   WriteFileBytes(dir.File(".home.tlr.recovered"), earlier);
   MakeKeeper();
   ASSERT_TRUE(manager->Open(path));
-  EXPECT_EQ(keeper->EarlierCopies(path),
-            std::vector<std::string>{dir.File(".home.tlr.recovered")});
+  EXPECT_EQ(keeper->EarlierCopies(path), std::vector<std::string>{dir.File(".home.tlr.recovered")});
   doc.AddCategory(Cp("Сметки"), 0);
   std::string error;
   Pass(kRecoveryRefreshSeconds);
@@ -289,8 +288,7 @@ TEST_F(RecoveryKeeperTest, AnEarlierCopyIsNeverOverwritten) {
   manager->WaitForBackups();
   EXPECT_EQ(keeper->OwnPath(), dir.File(".home.tlr.recovered-2"));
   EXPECT_EQ(ReadRecoveryCopy(dir.File(".home.tlr.recovered-2")).data, doc.Data());
-  EXPECT_EQ(keeper->EarlierCopies(path),
-            std::vector<std::string>{dir.File(".home.tlr.recovered")});
+  EXPECT_EQ(keeper->EarlierCopies(path), std::vector<std::string>{dir.File(".home.tlr.recovered")});
   EXPECT_TRUE(manager->Save());
   manager->WaitForBackups();
   EXPECT_FALSE(Exists(dir.File(".home.tlr.recovered-2")));
@@ -326,8 +324,8 @@ TEST_F(RecoveryKeeperTest, ACopyThatCannotBeWrittenIsSaid) {
   keeper->Refresh();
   manager->WaitForBackups();
   EXPECT_EQ(poster.RunPending(), 1u);
-  EXPECT_EQ(listener.notes,
-            std::vector<std::string>{"Копието за възстановяване не е записано: няма място на диска"});
+  EXPECT_EQ(listener.notes, std::vector<std::string>{
+                                "Копието за възстановяване не е записано: няма място на диска"});
   std::string error;
   EXPECT_FALSE(keeper->EndSession(error));
   EXPECT_EQ(error, "няма място на диска");

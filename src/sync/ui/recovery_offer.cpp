@@ -30,8 +30,8 @@ std::optional<DocumentData> Parsed(std::string_view bytes) {
 }  // namespace
 
 std::string RecoveryOfferText(const std::string& documentTitle, const RecoveryHeader& header) {
-  std::string text = Tr("RecoveryOffer", "Има незаписани промени от ") +
-                     RecoveryTimeText(header.written);
+  std::string text =
+      Tr("RecoveryOffer", "Има незаписани промени от ") + RecoveryTimeText(header.written);
   if (!header.host.empty() && header.host != DocumentMark::Ours().host)
     text += Tr("RecoveryOffer", " на компютъра „") + header.host + "“";
   text += Tr("RecoveryOffer", " в „") + documentTitle +
@@ -117,18 +117,18 @@ void RecoveryOffer::OfferCopy(const std::string& path, const std::string& copyPa
     prompter_.MessageBox(text, "", MsgButtons::Ok, MsgIcon::Exclamation);
     return;
   }
-  const std::string title =
-      path.empty() ? Translated("Messages", kUntitledName) : FileName(path);
+  const std::string title = path.empty() ? Translated("Messages", kUntitledName) : FileName(path);
   RecoveryOfferDlg dialog(RecoveryOfferText(title, copy.header), parent_);
   switch (dialogs_.Run(dialog)) {
     case RecoveryOfferDlg::kRestore: Restore(path, copyPath, copy); return;
     case RecoveryOfferDlg::kDiscard: {
-      if (prompter_.MessageBox(
-              Tr("RecoveryOffer", "Незаписаните промени от ") +
-                  RecoveryTimeText(copy.header.written) +
-                  Tr("RecoveryOffer", " ще бъдат изхвърлени и не могат да бъдат върнати.\n"
+      if (prompter_.MessageBox(Tr("RecoveryOffer", "Незаписаните промени от ") +
+                                   RecoveryTimeText(copy.header.written) +
+                                   Tr("RecoveryOffer",
+                                      " ще бъдат изхвърлени и не могат да бъдат върнати.\n"
                                       "Да бъдат ли изхвърлени?"),
-              "", MsgButtons::YesNoDefaultNo, MsgIcon::Exclamation) != MsgResult::Yes)
+                               "", MsgButtons::YesNoDefaultNo,
+                               MsgIcon::Exclamation) != MsgResult::Yes)
         return;
       std::string error;
       if (!RemoveRecoveryCopy(copyPath, error))
@@ -151,7 +151,8 @@ std::optional<DocumentData> RecoveryOffer::BaseOf(const std::string& path,
   const std::vector<std::string> kept = bases_.Versions(path);
   if (copy.header.baseHash) {
     const WholeFileRead disk = ReadWholeFile(path, kMaxStreamBytes, PipeUse::Refuse);
-    if (disk.status == WholeFileRead::Status::Ok && ContentHash(disk.bytes) == *copy.header.baseHash)
+    if (disk.status == WholeFileRead::Status::Ok &&
+        ContentHash(disk.bytes) == *copy.header.baseHash)
       if (auto base = Parsed(disk.bytes)) return base;
     for (const std::string& version : kept)
       if (ContentHash(version) == *copy.header.baseHash)

@@ -44,7 +44,8 @@ RecoveryOfferDlg::RecoveryOfferDlg(const std::string& text, QWidget* parent) : Q
   };
   QPushButton* restore = button(ids::kRestore, QT_TRANSLATE_NOOP("RecoveryOfferDlg", "Възстанови"));
   QPushButton* later = button(ids::kLater, QT_TRANSLATE_NOOP("RecoveryOfferDlg", "По-късно"));
-  QPushButton* discard = button(ids::kDiscard, QT_TRANSLATE_NOOP("RecoveryOfferDlg", "Изхвърли промените"));
+  QPushButton* discard =
+      button(ids::kDiscard, QT_TRANSLATE_NOOP("RecoveryOfferDlg", "Изхвърли промените"));
   later->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
