@@ -119,6 +119,13 @@ std::string FreeRecoveryPath(const std::string& documentPath, const std::string&
 }
 
 std::string RecoveryCopyBytes(const RecoveryHeader& header, std::string_view documentBytes) {
+  std::string bytes = RecoveryHeaderText(header, documentBytes);
+  bytes.reserve(bytes.size() + documentBytes.size());
+  bytes += documentBytes;
+  return bytes;
+}
+
+std::string RecoveryHeaderText(const RecoveryHeader& header, std::string_view documentBytes) {
   std::string bytes(kMagic);
   bytes += "written " + FormatFixed(header.written.Value(), 9) + "\n";
   bytes += "host " + header.host + "\n";
@@ -126,8 +133,6 @@ std::string RecoveryCopyBytes(const RecoveryHeader& header, std::string_view doc
   bytes += header.baseHash ? Hex(*header.baseHash) + " " + std::to_string(header.baseSize) : "-";
   bytes += "\nsize " + std::to_string(documentBytes.size()) + "\n";
   bytes += "sum " + Hex(ContentHash(documentBytes)) + "\n\n";
-  bytes.reserve(bytes.size() + documentBytes.size());
-  bytes += documentBytes;
   return bytes;
 }
 

@@ -57,6 +57,8 @@ struct RecoveryHeader {
   uint64_t baseSize = 0;
 };
 
+// The header for documentBytes, up to and with its empty line; the copy is it and the bytes.
+std::string RecoveryHeaderText(const RecoveryHeader& header, std::string_view documentBytes);
 std::string RecoveryCopyBytes(const RecoveryHeader& header, std::string_view documentBytes);
 
 struct RecoveryCopy {

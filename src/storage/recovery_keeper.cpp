@@ -85,9 +85,14 @@ bool MakePrivateFolder(const std::string& folder, std::string& error) {
 
 }  // namespace
 
+bool RecoveryKeeper::WriteSafely(const std::string& path, const FileContent& content,
+                                 std::string& error, WriteFailure& failure,
+                                 const std::string& documentPath) {
+  return WriteBackupSafely(path, content, error, failure, documentPath);
+}
+
 RecoveryKeeper::RecoveryKeeper(CTaliroDoc& doc, DocumentManager& manager, const Clock& clock,
-                               UiPoster& poster, std::string dataFolder,
-                               DocumentFiles::BackupWriteFn write)
+                               UiPoster& poster, std::string dataFolder, WriteFn write)
     : doc_(doc),
       manager_(manager),
       clock_(clock),
@@ -202,8 +207,11 @@ bool RecoveryKeeper::Write(bool wait, std::string& error) {
     bool ok = folder.empty() || MakePrivateFolder(folder, reason);
     if (ok) {
       // Never over the document: the copy's name is always its own.
-      ok = path != documentPath &&
-           write(path, RecoveryCopyBytes(filled, *document), reason, failure, documentPath);
+      const std::string head = RecoveryHeaderText(filled, *document);
+      const FileContent content = [&](ByteSink& sink) {
+        return sink.Write(head) && sink.Write(*document);
+      };
+      ok = path != documentPath && write(path, content, reason, failure, documentPath);
     }
     outcome->written = ok;
     outcome->error = reason;

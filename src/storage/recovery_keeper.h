@@ -20,8 +20,8 @@
 #include "model/clock.h"
 #include "model/document_changes.h"
 #include "model/taliro_doc.h"
-#include "storage/document_files.h"
 #include "storage/document_manager.h"
+#include "storage/safe_file.h"
 #include "storage/ui_poster.h"
 
 namespace taliro {
@@ -32,11 +32,18 @@ class RecoveryKeeper final : public DocumentCompanion {
  public:
   // Asks for Refresh() in `seconds` (the program's timer; tests call Refresh themselves).
   using Schedule = std::function<void(int seconds)>;
+  // The copy's writer: the backup copy's, which never follows a link and takes the
+  // document's permissions; the bytes are made as they are written (a large register's copy
+  // is never a second whole string). Tests put failures in between.
+  using WriteFn =
+      std::function<bool(const std::string& path, const FileContent& content, std::string& error,
+                         WriteFailure& failure, const std::string& documentPath)>;
+  static bool WriteSafely(const std::string& path, const FileContent& content, std::string& error,
+                          WriteFailure& failure, const std::string& documentPath);
 
   // Registers itself with manager. dataFolder: where an untitled document's copy goes.
   RecoveryKeeper(CTaliroDoc& doc, DocumentManager& manager, const Clock& clock, UiPoster& poster,
-                 std::string dataFolder,
-                 DocumentFiles::BackupWriteFn write = DocumentFiles().backupWrite);
+                 std::string dataFolder, WriteFn write = WriteSafely);
   // The program's ordinary end: this session's copy goes (unless EndSession kept it).
   ~RecoveryKeeper() override;
   RecoveryKeeper(const RecoveryKeeper&) = delete;
@@ -85,7 +92,7 @@ class RecoveryKeeper final : public DocumentCompanion {
   const Clock& clock_;
   UiPoster& poster_;
   std::string dataFolder_;
-  DocumentFiles::BackupWriteFn write_;
+  WriteFn write_;
   Schedule schedule_;
   DocumentSubscription following_;
   std::string documentPath_;  // "" while untitled

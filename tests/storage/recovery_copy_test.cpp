@@ -143,7 +143,7 @@ class RecoveryKeeperTest : public testing::Test {
     ::chmod(path.c_str(), 0600);
   }
 
-  void MakeKeeper(DocumentFiles::BackupWriteFn write = DocumentFiles().backupWrite) {
+  void MakeKeeper(RecoveryKeeper::WriteFn write = RecoveryKeeper::WriteSafely) {
     keeper.emplace(doc, *manager, clock, poster, dir.File("data"), std::move(write));
     keeper->SetSchedule([this](int seconds) { asked.push_back(seconds); });
   }
@@ -312,7 +312,7 @@ TEST_F(RecoveryKeeperTest, AnUntitledDocumentsCopyGoesToThePrivateDataFolder) {
 // A full disk: the refresh says so in the status bar and the window goes on; the end of a
 // session says why to its caller.
 TEST_F(RecoveryKeeperTest, ACopyThatCannotBeWrittenIsSaid) {
-  MakeKeeper([](const std::string&, std::string_view, std::string& error, WriteFailure& failure,
+  MakeKeeper([](const std::string&, const FileContent&, std::string& error, WriteFailure& failure,
                 const std::string&) {
     error = "няма място на диска";
     failure = WriteFailure::Unfinished;
