@@ -126,6 +126,29 @@ TEST_F(SessionEndTest, SigtermKeepsTheUnsavedChangesForTheNextStart) {
   EXPECT_FALSE(Exists(copy_));
 }
 
+// kill -9 or a power cut after two minutes of unsaved changes: the refreshed copy is what the
+// program leaves behind (kept here as the kill would leave it, since an ordinary end removes
+// it), and the next start brings the changes back.
+TEST_F(SessionEndTest, AKillAfterTwoMinutesLosesNothingRefreshed) {
+  auto app = Start(path_);
+  ASSERT_TRUE(app->Doc().AddCategory(Cp("Кола"), 0));
+  ASSERT_TRUE(app->Recovery().RefreshPending());
+  clock_.Set(DateTime(clock_.Now().Value() + kRecoveryRefreshSeconds / 86400.0, DateTime::kValid));
+  app->Recovery().Refresh();  // as the program's timer does
+  app->Documents().WaitForBackups();
+  const DocumentData refreshed = app->Doc().Data();
+  const std::string left = ReadFileBytes(copy_);
+  ASSERT_EQ(ReadRecoveryCopy(copy_).data, refreshed);
+  app_.reset();
+  EXPECT_FALSE(Exists(copy_));  // the ordinary end gave the changes up
+  WriteFileBytes(copy_, left);
+
+  dialogs_.Expect(ids::kDialog, Press(ids::kRestore));
+  app = Start(path_);
+  poster_.RunPending();
+  EXPECT_EQ(app->Doc().Data().categories, refreshed.categories);
+}
+
 // Restored against the version the ended session had read: what was saved to the file after
 // the end (the other computer's record) stays, and the unsaved change comes in beside it.
 TEST_F(SessionEndTest, RestoringKeepsWhatWasSavedAfterTheEnd) {
