@@ -13,6 +13,7 @@
 #include "editors/ui/new_category_dlg.h"
 #include "editors/ui/new_currency_dlg.h"
 #include "editors/ui/operation_dlg.h"
+#include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "output/ui/category_report_wnd.h"
 #include "output/ui/print_fields_dlg.h"
@@ -21,8 +22,10 @@
 #include "statements/ui/statement_mapping_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
 #include "storage/recovery_copy.h"
+#include "sync/ui/merge_conflicts_dlg.h"
 #include "sync/ui/recovery_offer.h"
 #include "sync/ui/recovery_offer_dlg.h"
+#include "sync/ui/sync_copy_question_dlg.h"
 #include "view/core/search.h"
 #include "view/ui/amount_filter_dlg.h"
 #include "view/ui/password_dlg.h"
@@ -51,6 +54,42 @@ StatementProposal LongStatement(const CTaliroDoc& doc) {
   StatementChoices choices;
   choices.categoryId = LastCategory(doc);
   return ProposeOperations(doc, std::move(lines), choices);
+}
+
+// Each kind of conflict once, over the document's first records (or one of its own): one
+// changed on both sides, one deleted over there, a category renamed on both, the password.
+MergeResult SampleConflicts(CTaliroDoc& doc) {
+  MergeResult result;
+  result.document = doc.Data();
+  std::vector<Operation> records(result.document.operations.begin(),
+                                 result.document.operations.end());
+  while (records.size() < 2)
+    records.emplace_back(static_cast<int32_t>(records.size() + 1), DateTime::FromCivil(2026, 3, 1),
+                         Cp("Ток и вода за февруари"), kExpense, 0, 84.5, kBaseCurrencyId, 84.5,
+                         Text(), kPaid, 0);
+  MergeConflict both;
+  both.id = records[0].id;
+  both.oursOperation = records[0];
+  Operation theirs = records[0];
+  theirs.sum += 10;
+  theirs.descr = std::string(std::string_view(theirs.descr)) + Cp(" (на лаптопа)");
+  theirs.lastModified = DateTime::FromCivil(2026, 3, 2, 18, 40);
+  both.theirsOperation = theirs;
+  both.proposed = MergeSide::Theirs;
+  MergeConflict deleted;
+  deleted.id = records[1].id;
+  deleted.oursOperation = records[1];
+  MergeConflict category;
+  category.kind = MergeConflict::Kind::Category;
+  category.id = 1;
+  category.oursCategory = Category(1, Cp("Битови сметки"), 0);
+  category.theirsCategory = Category(1, Cp("Сметки за дома"), 0);
+  MergeConflict password;
+  password.kind = MergeConflict::Kind::Password;
+  password.oursPassword = "";
+  password.theirsPassword = ScramblePassword("x");
+  result.conflicts = {both, deleted, category, password};
+  return result;
 }
 
 std::unique_ptr<QDialog> OperationEditor(DialogParts& p) {
@@ -132,6 +171,18 @@ std::vector<ProgramDialog> ProgramDialogs() {
       {"password (enter)", false,
        [](P& p) {
          return std::make_unique<CPasswordDlg>(PasswordMode::Enter, p.prompter, nullptr);
+       }},
+      {"merge conflicts", true,
+       [](P& p) {
+         return std::make_unique<CMergeConflictsDlg>(SampleConflicts(p.doc),
+                                                     "дом.sync-conflict-"
+                                                     "20260302-184000-ABCDEF7.tlr",
+                                                     p.store, nullptr);
+       }},
+      {"sync copy question", false,
+       [](P&) {
+         return std::make_unique<CSyncCopyQuestionDlg>(
+             "дом (Лаптоп conflicted copy 2026-03-02).tlr", "Dropbox", nullptr);
        }},
       {"statement mapping", true,
        [](P& p) {

@@ -13,6 +13,7 @@
 #include "storage/document_mark.h"
 #include "storage/import_document.h"
 #include "storage/plan_file.h"
+#include "storage/sibling_names.h"
 #include "sync/core/document_merge.h"
 
 namespace taliro::cli {
@@ -49,14 +50,23 @@ std::string DayText(DateTime date) {
   return text;
 }
 
+// A currency's code in the merged document (both sides' records name its ids).
+std::string CurrencyCode(const DocumentData& merged, int32_t id) {
+  if (id == kBaseCurrencyId) return "BGL";
+  for (const Currency& c : merged.currencies)
+    if (c.id == id) return Cp1251ToUtf8(c.name);
+  return "?";
+}
+
 // One side of a conflict in a few words.
-std::string Side(const MergeConflict& c, MergeSide side) {
+std::string Side(const MergeConflict& c, MergeSide side, const DocumentData& merged) {
   const bool ours = side == MergeSide::Ours;
   switch (c.kind) {
     case MergeConflict::Kind::Operation: {
       const auto& op = ours ? c.oursOperation : c.theirsOperation;
       if (!op) return "изтрита";
-      return DayText(op->date) + " " + Quoted(op->descr) + " " + Amount(op->sum);
+      return DayText(op->date) + " " + Quoted(op->descr) + " " + Amount(op->sum) + " " +
+             CurrencyCode(merged, op->currencyId);
     }
     case MergeConflict::Kind::Category: {
       const auto& x = ours ? c.oursCategory : c.theirsCategory;
@@ -84,7 +94,7 @@ std::string Side(const MergeConflict& c, MergeSide side) {
   return {};
 }
 
-std::string ConflictLine(const MergeConflict& c) {
+std::string ConflictLine(const MergeConflict& c, const DocumentData& merged) {
   std::string what;
   switch (c.kind) {
     case MergeConflict::Kind::Operation: what = "операция " + std::to_string(c.id); break;
@@ -96,7 +106,8 @@ std::string ConflictLine(const MergeConflict& c) {
       break;
     case MergeConflict::Kind::Budget: what = "бюджет на категория " + std::to_string(c.id); break;
   }
-  return what + ": " + Side(c, MergeSide::Ours) + " | " + Side(c, MergeSide::Theirs) +
+  return what + ": " + Side(c, MergeSide::Ours, merged) + " | " +
+         Side(c, MergeSide::Theirs, merged) +
          (c.chosen == MergeSide::Ours ? " → от ЦЕЛ" : " → от ДРУГО");
 }
 
@@ -177,19 +188,40 @@ int RunMerge(const CommandLine& line, CliIo& io) {
 
   const DocumentData& ours = dest.doc->Data();
   std::optional<DocumentData> base;
+  std::optional<Plan> basePlan;  // none known: the plans are merged two-way
   if (basePath) {
     ImportSource read = ReadImportSource(*basePath);
-    if (read.status == ImportSource::Status::Ok)
+    if (read.status == ImportSource::Status::Ok) {
       base = std::move(read.data);
-    else
+      if (PlanReadResult plan = ReadPlanFile(*basePath);
+          plan.status == PlanReadResult::Status::Ok ||
+          plan.status == PlanReadResult::Status::OtherDocument)
+        basePlan = std::move(plan.plan);
+    } else {
       Complain(io, *basePath + ": основата не може да бъде прочетена; сливане без основа");
+    }
   } else {
-    base = FindMergeBase(DocumentBases().Versions(destPath), ours, other.data);
+    std::vector<KeptVersion> kept = DocumentBases().KeptVersions(destPath);
+    std::vector<std::string> documents;
+    for (KeptVersion& k : kept) documents.push_back(std::move(k.document));
+    if (std::optional<FoundBase> found = FindKeptBase(documents, ours, other.data)) {
+      base = std::move(found->document);
+      const KeptVersion& k = kept[found->version];
+      if (!k.hadPlan) {
+        basePlan = Plan();  // it had none: an empty plan
+      } else {
+        const std::string name(FileNamePart(destPath));
+        PlanReadResult plan = ParsePlanText(k.plan, Utf8ToCp1251(name).value_or(name));
+        if (plan.status == PlanReadResult::Status::Ok ||
+            plan.status == PlanReadResult::Status::OtherDocument)
+          basePlan = std::move(plan.plan);
+      }
+    }
   }
 
-  MergeResult result =
-      MergeDocuments(base ? &*base : nullptr, ours, other.data, nullptr,
-                     plans ? &destPlan.plan : nullptr, plans ? &otherPlan.plan : nullptr);
+  MergeResult result = MergeDocuments(
+      base ? &*base : nullptr, ours, other.data, plans && basePlan ? &*basePlan : nullptr,
+      plans ? &destPlan.plan : nullptr, plans ? &otherPlan.plan : nullptr);
   if (!result.related) {
     Complain(io, destPath + " и " + otherPath +
                      " не са копия на един документ: нямат общ запис и основата им не е известна");
@@ -204,7 +236,8 @@ int RunMerge(const CommandLine& line, CliIo& io) {
          << "променени: " << result.counts.changed << '\n'
          << "изтрити: " << result.counts.deleted << '\n'
          << "конфликти: " << result.conflicts.size() << '\n';
-  for (const MergeConflict& c : result.conflicts) io.out << ConflictLine(c) << '\n';
+  for (const MergeConflict& c : result.conflicts)
+    io.out << ConflictLine(c, result.document) << '\n';
   if (dryRun) return kExitOk;
 
   const bool planChanged = plans && !(result.plan == destPlan.plan);

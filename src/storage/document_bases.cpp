@@ -13,6 +13,8 @@
 #include <tuple>
 
 #include "model/translate.h"
+#include "storage/file_kinds.h"
+#include "storage/plan_file.h"
 #include "storage/system_errors.h"
 
 namespace taliro {
@@ -42,6 +44,17 @@ bool IsVersionName(std::string_view name) {
 }
 
 std::string Header(const std::string& key) { return std::string(kHeader) + key + "\n"; }
+
+// What follows the header: "plan N\n" and the companion's N bytes, or "plan -\n" when the
+// document has none; then the document's bytes.
+std::string PlanPart(const std::string& documentPath) {
+  const std::string path = PlanPathFor(documentPath);
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "plan -\n";
+  WholeFileRead read = ReadWholeFile(path, kLargestPlanFile, PipeUse::Refuse);
+  if (read.status != WholeFileRead::Status::Ok) return "plan -\n";
+  return "plan " + std::to_string(read.bytes.size()) + "\n" + read.bytes;
+}
 
 bool Refuse(const std::string& folder, const std::string& reason, std::string& error) {
   error = Tr("DocumentBases", "Основата за сливане не е запазена в „") + folder + "“: " + reason;
@@ -163,7 +176,7 @@ bool DocumentBases::Keep(const std::string& documentPath, const FileContent& con
   error.clear();
   if (!EnsureFolder(folder_, error)) return false;
   const std::string key = BaseKeyPath(documentPath);
-  const std::string header = Header(key);
+  const std::string header = Header(key) + PlanPart(documentPath);
   const std::string stem = folder_ + "/" + Hash(key);
   const std::string newest = stem + ".1";
   const std::string older = stem + ".2";
@@ -238,7 +251,13 @@ bool DocumentBases::Keep(const std::string& documentPath, const FileContent& con
 }
 
 std::vector<std::string> DocumentBases::Versions(const std::string& documentPath) const {
-  std::vector<std::string> versions;
+  std::vector<std::string> documents;
+  for (KeptVersion& v : KeptVersions(documentPath)) documents.push_back(std::move(v.document));
+  return documents;
+}
+
+std::vector<KeptVersion> DocumentBases::KeptVersions(const std::string& documentPath) const {
+  std::vector<KeptVersion> versions;
   if (folder_.empty()) return versions;
   const std::string key = BaseKeyPath(documentPath);
   const std::string header = Header(key);
@@ -267,8 +286,25 @@ std::vector<std::string> DocumentBases::Versions(const std::string& documentPath
     ::close(fd);
     // Another document's version (the hash is not the key) is not this one's.
     if (bytes.size() < header.size() || bytes.compare(0, header.size(), header) != 0) continue;
-    bytes.erase(0, header.size());
-    versions.push_back(std::move(bytes));
+    KeptVersion version;
+    size_t at = header.size();
+    const size_t end = bytes.find('\n', at);
+    if (end == std::string::npos || bytes.compare(at, 5, "plan ") != 0) continue;
+    const std::string length = bytes.substr(at + 5, end - at - 5);
+    at = end + 1;
+    if (length != "-") {
+      if (length.empty() || length.size() > 12 ||
+          length.find_first_not_of("0123456789") != std::string::npos)
+        continue;
+      const uint64_t n = std::stoull(length);
+      if (n > bytes.size() - at) continue;
+      version.hadPlan = true;
+      version.plan = bytes.substr(at, n);
+      at += n;
+    }
+    bytes.erase(0, at);
+    version.document = std::move(bytes);
+    versions.push_back(std::move(version));
   }
   return versions;
 }

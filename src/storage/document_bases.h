@@ -5,7 +5,9 @@
 // The folder is the user's own (0700, refused when it is a link or another user's); each
 // version is one file (0600) named by a hash of the document's full path, `HASH.1` the newest
 // and `HASH.2` the one before, and it begins with that path, so a version is only ever given
-// back for its own document. Files of other names are left alone and not counted.
+// back for its own document. Files of other names are left alone and not counted. The plan
+// beside the document (`home.tlr.plan`) when it is kept is kept in the same file, so that a
+// merge finds the plan of the same moment as the document.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +27,12 @@ inline constexpr uint64_t kDefaultBasesBound = uint64_t{256} << 20;
 // The key of a document: its path made absolute, with links resolved where it exists.
 std::string BaseKeyPath(const std::string& documentPath);
 
+struct KeptVersion {
+  std::string document;  // the file's bytes
+  bool hadPlan = false;  // whether a plan lay beside it (none: its plan was empty)
+  std::string plan;      // the companion's bytes
+};
+
 class DocumentBases {
  public:
   explicit DocumentBases(std::string folder = DefaultBasesFolder(),
@@ -38,6 +46,8 @@ class DocumentBases {
   bool Keep(const std::string& documentPath, const FileContent& content, std::string& error);
   // The kept versions of the document, newest first (file bytes); none when unreadable.
   std::vector<std::string> Versions(const std::string& documentPath) const;
+  // The same with the plan kept beside each.
+  std::vector<KeptVersion> KeptVersions(const std::string& documentPath) const;
 
   const std::string& Folder() const { return folder_; }
 

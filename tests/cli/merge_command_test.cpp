@@ -94,8 +94,9 @@ TEST_F(MergeCommand, ConflictsAreSettledByPreferAndADryRunWritesNothing) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "нови: 1\nпроменени: 1\nизтрити: 0\nконфликти: 2\n"
-            "операция 1: 02-01-2026 „хляб бял“ 10.00 | 03-01-2026 „хляб черен“ 10.00 → от ДРУГО\n"
-            "операция 3: изтрита | 02-01-2026 „сирене краве“ 10.00 → от ДРУГО\n");
+            "операция 1: 02-01-2026 „хляб бял“ 10.00 BGL | 03-01-2026 „хляб черен“ 10.00 BGL → от "
+            "ДРУГО\n"
+            "операция 3: изтрита | 02-01-2026 „сирене краве“ 10.00 BGL → от ДРУГО\n");
   EXPECT_EQ(ReadFileBytes(dest), before);
   EXPECT_FALSE(std::filesystem::exists(dest + ".bak"));
 
@@ -110,6 +111,15 @@ TEST_F(MergeCommand, ConflictsAreSettledByPreferAndADryRunWritesNothing) {
   r = Cli({"merge", "--base", base, dest, other});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Descriptions(Read(dest)), "1:хляб черен 2:мляко 3:сирене краве ");
+
+  // A base that cannot be read: said, and two-way (3, in one copy only, is simply kept).
+  Write(dest, ours);
+  WriteFileBytes(dir.File("damaged.tlr"), "not a register");
+  r = Cli({"merge", "--dry-run", "--base", dir.File("damaged.tlr"), dest, other});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("основата не може да бъде прочетена"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("операция")),
+            "нови: 1\nпроменени: 1\nизтрити: 0\nконфликти: 1\n");
 }
 
 TEST_F(MergeCommand, RefusalsLeaveTheDestinationAsItWas) {
@@ -176,36 +186,46 @@ TEST_F(MergeCommand, RefusalsLeaveTheDestinationAsItWas) {
   EXPECT_NE(ok.out.find("паролата: с парола | с парола"), std::string::npos) << ok.out;
 }
 
-TEST_F(MergeCommand, ThePlansBesideTheCopiesAreMergedToo) {
+PlanTemplate Template(int32_t id, const char* descr) {
+  PlanTemplate t;
+  t.id = id;
+  t.descr = Cp(descr);
+  t.type = kExpense;
+  t.categoryId = 1;
+  t.payments = {PlannedPayment{400, 0, "BGL", 0.0, true}};
+  t.rule.day = 5;
+  t.rule.first = At(5).DayNumber();
+  t.lastModified = At(1);
+  return t;
+}
+
+TEST_F(MergeCommand, ThePlansBesideTheCopiesAreMergedAgainstThePlanKeptWithTheBase) {
   Write(dest, Base());
-  DocumentData theirs = Base();
+  Plan plan;
+  plan.templates = {Template(1, "наем"), Template(2, "телефон")};
+  plan.lastTemplateId = 2;
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(dest, plan, error)) << error;
+  ASSERT_EQ(Cli({"convert", dest, dest}).code, 0);  // kept, with the plan beside it
+
+  Plan ours = plan;  // the phone given up here
+  ours.templates.pop_back();
+  ASSERT_TRUE(WritePlanFile(dest, ours, error)) << error;
+  DocumentData theirs = Base();  // the rent posted there
   theirs.operations.push_back(Record(4, "наем", 5));
   theirs.lastOperationId = 4;
   Write(other, theirs);
-  PlanTemplate rent;
-  rent.id = 1;
-  rent.descr = Cp("наем");
-  rent.type = kExpense;
-  rent.categoryId = 1;
-  rent.payments = {PlannedPayment{400, 0, "BGL", 0.0, true}};
-  rent.rule.day = 5;
-  rent.rule.first = At(5).DayNumber();
-  rent.lastModified = At(1);
-  Plan plan;
-  plan.templates = {rent};
-  plan.lastTemplateId = 1;
-  std::string error;
-  ASSERT_TRUE(WritePlanFile(dest, plan, error)) << error;
   plan.records = {PlanOccurrenceRecord{1, At(5).DayNumber(), false, {4}}};
   ASSERT_TRUE(WritePlanFile(other, plan, error)) << error;
 
-  const Outcome r = Cli({"merge", "--base", dest, dest, other});
+  const Outcome r = Cli({"merge", dest, other});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Descriptions(Read(dest)), "1:хляб 2:мляко 3:сирене 4:наем ");
   const PlanReadResult merged = ReadPlanFile(dest);
   ASSERT_EQ(merged.status, PlanReadResult::Status::Ok) << merged.reason;
   EXPECT_EQ(merged.plan.records, plan.records);
-  EXPECT_EQ(merged.plan.templates.size(), 1u);
+  ASSERT_EQ(merged.plan.templates.size(), 1u);  // not back: the base had it, theirs left it
+  EXPECT_EQ(merged.plan.templates[0].descr, Cp("наем"));
 }
 
 TEST_F(MergeCommand, OnlyTheCommandsThatWriteKeepABase) {

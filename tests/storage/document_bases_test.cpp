@@ -55,9 +55,15 @@ TEST(DocumentBases, KeepsTheLastTwoVersionsOfEachDocumentPrivately) {
   WriteFileBytes(home, "");
   std::string error;
   ASSERT_TRUE(bases.Keep(home, "one", error)) << error;
+  WriteFileBytes(home + ".plan", "{\"taliroPlan\": 1}");  // the plan of that moment goes along
   ASSERT_TRUE(bases.Keep(home, "two", error)) << error;
   ASSERT_TRUE(bases.Keep(home, "two", error)) << error;  // the same again: no new version
   EXPECT_EQ(bases.Versions(home), (Versions{"two", "one"}));
+  const std::vector<KeptVersion> kept = bases.KeptVersions(home);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_TRUE(kept[0].hadPlan);
+  EXPECT_EQ(kept[0].plan, "{\"taliroPlan\": 1}");
+  EXPECT_FALSE(kept[1].hadPlan);
   ASSERT_TRUE(bases.Keep(home, "three", error)) << error;
   EXPECT_EQ(bases.Versions(home), (Versions{"three", "two"}));
   ASSERT_TRUE(bases.Keep(work, "other", error)) << error;
@@ -81,7 +87,7 @@ TEST(DocumentBases, TheBoundRemovesTheOldestVersionsFirst) {
   TempDir dir;
   const std::string folder = dir.File("bases");
   const std::string a = dir.File("a.tlr"), b = dir.File("b.tlr");
-  const std::string header = "taliro-base 1\n" + a + "\n";  // as long as b's
+  const std::string header = "taliro-base 1\n" + a + "\nplan -\n";  // as long as b's
   DocumentBases bases(folder, 3 * (header.size() + 10));
   std::string error;
   ASSERT_TRUE(bases.Keep(a, "a-version1", error)) << error;

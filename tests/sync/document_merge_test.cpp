@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,8 @@ struct Case {
   bool renumbered = false;
   std::string catalogue = "1:USD | 1:food 2:home";
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class MergeTable : public testing::TestWithParam<Case> {};
 
@@ -253,6 +258,21 @@ INSTANTIATE_TEST_SUITE_P(
                          {},
                          true,
                          "1:USD | 1:food 2:home 4:cafe 3:books"},
+                    Case{"NewSubcategoriesFollowTheirParent",
+                         [](DocumentData& d) {
+                           const int32_t drinks = AddCategory(d, "drinks");
+                           d.categories.emplace_back(++d.lastCategoryId, "coffee", drinks);
+                           Add(d, "espresso", 2, d.lastCategoryId);
+                         },
+                         [](DocumentData& d) {
+                           AddCategory(d, "sweets");
+                           AddCategory(d, "drinks");
+                         },
+                         "1:r1 2:r2 3:r3 4:espresso/5/0/0",
+                         "",
+                         {},
+                         true,
+                         "1:USD | 1:food 2:home 5:coffee<4 3:sweets 4:drinks"},
                     Case{"NewCurrenciesMergedByName",
                          [](DocumentData& d) { Add(d, "mine", 2, 1, AddCurrency(d, "EUR")); },
                          [](DocumentData& d) {
@@ -317,11 +337,14 @@ TEST(Merge, TwoWayKeepsWhatOneCopyHoldsAndCallsADifferenceAConflict) {
   Add(ours, "mine", 2);  // both made a 4: differing
   Add(theirs, "yours", 3);
   Change(theirs, 3, "changed", 3);  // differs
+  AddCategory(ours, "cafe");        // both made a category 3: not one category
+  AddCategory(theirs, "books");
   const MergeResult r = MergeDocuments(nullptr, ours, theirs);
   EXPECT_TRUE(r.related);
   EXPECT_EQ(Records(r.document), "1:r1 2:r2 3:changed 4:yours");
   EXPECT_EQ(Conflicts(r), "op3=theirs op4=theirs");
-  EXPECT_FALSE(r.renumbered);
+  EXPECT_EQ(Catalogue(r.document), "1:USD | 1:food 2:home 4:cafe 3:books");
+  EXPECT_TRUE(r.renumbered);
   EXPECT_EQ(r.counts, (MergeCounts{1, 2, 0}));
 }
 
@@ -480,6 +503,111 @@ TEST(MergeBase, TheNewestKeptVersionBothCanHaveComeFrom) {
   // A side whose counter is behind a version cannot have come from it.
   EXPECT_FALSE(FindMergeBase({SerializeDocument(c)}, ours, Base()));
   EXPECT_FALSE(FindMergeBase({}, ours, theirs));
+}
+
+// ---------------------------------------------------------------- what holds after any merge
+
+// Random edits of both copies, as the program makes them: whatever the merge then does, every
+// id is issued once, the counters cover them, and what a record names exists.
+TEST(MergeInvariants, HoldForRandomEditsOnBothSides) {
+  std::mt19937 random(20260104);
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const auto edit = [&](DocumentData& d, int steps) {
+    for (int s = 0; s < steps; ++s) {
+      switch (pick(9)) {
+        case 0:
+        case 1:
+          if (!d.operations.empty()) {
+            Operation& op =
+                d.operations[static_cast<size_t>(pick(static_cast<int>(d.operations.size())))];
+            op.sum += 1 + pick(5);
+            op.lastModified = At(2 + pick(20));
+          }
+          break;
+        case 2:
+          if (!d.operations.empty())
+            d.operations.erase(d.operations.begin() + pick(static_cast<int>(d.operations.size())));
+          break;
+        case 3: {
+          const int32_t master = pick(3) == 0 ? ++d.lastMasterOpId : 0;
+          const int32_t category =
+              d.categories[static_cast<size_t>(pick(static_cast<int>(d.categories.size())))].id;
+          const int32_t currency =
+              pick(2)
+                  ? 0
+                  : d.currencies[static_cast<size_t>(pick(static_cast<int>(d.currencies.size())))]
+                        .id;
+          Add(d, "n" + std::to_string(pick(4)), 2 + pick(20), category, currency, master);
+          if (master != 0) Add(d, "p", 2 + pick(20), category, currency, master);
+          break;
+        }
+        case 7:
+        case 8: {  // a category or currency nothing uses, as the editors allow
+          const bool category = s % 2 == 0;
+          const size_t n = category ? d.categories.size() : d.currencies.size();
+          if (n <= 1) break;
+          const size_t at = static_cast<size_t>(pick(static_cast<int>(n)));
+          const int32_t id = category ? d.categories[at].id : d.currencies[at].id;
+          bool used = false;
+          for (const Operation& op : d.operations)
+            used = used || (category ? op.categoryId : op.currencyId) == id;
+          for (const Category& c : d.categories) used = used || (category && c.parentId == id);
+          if (used) break;
+          if (category)
+            d.categories.erase(d.categories.begin() + static_cast<std::ptrdiff_t>(at));
+          else
+            d.currencies.erase(d.currencies.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        }
+        case 4: AddCategory(d, "c" + std::to_string(pick(4))); break;
+        case 5: AddCurrency(d, "X" + std::to_string(pick(4))); break;
+        case 6:
+          d.categories.emplace_back(
+              ++d.lastCategoryId, "s" + std::to_string(pick(3)),
+              d.categories[static_cast<size_t>(pick(static_cast<int>(d.categories.size())))].id);
+          break;
+      }
+    }
+  };
+  const auto check = [](const MergeResult& r, const char* what) {
+    const DocumentData& d = r.document;
+    ExpectCountersCover(d);
+    std::set<int32_t> ops, categories, currencies;
+    for (const Operation& op : d.operations) EXPECT_TRUE(ops.insert(op.id).second) << what << op.id;
+    for (const Category& c : d.categories) EXPECT_TRUE(categories.insert(c.id).second) << what;
+    for (const Currency& c : d.currencies) EXPECT_TRUE(currencies.insert(c.id).second) << what;
+    for (const Operation& op : d.operations) {
+      EXPECT_TRUE(categories.count(op.categoryId)) << what << " category " << op.categoryId;
+      EXPECT_TRUE(op.currencyId == 0 || currencies.count(op.currencyId)) << what;
+    }
+    for (const Category& c : d.categories)
+      EXPECT_TRUE(c.parentId == 0 || categories.count(c.parentId)) << what;
+  };
+  for (int round = 0; round < 200; ++round) {
+    DocumentData base = Base();
+    edit(base, 10);
+    DocumentData ours = base, theirs = base;
+    edit(ours, 1 + pick(8));
+    edit(theirs, 1 + pick(8));
+    const DocumentData* const bases[] = {&base, nullptr};
+    for (const DocumentData* b : bases) {
+      MergeResult r = MergeDocuments(b, ours, theirs);
+      check(r, "proposed");
+      ResolveMerge(r, std::vector<MergeSide>(r.conflicts.size(), MergeSide::Ours));
+      check(r, "ours");
+      ResolveMerge(r, std::vector<MergeSide>(r.conflicts.size(), MergeSide::Theirs));
+      check(r, "theirs");
+    }
+    // A copy merged with itself is itself.
+    const MergeResult same = MergeDocuments(&base, ours, ours);
+    EXPECT_EQ(same.document, ours) << Records(same.document) << "\n"
+                                   << Records(ours) << "\n"
+                                   << Catalogue(same.document) << "\n"
+                                   << Catalogue(ours);
+    EXPECT_TRUE(same.conflicts.empty());
+    EXPECT_EQ(same.counts, (MergeCounts{}));
+    if (HasFailure()) break;
+  }
 }
 
 }  // namespace

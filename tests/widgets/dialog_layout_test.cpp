@@ -40,6 +40,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/ui/scripted_dialog_runner.h"
+#include "sync/ui/merge_conflicts_dlg.h"
 
 // Rectangles in the failures read as numbers.
 void PrintTo(const QRect& r, std::ostream* out) {
@@ -201,6 +202,12 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
     Factory make;
     std::vector<std::pair<const char*, Follows>> rules;
   };
+  // A dialog made from what only its row of ProgramDialogs() knows.
+  const auto programDialog = [this](std::string_view name) -> Factory {
+    for (const Named& n : AllDialogs())
+      if (n.name == name) return n.make;
+    return [] { return std::unique_ptr<QDialog>(); };
+  };
   const Case cases[] = {
       {"category editor",
        [this] {
@@ -251,12 +258,20 @@ TEST_F(DialogLayoutTest, ResizableDialogsGiveTheirGrowthToTheRightControls) {
         {chooser::kTree, Follows::Grows},
         {chooser::kChoose, Follows::DownRight},
         {chooser::kCancel, Follows::DownRight}}},
+      {"merge conflicts",
+       programDialog("merge conflicts"),
+       {{merge_conflicts_ids::kList, Follows::Grows},
+        {merge_conflicts_ids::kAllOurs, Follows::Down},
+        {merge_conflicts_ids::kAllTheirs, Follows::Down},
+        {merge_conflicts_ids::kMerge, Follows::DownRight},
+        {merge_conflicts_ids::kCancel, Follows::DownRight}}},
   };
   constexpr int dx = 130;
   constexpr int dy = 90;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<QDialog> d = c.make();
+    ASSERT_NE(d, nullptr);
     Open(*d);
     const QSize opening = d->size();
     // The chooser covers its caller, whatever the caller's size.

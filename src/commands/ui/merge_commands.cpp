@@ -13,6 +13,7 @@
 #include "sync/core/conflict_copies.h"
 #include "sync/ui/sync_copy_question_dlg.h"
 #include "sync/ui/window_merge.h"
+#include "view/core/document_lock.h"
 #include "view/core/lock_refusal.h"
 #include "view/ui/password_dlg.h"
 #include "widgets/dialog_runner.h"
@@ -57,8 +58,9 @@ bool MergeCommands::MergeCopy(const std::string& path) {
       ctx_.prompter.Show({source.error, "", MsgButtons::Ok, MsgIcon::Exclamation});
       return false;
   }
-  if (source.IsProtected()) {
-    // Its records must not reach this document without its password.
+  // Its records must not reach this document without its password; the same password as
+  // this unlocked document's the user has given already.
+  if (source.IsProtected() && source.data.password != ctx_.doc.Password()) {
     CPasswordDlg dialog(PasswordMode::Enter, ctx_.prompter, ctx_.window);
     if (ctx_.dialogs.Run(dialog) != QDialog::Accepted) return false;
     std::string typed = dialog.TakePassword();
@@ -88,12 +90,24 @@ bool MergeCommands::MergeCopy(const std::string& path) {
 ConflictCopyOffer::ConflictCopyOffer(const CommandContext& context, MergeCommands& merge)
     : ctx_(context), merge_(merge) {}
 
+bool ConflictCopyOffer::UnlockedForMerge() {
+  // A protected document always opens locked: its password, as the lock command asks it.
+  if (!ctx_.doc.IsLocked()) return true;
+  CPasswordDlg dialog(PasswordMode::Enter, ctx_.prompter, ctx_.window);
+  if (ctx_.dialogs.Run(dialog) != QDialog::Accepted) return false;
+  std::string typed = dialog.TakePassword();
+  ctx_.prompter.Show(UnlockWith(ctx_.doc, typed).message);
+  return !ctx_.doc.IsLocked();
+}
+
 void ConflictCopyOffer::OnOpened(const std::string& path) {
   for (const ConflictCopy& copy : FindConflictCopies(path)) {
     if (IsUnaskedConflictCopy(ctx_.store, copy.path)) continue;
     CSyncCopyQuestionDlg question(FileName(copy.path), SyncProgramName(copy.program), ctx_.window);
     switch (ctx_.dialogs.Run(question)) {
-      case CSyncCopyQuestionDlg::kMergeAnswer: merge_.MergeCopy(copy.path); break;
+      case CSyncCopyQuestionDlg::kMergeAnswer:
+        if (UnlockedForMerge()) merge_.MergeCopy(copy.path);
+        break;
       case CSyncCopyQuestionDlg::kNeverAnswer:
         RememberUnaskedConflictCopy(ctx_.store, copy.path);
         break;

@@ -23,7 +23,8 @@ class MergeCommands final : public CommandGroup {
 };
 
 // Asks about each conflict copy beside the document that opened, unless the user said not to
-// ask about it again; "Слей" merges it as the menu item would.
+// ask about it again; "Слей" merges it as the menu item would, once a locked document is
+// unlocked.
 class ConflictCopyOffer final : public DocumentCompanion {
  public:
   ConflictCopyOffer(const CommandContext& context, MergeCommands& merge);
@@ -31,6 +32,8 @@ class ConflictCopyOffer final : public DocumentCompanion {
   void OnOpened(const std::string& path) override;
 
  private:
+  bool UnlockedForMerge();
+
   CommandContext ctx_;
   MergeCommands& merge_;
 };

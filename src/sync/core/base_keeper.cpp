@@ -1,7 +1,6 @@
 #include "sync/core/base_keeper.h"
 
-#include <new>
-#include <stdexcept>
+#include <exception>
 
 #include "model/taliro_doc.h"
 #include "model/translate.h"
@@ -14,25 +13,26 @@ BaseKeeper::BaseKeeper(CTaliroDoc& doc, std::string folder, Note note)
     : doc_(doc), folder_(std::move(folder)), note_(std::move(note)) {}
 
 void BaseKeeper::OnOpened(const std::string& path) {
-  // The document as read, in today's form: what an older file's bytes read back as.
-  std::string bytes;
+  // The document as read, written in today's form straight into the cache (what an older
+  // file's bytes read back as), so a large register never lies in memory twice.
+  const DocumentData& data = doc_.Data();
+  std::string error;
   try {
-    bytes = SerializeDocument(doc_.Data());
-  } catch (const std::bad_alloc&) {
-    return;  // no room for a second copy: no base this time
-  } catch (const std::length_error&) {
-    return;
+    if (DocumentBases(folder_).Keep(
+            path, [&data](ByteSink& sink) { return WriteDocumentFile(data, sink); }, error))
+      return;
+  } catch (const std::exception&) {
+    return;  // no room for it, or nothing the format could hold: no base this time
   }
-  Keep(path, bytes);
+  Told(path, error);
 }
 
 void BaseKeeper::OnSaved(const std::string& path, const std::string&, const std::string& bytes) {
-  Keep(path, bytes);
+  std::string error;
+  if (!DocumentBases(folder_).Keep(path, bytes, error)) Told(path, error);
 }
 
-void BaseKeeper::Keep(const std::string& path, const std::string& bytes) {
-  std::string error;
-  if (DocumentBases(folder_).Keep(path, bytes, error)) return;
+void BaseKeeper::Told(const std::string& path, const std::string& error) {
   if (notedFor_ == path || !note_) return;
   notedFor_ = path;
   note_(Tr("BaseKeeper", "Версията за бъдещо сливане не е запазена: ") + error);

@@ -23,7 +23,8 @@ class BaseKeeper final : public DocumentCompanion {
                const std::string& bytes) override;
 
  private:
-  void Keep(const std::string& path, const std::string& bytes);
+  // The first failure for each document is told; the rest would only repeat it.
+  void Told(const std::string& path, const std::string& error);
 
   CTaliroDoc& doc_;
   std::string folder_;

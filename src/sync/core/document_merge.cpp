@@ -181,11 +181,13 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
     conflicts.push_back(std::move(c));
   };
   std::unordered_set<int32_t> settled;  // theirs' ids the walk over ours has dealt with
+  // Taken in oursOrder, placed in ours' own order.
+  std::vector<std::vector<T>> placed(oursList.size());
   for (const size_t i : oursOrder) {
     const T& raw = oursList[i];
     T mine = mapOurs(raw);
     if (in(&oursList, o, raw.id) != &raw) {  // a repeated id: carried along as it is
-      result.push_back(std::move(mine));
+      placed[i].push_back(std::move(mine));
       continue;
     }
     const T* bx = in(baseList, b, raw.id);
@@ -193,24 +195,24 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
     if (threeWay && bx != nullptr) {
       settled.insert(raw.id);
       switch (Decide<T>(true, bx, &mine, tx)) {
-        case Verdict::Ours: result.push_back(std::move(mine)); break;
+        case Verdict::Ours: placed[i].push_back(std::move(mine)); break;
         case Verdict::Theirs:
           if (tx != nullptr)
-            result.push_back(*tx);
+            placed[i].push_back(*tx);
           else
             removed.emplace(raw.id, std::move(mine));
           break;
         default: {
           const MergeSide side = tx == nullptr ? MergeSide::Ours : laterSide;
           conflict(raw.id, mine, tx ? std::optional<T>(*tx) : std::nullopt, side);
-          result.push_back(side == MergeSide::Ours ? mine : *tx);
+          placed[i].push_back(side == MergeSide::Ours ? mine : *tx);
         }
       }
       continue;
     }
     if (tx != nullptr && matches(*tx, mine)) {
       settled.insert(raw.id);
-      result.push_back(*tx);
+      placed[i].push_back(*tx);
       continue;
     }
     const auto named = std::find_if(theirsList.begin(), theirsList.end(),
@@ -223,8 +225,10 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
       mine.id = nextId++;
       oursMap[raw.id] = mine.id;
     }
-    result.push_back(std::move(mine));
+    placed[i].push_back(std::move(mine));
   }
+  for (std::vector<T>& items : placed)
+    for (T& item : items) result.push_back(std::move(item));
   for (const T& x : theirsList) {
     const bool first = in(&theirsList, t, x.id) == &x;
     if (first && settled.count(x.id)) continue;
@@ -873,13 +877,8 @@ void ResolveMerge(MergeResult& result, const std::vector<MergeSide>& choices) {
 
 namespace {
 
-// Whether side can have come from base by the program's own changes. The counters never go
-// back, so none of side's may be below base's; a record gets an id above the counter when made,
-// so every record of side at or below base's counter must be one base holds, and where side
-// holds it otherwise its change must be stamped no earlier than base's version. older (the
-// kept version before base, when readable) tells which records base added since it: a side
-// that came from base still holds one of them as base has it. A side that fails is merged with
-// an older base or two-way, where nothing is deleted.
+// Whether side can have come from base by the program's own changes (see FindMergeBase). older:
+// the kept version before base, when one is readable.
 bool CanComeFrom(const DocumentData& base, const IdIndex& baseIndex, const DocumentData& side,
                  const DocumentData* older) {
   if (side.lastOperationId < base.lastOperationId || side.lastCategoryId < base.lastCategoryId ||
@@ -914,6 +913,13 @@ std::optional<DocumentData> Parse(const std::string& bytes) {
 
 std::optional<DocumentData> FindMergeBase(const std::vector<std::string>& keptVersions,
                                           const DocumentData& ours, const DocumentData& theirs) {
+  std::optional<FoundBase> found = FindKeptBase(keptVersions, ours, theirs);
+  if (!found) return std::nullopt;
+  return std::move(found->document);
+}
+
+std::optional<FoundBase> FindKeptBase(const std::vector<std::string>& keptVersions,
+                                      const DocumentData& ours, const DocumentData& theirs) {
   std::vector<std::optional<DocumentData>> read(keptVersions.size());
   for (size_t i = 0; i < keptVersions.size(); ++i) read[i] = Parse(keptVersions[i]);
   for (size_t i = 0; i < read.size(); ++i) {
@@ -923,7 +929,7 @@ std::optional<DocumentData> FindMergeBase(const std::vector<std::string>& keptVe
       if (read[j]) older = &*read[j];
     const IdIndex index(&read[i]->operations);
     if (CanComeFrom(*read[i], index, ours, older) && CanComeFrom(*read[i], index, theirs, older))
-      return std::move(read[i]);
+      return FoundBase{std::move(*read[i]), i};
   }
   return std::nullopt;
 }

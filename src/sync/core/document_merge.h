@@ -59,8 +59,22 @@ MergeResult MergeDocuments(const DocumentData* base, const DocumentData& ours,
 void ResolveMerge(MergeResult& result, const std::vector<MergeSide>& choices);
 
 // The common version of ours and theirs among the kept bases (file bytes, newest first), or
-// nullopt when none is: the merge is then two-way.
+// nullopt when none is: the merge is then two-way. The newest version both can have come from
+// by the program's own changes: no counter of either below the version's; every record of
+// either at or below its record counter one the version holds, changed (if at all) no earlier
+// than the version's own last change of it; and, when an older version is kept too, one of the
+// records the version added since that older one still held as the version has it (a copy
+// that never saw the version holds none of them). A version that fails is never a base: an
+// older one, or two-way, deletes nothing it should not.
 std::optional<DocumentData> FindMergeBase(const std::vector<std::string>& keptVersions,
                                           const DocumentData& ours, const DocumentData& theirs);
+
+// The same, saying which of the kept versions it is (for the plan kept with it).
+struct FoundBase {
+  DocumentData document;
+  size_t version = 0;  // index into keptVersions
+};
+std::optional<FoundBase> FindKeptBase(const std::vector<std::string>& keptVersions,
+                                      const DocumentData& ours, const DocumentData& theirs);
 
 }  // namespace taliro

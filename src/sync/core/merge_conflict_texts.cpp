@@ -32,7 +32,9 @@ std::string CurrencyName(const DocumentData& merged, int32_t id) {
   return "BGL";
 }
 
+// Empty for a record never stamped (a file of an old version).
 std::string ChangedText(DateTime lastModified) {
+  if (lastModified.Value() == 0.0) return {};
   Operation stamp;
   stamp.lastModified = lastModified;
   return LastModifiedText(stamp);
@@ -80,8 +82,8 @@ ConflictTexts DescribeConflict(const MergeConflict& c, const DocumentData& merge
       const auto text = [&merged](const Operation& op) { return OperationText(merged, op); };
       t.ours = Side(c.oursOperation, text);
       t.theirs = Side(c.theirsOperation, text);
-      if (c.oursOperation) t.oursChanged = LastModifiedText(*c.oursOperation);
-      if (c.theirsOperation) t.theirsChanged = LastModifiedText(*c.theirsOperation);
+      if (c.oursOperation) t.oursChanged = ChangedText(c.oursOperation->lastModified);
+      if (c.theirsOperation) t.theirsChanged = ChangedText(c.theirsOperation->lastModified);
       break;
     }
     case Kind::Category: {

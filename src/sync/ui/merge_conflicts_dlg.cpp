@@ -18,12 +18,8 @@ namespace taliro {
 namespace ids = merge_conflicts_ids;
 
 MergeConflictsModel::MergeConflictsModel(std::vector<ConflictTexts> rows,
-                                         std::vector<MergeSide>& choices, QString theirsName,
-                                         QObject* parent)
-    : QAbstractTableModel(parent),
-      rows_(std::move(rows)),
-      choices_(choices),
-      theirsName_(std::move(theirsName)) {}
+                                         std::vector<MergeSide>& choices, QObject* parent)
+    : QAbstractTableModel(parent), rows_(std::move(rows)), choices_(choices) {}
 
 int MergeConflictsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -80,8 +76,7 @@ QVariant MergeConflictsModel::headerData(int section, Qt::Orientation orientatio
     case kOurs: return QCoreApplication::translate("MergeConflictsDlg", "В този документ");
     case kOursChanged:
     case kTheirsChanged: return QCoreApplication::translate("MergeConflictsDlg", "Променен");
-    case kTheirs:
-      return QCoreApplication::translate("MergeConflictsDlg", "В „%1“").arg(theirsName_);
+    case kTheirs: return QCoreApplication::translate("MergeConflictsDlg", "В другото копие");
     default: return {};
   }
 }
@@ -117,7 +112,7 @@ CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::str
   intro->setWordWrap(true);
   layout->addWidget(intro);
 
-  model_ = new MergeConflictsModel(std::move(rows), choices_, QStringFromUtf8(theirsName), this);
+  model_ = new MergeConflictsModel(std::move(rows), choices_, this);
   list_ = new QTableView(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
   list_->setAccessibleName(QCoreApplication::translate("MergeConflictsDlg", "Конфликтите"));
@@ -125,6 +120,7 @@ CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::str
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->verticalHeader()->hide();
+  list_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + du.Y(3));
   list_->setWordWrap(false);
   list_->horizontalHeader()->setSectionResizeMode(MergeConflictsModel::kOurs, QHeaderView::Stretch);
   list_->horizontalHeader()->setSectionResizeMode(MergeConflictsModel::kTheirs,
@@ -164,7 +160,7 @@ CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::str
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ApplyFormColours(*this);
   resize(FitToScreen(*this, du.Size(440, 220)));
-  setMinimumSize(FitToScreen(*this, du.Size(300, 140)));
+  setMinimumSize(size());
   new DialogPlacement(*this, store, kTemplateId);
   list_->setFocus();
 }

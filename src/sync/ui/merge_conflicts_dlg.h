@@ -21,7 +21,7 @@ class MergeConflictsModel final : public QAbstractTableModel {
  public:
   enum Column { kWhat, kOurs, kOursChanged, kTheirs, kTheirsChanged, kColumnCount };
   MergeConflictsModel(std::vector<ConflictTexts> rows, std::vector<MergeSide>& choices,
-                      QString theirsName, QObject* parent);
+                      QObject* parent);
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -33,7 +33,6 @@ class MergeConflictsModel final : public QAbstractTableModel {
  private:
   std::vector<ConflictTexts> rows_;
   std::vector<MergeSide>& choices_;
-  QString theirsName_;
 };
 
 namespace merge_conflicts_ids {
