@@ -96,23 +96,53 @@ std::string UntitledRecoveryPath(const std::string& folder, int number) {
   return Numbered(folder + "/" + kUntitledName + kSuffix, number);
 }
 
+std::string RecoveryPathInDataFolder(const std::string& documentPath, const std::string& dataFolder,
+                                     int number) {
+  std::string real = RealPath(documentPath);
+  if (real.empty()) real = documentPath;
+  char hash[9];
+  std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(ContentHash(real) & 0xffffffffu));
+  return Numbered(dataFolder + "/" +
+                      FileNameKey(FileNamePart(real), kMaxFileNameBytes - kExtra - 9) + "-" + hash +
+                      kSuffix,
+                  number);
+}
+
+namespace {
+
+// The names a document's copies may have, in the order they are looked for.
+std::vector<std::string> CandidatePaths(const std::string& documentPath,
+                                        const std::string& dataFolder) {
+  std::vector<std::string> paths;
+  for (int number = 1; number <= kMaxRecoveryCopies; ++number) {
+    if (documentPath.empty()) {
+      if (!dataFolder.empty()) paths.push_back(UntitledRecoveryPath(dataFolder, number));
+    } else {
+      paths.push_back(RecoveryPathFor(documentPath, number));
+    }
+  }
+  if (!documentPath.empty() && !dataFolder.empty())
+    for (int number = 1; number <= kMaxRecoveryCopies; ++number)
+      paths.push_back(RecoveryPathInDataFolder(documentPath, dataFolder, number));
+  return paths;
+}
+
+}  // namespace
+
 std::vector<std::string> ExistingRecoveryCopies(const std::string& documentPath,
                                                 const std::string& dataFolder) {
   std::vector<std::string> found;
-  if (documentPath.empty() && dataFolder.empty()) return found;
-  for (int number = 1; number <= kMaxRecoveryCopies; ++number) {
-    const std::string path = documentPath.empty() ? UntitledRecoveryPath(dataFolder, number)
-                                                  : RecoveryPathFor(documentPath, number);
+  for (const std::string& path : CandidatePaths(documentPath, dataFolder))
     if (Exists(path)) found.push_back(path);
-  }
   return found;
 }
 
 std::string FreeRecoveryPath(const std::string& documentPath, const std::string& dataFolder) {
-  if (documentPath.empty() && dataFolder.empty()) return {};
-  for (int number = 1; number <= kMaxRecoveryCopies; ++number) {
-    const std::string path = documentPath.empty() ? UntitledRecoveryPath(dataFolder, number)
-                                                  : RecoveryPathFor(documentPath, number);
+  const bool besideWritable =
+      documentPath.empty() ||
+      ::access(std::string(FolderPart(RecoveryPathFor(documentPath))).c_str(), W_OK) == 0;
+  for (const std::string& path : CandidatePaths(documentPath, dataFolder)) {
+    if (!besideWritable && !documentPath.empty() && !path.starts_with(dataFolder + "/")) continue;
     if (!Exists(path)) return path;
   }
   return {};

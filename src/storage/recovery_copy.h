@@ -41,12 +41,17 @@ std::string RecoveryPathFor(const std::string& documentPath, int number = 1);
 std::string UserDataFolder();
 // "untitled.tlr.recovered" or "untitled.tlr.recovered-N" in folder.
 std::string UntitledRecoveryPath(const std::string& folder, int number = 1);
-// The copies that exist for the document (documentPath empty: the untitled ones in
-// dataFolder), numbers in order.
+// Where a document's copy goes when its own folder takes no file (a read-only share): in
+// dataFolder, "NAME-HASH.recovered", the hash of the document's full path telling two
+// documents of one name apart.
+std::string RecoveryPathInDataFolder(const std::string& documentPath, const std::string& dataFolder,
+                                     int number = 1);
+// The copies that exist for the document, beside it and then in dataFolder (documentPath
+// empty: the untitled ones in dataFolder), numbers in order.
 std::vector<std::string> ExistingRecoveryCopies(const std::string& documentPath,
                                                 const std::string& dataFolder);
-// The first number without a file: where this session writes its own copy. Empty when every
-// one is taken.
+// The first number without a file: where this session writes its own copy, beside the
+// document unless its folder cannot be written. Empty when every one is taken.
 std::string FreeRecoveryPath(const std::string& documentPath, const std::string& dataFolder);
 
 struct RecoveryHeader {

@@ -198,7 +198,9 @@ bool RecoveryKeeper::Write(bool wait, std::string& error) {
   auto outcome = std::make_shared<Outcome>();
   std::weak_ptr<RecoveryKeeper*> self = self_;
   const std::string documentPath = documentPath_;
-  const std::string folder = documentPath_.empty() ? dataFolder_ : std::string();
+  // An untitled document's copy, or one whose own folder takes none, goes to the data folder.
+  const std::string folder =
+      !dataFolder_.empty() && path.starts_with(dataFolder_ + "/") ? dataFolder_ : std::string();
   manager_.BackgroundWriter().StartTask(path, [=, write = write_, base = base_, &poster = poster_] {
     RecoveryHeader filled = header;
     base->Fill(filled);

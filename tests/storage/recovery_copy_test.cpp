@@ -107,6 +107,11 @@ TEST(RecoveryCopy, NamesBesideTheDocumentAndInTheDataFolder) {
   const std::string longCopy = RecoveryPathFor(longName, kMaxRecoveryCopies) + ".damaged-9";
   EXPECT_LE(longCopy.size() - dir.Path().size() - 1, 255u);
   EXPECT_EQ(UntitledRecoveryPath(dir.File("data")), dir.File("data/untitled.tlr.recovered"));
+  // In the data folder, two documents of one name stay apart.
+  const std::string inData = RecoveryPathInDataFolder(document, dir.File("data"));
+  EXPECT_TRUE(inData.starts_with(dir.File("data/home.tlr-"))) << inData;
+  EXPECT_TRUE(inData.ends_with(".recovered")) << inData;
+  EXPECT_NE(inData, RecoveryPathInDataFolder(dir.File("real/home.tlr"), dir.File("data")));
 
   EXPECT_EQ(FreeRecoveryPath(document, ""), dir.File(".home.tlr.recovered"));
   WriteFileBytes(dir.File(".home.tlr.recovered-2"), "x");
@@ -307,6 +312,26 @@ TEST_F(RecoveryKeeperTest, AnUntitledDocumentsCopyGoesToThePrivateDataFolder) {
   struct stat st;
   ASSERT_EQ(::stat(dir.File("data").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// A document in a folder that takes no file of ours (a read-only share): its copy goes to the
+// data folder, named after it, and its next open finds it there.
+TEST_F(RecoveryKeeperTest, AReadOnlyFoldersCopyGoesToTheDataFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+  ASSERT_EQ(::mkdir(dir.File("share").c_str(), 0700), 0);
+  const std::string shared = dir.File("share/home.tlr");
+  WriteFileBytes(shared, SerializeDocument(Register()));
+  ASSERT_EQ(::chmod(dir.File("share").c_str(), 0500), 0);
+  MakeKeeper();
+  ASSERT_TRUE(manager->Open(shared));
+  doc.AddCategory(Cp("Сметки"), 0);
+  std::string error;
+  ASSERT_TRUE(keeper->EndSession(error)) << error;
+  const std::string copy = RecoveryPathInDataFolder(shared, dir.File("data"));
+  EXPECT_EQ(keeper->OwnPath(), copy);
+  EXPECT_EQ(ReadRecoveryCopy(copy).data, doc.Data());
+  EXPECT_EQ(ExistingRecoveryCopies(shared, dir.File("data")), std::vector<std::string>{copy});
+  ::chmod(dir.File("share").c_str(), 0700);
 }
 
 // A full disk: the refresh says so in the status bar and the window goes on; the end of a
