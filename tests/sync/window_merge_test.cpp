@@ -243,8 +243,8 @@ TEST_F(MergeCommandsTest, TheMenuMergesAChosenCopyAndRefusesOneItCannotRead) {
   EXPECT_EQ(app_->Doc().Password(), theirs.password);  // theirs was the only change
   EXPECT_FALSE(app_->Doc().IsLocked());
   EXPECT_EQ(Note(),
-            "от другото копие: нови 1, променени 0, изтрити 0. Копието „home-laptop.tlr“ не е "
-            "променено и може да бъде изтрито.");
+            "от другото копие: нови 1, променени 0, изтрити 0. Копието не е променено и може да "
+            "бъде изтрито: „home-laptop.tlr“.");
   EXPECT_EQ(ReadFileBytes(copy), SerializeDocument(theirs));
 }
 
@@ -265,6 +265,7 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   });
   Start(home);
   ASSERT_TRUE(started_);
+  EXPECT_EQ(poster_.RunPending(), 1u);  // asked once the opening is over
   EXPECT_EQ(app_->Doc().Data(), Base());
 
   // Merge: both sides' records, the copy left where it was.
@@ -272,6 +273,7 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
     d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
   });
   ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
   EXPECT_EQ(Records(app_->Doc().Data()),
             (RecordList{{1, "хляб"}, {2, "ток"}, {3, "вода"}, {4, "мляко"}}));
   EXPECT_TRUE(app_->Doc().IsModified());
@@ -286,8 +288,10 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
     d.findChild<QPushButton*>(QString::fromLatin1(question::kNever))->click();
   });
   ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
   EXPECT_TRUE(IsUnaskedConflictCopy(store_, copy));
   ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
   EXPECT_EQ(app_->Doc().Data(), Base());
 }
 
@@ -301,30 +305,32 @@ TEST_F(MergeCommandsTest, ALockedDocumentIsUnlockedBeforeAConflictCopyIsMergedIn
   WriteDocument("home (conflicted copy 2024-05-02 101500).tlr", theirs);
 
   // A wrong password merges nothing; the copy is asked about again at the next opening.
+  const char* locked = "Този документ е защитен с парола.";  // the view, as it opens
+  prompter_.ExpectMessageContaining(locked, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
+                                    MsgResult::Ok);
+  Start(home);
+  ASSERT_TRUE(started_);
   dialogs_.Expect(question::kDialog, [](QDialog& d) {
     d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
   });
   dialogs_.Expect(password_ids::kDialog, [](QDialog& d) { TypePassword(d, "грешна"); });
   prompter_.ExpectMessageContaining("", "Грешна парола", MsgButtons::Ok, MsgIcon::Stop,
                                     MsgResult::Ok);
-  const char* locked = "Този документ е защитен с парола.";  // the view, as it shows it
-  prompter_.ExpectMessageContaining(locked, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
-                                    MsgResult::Ok);
-  Start(home);
-  ASSERT_TRUE(started_);
+  poster_.RunPending();
   EXPECT_TRUE(app_->Doc().IsLocked());
   EXPECT_EQ(app_->Doc().Operations().size(), 3u);
 
   // The right one unlocks it; the copy, under the same password, is not asked for it again.
   prompter_.ExpectMessageContaining(locked, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
                                     MsgResult::Ok);
+  ASSERT_TRUE(app_->Documents().Open(home));
   dialogs_.Expect(question::kDialog, [](QDialog& d) {
     d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
   });
   dialogs_.Expect(password_ids::kDialog, [](QDialog& d) { TypePassword(d, "тайна"); });
   prompter_.ExpectMessage("Документът е временно отключен.", "Временно достъпен!", MsgButtons::Ok,
                           MsgIcon::None, MsgResult::Ok);
-  ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
   EXPECT_FALSE(app_->Doc().IsLocked());
   EXPECT_EQ(Records(app_->Doc().Data()),
             (RecordList{{1, "хляб"}, {2, "ток"}, {3, "вода"}, {4, "мляко"}}));

@@ -1,7 +1,12 @@
 #include "commands/ui/merge_commands.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
@@ -32,6 +37,28 @@ Message NewerCopyMessage(const std::string& path) {
                    {path}),
           "", MsgButtons::Ok, MsgIcon::Stop};
 }
+
+// Runs a call once the window is no longer under a modal dialog (the tip of the day at start).
+class WhenUnblocked final : public QObject {
+ public:
+  WhenUnblocked(QWidget& window, std::function<void()> call)
+      : QObject(&window), call_(std::move(call)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowUnblocked && call_ &&
+        QApplication::activeModalWidget() == nullptr) {
+      watched->removeEventFilter(this);
+      std::exchange(call_, nullptr)();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> call_;
+};
 
 }  // namespace
 
@@ -81,14 +108,15 @@ bool MergeCommands::MergeCopy(const std::string& path) {
                       ctx_.prompter, ctx_.dialogs, ctx_.store);
   if (!outcome.merged) return false;
   ctx_.documents.Note(outcome.note + WithArgs(Tr("MergeCommands",
-                                                 ". Копието „%1“ не е променено и може да "
-                                                 "бъде изтрито."),
+                                                 ". Копието не е променено и може да бъде "
+                                                 "изтрито: „%1“."),
                                               {name}));
   return true;
 }
 
-ConflictCopyOffer::ConflictCopyOffer(const CommandContext& context, MergeCommands& merge)
-    : ctx_(context), merge_(merge) {}
+ConflictCopyOffer::ConflictCopyOffer(const CommandContext& context, MergeCommands& merge,
+                                     UiPoster& poster)
+    : ctx_(context), merge_(merge), poster_(poster) {}
 
 bool ConflictCopyOffer::UnlockedForMerge() {
   // A protected document always opens locked: its password, as the lock command asks it.
@@ -101,6 +129,24 @@ bool ConflictCopyOffer::UnlockedForMerge() {
 }
 
 void ConflictCopyOffer::OnOpened(const std::string& path) {
+  // Inside the opening the window may not stand yet (the command line's file), and the
+  // sequence is not over.
+  std::weak_ptr<ConflictCopyOffer*> self = self_;
+  poster_.Post([self, path] {
+    if (const auto offer = self.lock()) (*offer)->Offer(path);
+  });
+}
+
+void ConflictCopyOffer::Offer(const std::string& path) {
+  if (ctx_.documents.PathName() != path) return;  // another one was opened since
+  if (QApplication::activeModalWidget() != nullptr && ctx_.window != nullptr) {
+    // Not over another dialog: once it is closed, from the event loop again.
+    std::weak_ptr<ConflictCopyOffer*> self = self_;
+    new WhenUnblocked(*ctx_.window, [self, path] {
+      if (const auto offer = self.lock()) (*offer)->OnOpened(path);
+    });
+    return;
+  }
   for (const ConflictCopy& copy : FindConflictCopies(path)) {
     if (IsUnaskedConflictCopy(ctx_.store, copy.path)) continue;
     CSyncCopyQuestionDlg question(FileName(copy.path), SyncProgramName(copy.program), ctx_.window);

@@ -2,10 +2,12 @@
 // Merging another copy of the open register: the File menu's "Слей с друго копие ...", and the
 // conflict copies sync programs leave beside a document, offered as it opens.
 
+#include <memory>
 #include <string>
 
 #include "commands/ui/command_context.h"
 #include "storage/document_manager.h"
+#include "storage/ui_poster.h"
 
 namespace taliro {
 
@@ -24,18 +26,24 @@ class MergeCommands final : public CommandGroup {
 
 // Asks about each conflict copy beside the document that opened, unless the user said not to
 // ask about it again; "Слей" merges it as the menu item would, once a locked document is
-// unlocked.
+// unlocked. Asked once the opening is over (through poster), over the window, while that
+// document is still the one open.
 class ConflictCopyOffer final : public DocumentCompanion {
  public:
-  ConflictCopyOffer(const CommandContext& context, MergeCommands& merge);
+  ConflictCopyOffer(const CommandContext& context, MergeCommands& merge, UiPoster& poster);
 
   void OnOpened(const std::string& path) override;
+  // The questions themselves, at once.
+  void Offer(const std::string& path);
 
  private:
   bool UnlockedForMerge();
 
   CommandContext ctx_;
   MergeCommands& merge_;
+  UiPoster& poster_;
+  // The posted offers ask it, in case the offer is gone by then.
+  std::shared_ptr<ConflictCopyOffer*> self_ = std::make_shared<ConflictCopyOffer*>(this);
 };
 
 }  // namespace taliro
