@@ -2477,6 +2477,16 @@ Without a window (and without a display):
         <source>. Копието не е променено и може да бъде изтрито: „%1“.</source>
         <translation>. The copy was not changed and may be deleted: “%1”.</translation>
     </message>
+    <message>
+        <source> Планът до копието не е слят: %1 (%2).</source>
+        <translation> The plan beside the copy was not merged: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Сливането е отменено: планът не може да бъде записан.
+</source>
+        <translation>The merge was cancelled: the plan cannot be written.
+</translation>
+    </message>
 </context>
 <context>
     <name>MergeConflicts</name>

@@ -17,9 +17,14 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "commands/ui/command_context.h"
+#include "commands/ui/merge_commands.h"
+#include "lists/sort_click_state.h"
 #include "model/cp1251.h"
 #include "model/settings_store.h"
+#include "plans/core/plan_keeper.h"
 #include "storage/file_format.h"
+#include "storage/plan_file.h"
 #include "support/document_builder.h"
 #include "support/scripted_prompter.h"
 #include "support/ui/app_fixture.h"
@@ -334,6 +339,58 @@ TEST_F(MergeCommandsTest, ALockedDocumentIsUnlockedBeforeAConflictCopyIsMergedIn
   EXPECT_FALSE(app_->Doc().IsLocked());
   EXPECT_EQ(Records(app_->Doc().Data()),
             (RecordList{{1, "хляб"}, {2, "ток"}, {3, "вода"}, {4, "мляко"}}));
+}
+
+PlanTemplate Template(int32_t id, const char* descr) {
+  PlanTemplate t;
+  t.id = id;
+  t.descr = Cp(descr);
+  t.type = kExpense;
+  t.categoryId = 1;  // "Храна" of Base()
+  t.payments = {{50.0, 0, "BGL", 0.0, true}};
+  t.rule.first = DateTime::FromCivil(2024, 1, 1).DayNumber();
+  return t;
+}
+
+TEST_F(MergeCommandsTest, ACopyWithAPlanBesideItMergesThePlanTooAndOneWithoutLeavesItAlone) {
+  const std::string home = WriteDocument("home.tlr", Base());
+  Plan ours;
+  ours.documentName = "home.tlr";
+  ours.lastTemplateId = 1;
+  ours.templates = {Template(1, "наем")};
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(home, ours, error)) << error;
+  Start(home);
+  ASSERT_TRUE(started_);
+  poster_.RunPending();
+  PlanKeeper plans(app_->Documents(), [](const std::string& text) { ADD_FAILURE() << text; });
+  ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
+  ASSERT_EQ(plans.Current().templates.size(), 1u);
+  SortClickState clicks;
+  const CommandContext context{
+      app_->Doc(), app_->Documents(), prompter_,    dialogs_, store_,
+      clock_,      app_->Router(),    app_->View(), clicks,   &app_->Frame()};
+  MergeCommands merge(context, &plans);
+
+  DocumentData theirs = Base();
+  theirs.operations.push_back(Added(4, "мляко", Day(2024, 5, 2)));
+  theirs.lastOperationId = 4;
+  const std::string bare = WriteDocument("bare.tlr", theirs);
+  ASSERT_TRUE(merge.MergeCopy(bare));
+  EXPECT_EQ(plans.Current().templates.size(), 1u);
+
+  Plan theirsPlan = ours;
+  theirsPlan.documentName = "laptop.tlr";
+  theirsPlan.lastTemplateId = 2;
+  theirsPlan.templates.push_back(Template(2, "ток"));
+  const std::string laptop = WriteDocument("laptop.tlr", theirs);
+  ASSERT_TRUE(WritePlanFile(laptop, theirsPlan, error)) << error;
+  ASSERT_TRUE(merge.MergeCopy(laptop));
+  ASSERT_EQ(plans.Current().templates.size(), 2u);
+  const PlanReadResult written = ReadPlanFile(home);
+  ASSERT_EQ(written.status, PlanReadResult::Status::Ok);
+  EXPECT_EQ(written.plan.templates, plans.Current().templates);
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
 #include "model/wipe_secret.h"
+#include "plans/core/plan_keeper.h"
 #include "storage/document_bases.h"
 #include "storage/import_document.h"
+#include "storage/plan_file.h"
 #include "sync/core/conflict_copies.h"
 #include "sync/ui/sync_copy_question_dlg.h"
 #include "sync/ui/window_merge.h"
@@ -62,7 +65,8 @@ class WhenUnblocked final : public QObject {
 
 }  // namespace
 
-MergeCommands::MergeCommands(const CommandContext& context) : CommandGroup(context) {
+MergeCommands::MergeCommands(const CommandContext& context, PlanKeeper* plans)
+    : CommandGroup(context), plans_(plans) {
   ctx_.router.Register(cmd::kMergeCopy, CommandOwner::View, [this] { OnMergeCopy(); });
 }
 
@@ -98,19 +102,67 @@ bool MergeCommands::MergeCopy(const std::string& path) {
       return false;
     }
   }
-  // The version both copies come from, if this user's cache still holds it; else two-way.
+  // The version both copies come from, if this user's cache still holds it; else two-way. The
+  // plan kept beside it is the plans' base.
   std::optional<DocumentData> base;
-  if (const std::string& own = ctx_.documents.PathName(); !own.empty())
-    base = FindMergeBase(DocumentBases().Versions(own), ctx_.doc.Data(), source.data);
+  std::optional<Plan> basePlan;
+  const std::string& own = ctx_.documents.PathName();
+  if (!own.empty()) {
+    std::vector<KeptVersion> kept = DocumentBases().KeptVersions(own);
+    std::vector<std::string> versions;
+    for (KeptVersion& k : kept) versions.push_back(std::move(k.document));
+    if (std::optional<FoundBase> found = FindKeptBase(versions, ctx_.doc.Data(), source.data)) {
+      base = std::move(found->document);
+      const KeptVersion& k = kept[found->version];
+      if (!k.hadPlan) {
+        basePlan = Plan();
+      } else if (PlanReadResult read =
+                     ParsePlanText(k.plan, Utf8ToCp1251(FileName(own)).value_or(FileName(own)));
+                 read.status == PlanReadResult::Status::Ok ||
+                 read.status == PlanReadResult::Status::OtherDocument) {
+        basePlan = std::move(read.plan);
+      }
+    }
+  }
+  // A copy without a companion says nothing about the plan: it is left as it is.
+  MergePlans plans;
+  PlanReadResult theirsPlan;
+  std::string planNote;
+  if (plans_ != nullptr && !plans_->ReadOnly()) {
+    theirsPlan = ReadPlanFile(path);
+    using Status = PlanReadResult::Status;
+    if (theirsPlan.status == Status::Ok || theirsPlan.status == Status::OtherDocument) {
+      plans = {basePlan ? &*basePlan : nullptr, &plans_->Current(), &theirsPlan.plan,
+               [this](const Plan& merged) { return KeepPlan(merged); }};
+    } else if (theirsPlan.status != Status::Missing) {
+      planNote = WithArgs(Tr("MergeCommands", " Планът до копието не е слят: %1 (%2)."),
+                          {PlanPathFor(path), theirsPlan.reason});
+    }
+  }
   const std::string name = FileName(path);
   const WindowMergeOutcome outcome =
       MergeIntoWindow(ctx_.window, ctx_.doc, base ? &*base : nullptr, source.data, name,
-                      ctx_.prompter, ctx_.dialogs, ctx_.store);
+                      ctx_.prompter, ctx_.dialogs, ctx_.store, std::move(plans));
   if (!outcome.merged) return false;
-  ctx_.documents.Note(outcome.note + WithArgs(Tr("MergeCommands",
-                                                 ". Копието не е променено и може да бъде "
-                                                 "изтрито: „%1“."),
-                                              {name}));
+  ctx_.documents.Note(
+      outcome.note +
+      WithArgs(Tr("MergeCommands", ". Копието не е променено и може да бъде изтрито: „%1“."),
+               {name}) +
+      planNote);
+  return true;
+}
+
+bool MergeCommands::KeepPlan(const Plan& merged) {
+  if (merged == plans_->Current()) return true;
+  std::string error;
+  if (!plans_->Writer()(merged, error)) {
+    ctx_.prompter.Show(
+        {Tr("MergeCommands", "Сливането е отменено: планът не може да бъде записан.\n") + error, "",
+         MsgButtons::Ok, MsgIcon::Exclamation});
+    return false;
+  }
+  plans_->Current() = merged;
+  plans_->Changed();
   return true;
 }
 

@@ -6,14 +6,18 @@
 #include <string>
 
 #include "commands/ui/command_context.h"
+#include "model/plan.h"
 #include "storage/document_manager.h"
 #include "storage/ui_poster.h"
 
 namespace taliro {
 
+class PlanKeeper;
+
 class MergeCommands final : public CommandGroup {
  public:
-  explicit MergeCommands(const CommandContext& context);
+  // plans: the open document's plan, merged with the copy's companion when it has one.
+  explicit MergeCommands(const CommandContext& context, PlanKeeper* plans = nullptr);
 
   // Reads the copy at path and merges it into the document: a copy that cannot be read, one of
   // a newer version or one whose password is not given changes nothing (the user is told).
@@ -22,6 +26,10 @@ class MergeCommands final : public CommandGroup {
 
  private:
   void OnMergeCopy();
+  // The merged plan written beside the document before the document takes its merge.
+  bool KeepPlan(const Plan& merged);
+
+  PlanKeeper* plans_;
 };
 
 // Asks about each conflict copy beside the document that opened, unless the user said not to
