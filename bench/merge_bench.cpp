@@ -8,6 +8,7 @@
 #include "bench_support.h"
 #include "cli/cli.h"
 #include "generator/document_generator.h"
+#include "storage/document_bases.h"
 #include "sync/core/document_merge.h"
 
 namespace taliro {
@@ -130,6 +131,25 @@ void BM_CliMerge(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CliMerge)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Keeping a version of a 1M-record register as its base: range(0) 1 = the same bytes again
+// (compared and left), 0 = new bytes each time (compared, the old one moved aside, the new one
+// written safely).
+void BM_KeepBase(benchmark::State& state) {
+  const Copies c = MakeCopies(1'000'000, 3'000);
+  const std::string ours = SerializeDocument(c.ours), theirs = SerializeDocument(c.theirs);
+  BenchDir dir;
+  DocumentBases bases(dir.File("bases"));
+  std::string error;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = state.range(0) == 0 && !flip;
+    if (!bases.Keep(dir.File("home.tlr"), flip ? theirs : ours, error))
+      state.SkipWithError(error.c_str());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ours.size()));
+}
+BENCHMARK(BM_KeepBase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace taliro

@@ -2474,8 +2474,18 @@ Without a window (and without a display):
         <translation>The file “%1” was made by a newer version of the program and cannot be merged with this document.</translation>
     </message>
     <message>
-        <source>. Копието „%1“ не е променено и може да бъде изтрито.</source>
-        <translation>. The copy “%1” was not changed and may be deleted.</translation>
+        <source>. Копието не е променено и може да бъде изтрито: „%1“.</source>
+        <translation>. The copy was not changed and may be deleted: “%1”.</translation>
+    </message>
+    <message>
+        <source> Планът до копието не е слят: %1 (%2).</source>
+        <translation> The plan beside the copy was not merged: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Сливането е отменено: планът не може да бъде записан.
+</source>
+        <translation>The merge was cancelled: the plan cannot be written.
+</translation>
     </message>
 </context>
 <context>
@@ -2491,10 +2501,6 @@ Without a window (and without a display):
     <message>
         <source>разход</source>
         <translation>expense</translation>
-    </message>
-    <message>
-        <source>, неплатен</source>
-        <translation>, unpaid</translation>
     </message>
     <message>
         <source>на месец</source>
@@ -2544,6 +2550,26 @@ Without a window (and without a display):
         <source>Бюджет</source>
         <translation>Budget</translation>
     </message>
+    <message>
+        <source>без описание</source>
+        <translation>no description</translation>
+    </message>
+    <message>
+        <source>без категория</source>
+        <translation>no category</translation>
+    </message>
+    <message>
+        <source>без бележки</source>
+        <translation>no notes</translation>
+    </message>
+    <message>
+        <source>платен</source>
+        <translation>paid</translation>
+    </message>
+    <message>
+        <source>неплатен</source>
+        <translation>unpaid</translation>
+    </message>
 </context>
 <context>
     <name>MergeConflictsDlg</name>
@@ -2558,10 +2584,6 @@ Without a window (and without a display):
     <message>
         <source>Променен</source>
         <translation>Changed</translation>
-    </message>
-    <message>
-        <source>В „%1“</source>
-        <translation>In “%1”</translation>
     </message>
     <message>
         <source>Сливане: конфликти</source>
@@ -2598,6 +2620,10 @@ Without a window (and without a display):
     <message>
         <source>Откажи</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>В другото копие</source>
+        <translation>In the other copy</translation>
     </message>
 </context>
 <context>

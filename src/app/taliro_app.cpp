@@ -281,7 +281,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
   auto merge = std::make_unique<MergeCommands>(context);
-  conflictCopies_ = std::make_unique<ConflictCopyOffer>(context, *merge);
+  conflictCopies_ = std::make_unique<ConflictCopyOffer>(context, *merge, *services_.poster);
   manager_->AddCompanion(conflictCopies_.get());
   commands_.push_back(std::move(merge));
   commands_.push_back(std::make_unique<ExportCommands>(context));

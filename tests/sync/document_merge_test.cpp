@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <random>
 #include <set>
@@ -559,13 +560,26 @@ TEST(MergeInvariants, HoldForRandomEditsOnBothSides) {
             d.currencies.erase(d.currencies.begin() + static_cast<std::ptrdiff_t>(at));
           break;
         }
-        case 4: AddCategory(d, "c" + std::to_string(pick(4))); break;
-        case 5: AddCurrency(d, "X" + std::to_string(pick(4))); break;
-        case 6:
-          d.categories.emplace_back(
-              ++d.lastCategoryId, "s" + std::to_string(pick(3)),
-              d.categories[static_cast<size_t>(pick(static_cast<int>(d.categories.size())))].id);
+        case 4:
+        case 6: {  // names the editors would take: none twice under one parent
+          const int32_t parent =
+              s % 2 ? 0
+                    : d.categories[static_cast<size_t>(pick(static_cast<int>(d.categories.size())))]
+                          .id;
+          const std::string name = "c" + std::to_string(pick(4));
+          if (std::none_of(d.categories.begin(), d.categories.end(), [&](const Category& c) {
+                return c.name == name && c.parentId == parent;
+              }))
+            d.categories.emplace_back(++d.lastCategoryId, name, parent);
           break;
+        }
+        case 5: {
+          const std::string name = "X" + std::to_string(pick(4));
+          if (std::none_of(d.currencies.begin(), d.currencies.end(),
+                           [&](const Currency& c) { return c.name == name; }))
+            AddCurrency(d, name);
+          break;
+        }
       }
     }
   };
@@ -583,7 +597,7 @@ TEST(MergeInvariants, HoldForRandomEditsOnBothSides) {
     for (const Category& c : d.categories)
       EXPECT_TRUE(c.parentId == 0 || categories.count(c.parentId)) << what;
   };
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 500; ++round) {
     DocumentData base = Base();
     edit(base, 10);
     DocumentData ours = base, theirs = base;
@@ -598,6 +612,23 @@ TEST(MergeInvariants, HoldForRandomEditsOnBothSides) {
       ResolveMerge(r, std::vector<MergeSide>(r.conflicts.size(), MergeSide::Theirs));
       check(r, "theirs");
     }
+    // One side left as the base was: the result is the other side.
+    {
+      const MergeResult oursOnly = MergeDocuments(&base, ours, base);
+      EXPECT_EQ(oursOnly.document, ours)
+          << Records(oursOnly.document) << "\n"
+          << Records(ours) << "\n"
+          << Catalogue(oursOnly.document) << "\n"
+          << Catalogue(ours) << "\n"
+          << Catalogue(base) << "\n"
+          << oursOnly.document.lastCategoryId << " " << ours.lastCategoryId << " "
+          << oursOnly.document.lastCurrencyId << " " << ours.lastCurrencyId << " "
+          << oursOnly.document.lastMasterOpId << " " << ours.lastMasterOpId;
+    }
+    const MergeResult theirsOnly = MergeDocuments(&base, base, theirs);
+    EXPECT_EQ(theirsOnly.document, theirs) << Records(theirsOnly.document) << "\n"
+                                           << Records(theirs);
+    EXPECT_TRUE(theirsOnly.conflicts.empty());
     // A copy merged with itself is itself.
     const MergeResult same = MergeDocuments(&base, ours, ours);
     EXPECT_EQ(same.document, ours) << Records(same.document) << "\n"
@@ -606,6 +637,104 @@ TEST(MergeInvariants, HoldForRandomEditsOnBothSides) {
                                    << Catalogue(ours);
     EXPECT_TRUE(same.conflicts.empty());
     EXPECT_EQ(same.counts, (MergeCounts{}));
+    if (HasFailure()) break;
+  }
+}
+
+// Postings, templates and budgets changed at random on both sides: an occurrence is booked by
+// one side only, every record of the plan names operations and templates the result holds,
+// and the ids stay one each.
+TEST(MergeInvariants, APostingIsNeverBookedTwice) {
+  std::mt19937 random(7);
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  // A posting's operations say which side made them in their notes.
+  const auto edit = [&](DocumentData& d, Plan& plan, const char* side, int steps) {
+    for (int s = 0; s < steps; ++s) {
+      switch (pick(5)) {
+        case 0: {
+          PlanTemplate t = Rent(++plan.lastTemplateId, 100 + pick(50), 2 + pick(10));
+          t.descr = std::string(side) + std::to_string(t.id);  // two sides' templates differ
+          plan.templates.push_back(t);
+          break;
+        }
+        case 1:
+          if (!plan.templates.empty()) {
+            PlanTemplate& t =
+                plan.templates[static_cast<size_t>(pick(static_cast<int>(plan.templates.size())))];
+            t.payments[0].sum += 1;
+            t.lastModified = At(2 + pick(20));
+          }
+          break;
+        case 2:
+        case 3: {
+          if (plan.templates.empty()) break;
+          const PlanTemplate& t =
+              plan.templates[static_cast<size_t>(pick(static_cast<int>(plan.templates.size())))];
+          const int32_t tid = t.id;
+          const PlanDay day = 46000 + pick(4);
+          if (std::any_of(plan.records.begin(), plan.records.end(),
+                          [&](const PlanOccurrenceRecord& r) {
+                            return r.templateId == tid && r.day == day;
+                          }))
+            break;
+          PlanOccurrenceRecord r{tid, day, pick(4) == 0, {}};
+          if (!r.skipped)
+            for (int n = 1 + pick(2); n > 0; --n) {
+              const int32_t id = Add(d, "post", 2 + pick(20), 2);
+              Find(d, id)->notes = std::string(side) + " " + t.descr + " " + std::to_string(day);
+              r.operationIds.push_back(id);
+            }
+          plan.records.push_back(r);
+          break;
+        }
+        case 4:
+          if (pick(2))
+            plan.budgets.push_back(
+                Budget{1 + pick(2), pick(2) == 0, BudgetPeriod::Month, 10.0 * pick(9)});
+          else if (!plan.budgets.empty())
+            plan.budgets.erase(plan.budgets.begin() + pick(static_cast<int>(plan.budgets.size())));
+          break;
+      }
+    }
+    // One budget per (category, income), as the plan holds them.
+    std::set<std::pair<int32_t, bool>> seen;
+    std::erase_if(plan.budgets, [&](const Budget& b) {
+      return !seen.insert({b.categoryId, b.income}).second;
+    });
+  };
+  for (int round = 0; round < 300; ++round) {
+    PlanCopies p;
+    edit(p.base, p.basePlan, "base", 6);
+    p.ours = p.base;
+    p.theirs = p.base;
+    p.oursPlan = p.theirsPlan = p.basePlan;
+    edit(p.ours, p.oursPlan, "ours", 1 + pick(6));
+    edit(p.theirs, p.theirsPlan, "theirs", 1 + pick(6));
+    for (const bool threeWayPlan : {true, false}) {
+      const MergeResult r =
+          MergeDocuments(&p.base, p.ours, p.theirs, threeWayPlan ? &p.basePlan : nullptr,
+                         &p.oursPlan, &p.theirsPlan);
+      ExpectCountersCover(r.document);
+      std::set<int32_t> ops, templates;
+      for (const Operation& op : r.document.operations) EXPECT_TRUE(ops.insert(op.id).second);
+      for (const PlanTemplate& t : r.plan.templates) EXPECT_TRUE(templates.insert(t.id).second);
+      for (const PlanTemplate& t : r.plan.templates) EXPECT_LE(t.id, r.plan.lastTemplateId);
+      std::set<std::pair<int32_t, PlanDay>> keys;
+      for (const PlanOccurrenceRecord& rec : r.plan.records) {
+        EXPECT_TRUE(keys.insert({rec.templateId, rec.day}).second) << "one record an occurrence";
+        for (const int32_t id : rec.operationIds) EXPECT_TRUE(ops.count(id)) << "posted " << id;
+      }
+      // The operations of one occurrence come from one side's posting.
+      std::map<std::string, std::set<std::string>> sidesOf;
+      for (const Operation& op : r.document.operations) {
+        const std::string notes = op.notes.str();
+        if (notes.empty()) continue;
+        const size_t blank = notes.find(' ');
+        sidesOf[notes.substr(blank + 1)].insert(notes.substr(0, blank));
+      }
+      for (const auto& [occurrence, sides] : sidesOf)
+        EXPECT_EQ(sides.size(), 1u) << "booked twice: " << occurrence;
+    }
     if (HasFailure()) break;
   }
 }

@@ -161,11 +161,14 @@ void Fill(MergeConflict& c, std::optional<Category> o, std::optional<Category> t
 // the same as theirs of its id when equal, else found among theirs by name (and parent), as the
 // import maps currencies, else ours keeps its id when theirs has none such, else gets a new one.
 // Theirs' ids never change. oursOrder: the order ours are taken in (parents first).
-template <class T, class MapOurs, class Matches>
+// named(mine, holds): the id among theirs that ours' new item maps to by name, where holds(y,
+// mine) says the result keeps theirs' y as one that matches mine.
+template <class T, class MapOurs, class Matches, class Named>
 void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::vector<T>& oursList,
                     const std::vector<T>& theirsList, const std::vector<size_t>& oursOrder,
-                    MapOurs mapOurs, Matches matches, MergeSide laterSide, int32_t& nextId,
-                    IdMap& oursMap, std::vector<T>& result, std::unordered_map<int32_t, T>& removed,
+                    MapOurs mapOurs, Matches matches, Named named, MergeSide laterSide,
+                    int32_t& nextId, IdMap& oursMap, std::vector<T>& result,
+                    std::unordered_map<int32_t, T>& removed,
                     std::vector<MergeConflict>& conflicts) {
   const IdIndex b(threeWay ? baseList : nullptr), o(&oursList), t(&theirsList);
   const auto in = [](const std::vector<T>* list, const IdIndex& index, int32_t id) -> const T* {
@@ -179,6 +182,17 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
     Fill(c, std::move(mine), std::move(theirs));
     c.proposed = c.chosen = proposed;
     conflicts.push_back(std::move(c));
+  };
+  // Whether the result will hold theirs' y as one that matches wanted: not where ours deleted
+  // it and theirs left it, nor where ours' change of it is taken instead.
+  const auto Holds = [&](const T& y, const T& wanted) {
+    if (!matches(y, wanted)) return false;
+    const T* bx = threeWay ? in(baseList, b, y.id) : nullptr;
+    if (bx == nullptr) return true;
+    const T* ox = in(&oursList, o, y.id);
+    if (ox == nullptr) return !(y == *bx);
+    if (!(*ox == *bx) && y == *bx) return matches(mapOurs(*ox), wanted);
+    return true;
   };
   std::unordered_set<int32_t> settled;  // theirs' ids the walk over ours has dealt with
   // Taken in oursOrder, placed in ours' own order.
@@ -215,10 +229,8 @@ void MergeCatalogue(bool threeWay, const std::vector<T>* baseList, const std::ve
       placed[i].push_back(*tx);
       continue;
     }
-    const auto named = std::find_if(theirsList.begin(), theirsList.end(),
-                                    [&](const T& y) { return matches(y, mine); });
-    if (named != theirsList.end()) {
-      oursMap[raw.id] = named->id;
+    if (const std::optional<int32_t> id = named(mine, Holds)) {
+      oursMap[raw.id] = *id;
       continue;
     }
     if (tx != nullptr) {
@@ -346,8 +358,18 @@ class Merger {
     MergeCatalogue<Currency>(
         threeWay_, threeWay_ ? &base_->currencies : nullptr, ours_.currencies, theirs_.currencies,
         order, [](const Currency& c) { return c; },
-        [](const Currency& a, const Currency& b) { return a.name == b.name; }, laterSide_,
-        nextCurrency_, currencyMap_, out_.document.currencies, removedCurrencies_, out_.conflicts);
+        [](const Currency& a, const Currency& b) { return a.name == b.name; },
+        [this](const Currency& mine, const auto& holds) -> std::optional<int32_t> {
+          // As the import maps a record's currency into the document.
+          const int32_t id = CurrencyIdByName(theirs_.currencies, {mine}, mine.id);
+          if (id == kUnknownCurrencyId) return std::nullopt;
+          if (id == kBaseCurrencyId) return id;
+          for (const Currency& y : theirs_.currencies)
+            if (y.id == id) return holds(y, mine) ? std::optional<int32_t>(id) : std::nullopt;
+          return std::nullopt;
+        },
+        laterSide_, nextCurrency_, currencyMap_, out_.document.currencies, removedCurrencies_,
+        out_.conflicts);
   }
 
   void MergeCategories() {
@@ -364,6 +386,11 @@ class Merger {
         },
         [](const Category& a, const Category& b) {
           return a.name == b.name && a.parentId == b.parentId;
+        },
+        [this](const Category& mine, const auto& holds) -> std::optional<int32_t> {
+          for (const Category& y : theirs_.categories)
+            if (holds(y, mine)) return y.id;
+          return std::nullopt;
         },
         laterSide_, nextCategory_, categoryMap_, out_.document.categories, removedCategories_,
         out_.conflicts);

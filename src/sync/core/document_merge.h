@@ -2,6 +2,15 @@
 // Three-way merge of two copies of one register (ours and theirs) against the version both
 // come from (the base), and two-way when no base is known. No Qt, no files: the window,
 // taliro-cli merge and the recovery of an ended session all call this.
+//
+// Records, templates, categories and currencies are matched by id. Theirs never change id:
+// what both sides made under one id (and differs) is kept, ours under a new id after both
+// counters (a payment group under a new master number), and our new categories and currencies
+// are first looked for among theirs by name (with the parent, for a category). The result
+// holds ours' order with theirs' new ones after; its counters cover every id. A category or
+// currency one side deleted stays while a record of the result names it. The plan's budgets
+// are matched by (category, income), its occurrence records by (template, day); the base plan
+// null merges the plans two-way whatever the document's base.
 
 #include <cstdint>
 #include <optional>
@@ -40,8 +49,10 @@ struct MergeCounts {
 };
 
 struct MergeResult {
-  bool related = true;      // false: no base and no record in common (not one register)
-  bool renumbered = false;  // some of our records got new ids
+  bool related = true;  // false: no base and no record in common (not one register)
+  // Some of ours got another id (a record, a payment group, a category, a currency or a
+  // template): an undo history of ours no longer fits the result.
+  bool renumbered = false;
   MergeCounts counts;
   std::vector<MergeConflict> conflicts;
   // The merged result with every conflict settled as its `proposed` side; ResolveMerge
