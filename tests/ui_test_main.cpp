@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
   QTemporaryDir cacheHome;  // and never the user's cache (the documents' kept bases)
+  QTemporaryDir dataHome;   // nor the user's data (an untitled document's recovery copy)
+  qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
   qputenv("XDG_CACHE_HOME", cacheHome.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -2797,8 +2797,18 @@ Without a window (and without a display):
         <translation>The file “%1” was made by a newer version of the program and cannot be merged with this document.</translation>
     </message>
     <message>
-        <source>. Копието „%1“ не е променено и може да бъде изтрито.</source>
-        <translation>. The copy “%1” was not changed and may be deleted.</translation>
+        <source> Планът до копието не е слят: %1 (%2).</source>
+        <translation> The plan beside the copy was not merged: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>. Копието не е променено и може да бъде изтрито: „%1“.</source>
+        <translation>. The copy was not changed and may be deleted: “%1”.</translation>
+    </message>
+    <message>
+        <source>Сливането е отменено: планът не може да бъде записан.
+</source>
+        <translation>The merge was cancelled: the plan cannot be written.
+</translation>
     </message>
 </context>
 <context>
@@ -2814,10 +2824,6 @@ Without a window (and without a display):
     <message>
         <source>разход</source>
         <translation>expense</translation>
-    </message>
-    <message>
-        <source>, неплатен</source>
-        <translation>, unpaid</translation>
     </message>
     <message>
         <source>на месец</source>
@@ -2866,6 +2872,26 @@ Without a window (and without a display):
     <message>
         <source>Бюджет</source>
         <translation>Budget</translation>
+    </message>
+    <message>
+        <source>без описание</source>
+        <translation>no description</translation>
+    </message>
+    <message>
+        <source>без категория</source>
+        <translation>no category</translation>
+    </message>
+    <message>
+        <source>без бележки</source>
+        <translation>no notes</translation>
+    </message>
+    <message>
+        <source>платен</source>
+        <translation>paid</translation>
+    </message>
+    <message>
+        <source>неплатен</source>
+        <translation>unpaid</translation>
     </message>
 </context>
 <context>
@@ -4827,6 +4853,136 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>не е копие за възстановяване на Taliro</source>
+        <translation>is not a Taliro recovery copy</translation>
+    </message>
+    <message>
+        <source>копието е непълно: има </source>
+        <translation>the copy is incomplete: it has </translation>
+    </message>
+    <message>
+        <source> байта от </source>
+        <translation> bytes of </translation>
+    </message>
+    <message>
+        <source>съдържанието на копието е променено след записа</source>
+        <translation>the copy&apos;s content was changed after it was written</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>всички имена за копия за възстановяване са заети</source>
+        <translation>every name for recovery copies is taken</translation>
+    </message>
+    <message>
+        <source>Незаписаните промени не са запазени: </source>
+        <translation>The unsaved changes were not kept: </translation>
+    </message>
+    <message>
+        <source>документът не може да бъде записан</source>
+        <translation>the document cannot be written</translation>
+    </message>
+    <message>
+        <source>Копието за възстановяване не е записано: </source>
+        <translation>The recovery copy was not written: </translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Има незаписани промени от </source>
+        <translation>There are unsaved changes from </translation>
+    </message>
+    <message>
+        <source> на компютъра „</source>
+        <translation> on the computer “</translation>
+    </message>
+    <message>
+        <source> в „</source>
+        <translation> in “</translation>
+    </message>
+    <message>
+        <source>“: работата с документа е прекъсната, преди да бъдат записани.
+
+„Възстанови“ ги слива с документа, без да отменя записаното след това. „По-късно“ ги пази до следващото отваряне.</source>
+        <translation>”: the work with the document was interrupted before they were saved.
+
+“Restore” merges them into the document without undoing what was saved since. “Later” keeps them until the next open.</translation>
+    </message>
+    <message>
+        <source>Има незаписани промени от прекъсната работа с документа: отключете го, за да ги възстановите.</source>
+        <translation>There are unsaved changes from an interrupted session with the document: unlock it to restore them.</translation>
+    </message>
+    <message>
+        <source>Копието с незаписани промени „</source>
+        <translation>The copy with unsaved changes “</translation>
+    </message>
+    <message>
+        <source>“ е повредено (</source>
+        <translation>” is damaged (</translation>
+    </message>
+    <message>
+        <source>) и не е приложено.</source>
+        <translation>) and was not applied.</translation>
+    </message>
+    <message>
+        <source>
+То е оставено настрана като „</source>
+        <translation>
+It was set aside as “</translation>
+    </message>
+    <message>
+        <source>
+Не може да бъде преместено настрана (</source>
+        <translation>
+It cannot be set aside (</translation>
+    </message>
+    <message>
+        <source>).</source>
+        <translation>).</translation>
+    </message>
+    <message>
+        <source>Незаписаните промени от </source>
+        <translation>The unsaved changes from </translation>
+    </message>
+    <message>
+        <source> ще бъдат изхвърлени и не могат да бъдат върнати.
+Да бъдат ли изхвърлени?</source>
+        <translation> will be discarded and cannot be brought back.
+Discard them?</translation>
+    </message>
+    <message>
+        <source>Копието „</source>
+        <translation>The copy “</translation>
+    </message>
+    <message>
+        <source>“ не може да бъде изтрито: </source>
+        <translation>” cannot be deleted: </translation>
+    </message>
+    <message>
+        <source>незаписаните промени от </source>
+        <translation>the unsaved changes from </translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOfferDlg</name>
+    <message>
+        <source>Възстанови</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>По-късно</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Изхвърли промените</source>
+        <translation>Discard the changes</translation>
+    </message>
+</context>
+<context>
     <name>ReportChart</name>
     <message>
         <source>други</source>
@@ -5661,6 +5817,16 @@ Merge it into the open document? The copy stays where it is.</translation>
 Опитайте отново след малко.</source>
         <translation>” was not opened, so that two programs do not write to it at once.
 Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Програмата е помолена да приключи, но незаписаните промени не могат да бъдат запазени за възстановяване: </source>
+        <translation>The program was asked to end, but the unsaved changes cannot be kept for recovery: </translation>
+    </message>
+    <message>
+        <source>.
+Запишете документа, преди да затворите програмата.</source>
+        <translation>.
+Save the document before you close the program.</translation>
     </message>
 </context>
 <context>

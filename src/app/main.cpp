@@ -190,8 +190,13 @@ int Run(int argc, char** argv) {
   const QStringList files = parser.positionalArguments();
 
   taliro::CTaliroApp app;
+  // A logout or a shutdown keeps the unsaved changes instead of dropping them; taken before
+  // the document is opened, so that no signal finds the program without its answer.
+  app.EndOnSignals();
   if (!app.InitInstance(files.isEmpty() ? QString() : files.first())) return app.ExitCode();
   app.OfferTipOfTheDay();
+  // Ended by a signal while the tip was open: the event loop would only start again.
+  if (app.Ending()) return app.ExitCode();
   return QApplication::exec();
 }
 

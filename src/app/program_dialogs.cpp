@@ -26,7 +26,10 @@
 #include "statements/core/statement_import.h"
 #include "statements/ui/statement_mapping_dlg.h"
 #include "statements/ui/statement_review_dlg.h"
+#include "storage/recovery_copy.h"
 #include "sync/ui/merge_conflicts_dlg.h"
+#include "sync/ui/recovery_offer.h"
+#include "sync/ui/recovery_offer_dlg.h"
 #include "sync/ui/sync_copy_question_dlg.h"
 #include "view/core/search.h"
 #include "view/ui/amount_filter_dlg.h"
@@ -259,6 +262,14 @@ std::vector<ProgramDialog> ProgramDialogs() {
          return std::make_unique<CBudgetsDlg>(
              p.doc, p.prompter, SamplePlan(p.doc, Today(p)).budgets,
              ValueUnit::Shown(p.doc, p.settings), p.store, nullptr);
+       }},
+      {"recovery offer", false,
+       [](P& p) {
+         RecoveryHeader header;
+         header.written = p.clock.Now();
+         header.host = "laptop";
+         return std::make_unique<RecoveryOfferDlg>(
+             RecoveryOfferText("Домакинство на семейството 2026.tlr", header), nullptr);
        }},
   };
 }

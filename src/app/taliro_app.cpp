@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "accessories/core/help_topics.h"
 #include "accessories/core/tips_reader.h"
@@ -14,6 +15,7 @@
 #include "app/document_watch.h"
 #include "app/instance_channel.h"
 #include "app/main_frame.h"
+#include "app/session_end.h"
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
 #include "commands/ui/backup_commands.h"
@@ -40,7 +42,10 @@
 #include "plans/core/plan_keeper.h"
 #include "settings/settings_file.h"
 #include "storage/document_bases.h"
+#include "storage/recovery_copy.h"
+#include "storage/recovery_keeper.h"
 #include "sync/core/base_keeper.h"
+#include "sync/ui/recovery_offer.h"
 #include "view/ui/taliro_view.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_runner.h"
@@ -126,6 +131,15 @@ bool CTaliroApp::InitInstance(const QString& file) {
   bases_ = std::make_unique<BaseKeeper>(*doc_, DefaultBasesFolder(),
                                         [this](const std::string& text) { manager_->Note(text); });
   manager_->AddCompanion(bases_.get());
+  // The unsaved changes kept in a recovery copy for a session that ends without saving them.
+  recoveryBases_ = std::make_unique<DocumentBases>();
+  recovery_ = std::make_unique<RecoveryKeeper>(
+      *doc_, *manager_, *services_.clock, *services_.poster,
+      services_.dataFolder.empty() ? UserDataFolder() : services_.dataFolder);
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { recovery_->Refresh(); });
+  recovery_->SetSchedule([this](int seconds) { recoveryTimer_->start(seconds * 1000); });
 
   // 4. The desktop's open requests: a running program takes this start's file.
   const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
@@ -153,6 +167,9 @@ bool CTaliroApp::InitInstance(const QString& file) {
   CreateFrame();
   watch_ = std::make_unique<DocumentWatch>(*manager_, *doc_, *services_.prompter,
                                            *services_.dialogs, *services_.store, *frame_, view_);
+  recoveryOffer_ = std::make_unique<RecoveryOffer>(
+      *doc_, *manager_, *recovery_, *recoveryBases_, *services_.prompter, *services_.dialogs,
+      *services_.store, *services_.poster, frame_.get());
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
@@ -182,7 +199,42 @@ bool CTaliroApp::InitInstance(const QString& file) {
   frame_->UpdateCommands();
   // A file handed over while the command line's file was being read.
   if (!pendingFiles_.empty()) QTimer::singleShot(0, this, &CTaliroApp::OpenPendingFiles);
+  // An untitled document's changes of a session that ended, once the window stands.
+  // A signal taken while a message of the start-up was open.
+  if (ending_) {
+    exitCode_ = 0;
+    return false;
+  }
+  if (!recovery_->EarlierCopies("").empty())
+    services_.poster->Post([offer = recoveryOffer_.get()] { offer->OfferUntitled(); });
   return true;
+}
+
+void CTaliroApp::EndOnSignals() {
+  if (signals_) return;
+  signals_ = new SessionEndSignals(this);
+  connect(signals_, &SessionEndSignals::Ended, this, &CTaliroApp::EndSession);
+}
+
+void CTaliroApp::EndSession(int /*signal*/) {
+  if (ending_) return;
+  std::string error;
+  if (!keepFailed_ && recovery_ && !recovery_->EndSession(error)) {
+    // Nobody may be there to answer; whoever is, is told, and a second signal ends it.
+    keepFailed_ = true;
+    const std::string text =
+        Tr("TaliroApp",
+           "Програмата е помолена да приключи, но незаписаните промени не могат да "
+           "бъдат запазени за възстановяване: ") +
+        error + Tr("TaliroApp", ".\nЗапишете документа, преди да затворите програмата.");
+    std::fprintf(stderr, "taliro: %s\n", text.c_str());
+    if (frame_) frame_->ShowNote(QStringFromUtf8(text));
+    return;
+  }
+  ending_ = true;
+  if (recoveryTimer_) recoveryTimer_->stop();
+  if (frame_) frame_->close();
+  QCoreApplication::exit(0);
 }
 
 void CTaliroApp::CreateFrame() {
@@ -243,7 +295,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<UndoCommands>(context));
   commands_.push_back(std::make_unique<PlanCommands>(context, *plans_, *services_.poster));
   auto merge = std::make_unique<MergeCommands>(context);
-  conflictCopies_ = std::make_unique<ConflictCopyOffer>(context, *merge);
+  conflictCopies_ = std::make_unique<ConflictCopyOffer>(context, *merge, *services_.poster);
   manager_->AddCompanion(conflictCopies_.get());
   commands_.push_back(std::move(merge));
   commands_.push_back(std::make_unique<ExportCommands>(context));
@@ -258,6 +310,9 @@ void CTaliroApp::CreateCommands() {
 }
 
 void CTaliroApp::OfferTipOfTheDay() {
+  // A session's unsaved changes come first: they are what the user was doing.
+  if (recoveryOffer_) recoveryOffer_->OfferPending();
+  if (ending_) return;
   if (helpCommands_ && kTipStartUp.Read(*services_.store) == 0) helpCommands_->OnTipOfTheDay();
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -27,6 +28,10 @@ class QtHelpTopics;
 class CommandRouter;
 class DialogRunner;
 class DocumentWatch;
+class DocumentBases;
+class RecoveryKeeper;
+class RecoveryOffer;
+class SessionEndSignals;
 class InstanceChannel;
 class PlanKeeper;
 class Prompter;
@@ -49,6 +54,8 @@ struct AppServices {
   DialogRunner* dialogs = nullptr;
   // How long a second start waits for the running program (0: InstanceChannel's default).
   int channelTimeoutMs = 0;
+  // Where an untitled document's recovery copy goes. Empty: the user's data folder.
+  std::string dataFolder = {};
 };
 
 // What the help commands reach outside the program. Left empty: the desktop's browser and
@@ -89,6 +96,17 @@ class CTaliroApp final : public QObject, private DocumentListener {
   // A file the desktop asked for, or one dropped on the window: opened as File > Open
   // would, but never under a dialog that is still open.
   void OpenFromShell(const QString& path);
+
+  // From now on SIGTERM, SIGHUP and SIGINT end the program through EndSession.
+  void EndOnSignals();
+  // The session ends without the save question: the unsaved changes go to the recovery copy,
+  // and the program ends (its mark goes with it). When they cannot be kept the program says
+  // so and goes on; a second signal then ends it anyway.
+  void EndSession(int signal);
+  // The program is ending (a signal, or a file that asked for it).
+  bool Ending() const { return ending_; }
+  RecoveryKeeper& Recovery() { return *recovery_; }
+  RecoveryOffer& RecoveryOffers() { return *recoveryOffer_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,6 +153,14 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<ConflictCopyOffer> conflictCopies_;
   // After the manager and the frame: it leaves them before they go.
   std::unique_ptr<DocumentWatch> watch_;
+
+  // After the manager and the frame: they go first.
+  std::unique_ptr<DocumentBases> recoveryBases_;
+  std::unique_ptr<RecoveryKeeper> recovery_;
+  std::unique_ptr<RecoveryOffer> recoveryOffer_;
+  QTimer* recoveryTimer_ = nullptr;
+  SessionEndSignals* signals_ = nullptr;
+  bool keepFailed_ = false;  // a session's end could not keep the changes
 
   std::deque<QString> pendingFiles_;
   bool startingUp_ = false;

@@ -36,7 +36,16 @@ void BackupWriter::Start(const std::string& backupPath, std::shared_ptr<const st
                          const std::string& documentPath) {
   {
     const std::lock_guard lock(mutex_);
-    waiting_[backupPath] = {std::move(bytes), documentPath};
+    waiting_[backupPath] = {std::move(bytes), documentPath, {}};
+    if (!thread_.joinable()) thread_ = std::thread(&BackupWriter::Run, this);
+  }
+  wake_.notify_one();
+}
+
+void BackupWriter::StartTask(const std::string& path, std::function<void()> task) {
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_[path] = {nullptr, {}, std::move(task)};
     if (!thread_.joinable()) thread_ = std::thread(&BackupWriter::Run, this);
   }
   wake_.notify_one();
@@ -56,9 +65,21 @@ void BackupWriter::Run() {
     const std::string path = job->first;
     const std::shared_ptr<const std::string> bytes = std::move(job->second.bytes);
     const std::string documentPath = std::move(job->second.documentPath);
+    const std::function<void()> task = std::move(job->second.task);
     waiting_.erase(job);
     busy_ = true;
     lock.unlock();
+
+    if (task) {
+      try {
+        task();
+      } catch (...) {  // its own failures are its to report; the line goes on
+      }
+      lock.lock();
+      busy_ = false;
+      if (waiting_.empty()) idle_.notify_all();
+      continue;
+    }
 
     std::string error;
     WriteFailure failure = WriteFailure::None;

@@ -39,6 +39,11 @@ class BackupWriter {
   // documentPath: the document the copy is of, whose permissions it takes.
   void Start(const std::string& backupPath, std::shared_ptr<const std::string> bytes,
              const std::string& documentPath = {});
+  // Other work on a file beside the document (the recovery copy: written, or removed) in the
+  // same line, keyed by that file's path as a copy is: a later task for the same path
+  // replaces one still waiting, and never runs before one already running ends. The task
+  // reports its own failures.
+  void StartTask(const std::string& path, std::function<void()> task);
   // Returns when no copy is being written or waiting.
   void Wait();
 
@@ -53,6 +58,7 @@ class BackupWriter {
   struct Job {
     std::shared_ptr<const std::string> bytes;
     std::string documentPath;
+    std::function<void()> task;  // instead of a copy
   };
   std::map<std::string, Job> waiting_;
   bool busy_ = false;

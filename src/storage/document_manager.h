@@ -124,6 +124,8 @@ class DocumentManager final : public DocumentHost {
 
   // The program calls this before it ends, so no copy is cut short.
   void WaitForBackups() { backups_.Wait(); }
+  // The line the backup copies are written in, for the other files kept beside the document.
+  BackupWriter& BackgroundWriter() { return backups_; }
 
  private:
   class Questions;

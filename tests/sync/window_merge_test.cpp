@@ -17,9 +17,14 @@
 
 #include "app/main_frame.h"
 #include "commands/core/command_ids.h"
+#include "commands/ui/command_context.h"
+#include "commands/ui/merge_commands.h"
+#include "lists/sort_click_state.h"
 #include "model/cp1251.h"
 #include "model/settings_store.h"
+#include "plans/core/plan_keeper.h"
 #include "storage/file_format.h"
+#include "storage/plan_file.h"
 #include "support/document_builder.h"
 #include "support/scripted_prompter.h"
 #include "support/ui/app_fixture.h"
@@ -243,8 +248,8 @@ TEST_F(MergeCommandsTest, TheMenuMergesAChosenCopyAndRefusesOneItCannotRead) {
   EXPECT_EQ(app_->Doc().Password(), theirs.password);  // theirs was the only change
   EXPECT_FALSE(app_->Doc().IsLocked());
   EXPECT_EQ(Note(),
-            "от другото копие: нови 1, променени 0, изтрити 0. Копието „home-laptop.tlr“ не е "
-            "променено и може да бъде изтрито.");
+            "от другото копие: нови 1, променени 0, изтрити 0. Копието не е променено и може да "
+            "бъде изтрито: „home-laptop.tlr“.");
   EXPECT_EQ(ReadFileBytes(copy), SerializeDocument(theirs));
 }
 
@@ -265,6 +270,7 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   });
   Start(home);
   ASSERT_TRUE(started_);
+  EXPECT_EQ(poster_.RunPending(), 1u);  // asked once the opening is over
   EXPECT_EQ(app_->Doc().Data(), Base());
 
   // Merge: both sides' records, the copy left where it was.
@@ -272,6 +278,7 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
     d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
   });
   ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
   EXPECT_EQ(Records(app_->Doc().Data()),
             (RecordList{{1, "хляб"}, {2, "ток"}, {3, "вода"}, {4, "мляко"}}));
   EXPECT_TRUE(app_->Doc().IsModified());
@@ -286,8 +293,10 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
     d.findChild<QPushButton*>(QString::fromLatin1(question::kNever))->click();
   });
   ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
   EXPECT_TRUE(IsUnaskedConflictCopy(store_, copy));
   ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
   EXPECT_EQ(app_->Doc().Data(), Base());
 }
 
@@ -301,33 +310,87 @@ TEST_F(MergeCommandsTest, ALockedDocumentIsUnlockedBeforeAConflictCopyIsMergedIn
   WriteDocument("home (conflicted copy 2024-05-02 101500).tlr", theirs);
 
   // A wrong password merges nothing; the copy is asked about again at the next opening.
+  const char* locked = "Този документ е защитен с парола.";  // the view, as it opens
+  prompter_.ExpectMessageContaining(locked, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
+                                    MsgResult::Ok);
+  Start(home);
+  ASSERT_TRUE(started_);
   dialogs_.Expect(question::kDialog, [](QDialog& d) {
     d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
   });
   dialogs_.Expect(password_ids::kDialog, [](QDialog& d) { TypePassword(d, "грешна"); });
   prompter_.ExpectMessageContaining("", "Грешна парола", MsgButtons::Ok, MsgIcon::Stop,
                                     MsgResult::Ok);
-  const char* locked = "Този документ е защитен с парола.";  // the view, as it shows it
-  prompter_.ExpectMessageContaining(locked, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
-                                    MsgResult::Ok);
-  Start(home);
-  ASSERT_TRUE(started_);
+  poster_.RunPending();
   EXPECT_TRUE(app_->Doc().IsLocked());
   EXPECT_EQ(app_->Doc().Operations().size(), 3u);
 
   // The right one unlocks it; the copy, under the same password, is not asked for it again.
   prompter_.ExpectMessageContaining(locked, "Защита", MsgButtons::Ok, MsgIcon::Exclamation,
                                     MsgResult::Ok);
+  ASSERT_TRUE(app_->Documents().Open(home));
   dialogs_.Expect(question::kDialog, [](QDialog& d) {
     d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
   });
   dialogs_.Expect(password_ids::kDialog, [](QDialog& d) { TypePassword(d, "тайна"); });
   prompter_.ExpectMessage("Документът е временно отключен.", "Временно достъпен!", MsgButtons::Ok,
                           MsgIcon::None, MsgResult::Ok);
-  ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
   EXPECT_FALSE(app_->Doc().IsLocked());
   EXPECT_EQ(Records(app_->Doc().Data()),
             (RecordList{{1, "хляб"}, {2, "ток"}, {3, "вода"}, {4, "мляко"}}));
+}
+
+PlanTemplate Template(int32_t id, const char* descr) {
+  PlanTemplate t;
+  t.id = id;
+  t.descr = Cp(descr);
+  t.type = kExpense;
+  t.categoryId = 1;  // "Храна" of Base()
+  t.payments = {{50.0, 0, "BGL", 0.0, true}};
+  t.rule.first = DateTime::FromCivil(2024, 1, 1).DayNumber();
+  return t;
+}
+
+TEST_F(MergeCommandsTest, ACopyWithAPlanBesideItMergesThePlanTooAndOneWithoutLeavesItAlone) {
+  const std::string home = WriteDocument("home.tlr", Base());
+  Plan ours;
+  ours.documentName = "home.tlr";
+  ours.lastTemplateId = 1;
+  ours.templates = {Template(1, "наем")};
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(home, ours, error)) << error;
+  Start(home);
+  ASSERT_TRUE(started_);
+  poster_.RunPending();
+  PlanKeeper plans(app_->Documents(), [](const std::string& text) { ADD_FAILURE() << text; });
+  ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
+  ASSERT_EQ(plans.Current().templates.size(), 1u);
+  SortClickState clicks;
+  const CommandContext context{
+      app_->Doc(), app_->Documents(), prompter_,    dialogs_, store_,
+      clock_,      app_->Router(),    app_->View(), clicks,   &app_->Frame()};
+  MergeCommands merge(context, &plans);
+
+  DocumentData theirs = Base();
+  theirs.operations.push_back(Added(4, "мляко", Day(2024, 5, 2)));
+  theirs.lastOperationId = 4;
+  const std::string bare = WriteDocument("bare.tlr", theirs);
+  ASSERT_TRUE(merge.MergeCopy(bare));
+  EXPECT_EQ(plans.Current().templates.size(), 1u);
+
+  Plan theirsPlan = ours;
+  theirsPlan.documentName = "laptop.tlr";
+  theirsPlan.lastTemplateId = 2;
+  theirsPlan.templates.push_back(Template(2, "ток"));
+  const std::string laptop = WriteDocument("laptop.tlr", theirs);
+  ASSERT_TRUE(WritePlanFile(laptop, theirsPlan, error)) << error;
+  ASSERT_TRUE(merge.MergeCopy(laptop));
+  ASSERT_EQ(plans.Current().templates.size(), 2u);
+  const PlanReadResult written = ReadPlanFile(home);
+  ASSERT_EQ(written.status, PlanReadResult::Status::Ok);
+  EXPECT_EQ(written.plan.templates, plans.Current().templates);
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 #include "commands/ui/merge_commands.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "commands/core/command_ids.h"
 #include "commands/core/command_router.h"
+#include "model/cp1251.h"
 #include "model/taliro_doc.h"
 #include "model/translate.h"
 #include "model/wipe_secret.h"
+#include "plans/core/plan_keeper.h"
 #include "storage/document_bases.h"
 #include "storage/import_document.h"
+#include "storage/plan_file.h"
 #include "sync/core/conflict_copies.h"
 #include "sync/ui/sync_copy_question_dlg.h"
 #include "sync/ui/window_merge.h"
@@ -33,9 +41,32 @@ Message NewerCopyMessage(const std::string& path) {
           "", MsgButtons::Ok, MsgIcon::Stop};
 }
 
+// Runs a call once the window is no longer under a modal dialog (the tip of the day at start).
+class WhenUnblocked final : public QObject {
+ public:
+  WhenUnblocked(QWidget& window, std::function<void()> call)
+      : QObject(&window), call_(std::move(call)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowUnblocked && call_ &&
+        QApplication::activeModalWidget() == nullptr) {
+      watched->removeEventFilter(this);
+      std::exchange(call_, nullptr)();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> call_;
+};
+
 }  // namespace
 
-MergeCommands::MergeCommands(const CommandContext& context) : CommandGroup(context) {
+MergeCommands::MergeCommands(const CommandContext& context, PlanKeeper* plans)
+    : CommandGroup(context), plans_(plans) {
   ctx_.router.Register(cmd::kMergeCopy, CommandOwner::View, [this] { OnMergeCopy(); });
 }
 
@@ -71,24 +102,73 @@ bool MergeCommands::MergeCopy(const std::string& path) {
       return false;
     }
   }
-  // The version both copies come from, if this user's cache still holds it; else two-way.
+  // The version both copies come from, if this user's cache still holds it; else two-way. The
+  // plan kept beside it is the plans' base.
   std::optional<DocumentData> base;
-  if (const std::string& own = ctx_.documents.PathName(); !own.empty())
-    base = FindMergeBase(DocumentBases().Versions(own), ctx_.doc.Data(), source.data);
+  std::optional<Plan> basePlan;
+  const std::string& own = ctx_.documents.PathName();
+  if (!own.empty()) {
+    std::vector<KeptVersion> kept = DocumentBases().KeptVersions(own);
+    std::vector<std::string> versions;
+    for (KeptVersion& k : kept) versions.push_back(std::move(k.document));
+    if (std::optional<FoundBase> found = FindKeptBase(versions, ctx_.doc.Data(), source.data)) {
+      base = std::move(found->document);
+      const KeptVersion& k = kept[found->version];
+      if (!k.hadPlan) {
+        basePlan = Plan();
+      } else if (PlanReadResult read =
+                     ParsePlanText(k.plan, Utf8ToCp1251(FileName(own)).value_or(FileName(own)));
+                 read.status == PlanReadResult::Status::Ok ||
+                 read.status == PlanReadResult::Status::OtherDocument) {
+        basePlan = std::move(read.plan);
+      }
+    }
+  }
+  // A copy without a companion says nothing about the plan: it is left as it is.
+  MergePlans plans;
+  PlanReadResult theirsPlan;
+  std::string planNote;
+  if (plans_ != nullptr && !plans_->ReadOnly()) {
+    theirsPlan = ReadPlanFile(path);
+    using Status = PlanReadResult::Status;
+    if (theirsPlan.status == Status::Ok || theirsPlan.status == Status::OtherDocument) {
+      plans = {basePlan ? &*basePlan : nullptr, &plans_->Current(), &theirsPlan.plan,
+               [this](const Plan& merged) { return KeepPlan(merged); }};
+    } else if (theirsPlan.status != Status::Missing) {
+      planNote = WithArgs(Tr("MergeCommands", " Планът до копието не е слят: %1 (%2)."),
+                          {PlanPathFor(path), theirsPlan.reason});
+    }
+  }
   const std::string name = FileName(path);
   const WindowMergeOutcome outcome =
       MergeIntoWindow(ctx_.window, ctx_.doc, base ? &*base : nullptr, source.data, name,
-                      ctx_.prompter, ctx_.dialogs, ctx_.store);
+                      ctx_.prompter, ctx_.dialogs, ctx_.store, std::move(plans));
   if (!outcome.merged) return false;
-  ctx_.documents.Note(outcome.note + WithArgs(Tr("MergeCommands",
-                                                 ". Копието „%1“ не е променено и може да "
-                                                 "бъде изтрито."),
-                                              {name}));
+  ctx_.documents.Note(
+      outcome.note +
+      WithArgs(Tr("MergeCommands", ". Копието не е променено и може да бъде изтрито: „%1“."),
+               {name}) +
+      planNote);
   return true;
 }
 
-ConflictCopyOffer::ConflictCopyOffer(const CommandContext& context, MergeCommands& merge)
-    : ctx_(context), merge_(merge) {}
+bool MergeCommands::KeepPlan(const Plan& merged) {
+  if (merged == plans_->Current()) return true;
+  std::string error;
+  if (!plans_->Writer()(merged, error)) {
+    ctx_.prompter.Show(
+        {Tr("MergeCommands", "Сливането е отменено: планът не може да бъде записан.\n") + error, "",
+         MsgButtons::Ok, MsgIcon::Exclamation});
+    return false;
+  }
+  plans_->Current() = merged;
+  plans_->Changed();
+  return true;
+}
+
+ConflictCopyOffer::ConflictCopyOffer(const CommandContext& context, MergeCommands& merge,
+                                     UiPoster& poster)
+    : ctx_(context), merge_(merge), poster_(poster) {}
 
 bool ConflictCopyOffer::UnlockedForMerge() {
   // A protected document always opens locked: its password, as the lock command asks it.
@@ -101,6 +181,24 @@ bool ConflictCopyOffer::UnlockedForMerge() {
 }
 
 void ConflictCopyOffer::OnOpened(const std::string& path) {
+  // Inside the opening the window may not stand yet (the command line's file), and the
+  // sequence is not over.
+  std::weak_ptr<ConflictCopyOffer*> self = self_;
+  poster_.Post([self, path] {
+    if (const auto offer = self.lock()) (*offer)->Offer(path);
+  });
+}
+
+void ConflictCopyOffer::Offer(const std::string& path) {
+  if (ctx_.documents.PathName() != path) return;  // another one was opened since
+  if (QApplication::activeModalWidget() != nullptr && ctx_.window != nullptr) {
+    // Not over another dialog: once it is closed, from the event loop again.
+    std::weak_ptr<ConflictCopyOffer*> self = self_;
+    new WhenUnblocked(*ctx_.window, [self, path] {
+      if (const auto offer = self.lock()) (*offer)->OnOpened(path);
+    });
+    return;
+  }
   for (const ConflictCopy& copy : FindConflictCopies(path)) {
     if (IsUnaskedConflictCopy(ctx_.store, copy.path)) continue;
     CSyncCopyQuestionDlg question(FileName(copy.path), SyncProgramName(copy.program), ctx_.window);

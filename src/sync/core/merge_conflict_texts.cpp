@@ -1,5 +1,7 @@
 #include "sync/core/merge_conflict_texts.h"
 
+#include <vector>
+
 #include "model/cp1251.h"
 #include "model/text_forms.h"
 #include "model/translate.h"
@@ -40,16 +42,47 @@ std::string ChangedText(DateTime lastModified) {
   return LastModifiedText(stamp);
 }
 
-std::string OperationText(const DocumentData& merged, const Operation& op) {
-  std::string text =
-      FormatDate(op.date) + ", " +
-      (op.IsIncome() ? Tr("MergeConflicts", "приход") : Tr("MergeConflicts", "разход")) + " " +
-      FormatMoney(op.sum) + " " + CurrencyName(merged, op.currencyId);
-  const std::string category = CategoryPath(merged, op.categoryId);
-  if (!category.empty()) text += ", " + category;
-  if (!std::string_view(op.descr).empty()) text += ", „" + Cp1251ToUtf8(op.descr) + "“";
-  if (!std::string_view(op.notes).empty()) text += " (" + Cp1251ToUtf8(op.notes) + ")";
-  if (!op.IsPaid()) text += Tr("MergeConflicts", ", неплатен");
+// A record's fields as shown, in a fixed order: description, amount, type, date, category,
+// notes, unpaid; and what each says when it is empty.
+constexpr const char* kEmptyFields[] = {QT_TRANSLATE_NOOP("MergeConflicts", "без описание"),
+                                        "",
+                                        "",
+                                        "",
+                                        QT_TRANSLATE_NOOP("MergeConflicts", "без категория"),
+                                        QT_TRANSLATE_NOOP("MergeConflicts", "без бележки"),
+                                        QT_TRANSLATE_NOOP("MergeConflicts", "платен")};
+
+std::vector<std::string> OperationFields(const DocumentData& merged, const Operation& op) {
+  const std::string_view descr = op.descr;
+  const std::string_view notes = op.notes;
+  return {descr.empty() ? std::string() : "„" + Cp1251ToUtf8(descr) + "“",
+          FormatMoney(op.sum) + " " + CurrencyName(merged, op.currencyId),
+          op.IsIncome() ? Tr("MergeConflicts", "приход") : Tr("MergeConflicts", "разход"),
+          FormatDate(op.date),
+          CategoryPath(merged, op.categoryId),
+          notes.empty() ? std::string() : "(" + Cp1251ToUtf8(notes) + ")",
+          op.IsPaid() ? std::string() : Tr("MergeConflicts", "неплатен")};
+}
+
+// What differs between the two sides comes first, so that a narrow column still shows it.
+std::string OperationText(const DocumentData& merged, const Operation& op,
+                          const std::optional<Operation>& other) {
+  const std::vector<std::string> fields = OperationFields(merged, op);
+  const std::vector<std::string> others =
+      other ? OperationFields(merged, *other) : std::vector<std::string>();
+  std::string text;
+  for (const bool differing : {true, false})
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const bool differs = others.empty() || fields[i] != others[i];
+      if (differs != differing) continue;
+      // A field that is empty here but not there is said, so that the difference shows.
+      const std::string shown = fields[i].empty() && differs && !others.empty()
+                                    ? Tr("MergeConflicts", kEmptyFields[i])
+                                    : fields[i];
+      if (shown.empty()) continue;
+      if (!text.empty()) text += ", ";
+      text += shown;
+    }
   return text;
 }
 
@@ -79,9 +112,12 @@ ConflictTexts DescribeConflict(const MergeConflict& c, const DocumentData& merge
   switch (c.kind) {
     case Kind::Operation: {
       t.what = Tr("MergeConflicts", "Запис ") + std::to_string(c.id);
-      const auto text = [&merged](const Operation& op) { return OperationText(merged, op); };
-      t.ours = Side(c.oursOperation, text);
-      t.theirs = Side(c.theirsOperation, text);
+      t.ours = Side(c.oursOperation, [&](const Operation& op) {
+        return OperationText(merged, op, c.theirsOperation);
+      });
+      t.theirs = Side(c.theirsOperation, [&](const Operation& op) {
+        return OperationText(merged, op, c.oursOperation);
+      });
       if (c.oursOperation) t.oursChanged = ChangedText(c.oursOperation->lastModified);
       if (c.theirsOperation) t.theirsChanged = ChangedText(c.theirsOperation->lastModified);
       break;

@@ -24,15 +24,19 @@ WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const Docum
                                    const DocumentData& theirs, const std::string& theirsName,
                                    Prompter& prompter, DialogRunner& dialogs, SettingsStore& store,
                                    MergePlans plans) {
+  const bool withPlans = plans.ours != nullptr && plans.theirs != nullptr;
   return TakeMergeIntoWindow(
-      parent, doc, MergeDocuments(base, doc.Data(), theirs, plans.base, plans.ours, plans.theirs),
-      theirsName, prompter, dialogs, store, plans.ours);
+      parent, doc,
+      withPlans ? MergeDocuments(base, doc.Data(), theirs, plans.base, plans.ours, plans.theirs)
+                : MergeDocuments(base, doc.Data(), theirs),
+      theirsName, prompter, dialogs, store,
+      withPlans ? plans.keep : std::function<bool(const Plan&)>());
 }
 
 WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeResult result,
                                        const std::string& theirsName, Prompter& prompter,
                                        DialogRunner& dialogs, SettingsStore& store,
-                                       Plan* oursPlan) {
+                                       const std::function<bool(const Plan&)>& keepPlan) {
   WindowMergeOutcome outcome;
   if (!result.related) {
     outcome.notRelated = true;
@@ -44,6 +48,7 @@ WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeRe
     if (dialogs.Run(dialog) != QDialog::Accepted) return outcome;
     ResolveMerge(result, dialog.Choices());
   }
+  if (keepPlan && !keepPlan(result.plan)) return outcome;
   // Steps recorded before would put records back under ids that now name others.
   if (result.renumbered) {
     doc.ClearUndoHistory();
@@ -52,7 +57,6 @@ WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeRe
   ChangeBatch batch(doc, UndoKind::Merge);
   doc.TakeContents(result.document);
   batch.Commit();
-  if (oursPlan != nullptr) *oursPlan = std::move(result.plan);
   outcome.merged = true;
   outcome.counts = result.counts;
   outcome.conflicts = static_cast<int>(result.conflicts.size());

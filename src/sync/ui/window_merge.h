@@ -2,6 +2,7 @@
 // Merging another copy of the register into the open window's document: the conflicts asked
 // side by side in one dialog, the result one change batch and one undo step ("сливането").
 
+#include <functional>
 #include <string>
 
 #include "model/document_data.h"
@@ -28,12 +29,15 @@ struct WindowMergeOutcome {
   std::string note;
 };
 
-// The plans of the three copies, where there are any: ours is given the merged plan (the
-// caller writes it to the companion file).
+// The plans of the three copies, where there are any (base null: merged two-way). keep is
+// handed the merged plan before the document takes its merge, so that an occurrence posted on
+// both sides is never left counted once in the document and not at all in the plan; false
+// (the user was told) leaves everything as it was.
 struct MergePlans {
   const Plan* base = nullptr;
-  Plan* ours = nullptr;
+  const Plan* ours = nullptr;
   const Plan* theirs = nullptr;
+  std::function<bool(const Plan& merged)> keep;
 };
 
 // base null: two-way. theirsName names the other copy in the dialog (UTF-8). Conflicts are
@@ -44,12 +48,12 @@ WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const Docum
                                    Prompter& prompter, DialogRunner& dialogs, SettingsStore& store,
                                    MergePlans plans = {});
 
-// The same from a merge already made: its conflicts asked, then taken by the document (and
-// oursPlan, when given). A result of copies of two registers is refused.
+// The same from a merge already made: its conflicts asked, its plan handed to keepPlan (when
+// given), then the document takes it. A result of copies of two registers is refused.
 WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeResult result,
                                        const std::string& theirsName, Prompter& prompter,
                                        DialogRunner& dialogs, SettingsStore& store,
-                                       Plan* oursPlan = nullptr);
+                                       const std::function<bool(const Plan&)>& keepPlan = {});
 
 // "от другото копие: нови 3, променени 1, изтрити 0" (translated, UTF-8).
 std::string MergeCountsNote(const MergeCounts& counts);

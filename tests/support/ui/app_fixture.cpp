@@ -18,9 +18,10 @@ AppTest::~AppTest() {
 }
 
 CTaliroApp* AppTest::Start(const std::string& file, QString channel) {
-  app_ = std::make_unique<CTaliroApp>(AppServices{&store_, &prompter_, &clock_, &poster_,
-                                                  std::move(channel), &dialogs_, channelTimeoutMs_},
-                                      shell_);
+  app_ = std::make_unique<CTaliroApp>(
+      AppServices{&store_, &prompter_, &clock_, &poster_, std::move(channel), &dialogs_,
+                  channelTimeoutMs_, dir_.File("data")},
+      shell_);
   started_ = app_->InitInstance(QString::fromStdString(file));
   return app_.get();
 }
