@@ -10,6 +10,7 @@
 #include "cli/json_out.h"
 #include "cli/open_for_command.h"
 #include "cli/output_writer.h"
+#include "cli/plan_companion.h"
 #include "cli/write_document.h"
 #include "model/amounts.h"
 #include "model/cp1251.h"
@@ -272,66 +273,6 @@ std::string TakePayments(const CTaliroDoc& doc, AddRequest& r) {
   return {};
 }
 
-// ---------------------------------------------------------------- the plan beside the document
-
-enum class PlanUse { Read, Add };
-
-// kExitOk with the plan read (posting records the document lacks dropped), or the exit code
-// after one line on stderr. A damaged companion stops every command but add, which starts from
-// an empty plan as the window does (the damaged file is moved aside when the plan is written).
-int ReadPlan(const std::string& path, const CTaliroDoc& doc, PlanUse use, CliIo& io, Plan& plan) {
-  PlanReadResult read = ReadPlanFile(path);
-  const std::string file = PlanPathFor(path);
-  switch (read.status) {
-    case PlanReadResult::Status::Missing: break;
-    case PlanReadResult::Status::Ok:
-      plan = std::move(read.plan);
-      ForgetRecordsWithoutOperations(plan, doc);
-      return kExitOk;
-    case PlanReadResult::Status::Damaged:
-      if (use == PlanUse::Add) {
-        Complain(io, file + ": " + read.reason + "; започва се празен план");
-        break;
-      }
-      Complain(io, file + ": " + read.reason);
-      return kExitUnreadable;
-    case PlanReadResult::Status::Newer:
-    case PlanReadResult::Status::OtherDocument:
-      Complain(io, file + ": " + read.reason + "; планът не се използва");
-      return kExitUnreadable;
-  }
-  plan = Plan();
-  return kExitOk;
-}
-
-int WritePlan(const std::string& path, const Plan& plan, CliIo& io) {
-  const PlanWriteResult result = WritePlanFile(path, plan, PlanWriting{});
-  if (!result.movedAside.empty())
-    Complain(io, "повреденият план е преименуван на " + result.movedAside);
-  if (!result.written) {
-    Complain(io, result.error);
-    return kExitUnreadable;
-  }
-  if (!result.backupError.empty())
-    Complain(io, "резервното копие на плана не е записано: " + result.backupError);
-  return kExitOk;
-}
-
-// The document opened for a command that writes: its mark taken first, an older version
-// refused.
-int OpenForWriting(const CommandLine& line, CliIo& io, DocumentMark& mark, OpenedDocument& opened) {
-  const std::string& path = line.operands.back();
-  if (const int code = TakeMarkForCommand(path, io, mark); code != kExitOk) return code;
-  if (const int code = OpenForCommand(path, line, io, Access::Records, opened); code != kExitOk)
-    return code;
-  if (opened.converted) {
-    Complain(io, path + ": документът е от версия " + FormatVersion(opened.version) +
-                     "; преобразувайте го първо с taliro-cli convert");
-    return kExitUnreadable;
-  }
-  return kExitOk;
-}
-
 // ---------------------------------------------------------------- the lines
 
 // The template's sums: their total when they share a currency, else each, joined by "+".
@@ -430,7 +371,8 @@ int RunPlanAdd(const CommandLine& line, CliIo& io) {
   if (const std::string reason = TakePayments(*opened.doc, request); !reason.empty())
     return UsageError(io, reason);
   Plan plan;
-  if (const int code = ReadPlan(path, *opened.doc, PlanUse::Add, io, plan); code != kExitOk)
+  if (const int code = ReadCompanion(path, *opened.doc, CompanionUse::Add, io, plan);
+      code != kExitOk)
     return code;
   if (plan.lastTemplateId == INT32_MAX) {
     Complain(io, PlanPathFor(path) + ": планът няма повече номера");
@@ -439,7 +381,7 @@ int RunPlanAdd(const CommandLine& line, CliIo& io) {
   request.t.id = ++plan.lastTemplateId;
   request.t.lastModified = opened.clock->Now();
   plan.templates.push_back(request.t);
-  if (const int code = WritePlan(path, plan, io); code != kExitOk) return code;
+  if (const int code = WriteCompanion(path, plan, io); code != kExitOk) return code;
   io.out << request.t.id << '\n';
   return kExitOk;
 }
@@ -453,7 +395,8 @@ int RunPlanRemove(const CommandLine& line, CliIo& io) {
   OpenedDocument opened;
   if (const int code = OpenForWriting(line, io, mark, opened); code != kExitOk) return code;
   Plan plan;
-  if (const int code = ReadPlan(path, *opened.doc, PlanUse::Read, io, plan); code != kExitOk)
+  if (const int code = ReadCompanion(path, *opened.doc, CompanionUse::Change, io, plan);
+      code != kExitOk)
     return code;
   const auto found = std::find_if(plan.templates.begin(), plan.templates.end(),
                                   [&](const PlanTemplate& t) { return t.id == *id; });
@@ -464,7 +407,7 @@ int RunPlanRemove(const CommandLine& line, CliIo& io) {
   plan.templates.erase(found);
   // Its records no longer stand for anything.
   std::erase_if(plan.records, [&](const PlanOccurrenceRecord& r) { return r.templateId == *id; });
-  return WritePlan(path, plan, io);
+  return WriteCompanion(path, plan, io);
 }
 
 int RunPlanList(const CommandLine& line, CliIo& io) {
@@ -473,7 +416,8 @@ int RunPlanList(const CommandLine& line, CliIo& io) {
   if (const int code = OpenForCommand(path, line, io, Access::Records, opened); code != kExitOk)
     return code;
   Plan plan;
-  if (const int code = ReadPlan(path, *opened.doc, PlanUse::Read, io, plan); code != kExitOk)
+  if (const int code = ReadCompanion(path, *opened.doc, CompanionUse::Change, io, plan);
+      code != kExitOk)
     return code;
   const PlanDay today = opened.clock->Now().DayNumber();
   OutputWriter out(io.out);
@@ -550,7 +494,8 @@ int RunPlanDue(const CommandLine& line, CliIo& io) {
   const std::optional<PlanDay> until = UntilOption(line, opened, reason);
   if (!until) return UsageError(io, reason);
   Plan plan;
-  if (const int code = ReadPlan(path, *opened.doc, PlanUse::Read, io, plan); code != kExitOk)
+  if (const int code = ReadCompanion(path, *opened.doc, CompanionUse::Change, io, plan);
+      code != kExitOk)
     return code;
   OutputWriter out(io.out);
   const std::vector<DueOccurrence> due = DueOccurrences(plan, *opened.doc, *until);
@@ -608,7 +553,8 @@ int RunPlanPost(const CommandLine& line, CliIo& io) {
   const std::optional<PlanDay> until = UntilOption(line, opened, reason);
   if (!until) return UsageError(io, reason);
   Plan plan;
-  if (const int code = ReadPlan(path, *opened.doc, PlanUse::Read, io, plan); code != kExitOk)
+  if (const int code = ReadCompanion(path, *opened.doc, CompanionUse::Change, io, plan);
+      code != kExitOk)
     return code;
   CTaliroDoc& doc = *opened.doc;
   const std::vector<DueOccurrence> due = DueOccurrences(plan, doc, *until);
