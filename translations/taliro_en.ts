@@ -2487,6 +2487,10 @@ Without a window (and without a display):
         <translation>The merge was cancelled: the plan cannot be written.
 </translation>
     </message>
+    <message>
+        <source>Избраният файл е самият отворен документ, а не друго негово копие.</source>
+        <translation>The file chosen is the open document itself, not another copy of it.</translation>
+    </message>
 </context>
 <context>
     <name>MergeConflicts</name>

@@ -225,7 +225,11 @@ TEST_F(MergeCommandsTest, TheMenuMergesAChosenCopyAndRefusesOneItCannotRead) {
   theirs.password = ScramblePassword(Cp("тайна"));
   const std::string copy = WriteDocument("home-laptop.tlr", theirs);
 
-  // Not a document; a wrong password; then the right one.
+  // The document itself; not a document; a wrong password; then the right one.
+  prompter_.ExpectOpenFile(home, kDocumentFilter);
+  prompter_.ExpectMessage("Избраният файл е самият отворен документ, а не друго негово копие.", "",
+                          MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  Run(cmd::kMergeCopy);
   const std::string junk = dir_.File("junk.tlr");
   WriteFileBytes(junk, "not a register");
   prompter_.ExpectOpenFile(junk, kDocumentFilter);
