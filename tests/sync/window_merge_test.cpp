@@ -264,6 +264,11 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   theirs.lastOperationId = 4;
   const std::string copyName = "home.sync-conflict-20240502-101500-ABCDEF7.tlr";
   const std::string copy = WriteDocument(copyName, theirs);
+  const auto answer = [this](const char* button) {
+    dialogs_.Expect(question::kDialog, [button](QDialog& d) {
+      d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    });
+  };
 
   // Later: nothing changes, and the next opening asks again.
   dialogs_.Expect(question::kDialog, [&copyName](QDialog& d) {
@@ -277,10 +282,18 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   EXPECT_EQ(poster_.RunPending(), 1u);  // asked once the opening is over
   EXPECT_EQ(app_->Doc().Data(), Base());
 
-  // Merge: both sides' records, the copy left where it was.
-  dialogs_.Expect(question::kDialog, [](QDialog& d) {
-    d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
-  });
+  // "Не питай": remembered in the settings, so no question at the next opening.
+  answer(question::kNever);
+  ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
+  EXPECT_TRUE(IsUnaskedConflictCopy(store_, copy));
+  ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
+  EXPECT_EQ(app_->Doc().Data(), Base());
+
+  // Merge: both sides' records, the copy left where it was and not offered again.
+  const std::string other = WriteDocument("home (Laptop's conflicted copy 2024-05-03).tlr", theirs);
+  answer(question::kMerge);
   ASSERT_TRUE(app_->Documents().Open(home));
   poster_.RunPending();
   EXPECT_EQ(Records(app_->Doc().Data()),
@@ -288,17 +301,9 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   EXPECT_TRUE(app_->Doc().IsModified());
   EXPECT_EQ(app_->Doc().NextUndoKind(), UndoKind::Merge);
   EXPECT_NE(Note().find("може да бъде изтрито"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(copy));
-
-  // "Не питай": remembered in the settings, so no question at the next opening.
+  EXPECT_TRUE(std::filesystem::exists(other));
   prompter_.ExpectMessageContaining("", "", MsgButtons::YesNoCancel, MsgIcon::Question,
                                     MsgResult::No);  // the save question
-  dialogs_.Expect(question::kDialog, [](QDialog& d) {
-    d.findChild<QPushButton*>(QString::fromLatin1(question::kNever))->click();
-  });
-  ASSERT_TRUE(app_->Documents().Open(home));
-  poster_.RunPending();
-  EXPECT_TRUE(IsUnaskedConflictCopy(store_, copy));
   ASSERT_TRUE(app_->Documents().Open(home));
   poster_.RunPending();
   EXPECT_EQ(app_->Doc().Data(), Base());

@@ -213,7 +213,9 @@ void ConflictCopyOffer::Offer(const std::string& path) {
     CSyncCopyQuestionDlg question(FileName(copy.path), SyncProgramName(copy.program), ctx_.window);
     switch (ctx_.dialogs.Run(question)) {
       case CSyncCopyQuestionDlg::kMergeAnswer:
-        if (UnlockedForMerge()) merge_.MergeCopy(copy.path);
+        // Merged once, it would only bring the conflicts settled now back at every opening.
+        if (UnlockedForMerge() && merge_.MergeCopy(copy.path))
+          RememberUnaskedConflictCopy(ctx_.store, copy.path);
         break;
       case CSyncCopyQuestionDlg::kNeverAnswer:
         RememberUnaskedConflictCopy(ctx_.store, copy.path);
