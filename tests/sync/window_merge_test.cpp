@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -225,10 +226,22 @@ TEST_F(MergeCommandsTest, TheMenuMergesAChosenCopyAndRefusesOneItCannotRead) {
   theirs.password = ScramblePassword(Cp("тайна"));
   const std::string copy = WriteDocument("home-laptop.tlr", theirs);
 
-  // The document itself; not a document; a wrong password; then the right one.
+  // The document itself; one of a newer version; not a document; a wrong password; then the
+  // right one.
   prompter_.ExpectOpenFile(home, kDocumentFilter);
   prompter_.ExpectMessage("Избраният файл е самият отворен документ, а не друго негово копие.", "",
                           MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  Run(cmd::kMergeCopy);
+  std::string newer = SerializeDocument(Base());
+  const double version = 2.0;  // the file's first eight bytes
+  std::memcpy(newer.data(), &version, sizeof version);
+  const std::string newerCopy = dir_.File("newer.tlr");
+  WriteFileBytes(newerCopy, newer);
+  prompter_.ExpectOpenFile(newerCopy, kDocumentFilter);
+  prompter_.ExpectMessageContaining(
+      "е създаден от по-нова версия на програмата и не може да бъде "
+      "слят",
+      "", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
   Run(cmd::kMergeCopy);
   const std::string junk = dir_.File("junk.tlr");
   WriteFileBytes(junk, "not a register");
