@@ -24,6 +24,7 @@
 #include "model/cp1251.h"
 #include "model/settings_store.h"
 #include "plans/core/plan_keeper.h"
+#include "storage/document_bases.h"
 #include "storage/file_format.h"
 #include "storage/plan_file.h"
 #include "support/document_builder.h"
@@ -215,6 +216,17 @@ class MergeCommandsTest : public AppTest {
     d.findChild<QPushButton*>(QString::fromLatin1(password_ids::kOk))->click();
   }
 };
+
+TEST_F(MergeCommandsTest, TheWindowKeepsWhatItOpensAndSavesAsTheBasesOfLaterMerges) {
+  const std::string home = WriteDocument("home.tlr", Base());
+  Start(home);
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(DocumentBases().Versions(home), std::vector{SerializeDocument(Base())});
+  app_->Doc().AddOperation(Added(0, "мляко", Day(2024, 5, 2)));
+  ASSERT_TRUE(app_->Documents().Save());
+  EXPECT_EQ(DocumentBases().Versions(home),
+            (std::vector{ReadFileBytes(home), SerializeDocument(Base())}));
+}
 
 TEST_F(MergeCommandsTest, TheMenuMergesAChosenCopyAndRefusesOneItCannotRead) {
   const std::string home = WriteDocument("home.tlr", Base());
