@@ -1,15 +1,18 @@
 // The window's side of a merge of a large register: the document taking the merged copy (a few
-// thousand records changed, added and deleted) as one step, and undoing that step.
+// thousand records changed, added and deleted) as one step, and undoing that step; and the
+// window keeping what it opened as the base of a later merge.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "generator/document_generator.h"
 #include "model/clock.h"
 #include "model/taliro_doc.h"
+#include "sync/core/base_keeper.h"
 
 namespace taliro {
 namespace {
@@ -79,6 +82,34 @@ BENCHMARK(BM_TakeMergedContents)
     ->Args({1'000'000, 300'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The window keeping a 1M-record register it opened as the base of a later merge, written from
+// the document straight into the cache: range(0) 1 = the version kept last time (compared and
+// left, as at most openings), 0 = another one each time.
+void BM_BaseKeptAtOpening(benchmark::State& state) {
+  GeneratorOptions options;
+  options.records = 1'000'000;
+  options.seed = 7;
+  options.days = options.records / 8 + 1;
+  const DocumentData one = GenerateDocument(options);
+  const DocumentData other = Merged(one, 3'000);
+  const FixedClock clock(DateTime::FromCivil(2026, 3, 1));
+  CTaliroDoc first(clock), second(clock);
+  first.Load(one);
+  second.Load(other);
+  BenchDir dir;
+  int told = 0;
+  BaseKeeper keepFirst(first, dir.File("bases"), [&told](const std::string&) { ++told; });
+  BaseKeeper keepSecond(second, dir.File("bases"), [&told](const std::string&) { ++told; });
+  const std::string path = dir.File("home.tlr");
+  bool flip = false;
+  for (auto _ : state) {
+    flip = state.range(0) == 0 && !flip;
+    (flip ? keepSecond : keepFirst).OnOpened(path);
+  }
+  if (told != 0) state.SkipWithError("a base was not kept");
+}
+BENCHMARK(BM_BaseKeptAtOpening)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace taliro
