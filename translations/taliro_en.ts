@@ -2574,6 +2574,10 @@ Without a window (and without a display):
         <source>неплатен</source>
         <translation>unpaid</translation>
     </message>
+    <message>
+        <source>копието: </source>
+        <translation>the copy: </translation>
+    </message>
 </context>
 <context>
     <name>MergeConflictsDlg</name>

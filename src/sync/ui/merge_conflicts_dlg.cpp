@@ -88,7 +88,8 @@ void MergeConflictsModel::ChooseAll(MergeSide side) {
 }
 
 CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::string& theirsName,
-                                       SettingsStore& store, QWidget* parent)
+                                       SettingsStore& store, QWidget* parent,
+                                       const CopyTimes& times)
     : QDialog(parent) {
   setObjectName(QString::fromLatin1(ids::kDialog));
   setWindowTitle(QCoreApplication::translate("MergeConflictsDlg", "Сливане: конфликти"));
@@ -96,7 +97,7 @@ CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::str
   std::vector<ConflictTexts> rows;
   rows.reserve(result.conflicts.size());
   for (const MergeConflict& c : result.conflicts) {
-    rows.push_back(DescribeConflict(c, result.document));
+    rows.push_back(DescribeConflict(c, result.document, times));
     choices_.push_back(c.proposed);
   }
   const DialogUnits du(*this);

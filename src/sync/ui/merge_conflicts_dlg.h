@@ -49,8 +49,9 @@ class CMergeConflictsDlg final : public QDialog {
  public:
   static constexpr int kTemplateId = 3260;
   // theirsName (UTF-8) names the other copy; store keeps the window's placement.
+  // times: each copy's latest change, for the conflicts without a time of their own.
   CMergeConflictsDlg(const MergeResult& result, const std::string& theirsName, SettingsStore& store,
-                     QWidget* parent);
+                     QWidget* parent, const CopyTimes& times = {});
   // One side per conflict of the result, in its order.
   const std::vector<MergeSide>& Choices() const { return choices_; }
   MergeConflictsModel& Model() { return *model_; }
