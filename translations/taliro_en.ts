@@ -2633,6 +2633,10 @@ Without a window (and without a display):
         <source>В другото копие</source>
         <translation>In the other copy</translation>
     </message>
+    <message>
+        <source>Стрелка наляво: от този документ, надясно: от другото копие, интервал: другата страна</source>
+        <translation>Left arrow: from this document, right: from the other copy, Space: the other side</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

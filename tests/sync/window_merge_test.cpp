@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -153,12 +154,21 @@ TEST_F(WindowMergeTest, TheConflictsAreAskedInOneDialogWhoseCancelChangesNothing
   EXPECT_EQ(doc_.Data(), ours);
   EXPECT_EQ(doc_.History().UndoCount(), steps);
 
-  // Their "хляб", our "ток": a tick taken off one side goes to the other.
+  // Their "хляб", our "ток": a tick taken off one side goes to the other; the keys choose too.
   dialogs_.Expect(conflicts::kDialog, [](QDialog& d) {
-    auto& model = static_cast<CMergeConflictsDlg&>(d).Model();
+    auto& dialog = static_cast<CMergeConflictsDlg&>(d);
+    auto& model = dialog.Model();
     model.setData(model.index(0, MergeConflictsModel::kOurs), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(model.index(0, MergeConflictsModel::kTheirs).data(Qt::CheckStateRole).toInt(),
               Qt::Checked);
+    auto* list = d.findChild<QTableView*>(QString::fromLatin1(conflicts::kList));
+    list->setCurrentIndex(model.index(1, MergeConflictsModel::kWhat));
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_EQ(dialog.Choices()[1], MergeSide::Theirs);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(dialog.Choices()[1], MergeSide::Ours);
+    QTest::keyClick(list, Qt::Key_Left);
+    EXPECT_EQ(dialog.Choices(), (std::vector{MergeSide::Theirs, MergeSide::Ours}));
     d.findChild<QPushButton*>(QString::fromLatin1(conflicts::kMerge))->click();
   });
   const WindowMergeOutcome outcome = Merge(theirs);

@@ -29,6 +29,8 @@ class MergeConflictsModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void ChooseAll(MergeSide side);
+  void Choose(int row, MergeSide side);
+  MergeSide Chosen(int row) const { return choices_[static_cast<size_t>(row)]; }
 
  private:
   std::vector<ConflictTexts> rows_;
@@ -55,6 +57,11 @@ class CMergeConflictsDlg final : public QDialog {
   // One side per conflict of the result, in its order.
   const std::vector<MergeSide>& Choices() const { return choices_; }
   MergeConflictsModel& Model() { return *model_; }
+
+ protected:
+  // In the list, Left takes this document's side of the current conflict, Right the other's,
+  // Space the side not taken.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void OnAllOurs();
