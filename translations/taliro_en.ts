@@ -2810,6 +2810,10 @@ Without a window (and without a display):
         <translation>The merge was cancelled: the plan cannot be written.
 </translation>
     </message>
+    <message>
+        <source>Избраният файл е самият отворен документ, а не друго негово копие.</source>
+        <translation>The file chosen is the open document itself, not another copy of it.</translation>
+    </message>
 </context>
 <context>
     <name>MergeConflicts</name>
@@ -2893,6 +2897,10 @@ Without a window (and without a display):
         <source>неплатен</source>
         <translation>unpaid</translation>
     </message>
+    <message>
+        <source>копието: </source>
+        <translation>the copy: </translation>
+    </message>
 </context>
 <context>
     <name>MergeConflictsDlg</name>
@@ -2947,6 +2955,10 @@ Without a window (and without a display):
     <message>
         <source>Откажи</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Стрелка наляво: от този документ, надясно: от другото копие, интервал: другата страна</source>
+        <translation>Left arrow: from this document, right: from the other copy, Space: the other side</translation>
     </message>
 </context>
 <context>

@@ -89,10 +89,12 @@ MergeResult SampleConflicts(CTaliroDoc& doc) {
   category.id = 1;
   category.oursCategory = Category(1, Cp("Битови сметки"), 0);
   category.theirsCategory = Category(1, Cp("Сметки за дома"), 0);
+  category.proposed = MergeSide::Theirs;  // that copy changed later
   MergeConflict password;
   password.kind = MergeConflict::Kind::Password;
   password.oursPassword = "";
   password.theirsPassword = ScramblePassword("x");
+  password.proposed = MergeSide::Theirs;
   result.conflicts = {both, deleted, category, password};
   return result;
 }
@@ -221,10 +223,11 @@ std::vector<ProgramDialog> ProgramDialogs() {
        }},
       {"merge conflicts", true,
        [](P& p) {
-         return std::make_unique<CMergeConflictsDlg>(SampleConflicts(p.doc),
-                                                     "дом.sync-conflict-"
-                                                     "20260302-184000-ABCDEF7.tlr",
-                                                     p.store, nullptr);
+         return std::make_unique<CMergeConflictsDlg>(
+             SampleConflicts(p.doc), "дом.sync-conflict-20260302-184000-ABCDEF7.tlr", p.store,
+             nullptr,
+             CopyTimes{DateTime::FromCivil(2026, 3, 1, 9),
+                       DateTime::FromCivil(2026, 3, 2, 18, 40)});
        }},
       {"sync copy question", false,
        [](P&) {

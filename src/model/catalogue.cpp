@@ -1,6 +1,7 @@
 #include "model/catalogue.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace taliro {
 namespace {
@@ -47,10 +48,10 @@ bool ReplayList(std::vector<T>& list, const std::vector<ListEdit<T>>& edits, boo
 // place set, or taken from further on, or inserted.
 template <class T, class Tell>
 bool TakeList(std::vector<T>& list, const std::vector<T>& target, int32_t& lastId, Tell tell) {
-  std::unordered_map<int32_t, uint32_t> wanted;
-  for (size_t i = 0; i < target.size(); ++i) {
-    wanted.emplace(target[i].id, static_cast<uint32_t>(i));
-    lastId = std::max(lastId, target[i].id);
+  std::unordered_set<int32_t> wanted;
+  for (const T& t : target) {
+    wanted.insert(t.id);
+    lastId = std::max(lastId, t.id);
   }
   bool changed = false;
   const auto remove = [&](size_t i) {

@@ -380,10 +380,12 @@ void CTaliroDoc::TakeContents(const DocumentData& target) {
   data_.lastCurrencyId = std::max(data_.lastCurrencyId, target.lastCurrencyId);
 
   if (data_.password != target.password) {
+    // Whoever read the records a moment ago still may; a locked document stays locked.
+    const bool open = !IsLocked();
     undo_.Password(data_.password, target.password);
     data_.password = target.password;
     MarkAndAutoSave(kPasswordChanged);
-    if (!data_.password.empty() && unlocked_ == 0) {
+    if (open && !data_.password.empty() && unlocked_ == 0) {
       unlocked_ = 1;
       Tell({.lock = true});
     }

@@ -193,8 +193,8 @@ class CTaliroDoc {
   // removed, one that differs rewritten in place, one the document lacks appended (in target's
   // order), and the categories, currencies and password set likewise, each recorded for undo
   // (one step), with target's values as they are: no id is issued and no time stamped. The
-  // counters only move up. A password left set leaves the document unlocked. For a merge of
-  // two copies.
+  // counters only move up. A document that was not locked is not locked by a password it takes;
+  // a locked one stays locked. For a merge of two copies.
   void TakeContents(const DocumentData& target);
   // Forgets every step to undo and redo, for a change after which the earlier steps would
   // mean other records. Not while a batch is open.

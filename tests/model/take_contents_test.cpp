@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TakeCase{"NothingAtAll", [](DocumentData&) {}}),
     [](const testing::TestParamInfo<TakeCase>& row) { return std::string(row.param.name); });
 
-TEST(TakeContents, APasswordTakenLeavesTheDocumentUnlockedAndClearingTheHistoryForgetsEverything) {
+TEST(TakeContents, APasswordTakenLocksNoDocumentThatWasOpenAndClearingTheHistoryForgetsAll) {
   const FixedClock clock(DateTime::FromCivil(2024, 6, 1, 9));
   CTaliroDoc doc(clock);
   doc.Load(Ours());
@@ -146,6 +146,15 @@ TEST(TakeContents, APasswordTakenLeavesTheDocumentUnlockedAndClearingTheHistoryF
   doc.ClearUndoHistory();
   EXPECT_FALSE(doc.CanUndo());
   EXPECT_FALSE(doc.CanRedo());
+
+  // Locked, it stays locked whatever password it takes.
+  doc.Load(target);
+  ASSERT_TRUE(doc.IsLocked());
+  DocumentData other = target;
+  other.password = ScramblePassword("друга");
+  doc.TakeContents(other);
+  EXPECT_EQ(doc.Password(), other.password);
+  EXPECT_TRUE(doc.IsLocked());
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ TEST(MergeConflictTexts, TheDifferenceComesFirstAndADeletionOrAPasswordIsOnlyNam
   const ConflictTexts p = DescribeConflict(password, merged);
   EXPECT_EQ(p.ours, "тази парола");
   EXPECT_EQ(p.theirs, "другата парола");
+  EXPECT_EQ(p.oursChanged, "");  // no time of its own, none of the copies given
+  const CopyTimes times = LatestChanges(merged, DocumentData());
+  EXPECT_EQ(DescribeConflict(password, merged, times).oursChanged, "копието: 5-3-2024 18:4:9");
+  EXPECT_EQ(DescribeConflict(password, merged, times).theirsChanged, "");
   password.oursPassword = "";
   EXPECT_EQ(DescribeConflict(password, merged).ours, "няма");
 }

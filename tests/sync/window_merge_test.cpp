@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -23,6 +25,7 @@
 #include "model/cp1251.h"
 #include "model/settings_store.h"
 #include "plans/core/plan_keeper.h"
+#include "storage/document_bases.h"
 #include "storage/file_format.h"
 #include "storage/plan_file.h"
 #include "support/document_builder.h"
@@ -151,12 +154,21 @@ TEST_F(WindowMergeTest, TheConflictsAreAskedInOneDialogWhoseCancelChangesNothing
   EXPECT_EQ(doc_.Data(), ours);
   EXPECT_EQ(doc_.History().UndoCount(), steps);
 
-  // Their "хляб", our "ток": a tick taken off one side goes to the other.
+  // Their "хляб", our "ток": a tick taken off one side goes to the other; the keys choose too.
   dialogs_.Expect(conflicts::kDialog, [](QDialog& d) {
-    auto& model = static_cast<CMergeConflictsDlg&>(d).Model();
+    auto& dialog = static_cast<CMergeConflictsDlg&>(d);
+    auto& model = dialog.Model();
     model.setData(model.index(0, MergeConflictsModel::kOurs), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(model.index(0, MergeConflictsModel::kTheirs).data(Qt::CheckStateRole).toInt(),
               Qt::Checked);
+    auto* list = d.findChild<QTableView*>(QString::fromLatin1(conflicts::kList));
+    list->setCurrentIndex(model.index(1, MergeConflictsModel::kWhat));
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_EQ(dialog.Choices()[1], MergeSide::Theirs);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(dialog.Choices()[1], MergeSide::Ours);
+    QTest::keyClick(list, Qt::Key_Left);
+    EXPECT_EQ(dialog.Choices(), (std::vector{MergeSide::Theirs, MergeSide::Ours}));
     d.findChild<QPushButton*>(QString::fromLatin1(conflicts::kMerge))->click();
   });
   const WindowMergeOutcome outcome = Merge(theirs);
@@ -215,6 +227,17 @@ class MergeCommandsTest : public AppTest {
   }
 };
 
+TEST_F(MergeCommandsTest, TheWindowKeepsWhatItOpensAndSavesAsTheBasesOfLaterMerges) {
+  const std::string home = WriteDocument("home.tlr", Base());
+  Start(home);
+  ASSERT_TRUE(started_);
+  EXPECT_EQ(DocumentBases().Versions(home), std::vector{SerializeDocument(Base())});
+  app_->Doc().AddOperation(Added(0, "мляко", Day(2024, 5, 2)));
+  ASSERT_TRUE(app_->Documents().Save());
+  EXPECT_EQ(DocumentBases().Versions(home),
+            (std::vector{ReadFileBytes(home), SerializeDocument(Base())}));
+}
+
 TEST_F(MergeCommandsTest, TheMenuMergesAChosenCopyAndRefusesOneItCannotRead) {
   const std::string home = WriteDocument("home.tlr", Base());
   Start(home);
@@ -225,7 +248,23 @@ TEST_F(MergeCommandsTest, TheMenuMergesAChosenCopyAndRefusesOneItCannotRead) {
   theirs.password = ScramblePassword(Cp("тайна"));
   const std::string copy = WriteDocument("home-laptop.tlr", theirs);
 
-  // Not a document; a wrong password; then the right one.
+  // The document itself; one of a newer version; not a document; a wrong password; then the
+  // right one.
+  prompter_.ExpectOpenFile(home, kDocumentFilter);
+  prompter_.ExpectMessage("Избраният файл е самият отворен документ, а не друго негово копие.", "",
+                          MsgButtons::Ok, MsgIcon::Exclamation, MsgResult::Ok);
+  Run(cmd::kMergeCopy);
+  std::string newer = SerializeDocument(Base());
+  const double version = 2.0;  // the file's first eight bytes
+  std::memcpy(newer.data(), &version, sizeof version);
+  const std::string newerCopy = dir_.File("newer.tlr");
+  WriteFileBytes(newerCopy, newer);
+  prompter_.ExpectOpenFile(newerCopy, kDocumentFilter);
+  prompter_.ExpectMessageContaining(
+      "е създаден от по-нова версия на програмата и не може да бъде "
+      "слят",
+      "", MsgButtons::Ok, MsgIcon::Stop, MsgResult::Ok);
+  Run(cmd::kMergeCopy);
   const std::string junk = dir_.File("junk.tlr");
   WriteFileBytes(junk, "not a register");
   prompter_.ExpectOpenFile(junk, kDocumentFilter);
@@ -260,6 +299,11 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   theirs.lastOperationId = 4;
   const std::string copyName = "home.sync-conflict-20240502-101500-ABCDEF7.tlr";
   const std::string copy = WriteDocument(copyName, theirs);
+  const auto answer = [this](const char* button) {
+    dialogs_.Expect(question::kDialog, [button](QDialog& d) {
+      d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    });
+  };
 
   // Later: nothing changes, and the next opening asks again.
   dialogs_.Expect(question::kDialog, [&copyName](QDialog& d) {
@@ -273,10 +317,18 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   EXPECT_EQ(poster_.RunPending(), 1u);  // asked once the opening is over
   EXPECT_EQ(app_->Doc().Data(), Base());
 
-  // Merge: both sides' records, the copy left where it was.
-  dialogs_.Expect(question::kDialog, [](QDialog& d) {
-    d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
-  });
+  // "Не питай": remembered in the settings, so no question at the next opening.
+  answer(question::kNever);
+  ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
+  EXPECT_TRUE(IsUnaskedConflictCopy(store_, copy));
+  ASSERT_TRUE(app_->Documents().Open(home));
+  poster_.RunPending();
+  EXPECT_EQ(app_->Doc().Data(), Base());
+
+  // Merge: both sides' records, the copy left where it was and not offered again.
+  const std::string other = WriteDocument("home (Laptop's conflicted copy 2024-05-03).tlr", theirs);
+  answer(question::kMerge);
   ASSERT_TRUE(app_->Documents().Open(home));
   poster_.RunPending();
   EXPECT_EQ(Records(app_->Doc().Data()),
@@ -284,17 +336,9 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   EXPECT_TRUE(app_->Doc().IsModified());
   EXPECT_EQ(app_->Doc().NextUndoKind(), UndoKind::Merge);
   EXPECT_NE(Note().find("може да бъде изтрито"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(copy));
-
-  // "Не питай": remembered in the settings, so no question at the next opening.
+  EXPECT_TRUE(std::filesystem::exists(other));
   prompter_.ExpectMessageContaining("", "", MsgButtons::YesNoCancel, MsgIcon::Question,
                                     MsgResult::No);  // the save question
-  dialogs_.Expect(question::kDialog, [](QDialog& d) {
-    d.findChild<QPushButton*>(QString::fromLatin1(question::kNever))->click();
-  });
-  ASSERT_TRUE(app_->Documents().Open(home));
-  poster_.RunPending();
-  EXPECT_TRUE(IsUnaskedConflictCopy(store_, copy));
   ASSERT_TRUE(app_->Documents().Open(home));
   poster_.RunPending();
   EXPECT_EQ(app_->Doc().Data(), Base());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "commands/core/command_ids.h"
@@ -78,6 +79,14 @@ void MergeCommands::OnMergeCopy() {
 
 bool MergeCommands::MergeCopy(const std::string& path) {
   if (RefuseIfLocked(ctx_.doc, ctx_.prompter)) return false;
+  std::error_code ec;
+  if (const std::string& own = ctx_.documents.PathName();
+      !own.empty() && std::filesystem::equivalent(own, path, ec)) {
+    ctx_.prompter.Show(
+        {Tr("MergeCommands", "Избраният файл е самият отворен документ, а не друго негово копие."),
+         "", MsgButtons::Ok, MsgIcon::Exclamation});
+    return false;
+  }
   // Read whole before anything changes: a copy that cannot be read changes nothing.
   ImportSource source = ReadImportSource(path);
   switch (source.status) {
@@ -204,7 +213,9 @@ void ConflictCopyOffer::Offer(const std::string& path) {
     CSyncCopyQuestionDlg question(FileName(copy.path), SyncProgramName(copy.program), ctx_.window);
     switch (ctx_.dialogs.Run(question)) {
       case CSyncCopyQuestionDlg::kMergeAnswer:
-        if (UnlockedForMerge()) merge_.MergeCopy(copy.path);
+        // Merged once, it would only bring the conflicts settled now back at every opening.
+        if (UnlockedForMerge() && merge_.MergeCopy(copy.path))
+          RememberUnaskedConflictCopy(ctx_.store, copy.path);
         break;
       case CSyncCopyQuestionDlg::kNeverAnswer:
         RememberUnaskedConflictCopy(ctx_.store, copy.path);

@@ -33,9 +33,9 @@ class MergeCommands final : public CommandGroup {
 };
 
 // Asks about each conflict copy beside the document that opened, unless the user said not to
-// ask about it again; "Слей" merges it as the menu item would, once a locked document is
-// unlocked. Asked once the opening is over (through poster), over the window, while that
-// document is still the one open.
+// ask about it again or it was merged; "Слей" merges it as the menu item would, once a locked
+// document is unlocked. Asked once the opening is over (through poster), over the window, while
+// that document is still the one open.
 class ConflictCopyOffer final : public DocumentCompanion {
  public:
   ConflictCopyOffer(const CommandContext& context, MergeCommands& merge, UiPoster& poster);

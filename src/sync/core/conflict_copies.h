@@ -32,8 +32,8 @@ struct ConflictCopy {
 // when its folder cannot be read.
 std::vector<ConflictCopy> FindConflictCopies(const std::string& documentPath);
 
-// The copies the user said not to be asked about again ("Не питай за това копие"): full paths,
-// one a line, the latest last.
+// The copies the user said not to be asked about again ("Не питай за това копие") or merged:
+// full paths, one a line, the latest last.
 inline constexpr TextSetting kUnaskedConflictCopiesSetting{"Sync", "UnaskedConflictCopies", ""};
 // How many of them are kept; the oldest go first.
 inline constexpr size_t kUnaskedConflictCopiesKept = 50;

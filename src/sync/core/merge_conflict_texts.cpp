@@ -106,7 +106,18 @@ std::string Side(const std::optional<T>& value, Text text) {
 
 }  // namespace
 
-ConflictTexts DescribeConflict(const MergeConflict& c, const DocumentData& merged) {
+CopyTimes LatestChanges(const DocumentData& ours, const DocumentData& theirs) {
+  const auto latest = [](const DocumentData& data) {
+    DateTime t;
+    for (const Operation& op : data.operations)
+      if (op.lastModified.Value() > t.Value()) t = op.lastModified;
+    return t;
+  };
+  return {latest(ours), latest(theirs)};
+}
+
+ConflictTexts DescribeConflict(const MergeConflict& c, const DocumentData& merged,
+                               const CopyTimes& times) {
   ConflictTexts t;
   using Kind = MergeConflict::Kind;
   switch (c.kind) {
@@ -169,6 +180,14 @@ ConflictTexts DescribeConflict(const MergeConflict& c, const DocumentData& merge
       t.theirs = Side(c.theirsBudget, text);
       break;
     }
+  }
+  if (c.kind == Kind::Category || c.kind == Kind::Currency || c.kind == Kind::Password) {
+    const auto copy = [](DateTime when) {
+      const std::string text = ChangedText(when);
+      return text.empty() ? text : Tr("MergeConflicts", "копието: ") + text;
+    };
+    t.oursChanged = copy(times.ours);
+    t.theirsChanged = copy(times.theirs);
   }
   return t;
 }

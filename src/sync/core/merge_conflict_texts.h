@@ -17,8 +17,17 @@ struct ConflictTexts {
   std::string theirsChanged;
 };
 
+// The latest change of each copy (of any of its records): what the merge proposes by for a
+// category, a currency or the password, which have no time of their own.
+struct CopyTimes {
+  DateTime ours;
+  DateTime theirs;
+};
+CopyTimes LatestChanges(const DocumentData& ours, const DocumentData& theirs);
+
 // Names of categories and currencies are looked up in merged (the result of the merge, which
-// holds both copies' catalogue).
-ConflictTexts DescribeConflict(const MergeConflict& conflict, const DocumentData& merged);
+// holds both copies' catalogue). A conflict without a time of its own is given its copy's.
+ConflictTexts DescribeConflict(const MergeConflict& conflict, const DocumentData& merged,
+                               const CopyTimes& times = {});
 
 }  // namespace taliro

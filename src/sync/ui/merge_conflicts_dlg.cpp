@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -57,10 +58,14 @@ bool MergeConflictsModel::setData(const QModelIndex& index, const QVariant& valu
   // One side always stays: a tick taken off one side goes to the other.
   const bool ticked = value.toInt() == Qt::Checked;
   const bool ours = (index.column() == kOurs) == ticked;
-  choices_[static_cast<size_t>(index.row())] = ours ? MergeSide::Ours : MergeSide::Theirs;
-  emit dataChanged(this->index(index.row(), kOurs), this->index(index.row(), kTheirs),
-                   {Qt::CheckStateRole});
+  Choose(index.row(), ours ? MergeSide::Ours : MergeSide::Theirs);
   return true;
+}
+
+void MergeConflictsModel::Choose(int row, MergeSide side) {
+  if (row < 0 || row >= rowCount()) return;
+  choices_[static_cast<size_t>(row)] = side;
+  emit dataChanged(index(row, kOurs), index(row, kTheirs), {Qt::CheckStateRole});
 }
 
 Qt::ItemFlags MergeConflictsModel::flags(const QModelIndex& index) const {
@@ -88,7 +93,8 @@ void MergeConflictsModel::ChooseAll(MergeSide side) {
 }
 
 CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::string& theirsName,
-                                       SettingsStore& store, QWidget* parent)
+                                       SettingsStore& store, QWidget* parent,
+                                       const CopyTimes& times)
     : QDialog(parent) {
   setObjectName(QString::fromLatin1(ids::kDialog));
   setWindowTitle(QCoreApplication::translate("MergeConflictsDlg", "Сливане: конфликти"));
@@ -96,7 +102,7 @@ CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::str
   std::vector<ConflictTexts> rows;
   rows.reserve(result.conflicts.size());
   for (const MergeConflict& c : result.conflicts) {
-    rows.push_back(DescribeConflict(c, result.document));
+    rows.push_back(DescribeConflict(c, result.document, times));
     choices_.push_back(c.proposed);
   }
   const DialogUnits du(*this);
@@ -116,7 +122,11 @@ CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::str
   list_ = new QTableView(this);
   list_->setObjectName(QString::fromLatin1(ids::kList));
   list_->setAccessibleName(QCoreApplication::translate("MergeConflictsDlg", "Конфликтите"));
+  list_->setToolTip(QCoreApplication::translate(
+      "MergeConflictsDlg",
+      "Стрелка наляво: от този документ, надясно: от другото копие, интервал: другата страна"));
   list_->setModel(model_);
+  if (model_->rowCount() > 0) list_->setCurrentIndex(model_->index(0, MergeConflictsModel::kWhat));
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->verticalHeader()->hide();
@@ -129,6 +139,7 @@ CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::str
                            MergeConflictsModel::kTheirsChanged})
     list_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   OneTabStop(*list_);
+  list_->installEventFilter(this);
   layout->addWidget(list_, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -163,6 +174,22 @@ CMergeConflictsDlg::CMergeConflictsDlg(const MergeResult& result, const std::str
   setMinimumSize(size());
   new DialogPlacement(*this, store, kTemplateId);
   list_->setFocus();
+}
+
+bool CMergeConflictsDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != list_ || event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
+  const int row = list_->currentIndex().row();
+  if (row < 0) return false;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left: model_->Choose(row, MergeSide::Ours); return true;
+    case Qt::Key_Right: model_->Choose(row, MergeSide::Theirs); return true;
+    case Qt::Key_Space:
+      model_->Choose(row,
+                     model_->Chosen(row) == MergeSide::Ours ? MergeSide::Theirs : MergeSide::Ours);
+      return true;
+    default: return false;
+  }
 }
 
 void CMergeConflictsDlg::OnAllOurs() { model_->ChooseAll(MergeSide::Ours); }

@@ -29,6 +29,8 @@ class MergeConflictsModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void ChooseAll(MergeSide side);
+  void Choose(int row, MergeSide side);
+  MergeSide Chosen(int row) const { return choices_[static_cast<size_t>(row)]; }
 
  private:
   std::vector<ConflictTexts> rows_;
@@ -49,11 +51,17 @@ class CMergeConflictsDlg final : public QDialog {
  public:
   static constexpr int kTemplateId = 3280;
   // theirsName (UTF-8) names the other copy; store keeps the window's placement.
+  // times: each copy's latest change, for the conflicts without a time of their own.
   CMergeConflictsDlg(const MergeResult& result, const std::string& theirsName, SettingsStore& store,
-                     QWidget* parent);
+                     QWidget* parent, const CopyTimes& times = {});
   // One side per conflict of the result, in its order.
   const std::vector<MergeSide>& Choices() const { return choices_; }
   MergeConflictsModel& Model() { return *model_; }
+
+ protected:
+  // In the list, Left takes this document's side of the current conflict, Right the other's,
+  // Space the side not taken.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void OnAllOurs();

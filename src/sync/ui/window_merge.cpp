@@ -25,18 +25,20 @@ WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const Docum
                                    Prompter& prompter, DialogRunner& dialogs, SettingsStore& store,
                                    MergePlans plans) {
   const bool withPlans = plans.ours != nullptr && plans.theirs != nullptr;
+  const DocumentData& ours = doc.Data();
   return TakeMergeIntoWindow(
       parent, doc,
-      withPlans ? MergeDocuments(base, doc.Data(), theirs, plans.base, plans.ours, plans.theirs)
-                : MergeDocuments(base, doc.Data(), theirs),
+      withPlans ? MergeDocuments(base, ours, theirs, plans.base, plans.ours, plans.theirs)
+                : MergeDocuments(base, ours, theirs),
       theirsName, prompter, dialogs, store,
-      withPlans ? plans.keep : std::function<bool(const Plan&)>());
+      withPlans ? plans.keep : std::function<bool(const Plan&)>(), LatestChanges(ours, theirs));
 }
 
 WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeResult result,
                                        const std::string& theirsName, Prompter& prompter,
                                        DialogRunner& dialogs, SettingsStore& store,
-                                       const std::function<bool(const Plan&)>& keepPlan) {
+                                       const std::function<bool(const Plan&)>& keepPlan,
+                                       const CopyTimes& times) {
   WindowMergeOutcome outcome;
   if (!result.related) {
     outcome.notRelated = true;
@@ -44,7 +46,7 @@ WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeRe
     return outcome;
   }
   if (!result.conflicts.empty()) {
-    CMergeConflictsDlg dialog(result, theirsName, store, parent);
+    CMergeConflictsDlg dialog(result, theirsName, store, parent, times);
     if (dialogs.Run(dialog) != QDialog::Accepted) return outcome;
     ResolveMerge(result, dialog.Choices());
   }

@@ -9,6 +9,7 @@
 #include "model/plan.h"
 #include "model/taliro_doc.h"
 #include "sync/core/document_merge.h"
+#include "sync/core/merge_conflict_texts.h"
 
 class QWidget;
 
@@ -48,12 +49,14 @@ WindowMergeOutcome MergeIntoWindow(QWidget* parent, CTaliroDoc& doc, const Docum
                                    Prompter& prompter, DialogRunner& dialogs, SettingsStore& store,
                                    MergePlans plans = {});
 
-// The same from a merge already made: its conflicts asked, its plan handed to keepPlan (when
-// given), then the document takes it. A result of copies of two registers is refused.
+// The same from a merge already made: its conflicts asked (times: each copy's latest change),
+// its plan handed to keepPlan (when given), then the document takes it. A result of copies of two
+// registers is refused.
 WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeResult result,
                                        const std::string& theirsName, Prompter& prompter,
                                        DialogRunner& dialogs, SettingsStore& store,
-                                       const std::function<bool(const Plan&)>& keepPlan = {});
+                                       const std::function<bool(const Plan&)>& keepPlan = {},
+                                       const CopyTimes& times = {});
 
 // "от другото копие: нови 3, променени 1, изтрити 0" (translated, UTF-8).
 std::string MergeCountsNote(const MergeCounts& counts);
