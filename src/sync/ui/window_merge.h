@@ -31,9 +31,9 @@ struct WindowMergeOutcome {
 };
 
 // The plans of the three copies, where there are any (base null: merged two-way). keep is
-// handed the merged plan before the document takes its merge, so that an occurrence posted on
-// both sides is never left counted once in the document and not at all in the plan; false
-// (the user was told) leaves everything as it was.
+// handed the merged plan before the document takes its merge, so that the companion never
+// lacks a posting whose operations the document holds (it would be posted again); false (the
+// user was told) leaves everything as it was.
 struct MergePlans {
   const Plan* base = nullptr;
   const Plan* ours = nullptr;
