@@ -294,7 +294,7 @@ void CTaliroApp::CreateCommands() {
   commands_.push_back(std::make_unique<OutputCommands>(context));
   commands_.push_back(std::make_unique<UndoCommands>(context));
   commands_.push_back(std::make_unique<PlanCommands>(context, *plans_, *services_.poster));
-  auto merge = std::make_unique<MergeCommands>(context);
+  auto merge = std::make_unique<MergeCommands>(context, plans_.get());
   conflictCopies_ = std::make_unique<ConflictCopyOffer>(context, *merge, *services_.poster);
   manager_->AddCompanion(conflictCopies_.get());
   commands_.push_back(std::move(merge));

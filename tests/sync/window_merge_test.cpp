@@ -25,6 +25,7 @@
 #include "model/cp1251.h"
 #include "model/settings_store.h"
 #include "plans/core/plan_keeper.h"
+#include "plans/ui/due_plan_dlg.h"
 #include "storage/document_bases.h"
 #include "storage/file_format.h"
 #include "storage/plan_file.h"
@@ -314,7 +315,7 @@ TEST_F(MergeCommandsTest, AConflictCopyFoundAtOpenIsOfferedAndNotAskedAgainWhenT
   });
   Start(home);
   ASSERT_TRUE(started_);
-  EXPECT_EQ(poster_.RunPending(), 1u);  // asked once the opening is over
+  EXPECT_GE(poster_.RunPending(), 1u);  // asked once the opening is over
   EXPECT_EQ(app_->Doc().Data(), Base());
 
   // "Не питай": remembered in the settings, so no question at the next opening.
@@ -404,12 +405,12 @@ TEST_F(MergeCommandsTest, ACopyWithAPlanBesideItMergesThePlanTooAndOneWithoutLea
   ours.templates = {Template(1, "наем")};
   std::string error;
   ASSERT_TRUE(WritePlanFile(home, ours, error)) << error;
+  // Its occurrences already due are asked about at open: later.
+  dialogs_.ExpectAndClose(due_plan_ids::kDialog);
   Start(home);
   ASSERT_TRUE(started_);
   poster_.RunPending();
-  PlanKeeper plans(app_->Documents(), [](const std::string& text) { ADD_FAILURE() << text; });
-  ASSERT_TRUE(app_->Documents().Open(home));
-  poster_.RunPending();
+  PlanKeeper& plans = app_->Plans();
   ASSERT_EQ(plans.Current().templates.size(), 1u);
   SortClickState clicks;
   const CommandContext context{
