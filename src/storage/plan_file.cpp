@@ -336,10 +336,6 @@ class Node {
   size_t index_ = 0;
 };
 
-// Days in the calendar's range.
-constexpr int64_t kFirstDay = -657434;
-constexpr int64_t kLastDay = 2958465;
-
 PlanRule ReadRule(const Node& n) {
   PlanRule r;
   r.every = n.Key("every").OneOf(kEveryWords);
