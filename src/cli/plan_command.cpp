@@ -632,8 +632,13 @@ int RunPlanPost(const CommandLine& line, CliIo& io) {
     Complain(io, outcome.error);
     return kExitUnreadable;
   }
-  // Should this fail, the records written count as not posted at the next opening.
-  if (const int code = WriteDocumentBack(path, doc, io); code != kExitOk) return code;
+  if (const int code = WriteDocumentBack(path, doc, io); code != kExitOk) {
+    // The records name ids the document never issued; left in place, the next operation added
+    // under one of them would pass for the posting.
+    if (const PlanWriteResult undone = WritePlanFile(path, before, PlanWriting{}); !undone.written)
+      Complain(io, undone.error);
+    return code;
+  }
   for (const DueOccurrence& d : due) DueLine(out, before, d);
   out.Put("записани: " + std::to_string(outcome.posted) + "\n");
   out.Flush();
