@@ -444,6 +444,16 @@ int RunPlanAdd(const CommandLine& line, CliIo& io) {
   return kExitOk;
 }
 
+void ForgetUnissuedPostings(const std::string& path, const CTaliroDoc& doc, CliIo& io) {
+  // A plan that cannot be read is the plan commands' to name.
+  PlanReadResult read = ReadPlanFile(path);
+  if (read.status != PlanReadResult::Status::Ok ||
+      ForgetRecordsWithoutOperations(read.plan, doc) == 0)
+    return;
+  if (const PlanWriteResult result = WritePlanFile(path, read.plan, PlanWriting{}); !result.written)
+    Complain(io, result.error);
+}
+
 int RunPlanRemove(const CommandLine& line, CliIo& io) {
   const auto id = ReadWhole(line.operands[0]);
   if (!id || *id < 1 || *id > INT32_MAX)

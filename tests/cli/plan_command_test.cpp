@@ -257,6 +257,24 @@ TEST_F(PlanCommand, ADocumentAnotherProgramHasOpenIsNotPosted) {
   EXPECT_EQ(Plan({"due", "--until", "05-01-2026"}).code, kExitOk);
 }
 
+TEST_F(PlanCommand, APostingWhoseDocumentWasNeverWrittenIsNotTakenByTheNextAdd) {
+  ASSERT_EQ(Add().code, kExitOk);
+  // The records of a posting written, then the program ended before the document was.
+  taliro::Plan plan = ReadPlanFile(path).plan;
+  plan.records.push_back({1, D(2026, 1, 5), false, {5, 6}});
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(path, plan, error)) << error;
+
+  // Two payments: the operations get ids 5 and 6, those the record names.
+  const Outcome r = Cli({"add", "--date", "06-01-2026", "--descr", "Ток", "--type", "expense",
+                         "--category", "1", "--payment", "80,BGL", "--payment", "5,EUR", path});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out, "5\n6\n");
+  EXPECT_TRUE(ReadPlanFile(path).plan.records.empty());
+  EXPECT_EQ(Plan({"due", "--until", "05-01-2026"}).out,
+            "05-01-2026\t1\tНаем\t400.00+50.00\tBGL+EUR\t1\n");
+}
+
 TEST_F(PlanCommand, AProtectedDocumentIsPostedWithItsPassword) {
   ASSERT_EQ(Add().code, kExitOk);
   DocumentData locked = Register();
