@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include "cli/command.h"
 #include "cli/json_out.h"
@@ -360,10 +361,18 @@ std::string DayText(PlanDay day) {
 }
 
 // The first occurrence not yet posted or skipped: one still due (firstDue, from the plan's due
-// occurrences), else the next after today.
-std::optional<PlanDay> NextDay(const PlanTemplate& t, const std::map<int32_t, PlanDay>& firstDue,
-                               PlanDay today) {
+// occurrences), else the next after today. A template the document cannot post has no due
+// occurrences, but its missed ones come due once it is mended.
+std::optional<PlanDay> NextDay(const Plan& plan, const PlanTemplate& t, const CTaliroDoc& doc,
+                               const std::map<int32_t, PlanDay>& firstDue, PlanDay today) {
   if (const auto due = firstDue.find(t.id); due != firstDue.end()) return due->second;
+  if (t.rule.first <= today && !PostingProblem(t, doc).empty()) {
+    std::set<PlanDay> handled;
+    for (const PlanOccurrenceRecord& r : plan.records)
+      if (r.templateId == t.id && IsHandled(r, doc)) handled.insert(r.day);
+    for (const PlanDay day : PlanOccurrences(t.rule, t.rule.first, today))
+      if (!handled.count(day)) return day;
+  }
   // Farther than any interval reaches.
   const std::vector<PlanDay> ahead = PlanOccurrences(t.rule, std::max(today + 1, t.rule.first),
                                                      today + 366 * (t.rule.interval + 1));
@@ -494,7 +503,7 @@ int RunPlanList(const CommandLine& line, CliIo& io) {
   for (const DueOccurrence& d : DueOccurrences(plan, *opened.doc, today))
     firstDue.try_emplace(d.templateId, d.day);
   for (const PlanTemplate& t : plan.templates) {
-    const std::optional<PlanDay> next = NextDay(t, firstDue, today);
+    const std::optional<PlanDay> next = NextDay(plan, t, *opened.doc, firstDue, today);
     std::string amount, currency;
     AmountAndCurrency(t, amount, currency);
     const std::string words = PlanRuleWords(t.rule);

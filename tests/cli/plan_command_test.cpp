@@ -242,6 +242,21 @@ TEST_F(PlanCommand, ACompanionThatCannotBeUsedIsNamed) {
   EXPECT_EQ(ReadPlanFile(path).plan.templates.size(), 1u);
 }
 
+TEST_F(PlanCommand, ATemplateWhoseCategoryIsGoneIsNotDueAndKeepsItsMissedDays) {
+  ASSERT_EQ(Add().code, kExitOk);
+  taliro::Plan plan = ReadPlanFile(path).plan;
+  plan.templates[0].categoryId = 9;
+  plan.records.push_back({1, D(2026, 1, 5), true, {}});
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(path, plan, error)) << error;
+  EXPECT_EQ(Plan({"due"}).out, "");
+  EXPECT_EQ(Plan({"post"}).out, "записани: 0\n");
+  // Once mended, 05-02-2026 comes due: it is the next date.
+  const Outcome r = Plan({"list"});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out, "1\t05-02-2026\tвсеки месец на 5-о число\tНаем\t400.00+50.00\tBGL+EUR\n");
+}
+
 TEST_F(PlanCommand, ADocumentAnotherProgramHasOpenIsNotPosted) {
   ASSERT_EQ(Add().code, kExitOk);
   const std::string document = ReadFileBytes(path);
