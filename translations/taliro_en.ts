@@ -3892,10 +3892,6 @@ The plan is read-only and cannot be changed.</translation>
         <translation>day of the month</translation>
     </message>
     <message>
-        <source>-о число</source>
-        <translation>. day</translation>
-    </message>
-    <message>
         <source>на последния ден</source>
         <translation>on the last day</translation>
     </message>
@@ -4062,6 +4058,14 @@ The plan is read-only and cannot be changed.</translation>
     <message>
         <source>промени</source>
         <translation>change</translation>
+    </message>
+    <message>
+        <source> число</source>
+        <translation> day</translation>
+    </message>
+    <message>
+        <source> път</source>
+        <translation> time</translation>
     </message>
 </context>
 <context>
