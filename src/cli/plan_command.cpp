@@ -45,7 +45,7 @@ constexpr OptionSpec kAddOptions[] = {
     {"--weekend", "keep|before|after",
      "събота и неделя: остават, стават петъкът преди тях или понеделникът след тях"},
     {"--from", "ДД-ММ-ГГГГ", "първата дата"},
-    {"--times", "N", "край след N пъти"},
+    {"--times", "N", "край след N пъти (от 1 до 9999)"},
     {"--until", "ДД-ММ-ГГГГ", "край на тази дата (включително)"},
     {"--auto", "", "записва се, без да пита"},
 };
@@ -223,7 +223,8 @@ std::string ReadAddRequest(const std::vector<GivenOption>& options, AddRequest& 
       (o.name == "--from" ? r.fromGiven : r.untilGiven) = true;
     } else if (o.name == "--times") {
       const auto n = ReadWhole(o.value);
-      if (!n || *n < 1 || *n > 1000000) return bad + " (очаква се цяло число от 1 нагоре)";
+      // As many as the template editor can show and give back.
+      if (!n || *n < 1 || *n > 9999) return bad + " (очаква се цяло число от 1 до 9999)";
       rule.times = static_cast<int>(*n);
       r.timesGiven = true;
     } else if (o.name == "--auto") {

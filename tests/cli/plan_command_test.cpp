@@ -192,6 +192,9 @@ TEST_F(PlanCommand, WrongTemplatesAreRefusedAndNothingIsWritten) {
        {"--payment", "5,CHF"},
        "--payment: документът няма валута CHF"},
       {"a sum of nothing", {"--payment", "0.001,BGL"}, "сумата трябва да е поне 0.01"},
+      {"more times than the editor shows",
+       {"--times", "10000"},
+       "--times 10000 (очаква се цяло число от 1 до 9999)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
