@@ -3997,10 +3997,6 @@ The plan is read-only and cannot be changed.</translation>
         <translation>day of the month</translation>
     </message>
     <message>
-        <source>-о число</source>
-        <translation>. day</translation>
-    </message>
-    <message>
         <source>на последния ден</source>
         <translation>on the last day</translation>
     </message>
@@ -4167,6 +4163,14 @@ The plan is read-only and cannot be changed.</translation>
     <message>
         <source>промени</source>
         <translation>change</translation>
+    </message>
+    <message>
+        <source> число</source>
+        <translation> day</translation>
+    </message>
+    <message>
+        <source> път</source>
+        <translation> time</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,7 @@ int RunAdd(const CommandLine& line, CliIo& io) {
   CTaliroDoc& doc = *opened.doc;
   if (const std::string reason = CheckAgainstDocument(doc, request); !reason.empty())
     return UsageError(io, reason);
+  ForgetUnissuedPostings(path, doc, io);
 
   // The payments as the editor's list would hold them, then the editor's own save.
   OperationInput input{request.date->StartOfDay(), *request.descr, *request.typeChoice,

@@ -74,6 +74,10 @@ int RunPlanDue(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> PlanDueOptions();
 int RunPlanPost(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> PlanPostOptions();
+// For a command that adds operations without the plan: drops from FILE.plan the postings that
+// name ids the document never issued (their document was not written), before this command
+// issues those ids to operations of its own that would then pass for the postings.
+void ForgetUnissuedPostings(const std::string& path, const CTaliroDoc& doc, CliIo& io);
 int RunMerge(const CommandLine& line, CliIo& io);
 std::span<const OptionSpec> MergeOptions();
 

@@ -76,6 +76,7 @@ int RunImport(const CommandLine& line, CliIo& io) {
 
   // The records are written where they were read, after the document's own: neither list is
   // copied into the other.
+  ForgetUnissuedPostings(destPath, *dest.doc, io);
   const ImportResult result = TakeImportedRecords(*dest.doc, source.data, skip);
   if (dest.doc->IsModified()) {
     code = WriteDocumentBack(destPath, *dest.doc, io, source.data.operations);

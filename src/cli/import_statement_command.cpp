@@ -323,6 +323,7 @@ int RunImportStatement(const CommandLine& line, CliIo& io) {
     PrintLines(proposal, doc.LastCategoryId() + 1, request.keepDuplicates, io.out);
     return kExitOk;
   }
+  ForgetUnissuedPostings(destPath, doc, io);
   const StatementImportResult result = ApplyStatement(doc, proposal);
   if (doc.IsModified()) {
     code = WriteDocumentBack(destPath, doc, io);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include "cli/command.h"
 #include "cli/json_out.h"
@@ -45,7 +46,7 @@ constexpr OptionSpec kAddOptions[] = {
     {"--weekend", "keep|before|after",
      "събота и неделя: остават, стават петъкът преди тях или понеделникът след тях"},
     {"--from", "ДД-ММ-ГГГГ", "първата дата"},
-    {"--times", "N", "край след N пъти"},
+    {"--times", "N", "край след N пъти (от 1 до 9999)"},
     {"--until", "ДД-ММ-ГГГГ", "край на тази дата (включително)"},
     {"--auto", "", "записва се, без да пита"},
 };
@@ -223,7 +224,8 @@ std::string ReadAddRequest(const std::vector<GivenOption>& options, AddRequest& 
       (o.name == "--from" ? r.fromGiven : r.untilGiven) = true;
     } else if (o.name == "--times") {
       const auto n = ReadWhole(o.value);
-      if (!n || *n < 1 || *n > 1000000) return bad + " (очаква се цяло число от 1 нагоре)";
+      // As many as the template editor can show and give back.
+      if (!n || *n < 1 || *n > 9999) return bad + " (очаква се цяло число от 1 до 9999)";
       rule.times = static_cast<int>(*n);
       r.timesGiven = true;
     } else if (o.name == "--auto") {
@@ -301,10 +303,18 @@ std::string DayText(PlanDay day) {
 }
 
 // The first occurrence not yet posted or skipped: one still due (firstDue, from the plan's due
-// occurrences), else the next after today.
-std::optional<PlanDay> NextDay(const PlanTemplate& t, const std::map<int32_t, PlanDay>& firstDue,
-                               PlanDay today) {
+// occurrences), else the next after today. A template the document cannot post has no due
+// occurrences, but its missed ones come due once it is mended.
+std::optional<PlanDay> NextDay(const Plan& plan, const PlanTemplate& t, const CTaliroDoc& doc,
+                               const std::map<int32_t, PlanDay>& firstDue, PlanDay today) {
   if (const auto due = firstDue.find(t.id); due != firstDue.end()) return due->second;
+  if (t.rule.first <= today && !PostingProblem(t, doc).empty()) {
+    std::set<PlanDay> handled;
+    for (const PlanOccurrenceRecord& r : plan.records)
+      if (r.templateId == t.id && IsHandled(r, doc)) handled.insert(r.day);
+    for (const PlanDay day : PlanOccurrences(t.rule, t.rule.first, today))
+      if (!handled.count(day)) return day;
+  }
   // Farther than any interval reaches.
   const std::vector<PlanDay> ahead = PlanOccurrences(t.rule, std::max(today + 1, t.rule.first),
                                                      today + 366 * (t.rule.interval + 1));
@@ -386,6 +396,16 @@ int RunPlanAdd(const CommandLine& line, CliIo& io) {
   return kExitOk;
 }
 
+void ForgetUnissuedPostings(const std::string& path, const CTaliroDoc& doc, CliIo& io) {
+  // A plan that cannot be read is the plan commands' to name.
+  PlanReadResult read = ReadPlanFile(path);
+  if (read.status != PlanReadResult::Status::Ok ||
+      ForgetRecordsWithoutOperations(read.plan, doc) == 0)
+    return;
+  if (const PlanWriteResult result = WritePlanFile(path, read.plan, PlanWriting{}); !result.written)
+    Complain(io, result.error);
+}
+
 int RunPlanRemove(const CommandLine& line, CliIo& io) {
   const auto id = ReadWhole(line.operands[0]);
   if (!id || *id < 1 || *id > INT32_MAX)
@@ -428,7 +448,7 @@ int RunPlanList(const CommandLine& line, CliIo& io) {
   for (const DueOccurrence& d : DueOccurrences(plan, *opened.doc, today))
     firstDue.try_emplace(d.templateId, d.day);
   for (const PlanTemplate& t : plan.templates) {
-    const std::optional<PlanDay> next = NextDay(t, firstDue, today);
+    const std::optional<PlanDay> next = NextDay(plan, t, *opened.doc, firstDue, today);
     std::string amount, currency;
     AmountAndCurrency(t, amount, currency);
     const std::string words = PlanRuleWords(t.rule);
@@ -578,8 +598,13 @@ int RunPlanPost(const CommandLine& line, CliIo& io) {
     Complain(io, outcome.error);
     return kExitUnreadable;
   }
-  // Should this fail, the records written count as not posted at the next opening.
-  if (const int code = WriteDocumentBack(path, doc, io); code != kExitOk) return code;
+  if (const int code = WriteDocumentBack(path, doc, io); code != kExitOk) {
+    // The records name ids the document never issued; left in place, the next operation added
+    // under one of them would pass for the posting.
+    if (const PlanWriteResult undone = WritePlanFile(path, before, PlanWriting{}); !undone.written)
+      Complain(io, undone.error);
+    return code;
+  }
   for (const DueOccurrence& d : due) DueLine(out, before, d);
   out.Put("записани: " + std::to_string(outcome.posted) + "\n");
   out.Flush();

@@ -190,6 +190,9 @@ TEST_F(PlanCommand, WrongTemplatesAreRefusedAndNothingIsWritten) {
        {"--payment", "5,CHF"},
        "--payment: документът няма валута CHF"},
       {"a sum of nothing", {"--payment", "0.001,BGL"}, "сумата трябва да е поне 0.01"},
+      {"more times than the editor shows",
+       {"--times", "10000"},
+       "--times 10000 (очаква се цяло число от 1 до 9999)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -240,6 +243,21 @@ TEST_F(PlanCommand, ACompanionThatCannotBeUsedIsNamed) {
   EXPECT_EQ(ReadPlanFile(path).plan.templates.size(), 1u);
 }
 
+TEST_F(PlanCommand, ATemplateWhoseCategoryIsGoneIsNotDueAndKeepsItsMissedDays) {
+  ASSERT_EQ(Add().code, kExitOk);
+  taliro::Plan plan = ReadPlanFile(path).plan;
+  plan.templates[0].categoryId = 9;
+  plan.records.push_back({1, D(2026, 1, 5), true, {}});
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(path, plan, error)) << error;
+  EXPECT_EQ(Plan({"due"}).out, "");
+  EXPECT_EQ(Plan({"post"}).out, "записани: 0\n");
+  // Once mended, 05-02-2026 comes due: it is the next date.
+  const Outcome r = Plan({"list"});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out, "1\t05-02-2026\tвсеки месец на 5-о число\tНаем\t400.00+50.00\tBGL+EUR\n");
+}
+
 TEST_F(PlanCommand, ADocumentAnotherProgramHasOpenIsNotPosted) {
   ASSERT_EQ(Add().code, kExitOk);
   const std::string document = ReadFileBytes(path);
@@ -253,6 +271,24 @@ TEST_F(PlanCommand, ADocumentAnotherProgramHasOpenIsNotPosted) {
   EXPECT_EQ(ReadFileBytes(PlanPathFor(path)), companion);
   // Reading is not refused.
   EXPECT_EQ(Plan({"due", "--until", "05-01-2026"}).code, kExitOk);
+}
+
+TEST_F(PlanCommand, APostingWhoseDocumentWasNeverWrittenIsNotTakenByTheNextAdd) {
+  ASSERT_EQ(Add().code, kExitOk);
+  // The records of a posting written, then the program ended before the document was.
+  taliro::Plan plan = ReadPlanFile(path).plan;
+  plan.records.push_back({1, D(2026, 1, 5), false, {5, 6}});
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(path, plan, error)) << error;
+
+  // Two payments: the operations get ids 5 and 6, those the record names.
+  const Outcome r = Cli({"add", "--date", "06-01-2026", "--descr", "Ток", "--type", "expense",
+                         "--category", "1", "--payment", "80,BGL", "--payment", "5,EUR", path});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.out, "5\n6\n");
+  EXPECT_TRUE(ReadPlanFile(path).plan.records.empty());
+  EXPECT_EQ(Plan({"due", "--until", "05-01-2026"}).out,
+            "05-01-2026\t1\tНаем\t400.00+50.00\tBGL+EUR\t1\n");
 }
 
 TEST_F(PlanCommand, AProtectedDocumentIsPostedWithItsPassword) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 
 #include "model/clock.h"
@@ -80,6 +81,22 @@ TEST_F(PlanDialogsTest, TheEditorGivesBackEveryRuleAsItShowedIt) {
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.Template(), t);
   }
+}
+
+TEST_F(PlanDialogsTest, TheDayAndTheCountReadAsWords) {
+  CPlanTemplateDlg dlg(doc_, prompter_, {}, t_, nullptr);
+  auto* day = dlg.findChild<QSpinBox*>(QString::fromLatin1(ids::kDay));
+  auto* times = dlg.findChild<QSpinBox*>(QString::fromLatin1(ids::kTimes));
+  const std::pair<int, const char*> days[] = {
+      {1, "1-во число"}, {5, "5-о число"}, {22, "22-ро число"}, {28, "28-мо число"}};
+  for (const auto& [value, text] : days) {
+    day->setValue(value);
+    EXPECT_EQ(day->text(), QString::fromUtf8(text));
+  }
+  times->setValue(1);
+  EXPECT_EQ(times->text(), QString::fromUtf8("1 път"));
+  times->setValue(12);
+  EXPECT_EQ(times->text(), QString::fromUtf8("12 пъти"));
 }
 
 TEST_F(PlanDialogsTest, TheEditorRefusesWithTheOperationEditorsAndTheRulesMessages) {

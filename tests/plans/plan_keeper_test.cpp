@@ -80,6 +80,8 @@ TEST_F(PlanKeeperTest, OpeningReadsThePlanAndForgetsPostingsTheDocumentLacks) {
   expected.records.erase(expected.records.begin() + 1);
   EXPECT_EQ(keeper->Current(), expected);
   EXPECT_EQ(told, 1);
+  // ... and from the file, so that the next operation saved as id 3 is not taken for it.
+  EXPECT_EQ(ReadPlanFile(path).plan.records, expected.records);
 
   // New leaves the companion alone and the plan empty.
   const std::string bytes = ReadFileBytes(PlanPathFor(path));

@@ -67,11 +67,12 @@ void PlanKeeper::OnOpened(const std::string& path) {
   unwritten_ = false;
   PlanReadResult read = ReadPlanFile(path);
   const std::string file = PlanPathFor(path);
+  bool forgotten = false;
   switch (read.status) {
     case PlanReadResult::Status::Missing: break;
     case PlanReadResult::Status::Ok:
       plan_ = std::move(read.plan);
-      ForgetRecordsWithoutOperations(plan_, documents_.Document());
+      forgotten = ForgetRecordsWithoutOperations(plan_, documents_.Document()) > 0;
       break;
     case PlanReadResult::Status::Damaged:
       // Moved aside by the first write of the plan, never lost.
@@ -93,6 +94,12 @@ void PlanKeeper::OnOpened(const std::string& path) {
       break;
   }
   plan_.documentName = DocumentName(path);
+  // A forgotten record names ids the document will issue again: left in the file, the next
+  // operation saved under one of them (here or by taliro-cli add) would pass for the posting.
+  if (forgotten) {
+    std::string error;
+    if (!WritePlan(path, plan_, error) && notice_) notice_(error);
+  }
   Changed();
 }
 

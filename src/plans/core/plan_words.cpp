@@ -160,6 +160,11 @@ std::string Unit(const PlanRule& r) {
 
 }  // namespace
 
+std::string PlanDayOrdinal(int day) {
+  if (day < 1 || day > 31) return {};
+  return Tr(kScope, kDayOrdinals[day - 1]);
+}
+
 std::string PlanMonthName(int month) {
   if (month < 1 || month > 12) return {};
   return Tr(kScope, kMonths[month - 1]);

@@ -15,4 +15,7 @@ std::string PlanRuleWords(const PlanRule& rule);
 // "януари".."декември" (1..12); empty outside.
 std::string PlanMonthName(int month);
 
+// The day of the month as an ordinal, "1-во".."31-во" (1..31); empty outside.
+std::string PlanDayOrdinal(int day);
+
 }  // namespace taliro

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -94,6 +95,8 @@ CBudgetsDlg::CBudgetsDlg(const CTaliroDoc& doc, Prompter& prompter,
     box->addItems({QCoreApplication::translate("BudgetsDlg", "на месец"),
                    QCoreApplication::translate("BudgetsDlg", "на година")});
     du.Fix(box, 50, 12);
+    // Wide enough for the longer period in the language shown ("per month" is longer).
+    box->setFixedWidth(std::max(box->minimumWidth(), box->sizeHint().width()));
     return box;
   };
   expense_ = new CNumericEdit(this);

@@ -162,8 +162,12 @@ void CPlanListDlg::Fill(int32_t currentId) {
                              ? QCoreApplication::translate("PlanListDlg", "не се записва")
                          : next ? DayText(*next)
                                 : QCoreApplication::translate("PlanListDlg", "приключил"));
-    if (!problem.empty())
+    if (!problem.empty()) {
       for (int c = 0; c < kColumns; ++c) item->setToolTip(c, QStringFromUtf8(problem));
+    } else {
+      // A rule with its weekend and its end is longer than its column.
+      item->setToolTip(kRule, item->text(kRule));
+    }
     item->setText(kAmount, AmountOf(t, doc_, unit_, next.value_or(today_)));
     item->setTextAlignment(kAmount, Qt::AlignRight | Qt::AlignVCenter);
     if (t.id == currentId) list_->setCurrentItem(item);

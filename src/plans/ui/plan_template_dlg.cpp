@@ -25,6 +25,7 @@
 #include "model/translate.h"
 #include "model/value_unit.h"
 #include "plans/core/plan_rules.h"
+#include "plans/core/plan_words.h"
 #include "widgets/currency_combo.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/dialog_units.h"
@@ -257,7 +258,16 @@ void CPlanTemplateDlg::BuildControls() {
   onDay_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "на число от месеца"));
   day_ = spin(ids::kDay, 1, 31, 26);
   day_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "число от месеца"));
-  day_->setSuffix(QCoreApplication::translate("PlanTemplateDlg", "-о число"));
+  // The ordinal's ending follows the day: "1-во число", "5-о число".
+  const auto daySuffix = [this] {
+    const QString ordinal = QStringFromUtf8(PlanDayOrdinal(day_->value()));
+    const QString digits = QString::number(day_->value());
+    const qsizetype at = ordinal.indexOf(digits);
+    day_->setSuffix((at < 0 ? QString() : ordinal.mid(at + digits.size())) +
+                    QCoreApplication::translate("PlanTemplateDlg", " число"));
+  };
+  daySuffix();
+  connect(day_, &QSpinBox::valueChanged, this, daySuffix);
   du.Fix(day_, 60, 12);
   lastDay_ =
       new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "на последния ден"), this);
@@ -327,7 +337,13 @@ void CPlanTemplateDlg::BuildControls() {
       QCoreApplication::translate("PlanTemplateDlg", "край след брой пъти"));
   times_ = spin(ids::kTimes, 1, 9999, 34);
   times_->setAccessibleName(QCoreApplication::translate("PlanTemplateDlg", "брой пъти"));
-  times_->setSuffix(QCoreApplication::translate("PlanTemplateDlg", " пъти"));
+  const auto timesSuffix = [this] {
+    times_->setSuffix(times_->value() == 1
+                          ? QCoreApplication::translate("PlanTemplateDlg", " път")
+                          : QCoreApplication::translate("PlanTemplateDlg", " пъти"));
+  };
+  timesSuffix();
+  connect(times_, &QSpinBox::valueChanged, this, timesSuffix);
   du.Fix(times_, 54, 12);
   endOn_ = new QRadioButton(QCoreApplication::translate("PlanTemplateDlg", "на"), this);
   named(endOn_, ids::kEndOn);
