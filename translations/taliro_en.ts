@@ -2775,7 +2775,7 @@ Without a window (and without a display):
     </message>
     <message>
         <source>Направи &amp;повтаряща се операция ...</source>
-        <translation>Make a &amp;recurring operation ...</translation>
+        <translation>Make a recurring &amp;operation ...</translation>
     </message>
     <message>
         <source>Планира&amp;ни операции ...</source>
