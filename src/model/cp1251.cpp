@@ -86,6 +86,9 @@ char32_t Cp1251ToCodePoint(unsigned char byte) { return byte < 0x80 ? byte : kHi
 
 std::optional<unsigned char> CodePointToCp1251(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
+  // А..я lie in one run in both: most of a Bulgarian text needs no look-up.
+  if (codePoint >= 0x410 && codePoint <= 0x44F)
+    return static_cast<unsigned char>(0xC0 + (codePoint - 0x410));
   const auto& table = ReverseTable();
   const auto it = table.find(codePoint);
   if (it == table.end()) return std::nullopt;
@@ -145,6 +148,10 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8, size_t* firstBad)
   out.reserve(utf8.size());
   size_t index = 0;
   for (size_t i = 0; i < utf8.size(); ++index) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
     char32_t cp = 0;
     std::optional<unsigned char> b;
     if (DecodeUtf8(utf8, i, cp)) b = CodePointToCp1251(cp);
