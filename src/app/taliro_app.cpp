@@ -128,11 +128,11 @@ bool CTaliroApp::InitInstance(const QString& file) {
       services_.prompter->MessageBox(text, "", MsgButtons::Ok, MsgIcon::Exclamation);
     });
   });
-  bases_ = std::make_unique<BaseKeeper>(*doc_, DefaultBasesFolder(),
+  documentBases_ = std::make_unique<DocumentBases>();
+  bases_ = std::make_unique<BaseKeeper>(*doc_, documentBases_->Folder(),
                                         [this](const std::string& text) { manager_->Note(text); });
   manager_->AddCompanion(bases_.get());
   // The unsaved changes kept in a recovery copy for a session that ends without saving them.
-  recoveryBases_ = std::make_unique<DocumentBases>();
   recovery_ = std::make_unique<RecoveryKeeper>(
       *doc_, *manager_, *services_.clock, *services_.poster,
       services_.dataFolder.empty() ? UserDataFolder() : services_.dataFolder);
@@ -167,8 +167,9 @@ bool CTaliroApp::InitInstance(const QString& file) {
   CreateFrame();
   watch_ = std::make_unique<DocumentWatch>(*manager_, *doc_, *services_.prompter,
                                            *services_.dialogs, *services_.store, *frame_, view_);
+  watch_->FollowPlans(*plans_, *documentBases_);
   recoveryOffer_ = std::make_unique<RecoveryOffer>(
-      *doc_, *manager_, *recovery_, *recoveryBases_, *services_.prompter, *services_.dialogs,
+      *doc_, *manager_, *recovery_, *documentBases_, *services_.prompter, *services_.dialogs,
       *services_.store, *services_.poster, frame_.get());
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
