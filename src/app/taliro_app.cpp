@@ -171,6 +171,7 @@ bool CTaliroApp::InitInstance(const QString& file) {
   recoveryOffer_ = std::make_unique<RecoveryOffer>(
       *doc_, *manager_, *recovery_, *documentBases_, *services_.prompter, *services_.dialogs,
       *services_.store, *services_.poster, frame_.get());
+  recoveryOffer_->AfterRestore([this] { plans_->ReadAgain(); });
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.
