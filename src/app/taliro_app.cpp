@@ -129,7 +129,7 @@ bool CTaliroApp::InitInstance(const QString& file) {
     });
   });
   documentBases_ = std::make_unique<DocumentBases>();
-  bases_ = std::make_unique<BaseKeeper>(*doc_, documentBases_->Folder(),
+  bases_ = std::make_unique<BaseKeeper>(*doc_, *documentBases_,
                                         [this](const std::string& text) { manager_->Note(text); });
   manager_->AddCompanion(bases_.get());
   // The unsaved changes kept in a recovery copy for a session that ends without saving them.

@@ -18,11 +18,11 @@
 
 #include "app/main_frame.h"
 #include "model/cp1251.h"
+#include "plans/core/plan_keeper.h"
 #include "storage/document_bases.h"
 #include "storage/document_settings.h"
 #include "storage/file_format.h"
 #include "storage/plan_file.h"
-#include "plans/core/plan_keeper.h"
 #include "storage/recovery_copy.h"
 #include "storage/recovery_keeper.h"
 #include "support/document_builder.h"
@@ -195,9 +195,9 @@ TEST_F(SessionEndTest, ARestoreKeepsThePlanAsItIsOnDisk) {
   std::string error;
   ASSERT_TRUE(WritePlanFile(path_, plan, error)) << error;
   const std::string companion = ReadFileBytes(PlanPathFor(path_));
-  WriteFileBytes(copy_, CopyOf(Register().Record(Day(2024, 3, 5), "Наем", kExpense, "Сметки", 400)
-                                   .Build(),
-                               read));
+  WriteFileBytes(
+      copy_,
+      CopyOf(Register().Record(Day(2024, 3, 5), "Наем", kExpense, "Сметки", 400).Build(), read));
 
   auto app = Start(path_);
   ASSERT_TRUE(started_);

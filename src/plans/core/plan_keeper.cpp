@@ -100,8 +100,7 @@ void PlanKeeper::ReadAgain() {
   const std::string& path = documents_.PathName();
   if (path.empty() || readOnly_ || unwritten_) return;
   PlanReadResult read = ReadPlanFile(path);
-  if (read.status != PlanReadResult::Status::Ok &&
-      read.status != PlanReadResult::Status::Missing)
+  if (read.status != PlanReadResult::Status::Ok && read.status != PlanReadResult::Status::Missing)
     return;
   plan_ = std::move(read.plan);
   ForgetRecordsWithoutOperations(plan_, documents_.Document());
