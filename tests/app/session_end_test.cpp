@@ -199,15 +199,27 @@ TEST_F(SessionEndTest, ARestoreKeepsThePlanAsItIsOnDisk) {
       copy_,
       CopyOf(Register().Record(Day(2024, 3, 5), "Наем", kExpense, "Сметки", 400).Build(), read));
 
-  auto app = Start(path_);
-  ASSERT_TRUE(started_);
-  dialogs_.Expect(ids::kDialog, Press(ids::kRestore));
-  app->RecoveryOffers().OfferPending();  // as the start does, before anything else is asked
-  poster_.RunPending();                  // the due question: nothing due
-  ASSERT_EQ(app->Doc().Data().operations.size(), 2u);
-  EXPECT_EQ(app->Doc().Data().operations.back().id, posted);
-  EXPECT_EQ(app->Plans().Current(), ReadPlanFile(path_).plan);
-  EXPECT_EQ(ReadFileBytes(PlanPathFor(path_)), companion);
+  const std::string copyBytes = ReadFileBytes(copy_);
+  // At the start, and opened later: the offer comes before the due question either way.
+  for (const bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart ? "at the start" : "opened later");
+    WriteFileBytes(copy_, copyBytes);
+    auto app = Start(atStart ? path_ : "");
+    ASSERT_TRUE(started_);
+    dialogs_.Expect(ids::kDialog, Press(ids::kRestore));
+    if (atStart)
+      app->RecoveryOffers().OfferPending();  // as the start does, before anything is asked
+    else
+      ASSERT_TRUE(app->Documents().Open(path_));
+    poster_.RunPending();  // the due question: nothing due
+    dialogs_.VerifyDone();
+    ASSERT_EQ(app->Doc().Data().operations.size(), 2u);
+    EXPECT_EQ(app->Doc().Data().operations.back().id, posted);
+    EXPECT_EQ(app->Plans().Current(), ReadPlanFile(path_).plan);
+    EXPECT_EQ(ReadFileBytes(PlanPathFor(path_)), companion);
+    app->Documents().WaitForBackups();
+    app_.reset();  // given up: the document stays as it was on disk
+  }
 }
 
 // По-късно keeps the copy for the next open; Изхвърли промените removes it only when the

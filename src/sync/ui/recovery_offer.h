@@ -41,6 +41,8 @@ class RecoveryOffer final : public DocumentCompanion {
   // locked document's offer waits until it is unlocked: a merge needs its records.
   void OfferPending();
 
+  // The window the dialogs stand over, once it is made.
+  void SetParent(QWidget* parent) { parent_ = parent; }
   // Called after a copy was restored into the window (the plan beside the document read again).
   void AfterRestore(std::function<void()> call) { afterRestore_ = std::move(call); }
 
