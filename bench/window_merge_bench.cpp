@@ -12,6 +12,7 @@
 #include "generator/document_generator.h"
 #include "model/clock.h"
 #include "model/taliro_doc.h"
+#include "storage/document_bases.h"
 #include "sync/core/base_keeper.h"
 
 namespace taliro {
@@ -99,8 +100,9 @@ void BM_BaseKeptAtOpening(benchmark::State& state) {
   second.Load(other);
   BenchDir dir;
   int told = 0;
-  BaseKeeper keepFirst(first, dir.File("bases"), [&told](const std::string&) { ++told; });
-  BaseKeeper keepSecond(second, dir.File("bases"), [&told](const std::string&) { ++told; });
+  DocumentBases bases(dir.File("bases"));
+  BaseKeeper keepFirst(first, bases, [&told](const std::string&) { ++told; });
+  BaseKeeper keepSecond(second, bases, [&told](const std::string&) { ++told; });
   const std::string path = dir.File("home.tlr");
   bool flip = false;
   for (auto _ : state) {

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "commands/ui/merge_commands.h"
 #include "model/translate.h"
+#include "storage/document_bases.h"
 #include "storage/document_messages.h"
 #include "storage/file_format.h"
 #include "storage/file_kinds.h"
@@ -261,11 +263,28 @@ bool DocumentWatch::MergeFromDisk(const std::string& bytes) {
     ReadResult read = ReadDocument(base_, convert);
     if (read.status == ReadStatus::Ok) base = std::move(read.data);
   }
+  // The plans: ours the window's, theirs the companion on disk, the base the plan kept with the
+  // version read last (kept in today's form when an older file was read).
+  std::optional<Plan> basePlan;
+  if (base && bases_ != nullptr && plans_ != nullptr) {
+    for (const KeptVersion& kept : bases_->KeptVersions(path_)) {
+      bool same = kept.document == base_;
+      if (!same) {
+        const ReadResult read = ReadDocument(kept.document, convert);
+        same = read.status == ReadStatus::Ok && read.data == *base;
+      }
+      if (same) {
+        basePlan = PlanKeptWith(kept, path_);
+        break;
+      }
+    }
+  }
+  CopyPlans plans(plans_, prompter_, path_, std::move(basePlan));
   const WindowMergeOutcome outcome =
       MergeIntoWindow(&window_, doc_, base ? &*base : nullptr, theirs.data, FileName(), prompter_,
-                      dialogs_, store_);
+                      dialogs_, store_, plans.Sides());
   if (!outcome.merged) return false;
-  manager_.Note(outcome.note);
+  manager_.Note(outcome.note + plans.Note());
   return true;
 }
 

@@ -24,6 +24,8 @@ namespace taliro {
 
 class CTaliroView;
 class DialogRunner;
+class DocumentBases;
+class PlanKeeper;
 class SettingsStore;
 
 class DocumentWatch final : public QObject, public DocumentCompanion {
@@ -34,6 +36,13 @@ class DocumentWatch final : public QObject, public DocumentCompanion {
   DocumentWatch(DocumentManager& manager, CTaliroDoc& doc, Prompter& prompter,
                 DialogRunner& dialogs, SettingsStore& store, QWidget& window, CTaliroView* view);
   ~DocumentWatch() override;
+
+  // The plan beside the document, merged with the one on disk when the file is: plans holds
+  // ours, bases the plan kept with the version read last. Both outlive the watch.
+  void FollowPlans(PlanKeeper& plans, const DocumentBases& bases) {
+    plans_ = &plans;
+    bases_ = &bases;
+  }
 
   // The checks, as the focus and the timer run them.
   void CheckFile();
@@ -65,6 +74,8 @@ class DocumentWatch final : public QObject, public DocumentCompanion {
   SettingsStore& store_;
   QWidget& window_;
   CTaliroView* view_;
+  PlanKeeper* plans_ = nullptr;
+  const DocumentBases* bases_ = nullptr;
   QTimer markTimer_;
 
   std::string path_;  // empty: nothing watched

@@ -128,11 +128,11 @@ bool CTaliroApp::InitInstance(const QString& file) {
       services_.prompter->MessageBox(text, "", MsgButtons::Ok, MsgIcon::Exclamation);
     });
   });
-  bases_ = std::make_unique<BaseKeeper>(*doc_, DefaultBasesFolder(),
+  documentBases_ = std::make_unique<DocumentBases>();
+  bases_ = std::make_unique<BaseKeeper>(*doc_, *documentBases_,
                                         [this](const std::string& text) { manager_->Note(text); });
   manager_->AddCompanion(bases_.get());
   // The unsaved changes kept in a recovery copy for a session that ends without saving them.
-  recoveryBases_ = std::make_unique<DocumentBases>();
   recovery_ = std::make_unique<RecoveryKeeper>(
       *doc_, *manager_, *services_.clock, *services_.poster,
       services_.dataFolder.empty() ? UserDataFolder() : services_.dataFolder);
@@ -140,6 +140,12 @@ bool CTaliroApp::InitInstance(const QString& file) {
   recoveryTimer_->setSingleShot(true);
   connect(recoveryTimer_, &QTimer::timeout, this, [this] { recovery_->Refresh(); });
   recovery_->SetSchedule([this](int seconds) { recoveryTimer_->start(seconds * 1000); });
+  // Before the commands' companions: an opening's offer comes before its due question, which
+  // would otherwise offer again the postings the copy brings back.
+  recoveryOffer_ = std::make_unique<RecoveryOffer>(*doc_, *manager_, *recovery_, *documentBases_,
+                                                   *services_.prompter, *services_.dialogs,
+                                                   *services_.store, *services_.poster, nullptr);
+  recoveryOffer_->AfterRestore([this] { plans_->ReadAgain(); });
 
   // 4. The desktop's open requests: a running program takes this start's file.
   const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
@@ -167,9 +173,8 @@ bool CTaliroApp::InitInstance(const QString& file) {
   CreateFrame();
   watch_ = std::make_unique<DocumentWatch>(*manager_, *doc_, *services_.prompter,
                                            *services_.dialogs, *services_.store, *frame_, view_);
-  recoveryOffer_ = std::make_unique<RecoveryOffer>(
-      *doc_, *manager_, *recovery_, *recoveryBases_, *services_.prompter, *services_.dialogs,
-      *services_.store, *services_.poster, frame_.get());
+  watch_->FollowPlans(*plans_, *documentBases_);
+  recoveryOffer_->SetParent(frame_.get());
 
   // 5. The command line. The view's first initial update waits until it has run, so that a
   // file that cannot be opened ends the program before anything else is read.

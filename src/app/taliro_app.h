@@ -140,6 +140,8 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<DocumentManager> manager_;
   // Made with the manager, before the first document opens, and gone after the commands.
   std::unique_ptr<PlanKeeper> plans_;
+  // The kept bases of merges in the user's cache, for the window's merges and the recovery.
+  std::unique_ptr<DocumentBases> documentBases_;
   // Kept as the base of a later merge: every version the window reads or writes.
   std::unique_ptr<BaseKeeper> bases_;
   std::unique_ptr<CMainFrame> frame_;
@@ -155,7 +157,6 @@ class CTaliroApp final : public QObject, private DocumentListener {
   std::unique_ptr<DocumentWatch> watch_;
 
   // After the manager and the frame: they go first.
-  std::unique_ptr<DocumentBases> recoveryBases_;
   std::unique_ptr<RecoveryKeeper> recovery_;
   std::unique_ptr<RecoveryOffer> recoveryOffer_;
   QTimer* recoveryTimer_ = nullptr;

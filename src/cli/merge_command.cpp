@@ -13,7 +13,6 @@
 #include "storage/document_mark.h"
 #include "storage/import_document.h"
 #include "storage/plan_file.h"
-#include "storage/sibling_names.h"
 #include "sync/core/document_merge.h"
 
 namespace taliro::cli {
@@ -206,18 +205,12 @@ int RunMerge(const CommandLine& line, CliIo& io) {
     for (KeptVersion& k : kept) documents.push_back(std::move(k.document));
     if (std::optional<FoundBase> found = FindKeptBase(documents, ours, other.data)) {
       base = std::move(found->document);
-      const KeptVersion& k = kept[found->version];
-      if (!k.hadPlan) {
-        basePlan = Plan();  // it had none: an empty plan
-      } else {
-        const std::string name(FileNamePart(destPath));
-        PlanReadResult plan = ParsePlanText(k.plan, Utf8ToCp1251(name).value_or(name));
-        if (plan.status == PlanReadResult::Status::Ok ||
-            plan.status == PlanReadResult::Status::OtherDocument)
-          basePlan = std::move(plan.plan);
-      }
+      basePlan = PlanKeptWith(kept[found->version], destPath);
     }
   }
+  // OTHER without a companion says nothing about the plan: DEST's is left as it is.
+  if (otherPlan.status == PlanReadResult::Status::Missing)
+    otherPlan.plan = PlanOfCopyWithoutCompanion(basePlan ? &*basePlan : nullptr);
 
   MergeResult result = MergeDocuments(
       base ? &*base : nullptr, ours, other.data, plans && basePlan ? &*basePlan : nullptr,

@@ -12,9 +12,11 @@
 #include <cstring>
 #include <tuple>
 
+#include "model/cp1251.h"
 #include "model/translate.h"
 #include "storage/file_kinds.h"
 #include "storage/plan_file.h"
+#include "storage/sibling_names.h"
 #include "storage/system_errors.h"
 
 namespace taliro {
@@ -160,6 +162,16 @@ std::string BaseKeyPath(const std::string& documentPath) {
   char here[PATH_MAX];
   if (::getcwd(here, sizeof here) == nullptr) return documentPath;
   return std::string(here) + "/" + documentPath;
+}
+
+std::optional<Plan> PlanKeptWith(const KeptVersion& version, const std::string& documentPath) {
+  if (!version.hadPlan) return Plan();
+  const std::string name(FileNamePart(documentPath));
+  PlanReadResult read = ParsePlanText(version.plan, Utf8ToCp1251(name).value_or(name));
+  if (read.status != PlanReadResult::Status::Ok &&
+      read.status != PlanReadResult::Status::OtherDocument)
+    return std::nullopt;
+  return std::move(read.plan);
 }
 
 DocumentBases::DocumentBases(std::string folder, uint64_t bound)

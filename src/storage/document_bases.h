@@ -10,10 +10,12 @@
 // merge finds the plan of the same moment as the document.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/plan.h"
 #include "storage/safe_file.h"
 
 namespace taliro {
@@ -32,6 +34,10 @@ struct KeptVersion {
   bool hadPlan = false;  // whether a plan lay beside it (none: its plan was empty)
   std::string plan;      // the companion's bytes
 };
+
+// The plan kept with version (an empty one when none lay beside it); nullopt when it cannot
+// be read. documentPath: the document it was kept for.
+std::optional<Plan> PlanKeptWith(const KeptVersion& version, const std::string& documentPath);
 
 class DocumentBases {
  public:

@@ -11,10 +11,12 @@
 
 #include "app/main_frame.h"
 #include "model/cp1251.h"
+#include "plans/core/plan_keeper.h"
 #include "storage/document_mark.h"
 #include "storage/document_messages.h"
 #include "storage/document_settings.h"
 #include "storage/file_format.h"
+#include "storage/plan_file.h"
 #include "support/document_builder.h"
 #include "support/ui/app_fixture.h"
 #include "view/core/filter_file.h"
@@ -157,6 +159,118 @@ TEST_F(DocumentWatchTest, AFileThatVanishedIsSaidAndTheSaveWritesTheWindows) {
             "Файлът „home.tlr“ вече не е на диска; записът ще запише документа от прозореца.");
   ASSERT_TRUE(app_->Documents().Save());
   EXPECT_EQ(DescriptionsIn(path).size(), 4u);
+}
+
+PlanTemplate Template(int32_t id, const char* descr, PlanDay first) {
+  PlanTemplate t;
+  t.id = id;
+  t.descr = Cp(descr);
+  t.type = kExpense;
+  t.categoryId = 1;  // "Храна"
+  t.payments = {{50.0, 0, "BGL", 0.0, true}};
+  t.rule.day = 5;
+  t.rule.first = first;
+  t.lastModified = DateTime::FromCivil(2024, 3, 1, 12);
+  return t;
+}
+
+const PlanDay kApril5 = DateTime::FromCivil(2024, 4, 5).DayNumber();  // nothing due yet
+
+Plan PlanOf(std::vector<PlanTemplate> templates) {
+  Plan plan;
+  plan.documentName = "home.tlr";
+  plan.templates = std::move(templates);
+  for (const PlanTemplate& t : plan.templates)
+    plan.lastTemplateId = std::max(plan.lastTemplateId, t.id);
+  return plan;
+}
+
+std::vector<std::string> TemplateNames(const Plan& plan) {
+  std::vector<std::string> names;
+  for (const PlanTemplate& t : plan.templates) names.push_back(Cp1251ToUtf8(t.descr));
+  return names;
+}
+
+// The plans go with their documents: the other machine's companion, renamed over ours with its
+// document, is merged into the window's plan against the plan kept with the version read.
+TEST_F(DocumentWatchTest, TheSaveAfterARenameUnderTheWindowMergesThePlansToo) {
+  const std::string path = WriteDocument("home.tlr", Register().Build());
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(
+      path, PlanOf({Template(1, "наем", kApril5), Template(2, "вода", kApril5)}), error))
+      << error;
+  Start(path);
+  ASSERT_TRUE(started_);
+  AddInWindow("Сирене");
+  PlanKeeper& plans = app_->Plans();
+  plans.Current().templates.push_back(Template(3, "телефон", kApril5));
+  plans.Current().lastTemplateId = 3;
+  ASSERT_TRUE(plans.Write(error)) << error;
+
+  // There the rent was changed and the water given up.
+  PlanTemplate rent = Template(1, "наем и ток", kApril5);
+  rent.lastModified = DateTime::FromCivil(2024, 3, 14, 12);
+  DocumentBuilder theirs = Register();
+  theirs.Record(Day(2024, 3, 8), "Кафе", kExpense, "Храна", 4);
+  ReplaceByRename(path, theirs.Build());
+  ASSERT_TRUE(WritePlanFile(path, PlanOf({rent}), error)) << error;
+
+  ASSERT_TRUE(app_->Documents().Save());
+  EXPECT_EQ(DescriptionsIn(path).size(), 5u);
+  const std::vector<std::string> expected{"наем и ток", "телефон"};
+  EXPECT_EQ(TemplateNames(plans.Current()), expected);
+  EXPECT_EQ(TemplateNames(ReadPlanFile(path).plan), expected);
+}
+
+// The companion on disk is the window's own (only the document came from the other machine):
+// it tells nothing of theirs, and the rent posted here keeps its operation, under the number
+// the merge gives it.
+TEST_F(DocumentWatchTest, APostingOfTheWindowKeepsItsRecordWhenTheMergeRenumbersIt) {
+  const std::string path = WriteDocument("home.tlr", Register().Build());
+  PlanTemplate rent = Template(1, "наем", DateTime::FromCivil(2024, 3, 5).DayNumber());
+  rent.autoPost = true;
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(path, PlanOf({rent}), error)) << error;
+  Start(path);
+  ASSERT_TRUE(started_);
+  poster_.RunPending();  // posted at open, unsaved
+  ASSERT_EQ(Descriptions(app_->Doc().Data()).size(), 4u);
+  ASSERT_EQ(ReadPlanFile(path).plan.records.size(), 1u);
+
+  DocumentBuilder theirs = Register();
+  theirs.Record(Day(2024, 3, 8), "Кафе", kExpense, "Храна", 4);  // record 4 there too
+  ReplaceByRename(path, theirs.Build());
+  ASSERT_TRUE(app_->Documents().Save());
+
+  FixedAnswer convert(false);
+  const DocumentData saved = ReadDocumentFile(path, convert).data;
+  int32_t rentId = 0;
+  for (const Operation& op : saved.operations)
+    if (op.descr == Cp("наем")) rentId = op.id;
+  ASSERT_NE(rentId, 0) << "the posting kept";
+  EXPECT_NE(rentId, 4);
+  const Plan onDisk = ReadPlanFile(path).plan;
+  ASSERT_EQ(onDisk.records.size(), 1u);
+  EXPECT_EQ(onDisk.records[0].operationIds, std::vector<int32_t>{rentId});
+  EXPECT_EQ(app_->Plans().Current(), onDisk);
+}
+
+// Read again without unsaved changes, the document comes with the plan beside it.
+TEST_F(DocumentWatchTest, AFileReadAgainBringsThePlanBesideIt) {
+  const std::string path = WriteDocument("home.tlr", Register().Build());
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(path, PlanOf({Template(1, "наем", kApril5)}), error)) << error;
+  Start(path);
+  ASSERT_TRUE(started_);
+  DocumentBuilder theirs = Register();
+  theirs.Record(Day(2024, 3, 8), "Кафе", kExpense, "Храна", 4);
+  ReplaceByRename(path, theirs.Build());
+  ASSERT_TRUE(WritePlanFile(
+      path, PlanOf({Template(1, "наем", kApril5), Template(2, "ток", kApril5)}), error))
+      << error;
+  app_->Watch().CheckFile();
+  EXPECT_EQ(Descriptions(app_->Doc().Data()).size(), 4u);
+  EXPECT_EQ(TemplateNames(app_->Plans().Current()), (std::vector<std::string>{"наем", "ток"}));
 }
 
 // Another machine's mark, as a sync program brings it.

@@ -18,14 +18,17 @@
 
 #include "app/main_frame.h"
 #include "model/cp1251.h"
+#include "plans/core/plan_keeper.h"
 #include "storage/document_bases.h"
 #include "storage/document_settings.h"
 #include "storage/file_format.h"
+#include "storage/plan_file.h"
 #include "storage/recovery_copy.h"
 #include "storage/recovery_keeper.h"
 #include "support/document_builder.h"
 #include "support/ui/app_fixture.h"
 #include "sync/core/conflict_copies.h"
+#include "sync/ui/recovery_offer.h"
 #include "sync/ui/recovery_offer_dlg.h"
 
 namespace taliro {
@@ -167,6 +170,56 @@ TEST_F(SessionEndTest, RestoringKeepsWhatWasSavedAfterTheEnd) {
   for (const Operation& o : app->Doc().Data().operations)
     descriptions.insert(Cp1251ToUtf8(std::string(o.descr)));
   EXPECT_EQ(descriptions, (std::multiset<std::string>{"Заплата", "Ток", "Хляб"}));
+}
+
+// The ended session posted the rent: the companion (written at once) records it, the document
+// on disk lacks its operation, the recovery copy holds it. Restored, the plan stands as it is on
+// disk and the rent is not due again.
+TEST_F(SessionEndTest, ARestoreKeepsThePlanAsItIsOnDisk) {
+  const std::string read = ReadFileBytes(path_);
+  const DocumentData data = Register().Build();
+  PlanTemplate rent;
+  rent.id = 1;
+  rent.descr = Cp("Наем");
+  rent.type = kExpense;
+  rent.categoryId = data.categories.back().id;
+  rent.payments = {{400.0, 0, "BGL", 0.0, true}};
+  rent.rule.day = 5;
+  rent.rule.first = DateTime::FromCivil(2024, 3, 5).DayNumber();
+  Plan plan;
+  plan.documentName = "home.tlr";
+  plan.templates = {rent};
+  plan.lastTemplateId = 1;
+  const int32_t posted = data.lastOperationId + 1;
+  plan.records = {PlanOccurrenceRecord{1, rent.rule.first, false, {posted}}};
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(path_, plan, error)) << error;
+  const std::string companion = ReadFileBytes(PlanPathFor(path_));
+  WriteFileBytes(
+      copy_,
+      CopyOf(Register().Record(Day(2024, 3, 5), "Наем", kExpense, "Сметки", 400).Build(), read));
+
+  const std::string copyBytes = ReadFileBytes(copy_);
+  // At the start, and opened later: the offer comes before the due question either way.
+  for (const bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart ? "at the start" : "opened later");
+    WriteFileBytes(copy_, copyBytes);
+    auto app = Start(atStart ? path_ : "");
+    ASSERT_TRUE(started_);
+    dialogs_.Expect(ids::kDialog, Press(ids::kRestore));
+    if (atStart)
+      app->RecoveryOffers().OfferPending();  // as the start does, before anything is asked
+    else
+      ASSERT_TRUE(app->Documents().Open(path_));
+    poster_.RunPending();  // the due question: nothing due
+    dialogs_.VerifyDone();
+    ASSERT_EQ(app->Doc().Data().operations.size(), 2u);
+    EXPECT_EQ(app->Doc().Data().operations.back().id, posted);
+    EXPECT_EQ(app->Plans().Current(), ReadPlanFile(path_).plan);
+    EXPECT_EQ(ReadFileBytes(PlanPathFor(path_)), companion);
+    app->Documents().WaitForBackups();
+    app_.reset();  // given up: the document stays as it was on disk
+  }
 }
 
 // По-късно keeps the copy for the next open; Изхвърли промените removes it only when the

@@ -228,6 +228,29 @@ TEST_F(MergeCommand, ThePlansBesideTheCopiesAreMergedAgainstThePlanKeptWithTheBa
   EXPECT_EQ(merged.plan.templates[0].descr, Cp("наем"));
 }
 
+TEST_F(MergeCommand, ACopyWithoutACompanionLeavesThePlanAsItIs) {
+  Write(dest, Base());
+  Plan plan;
+  plan.templates = {Template(1, "наем"), Template(2, "телефон")};
+  plan.lastTemplateId = 2;
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(dest, plan, error)) << error;
+  ASSERT_EQ(Cli({"convert", dest, dest}).code, 0);  // kept, with the plan beside it
+  plan.templates[0].descr = Cp("наем и ток");       // changed here since
+  ASSERT_TRUE(WritePlanFile(dest, plan, error)) << error;
+  DocumentData theirs = Base();
+  theirs.operations.push_back(Record(4, "кафе", 3));
+  theirs.lastOperationId = 4;
+  Write(other, theirs);  // and no plan beside it: the sync program did not carry one
+
+  const Outcome r = Cli({"merge", dest, other});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Descriptions(Read(dest)), "1:хляб 2:мляко 3:сирене 4:кафе ");
+  const PlanReadResult merged = ReadPlanFile(dest);
+  ASSERT_EQ(merged.status, PlanReadResult::Status::Ok) << merged.reason;
+  EXPECT_EQ(merged.plan.templates, plan.templates);
+}
+
 TEST_F(MergeCommand, OnlyTheCommandsThatWriteKeepABase) {
   Write(dest, Base());
   for (const char* command : {"check", "dump", "totals", "report", "currencies"})

@@ -24,7 +24,8 @@ TEST(BaseKeeper, KeepsWhatWasOpenedAndWhatWasSavedAndTellsAFailureOncePerDocumen
   doc.Load(opened);
   std::vector<std::string> notes;
   const std::string folder = dir.File("bases");
-  BaseKeeper keeper(doc, folder, [&notes](const std::string& text) { notes.push_back(text); });
+  DocumentBases bases(folder);
+  BaseKeeper keeper(doc, bases, [&notes](const std::string& text) { notes.push_back(text); });
   const std::string path = dir.File("home.tlr");
   keeper.OnOpened(path);
   ASSERT_EQ(DocumentBases(folder).Versions(path), std::vector{SerializeDocument(opened)});
@@ -35,7 +36,8 @@ TEST(BaseKeeper, KeepsWhatWasOpenedAndWhatWasSavedAndTellsAFailureOncePerDocumen
 
   // A cache that cannot be made: the document goes on, told once.
   WriteFileBytes(dir.File("file"), "");
-  BaseKeeper blocked(doc, dir.File("file/bases"),
+  DocumentBases blockedBases(dir.File("file/bases"));
+  BaseKeeper blocked(doc, blockedBases,
                      [&notes](const std::string& text) { notes.push_back(text); });
   blocked.OnOpened(path);
   blocked.OnSaved(path, path, "again");

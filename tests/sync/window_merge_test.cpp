@@ -438,5 +438,40 @@ TEST_F(MergeCommandsTest, ACopyWithAPlanBesideItMergesThePlanTooAndOneWithoutLea
   EXPECT_EQ(written.plan.templates, plans.Current().templates);
 }
 
+// A conflict copy offered at open brings its own companion (the copy's name + ".plan", as the
+// sync program made it of home.tlr.plan) into the merge.
+TEST_F(MergeCommandsTest, AConflictCopyOfferedAtOpenMergesThePlanBesideIt) {
+  const std::string home = WriteDocument("home.tlr", Base());
+  const PlanDay later = DateTime::FromCivil(2030, 1, 1).DayNumber();  // nothing due
+  Plan ours;
+  ours.documentName = "home.tlr";
+  ours.lastTemplateId = 1;
+  ours.templates = {Template(1, "наем")};
+  ours.templates[0].rule.first = later;
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(home, ours, error)) << error;
+  DocumentData theirs = Base();
+  theirs.operations.push_back(Added(4, "мляко", Day(2024, 5, 2)));
+  theirs.lastOperationId = 4;
+  const std::string copy = WriteDocument("home.sync-conflict-20240502-101500-ABCDEF7.tlr", theirs);
+  Plan theirsPlan = ours;
+  theirsPlan.lastTemplateId = 2;
+  theirsPlan.templates.push_back(Template(2, "ток"));
+  theirsPlan.templates.back().rule.first = later;
+  ASSERT_TRUE(WritePlanFile(copy, theirsPlan, error)) << error;
+  ASSERT_TRUE(std::filesystem::exists(copy + ".plan"));
+
+  dialogs_.Expect(question::kDialog, [](QDialog& d) {
+    d.findChild<QPushButton*>(QString::fromLatin1(question::kMerge))->click();
+  });
+  Start(home);
+  ASSERT_TRUE(started_);
+  poster_.RunPending();
+  EXPECT_EQ(Records(app_->Doc().Data()),
+            (RecordList{{1, "хляб"}, {2, "ток"}, {3, "вода"}, {4, "мляко"}}));
+  ASSERT_EQ(app_->Plans().Current().templates.size(), 2u);
+  EXPECT_EQ(ReadPlanFile(home).plan.templates, app_->Plans().Current().templates);
+}
+
 }  // namespace
 }  // namespace taliro

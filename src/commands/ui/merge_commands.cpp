@@ -122,56 +122,62 @@ bool MergeCommands::MergeCopy(const std::string& path) {
     for (KeptVersion& k : kept) versions.push_back(std::move(k.document));
     if (std::optional<FoundBase> found = FindKeptBase(versions, ctx_.doc.Data(), source.data)) {
       base = std::move(found->document);
-      const KeptVersion& k = kept[found->version];
-      if (!k.hadPlan) {
-        basePlan = Plan();
-      } else if (PlanReadResult read =
-                     ParsePlanText(k.plan, Utf8ToCp1251(FileName(own)).value_or(FileName(own)));
-                 read.status == PlanReadResult::Status::Ok ||
-                 read.status == PlanReadResult::Status::OtherDocument) {
-        basePlan = std::move(read.plan);
-      }
+      basePlan = PlanKeptWith(kept[found->version], own);
     }
   }
-  // A copy without a companion says nothing about the plan: it is left as it is.
-  MergePlans plans;
-  PlanReadResult theirsPlan;
-  std::string planNote;
-  if (plans_ != nullptr && !plans_->ReadOnly()) {
-    theirsPlan = ReadPlanFile(path);
-    using Status = PlanReadResult::Status;
-    if (theirsPlan.status == Status::Ok || theirsPlan.status == Status::OtherDocument) {
-      plans = {basePlan ? &*basePlan : nullptr, &plans_->Current(), &theirsPlan.plan,
-               [this](const Plan& merged) { return KeepPlan(merged); }};
-    } else if (theirsPlan.status != Status::Missing) {
-      planNote = WithArgs(Tr("MergeCommands", " Планът до копието не е слят: %1 (%2)."),
-                          {PlanPathFor(path), theirsPlan.reason});
-    }
-  }
+  CopyPlans plans(plans_, ctx_.prompter, path, std::move(basePlan));
   const std::string name = FileName(path);
   const WindowMergeOutcome outcome =
       MergeIntoWindow(ctx_.window, ctx_.doc, base ? &*base : nullptr, source.data, name,
-                      ctx_.prompter, ctx_.dialogs, ctx_.store, std::move(plans));
+                      ctx_.prompter, ctx_.dialogs, ctx_.store, plans.Sides());
   if (!outcome.merged) return false;
   ctx_.documents.Note(
       outcome.note +
       WithArgs(Tr("MergeCommands", ". Копието не е променено и може да бъде изтрито: „%1“."),
                {name}) +
-      planNote);
+      plans.Note());
   return true;
 }
 
-bool MergeCommands::KeepPlan(const Plan& merged) {
-  if (merged == plans_->Current()) return true;
+CopyPlans::CopyPlans(PlanKeeper* keeper, Prompter& prompter, const std::string& copyPath,
+                     std::optional<Plan> basePlan)
+    : keeper_(keeper), prompter_(prompter), base_(std::move(basePlan)) {
+  if (keeper_ == nullptr || keeper_->ReadOnly()) return;
+  PlanReadResult read = ReadPlanFile(copyPath);
+  using Status = PlanReadResult::Status;
+  if (read.status == Status::Ok || read.status == Status::OtherDocument) {
+    merged_ = true;
+    theirs_ = std::move(read.plan);
+    // Taken as theirs, our own postings would count as posted twice and lose their operations.
+    if (theirs_ == keeper_->Current())
+      theirs_ = PlanOfCopyWithoutCompanion(base_ ? &*base_ : nullptr);
+  } else if (read.status == Status::Missing) {
+    merged_ = true;
+    theirs_ = PlanOfCopyWithoutCompanion(base_ ? &*base_ : nullptr);
+  } else {
+    note_ = WithArgs(Tr("MergeCommands", " Планът до копието не е слят: %1 (%2)."),
+                     {PlanPathFor(copyPath), read.reason});
+  }
+}
+
+MergePlans CopyPlans::Sides() {
+  if (!merged_) return {};
+  // Merged even when theirs says nothing: our records renumbered take the plan's along.
+  return {base_ ? &*base_ : nullptr, &keeper_->Current(), &theirs_,
+          [this](const Plan& merged) { return Keep(merged); }};
+}
+
+bool CopyPlans::Keep(const Plan& merged) {
+  if (merged == keeper_->Current()) return true;
   std::string error;
-  if (!plans_->Writer()(merged, error)) {
-    ctx_.prompter.Show(
+  if (!keeper_->Writer()(merged, error)) {
+    prompter_.Show(
         {Tr("MergeCommands", "Сливането е отменено: планът не може да бъде записан.\n") + error, "",
          MsgButtons::Ok, MsgIcon::Exclamation});
     return false;
   }
-  plans_->Current() = merged;
-  plans_->Changed();
+  keeper_->Current() = merged;
+  keeper_->Changed();
   return true;
 }
 

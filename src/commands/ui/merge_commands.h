@@ -3,6 +3,7 @@
 // conflict copies sync programs leave beside a document, offered as it opens.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commands/ui/command_context.h"
@@ -13,6 +14,36 @@
 namespace taliro {
 
 class PlanKeeper;
+struct MergePlans;
+
+// The plans of a merge of the copy at copyPath into the open document: ours the keeper's,
+// theirs the copy's companion (copyPath + ".plan"), base the plan kept with the document's base
+// (none: two-way). A companion that is missing, or the very plan the keeper holds (the window's
+// own write), says nothing of theirs: the plan is left as ours. The merged plan is written
+// beside the document through the keeper before the document takes its merge.
+class CopyPlans {
+ public:
+  CopyPlans(PlanKeeper* keeper, Prompter& prompter, const std::string& copyPath,
+            std::optional<Plan> basePlan);
+  CopyPlans(const CopyPlans&) = delete;
+  CopyPlans& operator=(const CopyPlans&) = delete;
+
+  // Empty (no plans merged) without a keeper, while its plan is read-only, or when the copy's
+  // companion cannot be read.
+  MergePlans Sides();
+  // Why the copy's companion was not merged (UTF-8, for the status bar), or empty.
+  const std::string& Note() const { return note_; }
+
+ private:
+  bool Keep(const Plan& merged);
+
+  PlanKeeper* keeper_;
+  Prompter& prompter_;
+  std::optional<Plan> base_;
+  Plan theirs_;
+  bool merged_ = false;
+  std::string note_;
+};
 
 class MergeCommands final : public CommandGroup {
  public:
@@ -26,8 +57,6 @@ class MergeCommands final : public CommandGroup {
 
  private:
   void OnMergeCopy();
-  // The merged plan written beside the document before the document takes its merge.
-  bool KeepPlan(const Plan& merged);
 
   PlanKeeper* plans_;
 };

@@ -103,6 +103,18 @@ void PlanKeeper::OnOpened(const std::string& path) {
   Changed();
 }
 
+void PlanKeeper::ReadAgain() {
+  const std::string& path = documents_.PathName();
+  if (path.empty() || readOnly_ || unwritten_) return;
+  PlanReadResult read = ReadPlanFile(path);
+  if (read.status != PlanReadResult::Status::Ok && read.status != PlanReadResult::Status::Missing)
+    return;
+  plan_ = std::move(read.plan);
+  ForgetRecordsWithoutOperations(plan_, documents_.Document());
+  plan_.documentName = DocumentName(path);
+  Changed();
+}
+
 void PlanKeeper::OnSaved(const std::string& path, const std::string& previousPath,
                          const std::string&) {
   const bool moved = path != previousPath;

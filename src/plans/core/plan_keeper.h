@@ -34,6 +34,10 @@ class PlanKeeper final : public DocumentCompanion {
   bool Write(std::string& error);
   // What PostOccurrences writes the plan through: the given plan beside the open document.
   CompanionWriter Writer();
+  // The companion read again after the document took in changes from elsewhere (a recovery
+  // copy): its records of postings now in the document count again. Left as it is while the
+  // plan is read-only, not yet written, or the companion cannot be read.
+  void ReadAgain();
   // Told after the plan was read anew or changed, so that windows showing it follow.
   void Listen(std::function<void()> listener) { listener_ = std::move(listener); }
   // For the changes made through Current(): tells the listener.

@@ -9,8 +9,8 @@
 
 namespace taliro {
 
-BaseKeeper::BaseKeeper(CTaliroDoc& doc, std::string folder, Note note)
-    : doc_(doc), folder_(std::move(folder)), note_(std::move(note)) {}
+BaseKeeper::BaseKeeper(CTaliroDoc& doc, DocumentBases& bases, Note note)
+    : doc_(doc), bases_(bases), note_(std::move(note)) {}
 
 void BaseKeeper::OnOpened(const std::string& path) {
   // The document as read, written in today's form straight into the cache (what an older
@@ -18,7 +18,7 @@ void BaseKeeper::OnOpened(const std::string& path) {
   const DocumentData& data = doc_.Data();
   std::string error;
   try {
-    if (DocumentBases(folder_).Keep(
+    if (bases_.Keep(
             path, [&data](ByteSink& sink) { return WriteDocumentFile(data, sink); }, error))
       return;
   } catch (const std::exception&) {
@@ -29,7 +29,7 @@ void BaseKeeper::OnOpened(const std::string& path) {
 
 void BaseKeeper::OnSaved(const std::string& path, const std::string&, const std::string& bytes) {
   std::string error;
-  if (!DocumentBases(folder_).Keep(path, bytes, error)) Told(path, error);
+  if (!bases_.Keep(path, bytes, error)) Told(path, error);
 }
 
 void BaseKeeper::Told(const std::string& path, const std::string& error) {

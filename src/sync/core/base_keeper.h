@@ -11,12 +11,13 @@
 namespace taliro {
 
 class CTaliroDoc;
+class DocumentBases;
 
 class BaseKeeper final : public DocumentCompanion {
  public:
   using Note = std::function<void(const std::string& text)>;
-  // folder: where the bases are kept (DocumentBases' folder).
-  BaseKeeper(CTaliroDoc& doc, std::string folder, Note note);
+  // bases: where the versions are kept; it outlives the keeper.
+  BaseKeeper(CTaliroDoc& doc, DocumentBases& bases, Note note);
 
   void OnOpened(const std::string& path) override;
   void OnSaved(const std::string& path, const std::string& previousPath,
@@ -27,7 +28,7 @@ class BaseKeeper final : public DocumentCompanion {
   void Told(const std::string& path, const std::string& error);
 
   CTaliroDoc& doc_;
-  std::string folder_;
+  DocumentBases& bases_;
   Note note_;
   std::string notedFor_;  // the document whose failure was told
 };

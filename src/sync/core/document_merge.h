@@ -66,6 +66,13 @@ MergeResult MergeDocuments(const DocumentData* base, const DocumentData& ours,
                            const DocumentData& theirs, const Plan* basePlan = nullptr,
                            const Plan* oursPlan = nullptr, const Plan* theirsPlan = nullptr);
 
+// The plan standing for a copy's companion that is missing: it says nothing about the plan,
+// so it is taken as unchanged since the base (none known: empty, which a two-way merge never
+// deletes by). An empty plan in its place would delete every template the base had.
+inline Plan PlanOfCopyWithoutCompanion(const Plan* basePlan) {
+  return basePlan != nullptr ? *basePlan : Plan();
+}
+
 // The merged document and plan with conflict i settled as choices[i].
 void ResolveMerge(MergeResult& result, const std::vector<MergeSide>& choices);
 

@@ -166,12 +166,16 @@ void RecoveryOffer::Restore(const std::string& path, const std::string& copyPath
   // An untitled session's changes come back as an untitled document.
   if (path.empty() && !manager_.PathName().empty() && !manager_.New()) return;
   const std::optional<DocumentData> base = BaseOf(path, copy);
+  // No plan to merge: the plan is written beside the document at every change, so the one on
+  // disk is the ended session's own and current. Only its postings whose operations the
+  // document lacked at open (unsaved then) are to count again once the copy brings them.
   const WindowMergeOutcome outcome = MergeIntoWindow(
       parent_, doc_, base ? &*base : nullptr, copy.data,
       Tr("RecoveryOffer", "незаписаните промени от ") + RecoveryTimeText(copy.header.written),
       prompter_, dialogs_, store_);
   if (!outcome.merged) return;  // kept, as for later
   keeper_.Restored(copyPath);
+  if (afterRestore_) afterRestore_();
   if (!outcome.note.empty()) manager_.Note(outcome.note);
 }
 

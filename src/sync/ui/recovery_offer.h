@@ -5,6 +5,7 @@
 // saved since is undone), kept for later, or thrown away. A damaged copy is named, set aside
 // and never applied.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,11 @@ class RecoveryOffer final : public DocumentCompanion {
   // locked document's offer waits until it is unlocked: a merge needs its records.
   void OfferPending();
 
+  // The window the dialogs stand over, once it is made.
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  // Called after a copy was restored into the window (the plan beside the document read again).
+  void AfterRestore(std::function<void()> call) { afterRestore_ = std::move(call); }
+
   // Offers each earlier copy of the document at path ("" untitled), oldest name first.
   void OfferCopies(const std::string& path);
 
@@ -59,6 +65,7 @@ class RecoveryOffer final : public DocumentCompanion {
   SettingsStore& store_;
   UiPoster& poster_;
   QWidget* parent_;
+  std::function<void()> afterRestore_;
   std::optional<std::string> pending_;  // the open whose offer is still to come
   bool lockNoted_ = false;
   DocumentSubscription following_;
