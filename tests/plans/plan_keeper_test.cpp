@@ -80,7 +80,14 @@ TEST_F(PlanKeeperTest, OpeningReadsThePlanAndForgetsPostingsTheDocumentLacks) {
   expected.records.erase(expected.records.begin() + 1);
   EXPECT_EQ(keeper->Current(), expected);
   EXPECT_EQ(told, 1);
-  // ... and from the file, so that the next operation saved as id 3 is not taken for it.
+  // The file keeps it until the document is next written (a recovery copy may bring the
+  // operations back); then it loses it first, so that the operation saved as id 3 is not
+  // taken for it.
+  EXPECT_EQ(ReadPlanFile(path).plan.records, onDisk.records);
+  doc.AddOperation(Operation(0, DateTime::FromCivil(2026, 2, 5), Cp("хляб"), kExpense, 1, 2.0, 0,
+                             2.0, Cp(""), kPaid, 0));
+  ASSERT_EQ(doc.LastOperationId(), 3);
+  ASSERT_TRUE(manager->Save());
   EXPECT_EQ(ReadPlanFile(path).plan.records, expected.records);
 
   // New leaves the companion alone and the plan empty.

@@ -44,6 +44,8 @@ bool PlanKeeper::WritePlan(const std::string& path, const Plan& plan, std::strin
     return false;
   }
   unwritten_ = false;
+  // Whatever is written is the plan as the window holds it, without those postings.
+  forgottenUnwritten_ = false;
   if (!result.backupError.empty())
     documents_.Note(Tr("PlanKeeper", "Резервното копие на плана не е записано: ") +
                     result.backupError);
@@ -95,11 +97,10 @@ void PlanKeeper::OnOpened(const std::string& path) {
   }
   plan_.documentName = DocumentName(path);
   // A forgotten record names ids the document will issue again: left in the file, the next
-  // operation saved under one of them (here or by taliro-cli add) would pass for the posting.
-  if (forgotten) {
-    std::string error;
-    if (!WritePlan(path, plan_, error) && notice_) notice_(error);
-  }
+  // operation saved under one of them would pass for the posting. The file loses it before
+  // the document is next written (taliro-cli's writers drop it themselves), not now: a
+  // recovery copy offered after this may bring those operations back.
+  forgottenUnwritten_ = forgotten;
   Changed();
 }
 
@@ -110,9 +111,17 @@ void PlanKeeper::ReadAgain() {
   if (read.status != PlanReadResult::Status::Ok && read.status != PlanReadResult::Status::Missing)
     return;
   plan_ = std::move(read.plan);
-  ForgetRecordsWithoutOperations(plan_, documents_.Document());
+  forgottenUnwritten_ = ForgetRecordsWithoutOperations(plan_, documents_.Document()) > 0;
   plan_.documentName = DocumentName(path);
   Changed();
+}
+
+bool PlanKeeper::OnBeforeSave(const std::string& path) {
+  if (forgottenUnwritten_ && !readOnly_ && path == documents_.PathName()) {
+    std::string error;
+    if (!WritePlan(path, plan_, error) && notice_) notice_(error);
+  }
+  return true;
 }
 
 void PlanKeeper::OnSaved(const std::string& path, const std::string& previousPath,
@@ -136,6 +145,7 @@ void PlanKeeper::OnLeaving(const std::string&) {
   readOnly_ = false;
   readOnlyReason_.clear();
   unwritten_ = false;
+  forgottenUnwritten_ = false;
   if (had) Changed();
 }
 

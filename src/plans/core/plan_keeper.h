@@ -44,6 +44,7 @@ class PlanKeeper final : public DocumentCompanion {
   void Changed();
 
   void OnOpened(const std::string& path) override;
+  bool OnBeforeSave(const std::string& path) override;
   void OnSaved(const std::string& path, const std::string& previousPath,
                const std::string& bytes) override;
   void OnLeaving(const std::string& path) override;
@@ -59,6 +60,8 @@ class PlanKeeper final : public DocumentCompanion {
   std::string readOnlyReason_;
   // The plan differs from its companion: the document has no file yet, or a write failed.
   bool unwritten_ = false;
+  // Postings forgotten at the opening that the file still holds.
+  bool forgottenUnwritten_ = false;
 };
 
 }  // namespace taliro
