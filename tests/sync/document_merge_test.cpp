@@ -506,6 +506,27 @@ TEST(MergeBase, TheNewestKeptVersionBothCanHaveComeFrom) {
   EXPECT_FALSE(FindMergeBase({}, ours, theirs));
 }
 
+// The one version kept is ours' own latest write; theirs is a copy from before it that added a
+// record of its own under the same id, later. Taken as the base, that record would pass as a
+// change of ours and replace it.
+TEST(MergeBase, AVersionWhoseNewestRecordASideHoldsOtherwiseIsNoBase) {
+  DocumentData ours = Base();
+  Add(ours, "here", 2);
+  DocumentData theirs = Base();
+  Add(theirs, "there", 3);
+  Add(theirs, "more", 4);
+  EXPECT_FALSE(FindMergeBase({SerializeDocument(ours)}, ours, theirs));
+  // Two-way, the record under that id is a conflict the user sees, not a silent change.
+  EXPECT_EQ(Conflicts(MergeDocuments(nullptr, ours, theirs)), "op4=theirs");
+
+  // A copy that saw the version still holds its newest record: the version is the base, and a
+  // deletion there is one.
+  DocumentData later = ours;
+  later.operations.erase(later.operations.begin());
+  Add(later, "later", 5);
+  EXPECT_EQ(FindMergeBase({SerializeDocument(ours)}, ours, later), ours);
+}
+
 // ---------------------------------------------------------------- what holds after any merge
 
 // Random edits of both copies, as the program makes them: whatever the merge then does, every

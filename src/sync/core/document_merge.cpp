@@ -917,16 +917,28 @@ bool CanComeFrom(const DocumentData& base, const IdIndex& baseIndex, const Docum
     if (b == nullptr) return false;
     if (!(op == *b) && op.lastModified.Value() < b->lastModified.Value()) return false;
   }
-  if (older == nullptr || base.lastOperationId <= older->lastOperationId) return true;
   const IdIndex sideIndex(&side.operations);
-  bool added = false;
-  for (const Operation& b : base.operations) {
-    if (b.id <= older->lastOperationId) continue;
-    added = true;
+  const auto heldAsIs = [&](const Operation& b) {
     const Operation* s = IdIndex::In(&side.operations, sideIndex, b.id);
-    if (s != nullptr && *s == b) return true;
+    return s != nullptr && *s == b;
+  };
+  if (older != nullptr && base.lastOperationId > older->lastOperationId) {
+    bool added = false;
+    for (const Operation& b : base.operations) {
+      if (b.id <= older->lastOperationId) continue;
+      added = true;
+      if (heldAsIs(b)) return true;
+    }
+    if (added) return false;
   }
-  return !added;
+  // Nothing else tells what the version added: its newest record does, held as it is or
+  // deleted. A copy of an earlier version may hold a record of its own under that id, added
+  // there later than ours, which would pass as a change of it and replace it.
+  const Operation* newest = nullptr;
+  for (const Operation& b : base.operations)
+    if (newest == nullptr || b.id > newest->id) newest = &b;
+  return newest == nullptr || heldAsIs(*newest) ||
+         IdIndex::In(&side.operations, sideIndex, newest->id) == nullptr;
 }
 
 std::optional<DocumentData> Parse(const std::string& bytes) {

@@ -80,10 +80,11 @@ void ResolveMerge(MergeResult& result, const std::vector<MergeSide>& choices);
 // nullopt when none is: the merge is then two-way. The newest version both can have come from
 // by the program's own changes: no counter of either below the version's; every record of
 // either at or below its record counter one the version holds, changed (if at all) no earlier
-// than the version's own last change of it; and, when an older version is kept too, one of the
-// records the version added since that older one still held as the version has it (a copy
-// that never saw the version holds none of them). A version that fails is never a base: an
-// older one, or two-way, deletes nothing it should not.
+// than the version's own last change of it; and one of the records the version added since
+// the older version kept still held as the version has it (a copy that never saw the version
+// holds none of them), or, when none is kept or it added none, its newest record held as it
+// is or deleted (not another record under its id: an edit of it is two-way). A version
+// that fails is never a base: an older one, or two-way, deletes nothing it should not.
 std::optional<DocumentData> FindMergeBase(const std::vector<std::string>& keptVersions,
                                           const DocumentData& ours, const DocumentData& theirs);
 
