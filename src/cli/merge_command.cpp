@@ -2,6 +2,7 @@
 // a copy of the same register, merged into DEST as the window merges a copy (with their
 // plans when they have them), the conflicts settled by --prefer.
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 #include "cli/command.h"
@@ -137,6 +138,10 @@ int RunMerge(const CommandLine& line, CliIo& io) {
   const std::string* prefer = Value(line, "--prefer");
   if (prefer && *prefer != "newer" && *prefer != "ours" && *prefer != "theirs")
     return UsageError(io, "--prefer приема newer, ours или theirs, а не " + *prefer);
+  std::error_code same;
+  if (std::filesystem::equivalent(destPath, otherPath, same))
+    return UsageError(io,
+                      otherPath + " е самият документ " + destPath + ", а не друго негово копие");
   const bool dryRun = Value(line, "--dry-run") != nullptr;
   const std::string* basePath = Value(line, "--base");
 

@@ -160,6 +160,7 @@ TEST_F(MergeCommand, RefusalsLeaveTheDestinationAsItWas) {
        4,
        "грешна парола"},
       {"a wrong preference", {"merge", "--prefer", "mine", dest, lockedPath}, "", 2, "--prefer"},
+      {"the document itself", {"merge", dest, dest}, "", 2, "самият документ"},
   };
   for (const Case& c : cases) {
     const Outcome r = Cli(c.args, c.input);
