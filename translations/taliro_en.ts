@@ -6260,12 +6260,12 @@ The file&apos;s URL is: </translation>
 Nothing was changed.</translation>
     </message>
     <message>
-        <source>; записи на този документ получиха нови номера и по-ранните стъпки за отмяна са изчистени</source>
-        <translation>; records of this document got new numbers and the earlier undo steps were cleared</translation>
-    </message>
-    <message>
         <source>от другото копие: нови %1, променени %2, изтрити %3</source>
         <translation>from the other copy: new %1, changed %2, deleted %3</translation>
+    </message>
+    <message>
+        <source>; записи са преномерирани, по-ранните отмени са изчистени</source>
+        <translation>; records renumbered, earlier undo steps cleared</translation>
     </message>
 </context>
 <context>

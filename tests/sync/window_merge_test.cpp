@@ -190,7 +190,7 @@ TEST_F(WindowMergeTest, OurRecordsRenumberedClearTheEarlierHistoryAndTheMergeSti
   const WindowMergeOutcome outcome = Merge(theirs);
   EXPECT_TRUE(outcome.merged);
   EXPECT_TRUE(outcome.undoCleared);
-  EXPECT_NE(outcome.note.find("по-ранните стъпки за отмяна са изчистени"), std::string::npos);
+  EXPECT_NE(outcome.note.find("по-ранните отмени са изчистени"), std::string::npos);
   EXPECT_EQ(Records(doc_.Data()),
             (RecordList{{1, "хляб"}, {2, "ток"}, {3, "вода"}, {4, "тяхно"}, {5, "наше"}}));
   EXPECT_EQ(doc_.History().UndoCount(), 1u);

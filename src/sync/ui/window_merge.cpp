@@ -64,9 +64,7 @@ WindowMergeOutcome TakeMergeIntoWindow(QWidget* parent, CTaliroDoc& doc, MergeRe
   outcome.conflicts = static_cast<int>(result.conflicts.size());
   outcome.note = MergeCountsNote(result.counts);
   if (outcome.undoCleared)
-    outcome.note += Tr("WindowMerge",
-                       "; записи на този документ получиха нови номера и по-ранните стъпки "
-                       "за отмяна са изчистени");
+    outcome.note += Tr("WindowMerge", "; записи са преномерирани, по-ранните отмени са изчистени");
   return outcome;
 }
 
