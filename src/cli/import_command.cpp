@@ -6,6 +6,7 @@
 #include "cli/open_for_command.h"
 #include "cli/write_document.h"
 #include "model/cp1251.h"
+#include "model/wipe_secret.h"
 #include "storage/document_mark.h"
 #include "storage/import_document.h"
 #include "view/core/document_lock.h"
@@ -28,6 +29,35 @@ bool Given(const CommandLine& line, std::string_view name) {
 
 std::span<const OptionSpec> ImportOptions() { return kImportOptions; }
 
+int ReadOtherDocument(const std::string& path, const CommandLine& line, CliIo& io,
+                      bool destProtected, const char* refusedAs, ImportSource& source) {
+  source = ReadImportSource(path, PipeUse::Read);
+  switch (source.status) {
+    case ImportSource::Status::Ok: break;
+    case ImportSource::Status::NewerVersion:
+      Complain(io, path + ": документът е създаден от по-нова версия на Taliro и не може да бъде " +
+                       refusedAs);
+      return kExitNewerVersion;
+    case ImportSource::Status::Unreadable: Complain(io, source.error); return kExitUnreadable;
+  }
+  if (!source.IsProtected()) return kExitOk;
+  // Its records must not reach another document without its password.
+  if (!line.passwordStdin) {
+    Complain(io, path + ": документът е защитен с парола; подайте я със --password-stdin");
+    return kExitLocked;
+  }
+  std::string password;
+  if (const int read = ReadPassword(path, io, password, !destProtected); read != kExitOk)
+    return read;
+  const bool opens = PasswordOpens(source.data, password);
+  WipeSecret(password);
+  if (!opens) {
+    Complain(io, path + ": грешна парола");
+    return kExitLocked;
+  }
+  return kExitOk;
+}
+
 int RunImport(const CommandLine& line, CliIo& io) {
   const std::string& destPath = line.operands[0];
   const std::string& srcPath = line.operands[1];
@@ -46,33 +76,11 @@ int RunImport(const CommandLine& line, CliIo& io) {
     return kExitUnreadable;
   }
 
-  ImportSource source = ReadImportSource(srcPath, PipeUse::Read);
-  switch (source.status) {
-    case ImportSource::Status::Ok: break;
-    case ImportSource::Status::NewerVersion:
-      Complain(io, srcPath +
-                       ": документът е създаден от по-нова версия на Taliro и не може да "
-                       "бъде импортиран");
-      return kExitNewerVersion;
-    case ImportSource::Status::Unreadable: Complain(io, source.error); return kExitUnreadable;
-  }
-  if (source.IsProtected()) {
-    // Its records must not reach another document without its password.
-    if (!line.passwordStdin) {
-      Complain(io, srcPath + ": документът е защитен с парола; подайте я със --password-stdin");
-      return kExitLocked;
-    }
-    std::string password;
-    // After DEST's line when DEST is protected too.
-    const bool first = dest.doc->Password().empty();
-    if (const int read = ReadPassword(srcPath, io, password, first); read != kExitOk) return read;
-    const bool opens = PasswordOpens(source.data, password);
-    WipeSecret(password);
-    if (!opens) {
-      Complain(io, srcPath + ": грешна парола");
-      return kExitLocked;
-    }
-  }
+  ImportSource source;
+  if (const int read =
+          ReadOtherDocument(srcPath, line, io, !dest.doc->Password().empty(), "импортиран", source);
+      read != kExitOk)
+    return read;
 
   // The records are written where they were read, after the document's own: neither list is
   // copied into the other.

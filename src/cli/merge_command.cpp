@@ -9,7 +9,6 @@
 #include "cli/open_for_command.h"
 #include "cli/write_document.h"
 #include "model/cp1251.h"
-#include "model/wipe_secret.h"
 #include "storage/document_bases.h"
 #include "storage/document_mark.h"
 #include "storage/import_document.h"
@@ -156,32 +155,11 @@ int RunMerge(const CommandLine& line, CliIo& io) {
     return kExitUnreadable;
   }
 
-  ImportSource other = ReadImportSource(otherPath, PipeUse::Read);
-  switch (other.status) {
-    case ImportSource::Status::Ok: break;
-    case ImportSource::Status::NewerVersion:
-      Complain(io, otherPath +
-                       ": документът е създаден от по-нова версия на Taliro и не може да "
-                       "бъде слят");
-      return kExitNewerVersion;
-    case ImportSource::Status::Unreadable: Complain(io, other.error); return kExitUnreadable;
-  }
-  if (other.IsProtected()) {
-    if (!line.passwordStdin) {
-      Complain(io, otherPath + ": документът е защитен с парола; подайте я със --password-stdin");
-      return kExitLocked;
-    }
-    std::string password;
-    // After DEST's line when DEST is protected too.
-    const bool first = dest.doc->Password().empty();
-    if (const int read = ReadPassword(otherPath, io, password, first); read != kExitOk) return read;
-    const bool opens = PasswordOpens(other.data, password);
-    WipeSecret(password);
-    if (!opens) {
-      Complain(io, otherPath + ": грешна парола");
-      return kExitLocked;
-    }
-  }
+  ImportSource other;
+  if (const int read =
+          ReadOtherDocument(otherPath, line, io, !dest.doc->Password().empty(), "слят", other);
+      read != kExitOk)
+    return read;
 
   PlanReadResult destPlan, otherPlan;
   if (!ReadCompanion(destPath, false, io, destPlan) ||

@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "storage/command_opening.h"
+#include "storage/import_document.h"
 
 namespace taliro::cli {
 
@@ -21,5 +22,11 @@ inline int OpenForCommand(const std::string& path, const CommandLine& line, CliI
                           Access access, OpenedDocument& opened) {
   return taliro::OpenForCommand(path, line.passwordStdin, io, access, opened);
 }
+
+// The other document of import and merge, read whole beside DEST: kExitOk with it in source
+// (its password checked when it has one: after DEST's line when DEST is protected too), or the
+// exit code after one line on stderr. refusedAs ends the newer-version message ("импортиран").
+int ReadOtherDocument(const std::string& path, const CommandLine& line, CliIo& io,
+                      bool destProtected, const char* refusedAs, ImportSource& source);
 
 }  // namespace taliro::cli
