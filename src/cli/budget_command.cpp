@@ -214,19 +214,7 @@ void WriteJson(OutputWriter& out, const CategoryReport& report, const std::vecto
   j.Text(report.request.unit.Name());
   j.Close('}');
   j.Key("columns");
-  j.Open('[');
-  for (size_t c = 0; c < report.columns.size(); ++c) {
-    j.Item();
-    j.Open('{');
-    j.Key("title");
-    j.Text(ReportColumnTitle(report, c));
-    j.Key("from");
-    j.IsoDay(report.columns[c].first);
-    j.Key("to");
-    j.IsoDay(report.columns[c].last);
-    j.Close('}');
-  }
-  j.Close(']');
+  WriteReportColumns(j, report, false);
   j.Key("budgets");
   j.Open('[');
   for (const Line& l : lines) {

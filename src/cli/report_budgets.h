@@ -1,6 +1,6 @@
 #pragma once
-// What `report` and `budget show` share: the plan's inputs read beside the document, and a
-// row's budget in the JSON.
+// What `report` and `budget show` share: the plan's inputs read beside the document, and the
+// columns and a row's budget in the JSON.
 
 #include <string>
 #include <vector>
@@ -16,6 +16,9 @@ class JsonOut;
 // tomorrow to the period's end; a companion that cannot be read is said on stderr and left out.
 ReportPlanInputs ReportPlanOf(const std::string& path, const CTaliroDoc& doc,
                               const ReportRequest& request, CliIo& io);
+
+// [{"title", "from", "to"[, "forecast"]}, ...]: the report's columns.
+void WriteReportColumns(JsonOut& j, const CategoryReport& report, bool withForecast);
 
 // {"period", "income", "amountBGL", "cells": [...], "total": {...}}.
 void WriteBudget(JsonOut& j, const Budget& budget, const std::vector<ReportBudgetCell>& cells);

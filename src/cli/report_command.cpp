@@ -121,6 +121,26 @@ void WriteBudgetCell(JsonOut& j, const ReportBudgetCell& cell) {
 
 }  // namespace
 
+void WriteReportColumns(JsonOut& j, const CategoryReport& report, bool withForecast) {
+  j.Open('[');
+  for (size_t c = 0; c < report.columns.size(); ++c) {
+    j.Item();
+    j.Open('{');
+    j.Key("title");
+    j.Text(ReportColumnTitle(report, c));
+    j.Key("from");
+    j.IsoDay(report.columns[c].first);
+    j.Key("to");
+    j.IsoDay(report.columns[c].last);
+    if (withForecast) {
+      j.Key("forecast");
+      j.Bool(report.columns[c].forecast);
+    }
+    j.Close('}');
+  }
+  j.Close(']');
+}
+
 // The budget of a row and its cells, one a column and the whole period's last.
 void WriteBudget(JsonOut& j, const Budget& budget, const std::vector<ReportBudgetCell>& cells) {
   j.Open('{');
@@ -194,21 +214,7 @@ void WriteJson(OutputWriter& out, const CTaliroDoc& doc, const CategoryReport& r
   j.Key("months");
   j.Int(report.months);
   j.Key("columns");
-  j.Open('[');
-  for (size_t c = 0; c < report.columns.size(); ++c) {
-    j.Item();
-    j.Open('{');
-    j.Key("title");
-    j.Text(ReportColumnTitle(report, c));
-    j.Key("from");
-    j.IsoDay(report.columns[c].first);
-    j.Key("to");
-    j.IsoDay(report.columns[c].last);
-    j.Key("forecast");
-    j.Bool(report.columns[c].forecast);
-    j.Close('}');
-  }
-  j.Close(']');
+  WriteReportColumns(j, report, true);
   j.Key("rows");
   j.Open('[');
   for (const ReportRow& row : report.rows) {
