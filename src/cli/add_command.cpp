@@ -170,16 +170,8 @@ int RunAdd(const CommandLine& line, CliIo& io) {
   const std::string& path = line.operands[0];
   // Another program with the document open would overwrite the addition with its next save.
   DocumentMark mark;
-  if (const int code = TakeMarkForCommand(path, io, mark); code != kExitOk) return code;
-
   OpenedDocument opened;
-  if (const int code = OpenForCommand(path, line, io, Access::Records, opened); code != kExitOk)
-    return code;
-  if (opened.converted) {
-    Complain(io, path + ": документът е от версия " + FormatVersion(opened.version) +
-                     "; преобразувайте го първо с taliro-cli convert");
-    return kExitUnreadable;
-  }
+  if (const int code = OpenForWriting(line, io, mark, opened); code != kExitOk) return code;
   CTaliroDoc& doc = *opened.doc;
   if (const std::string reason = CheckAgainstDocument(doc, request); !reason.empty())
     return UsageError(io, reason);

@@ -12,6 +12,7 @@
 #include "cli/output_writer.h"
 #include "cli/plan_companion.h"
 #include "cli/report_budgets.h"
+#include "cli/write_document.h"
 #include "model/amounts.h"
 #include "model/cp1251.h"
 #include "model/taliro_doc.h"

@@ -43,17 +43,4 @@ int WriteCompanion(const std::string& path, const Plan& plan, CliIo& io) {
   return kExitOk;
 }
 
-int OpenForWriting(const CommandLine& line, CliIo& io, DocumentMark& mark, OpenedDocument& opened) {
-  const std::string& path = line.operands.back();
-  if (const int code = TakeMarkForCommand(path, io, mark); code != kExitOk) return code;
-  if (const int code = OpenForCommand(path, line, io, Access::Records, opened); code != kExitOk)
-    return code;
-  if (opened.converted) {
-    Complain(io, path + ": документът е от версия " + FormatVersion(opened.version) +
-                     "; преобразувайте го първо с taliro-cli convert");
-    return kExitUnreadable;
-  }
-  return kExitOk;
-}
-
 }  // namespace taliro::cli

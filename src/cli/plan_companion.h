@@ -1,6 +1,6 @@
 #pragma once
 // The document's plan beside it, for the commands that change it (budget set and remove): read,
-// written, and the document opened for writing under its in-use mark, with plan's rules.
+// written, with plan's rules.
 
 #include <string>
 
@@ -23,8 +23,5 @@ int ReadCompanion(const std::string& path, const CTaliroDoc& doc, CompanionUse u
 // kExitOk, or kExitUnreadable after the reason; a damaged companion moved aside and a backup
 // copy not written are said on stderr.
 int WriteCompanion(const std::string& path, const Plan& plan, CliIo& io);
-// The document of the command's last operand opened for a command that writes: its mark taken
-// first, an older version refused.
-int OpenForWriting(const CommandLine& line, CliIo& io, DocumentMark& mark, OpenedDocument& opened);
 
 }  // namespace taliro::cli

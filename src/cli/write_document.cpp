@@ -10,6 +10,19 @@
 
 namespace taliro::cli {
 
+int OpenForWriting(const CommandLine& line, CliIo& io, DocumentMark& mark, OpenedDocument& opened) {
+  const std::string& path = line.operands.back();
+  if (const int code = TakeMarkForCommand(path, io, mark); code != kExitOk) return code;
+  if (const int code = OpenForCommand(path, line, io, Access::Records, opened); code != kExitOk)
+    return code;
+  if (opened.converted) {
+    Complain(io, path + ": документът е от версия " + FormatVersion(opened.version) +
+                     "; преобразувайте го първо с taliro-cli convert");
+    return kExitUnreadable;
+  }
+  return kExitOk;
+}
+
 int WriteDocumentBack(const std::string& path, CTaliroDoc& doc, CliIo& io,
                       std::span<const Operation> more) {
   const DocumentData& data = doc.Data();

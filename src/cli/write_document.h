@@ -7,7 +7,9 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/open_for_command.h"
 #include "model/records.h"
+#include "storage/document_mark.h"
 #include "storage/safe_file.h"
 
 namespace taliro {
@@ -15,6 +17,10 @@ class CTaliroDoc;
 }
 
 namespace taliro::cli {
+
+// The document of the command's last operand opened for a command that writes it back: its
+// mark taken first, an older version refused (convert it first).
+int OpenForWriting(const CommandLine& line, CliIo& io, DocumentMark& mark, OpenedDocument& opened);
 
 // kExitOk, or kExitUnreadable after one line on stderr. A failed backup is told but does not
 // fail the command: the document itself is written. more: records that go after the
