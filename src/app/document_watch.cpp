@@ -279,7 +279,7 @@ bool DocumentWatch::MergeFromDisk(const std::string& bytes) {
       }
     }
   }
-  CopyPlans plans(plans_, prompter_, path_, std::move(basePlan));
+  CopyPlans plans(plans_, prompter_, path_, theirs.data.lastOperationId, std::move(basePlan));
   const WindowMergeOutcome outcome =
       MergeIntoWindow(&window_, doc_, base ? &*base : nullptr, theirs.data, FileName(), prompter_,
                       dialogs_, store_, plans.Sides());

@@ -9,6 +9,7 @@
 #include "cli/open_for_command.h"
 #include "cli/write_document.h"
 #include "model/cp1251.h"
+#include "plans/core/plan_posting.h"
 #include "storage/document_bases.h"
 #include "storage/document_mark.h"
 #include "storage/import_document.h"
@@ -167,6 +168,10 @@ int RunMerge(const CommandLine& line, CliIo& io) {
     return kExitUnreadable;
   const bool plans = destPlan.status != PlanReadResult::Status::Missing ||
                      otherPlan.status != PlanReadResult::Status::Missing;
+  // Postings a copy's companion names but the copy never received: ids it may issue again, or
+  // that name another record of the other copy.
+  const bool forgotten = ForgetRecordsWithoutOperations(destPlan.plan, *dest.doc) > 0;
+  ForgetRecordsAbove(otherPlan.plan, other.data.lastOperationId);
 
   const DocumentData& ours = dest.doc->Data();
   std::optional<DocumentData> base;
@@ -216,7 +221,7 @@ int RunMerge(const CommandLine& line, CliIo& io) {
     io.out << ConflictLine(c, result.document) << '\n';
   if (dryRun) return kExitOk;
 
-  const bool planChanged = plans && !(result.plan == destPlan.plan);
+  const bool planChanged = plans && (forgotten || !(result.plan == destPlan.plan));
   if (result.document == ours && !planChanged) return kExitOk;
   // The companion first: a posting it records whose operations the document then lacks counts
   // as not posted, never twice.

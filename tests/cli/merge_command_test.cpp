@@ -252,6 +252,29 @@ TEST_F(MergeCommand, ACopyWithoutACompanionLeavesThePlanAsItIs) {
   EXPECT_EQ(merged.plan.templates, plan.templates);
 }
 
+// A posting whose record reached the companion but whose operation never reached the
+// document (a crash between the two writes) names an id the other copy gave to another record.
+TEST_F(MergeCommand, APostingTheDocumentNeverReceivedIsNotTakenForTheOtherCopysRecord) {
+  Write(dest, Base());
+  Plan plan;
+  plan.templates = {Template(1, "наем")};
+  plan.lastTemplateId = 1;
+  plan.records = {PlanOccurrenceRecord{1, At(5).DayNumber(), false, {4}}};
+  std::string error;
+  ASSERT_TRUE(WritePlanFile(dest, plan, error)) << error;
+  DocumentData theirs = Base();
+  theirs.operations.push_back(Record(4, "кафе", 3));
+  theirs.lastOperationId = 4;
+  Write(other, theirs);
+
+  const Outcome r = Cli({"merge", dest, other});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Descriptions(Read(dest)), "1:хляб 2:мляко 3:сирене 4:кафе ");
+  const PlanReadResult merged = ReadPlanFile(dest);
+  ASSERT_EQ(merged.status, PlanReadResult::Status::Ok) << merged.reason;
+  EXPECT_TRUE(merged.plan.records.empty());  // the rent is due again, not "posted" as кафе
+}
+
 TEST_F(MergeCommand, OnlyTheCommandsThatWriteKeepABase) {
   Write(dest, Base());
   for (const char* command : {"check", "dump", "totals", "report", "currencies"})

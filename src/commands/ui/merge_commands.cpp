@@ -16,6 +16,7 @@
 #include "model/translate.h"
 #include "model/wipe_secret.h"
 #include "plans/core/plan_keeper.h"
+#include "plans/core/plan_posting.h"
 #include "storage/document_bases.h"
 #include "storage/import_document.h"
 #include "storage/plan_file.h"
@@ -125,7 +126,7 @@ bool MergeCommands::MergeCopy(const std::string& path) {
       basePlan = PlanKeptWith(kept[found->version], own);
     }
   }
-  CopyPlans plans(plans_, ctx_.prompter, path, std::move(basePlan));
+  CopyPlans plans(plans_, ctx_.prompter, path, source.data.lastOperationId, std::move(basePlan));
   const std::string name = FileName(path);
   const WindowMergeOutcome outcome =
       MergeIntoWindow(ctx_.window, ctx_.doc, base ? &*base : nullptr, source.data, name,
@@ -140,7 +141,7 @@ bool MergeCommands::MergeCopy(const std::string& path) {
 }
 
 CopyPlans::CopyPlans(PlanKeeper* keeper, Prompter& prompter, const std::string& copyPath,
-                     std::optional<Plan> basePlan)
+                     int32_t copyLastOperationId, std::optional<Plan> basePlan)
     : keeper_(keeper), prompter_(prompter), base_(std::move(basePlan)) {
   if (keeper_ == nullptr || keeper_->ReadOnly()) return;
   PlanReadResult read = ReadPlanFile(copyPath);
@@ -151,6 +152,8 @@ CopyPlans::CopyPlans(PlanKeeper* keeper, Prompter& prompter, const std::string& 
     // Taken as theirs, our own postings would count as posted twice and lose their operations.
     if (theirs_ == keeper_->Current())
       theirs_ = PlanOfCopyWithoutCompanion(base_ ? &*base_ : nullptr);
+    else
+      ForgetRecordsAbove(theirs_, copyLastOperationId);
   } else if (read.status == Status::Missing) {
     merged_ = true;
     theirs_ = PlanOfCopyWithoutCompanion(base_ ? &*base_ : nullptr);

@@ -23,8 +23,10 @@ struct MergePlans;
 // beside the document through the keeper before the document takes its merge.
 class CopyPlans {
  public:
+  // copyLastOperationId: the copy's last issued id; its companion's postings above it never
+  // reached the copy and are forgotten, so that none of the copy's own ids passes for one.
   CopyPlans(PlanKeeper* keeper, Prompter& prompter, const std::string& copyPath,
-            std::optional<Plan> basePlan);
+            int32_t copyLastOperationId, std::optional<Plan> basePlan);
   CopyPlans(const CopyPlans&) = delete;
   CopyPlans& operator=(const CopyPlans&) = delete;
 

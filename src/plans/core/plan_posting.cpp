@@ -122,7 +122,10 @@ size_t ForgetRecordsWithoutOperations(Plan& plan, const CTaliroDoc& doc) {
   // Only an id above the last one the document issued can be issued again; a posting whose
   // operations were deleted since counts as not posted all the same (IsHandled), so the
   // register is not searched for every record at each opening.
-  const int32_t last = doc.LastOperationId();
+  return ForgetRecordsAbove(plan, doc.LastOperationId());
+}
+
+size_t ForgetRecordsAbove(Plan& plan, int32_t last) {
   const size_t before = plan.records.size();
   std::erase_if(plan.records, [&](const PlanOccurrenceRecord& r) {
     return !r.skipped &&

@@ -62,5 +62,7 @@ bool IsHandled(const PlanOccurrenceRecord& record, const CTaliroDoc& doc);
 // again never look posted. A posting whose operations were deleted later stays, counting as not
 // posted (IsHandled) until it is posted again. Answers how many were dropped.
 size_t ForgetRecordsWithoutOperations(Plan& plan, const CTaliroDoc& doc);
+// The same for the plan of a document known by its last issued operation id (another copy's).
+size_t ForgetRecordsAbove(Plan& plan, int32_t lastOperationId);
 
 }  // namespace taliro
